@@ -1,0 +1,34 @@
+#include "frame/Messages.h"
+
+#include "platform/MessageService.h"
+
+void ShowErrorBox(const QString& caption, const QString& text) {
+  CurrentMessageService()->box(MessageService::Icon::Error, caption, text);
+}
+
+void ShowWarningBox(const QString& caption, const QString& text) {
+  CurrentMessageService()->box(MessageService::Icon::Warning, caption, text);
+}
+
+void ShowMessageText(bool useBox, const QString& caption, const QString& text) {
+  if (useBox)
+    ShowWarningBox(caption, text);
+  else
+    CurrentMessageService()->messageWindow(caption, text);
+}
+
+bool AskYesNo(const QString& caption, const QString& text, std::uint16_t helpContext) {
+  return CurrentMessageService()->askYesNo(caption, text, helpContext);
+}
+
+int AskYesNoCancel(const QString& caption, const QString& text, std::uint16_t helpContext) {
+  return CurrentMessageService()->askYesNoCancel(caption, text, helpContext);
+}
+
+QString InputText(const QString& prompt, const QString& caption, const QString& def) {
+  return CurrentMessageService()->inputText(prompt, caption, def);
+}
+
+QString InputName(const QString& label, const QString& caption, const QString& def) {
+  return CurrentMessageService()->inputName(label, caption, def);
+}

@@ -1,0 +1,272 @@
+#include "frame/ModelFileValues.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+#include "platform/Codec.h"
+#include "platform/IOError.h"
+
+// ---- writing
+
+void BinWriter::writeInt32(std::int32_t v) {
+  const auto u = static_cast<std::uint32_t>(v);
+  const char b[4] = {char(u & 0xFF), char((u >> 8) & 0xFF), char((u >> 16) & 0xFF), char(u >> 24)};
+  buf_.append(b, 4);
+}
+
+void BinWriter::writeInt64(std::int64_t v) {
+  const auto u = static_cast<std::uint64_t>(v);
+  char b[8];
+  for (int i = 0; i < 8; ++i) b[i] = char((u >> (8 * i)) & 0xFF);
+  buf_.append(b, 8);
+}
+
+void BinWriter::writeDouble(double v) {
+  std::uint64_t u;
+  std::memcpy(&u, &v, 8);
+  writeInt64(static_cast<std::int64_t>(u));
+}
+
+// ---- reading
+
+const char* BinReader::take(qsizetype n) {
+  if (n < 0 || n > remaining()) {
+    pos_ = data_.size();
+    throw IOError::PastEnd();
+  }
+  const char* p = data_.constData() + pos_;
+  pos_ += n;
+  return p;
+}
+
+std::int32_t BinReader::readInt32() {
+  const auto* p = reinterpret_cast<const unsigned char*>(take(4));
+  const std::uint32_t u = p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24);
+  return static_cast<std::int32_t>(u);
+}
+
+std::int64_t BinReader::readInt64() {
+  const auto* p = reinterpret_cast<const unsigned char*>(take(8));
+  std::uint64_t u = 0;
+  for (int i = 7; i >= 0; --i) u = (u << 8) | p[i];
+  return static_cast<std::int64_t>(u);
+}
+
+bool BinReader::readBool() { return *take(1) != 0; }
+
+double BinReader::readDouble() {
+  const auto u = static_cast<std::uint64_t>(readInt64());
+  double v;
+  std::memcpy(&v, &u, 8);
+  return v;
+}
+
+QByteArray BinReader::readBytes(qsizetype n) {
+  const char* p = take(n);
+  return QByteArray(p, n);
+}
+
+void BinReader::skip(qsizetype n) { take(n); }
+
+std::int32_t BinReader::readCount(qsizetype minBytesPerItem) {
+  const std::int32_t n = readInt32();
+  if (n > 0 && minBytesPerItem > 0 && static_cast<qsizetype>(n) > remaining() / minBytesPerItem) {
+    pos_ = data_.size();
+    throw IOError::PastEnd();
+  }
+  return n;
+}
+
+void WriteLStr(BinWriter& file, const QString& text) {
+  const QByteArray bytes = codec::ToAnsi(text);
+  file.writeInt32(static_cast<std::int32_t>(bytes.size()));
+  if (!bytes.isEmpty()) file.writeBytes(bytes);
+}
+
+void ReadLStr(BinReader& file, QString& text) {
+  const std::int32_t n = file.readInt32();
+  if (n <= 0) {
+    text.clear();
+    return;
+  }
+  text = codec::FromAnsi(file.readBytes(n));
+}
+
+QString ReadLStr(BinReader& file) {
+  QString s;
+  ReadLStr(file, s);
+  return s;
+}
+
+// ---- whole files
+
+QByteArray LoadFileBytes(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) {
+    throw IOError::Code(f.error() == QFileDevice::OpenError && !f.exists() ? 2 : 5);
+  }
+  QByteArray bytes = f.readAll();
+  if (f.error() != QFileDevice::NoError) throw IOError::Code(100);
+  return bytes;
+}
+
+void SaveFileAtomically(const QString& path, const QByteArray& bytes) {
+  QSaveFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) throw IOError::Code(f.error() == QFileDevice::PermissionsError ? 5 : 3);
+  if (f.write(bytes) != bytes.size()) {
+    f.cancelWriting();
+    throw IOError::Code(101);
+  }
+  if (!f.commit()) throw IOError::Code(101);
+}
+
+// ---- conversions
+
+namespace {
+
+// Trim blanks and control characters (everything up to the blank).
+QString TrimControl(const QString& s) {
+  qsizetype b = 0, e = s.size();
+  while (b < e && s.at(b).unicode() <= 32) ++b;
+  while (e > b && s.at(e - 1).unicode() <= 32) --e;
+  return s.mid(b, e - b);
+}
+
+struct Scanned {
+  bool ok = false;
+  bool negative = false;
+  QString intDigits;  // digits before the point or exponent
+  bool plainInteger = false;
+};
+
+// Optional sign, digits with optional point and fraction (one digit at least), optional exponent.
+Scanned ScanNumber(const QString& s) {
+  Scanned r;
+  qsizetype i = 0;
+  const qsizetype n = s.size();
+  auto isDigit = [&](qsizetype k) { return k < n && s.at(k) >= u'0' && s.at(k) <= u'9'; };
+  if (i < n && (s.at(i) == u'+' || s.at(i) == u'-')) {
+    r.negative = s.at(i) == u'-';
+    ++i;
+  }
+  qsizetype digits = 0;
+  while (isDigit(i)) {
+    r.intDigits.append(s.at(i));
+    ++i;
+    ++digits;
+  }
+  bool sawPoint = false, sawExp = false;
+  if (i < n && s.at(i) == u'.') {
+    sawPoint = true;
+    ++i;
+    while (isDigit(i)) {
+      ++i;
+      ++digits;
+    }
+  }
+  if (digits == 0) return r;
+  if (i < n && (s.at(i) == u'e' || s.at(i) == u'E')) {
+    sawExp = true;
+    ++i;
+    if (i < n && (s.at(i) == u'+' || s.at(i) == u'-')) ++i;
+    if (!isDigit(i)) return r;
+    while (isDigit(i)) ++i;
+  }
+  if (i != n) return r;
+  r.ok = true;
+  r.plainInteger = !sawPoint && !sawExp;
+  return r;
+}
+
+bool ParseDouble(const QString& s, double& out) {
+  const QByteArray latin = s.toLatin1();
+  const char* b = latin.constData();
+  const char* e = b + latin.size();
+  if (b != e && *b == '+') ++b;
+  const auto res = std::from_chars(b, e, out);
+  return res.ec == std::errc() && res.ptr == e && std::isfinite(out);
+}
+
+bool IntRead(const QString& text, std::int32_t& value, bool strict) {
+  const QString t = TrimControl(text);
+  if (t.isEmpty()) return false;
+  value = 0;
+  const Scanned sc = ScanNumber(t);
+  if (!sc.ok || (strict && !sc.plainInteger)) return false;
+  double v;
+  if (!ParseDouble(t, v)) return false;
+  if (!(v > -2147483648.0 && v <= 2147483647.0)) return false;
+  std::int64_t lead = 0;
+  for (QChar c : sc.intDigits) {
+    lead = lead * 10 + (c.unicode() - u'0');
+    if (lead > 2147483647) return false;
+  }
+  value = static_cast<std::int32_t>(sc.negative ? -lead : lead);
+  return true;
+}
+
+}  // namespace
+
+bool TryStrToInt32(const QString& text, std::int32_t& value) { return IntRead(text, value, false); }
+
+bool TryStrToInt32Strict(const QString& text, std::int32_t& value) { return IntRead(text, value, true); }
+
+bool TryStrToFloatDot(const QString& text, double& value) {
+  QString t = TrimControl(text);
+  if (t.isEmpty()) return false;
+  t.replace(u',', u'.');
+  value = 0;
+  if (!ScanNumber(t).ok) return false;
+  double v;
+  if (!ParseDouble(t, v)) return false;
+  value = v;
+  return true;
+}
+
+QString CommaToPoint(const QString& text) {
+  QString t = text;
+  t.replace(u',', u'.');
+  return t;
+}
+
+QString PadRight(const QString& text, int n) {
+  if (text.size() >= n) return text;
+  return text + QString(n - text.size(), u' ');
+}
+
+QString FloatToStrDot(double v) {
+  if (std::isnan(v)) return QStringLiteral("NAN");
+  if (std::isinf(v)) return v > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+  if (v == 0) return QStringLiteral("0");
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.14e", v);  // d.dddddddddddddde±XX
+  const QString s = QString::fromLatin1(buf);
+  const bool negative = s.startsWith(u'-');
+  const qsizetype ePos = s.indexOf(u'e');
+  QString mant = s.mid(negative ? 1 : 0, ePos - (negative ? 1 : 0));
+  const int exp = s.mid(ePos + 1).toInt();
+  QString digits = mant.remove(u'.');
+  while (digits.size() > 1 && digits.endsWith(u'0')) digits.chop(1);
+  QString out;
+  if (exp >= -5 + 1 && exp < 15) {
+    if (exp >= 0) {
+      if (digits.size() <= exp + 1)
+        out = digits + QString(exp + 1 - digits.size(), u'0');
+      else
+        out = digits.left(exp + 1) + u'.' + digits.mid(exp + 1);
+    } else {
+      out = QStringLiteral("0.") + QString(-exp - 1, u'0') + digits;
+    }
+  } else {
+    out = digits.left(1);
+    if (digits.size() > 1) out += u'.' + digits.mid(1);
+    out += u'E' + QString::number(exp);
+  }
+  return negative ? u'-' + out : out;
+}

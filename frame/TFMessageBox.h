@@ -1,0 +1,18 @@
+#pragma once
+// A non-modal window that shows a longer message and stays on top while the user works on.
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+
+class TFMessageBox : public QWidget {
+  Q_OBJECT
+ public:
+  TFMessageBox(const QString& caption, const QString& text, QWidget* parent = nullptr);
+  QString caption() const;
+  QString text() const;
+
+ private:
+  QLabel* Panel1;
+  QPlainTextEdit* Memo1;
+};

@@ -1,0 +1,39 @@
+// Entry routine: settings and folders first, the start window once per day of the month, then
+// the main window until it closes.
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+
+#include "frame/Helpers.h"
+#include "frame/Records.h"
+#include "frame/StartDay.h"
+#include "frame/TFStart.h"
+#include "platform/Guard.h"
+#include "platform/ui/QtMessageService.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);  // takes Qt's own options off the command line
+  QApplication::setOrganizationName(QStringLiteral("BRAVOLT"));
+  QApplication::setApplicationName(QStringLiteral("QUANDREL"));
+  QtMessageService messages;
+  InstallMessageService(&messages);
+
+  InitProgDir();
+  InitFolderSettings();
+
+  if (StartWindowDue()) {
+    bool shown = Guarded([] {
+      TFStart start;
+      ShowFormModal(start);
+    });
+    if (shown) RememberStartWindowShown();
+  }
+
+  QMainWindow main;
+  main.setObjectName(QStringLiteral("FMain"));
+  main.setWindowTitle(QStringLiteral("Entwicklung einer Datenbank"));
+  main.resize(1024, 480);
+  main.setCentralWidget(new QMdiArea(&main));
+  main.show();
+  return app.exec();
+}

@@ -1,0 +1,3 @@
+#include "platform/Help.h"
+
+void ShowHelpContext(std::uint16_t) {}

@@ -1,0 +1,26 @@
+#pragma once
+// The failure of a file operation. It carries the German text the user sees and travels up
+// to the guard of the command that started the operation.
+#include <QString>
+#include <stdexcept>
+
+class IOError : public std::runtime_error {
+ public:
+  explicit IOError(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
+  const QString& text() const { return text_; }
+
+  // Reading past the end of a file.
+  static IOError PastEnd() { return IOError(QStringLiteral("Versuch hinter dem Dateiende zu lesen")); }
+  // Any other failure with its error number.
+  static IOError Code(int code) { return IOError(QStringLiteral("E/A-Fehler %1").arg(code)); }
+
+ private:
+  QString text_;
+};
+
+// An object number or other int32 value that would leave its range.
+class OverflowError : public std::runtime_error {
+ public:
+  OverflowError() : std::runtime_error("Integer-Überlauf") {}
+  QString text() const { return QStringLiteral("Integer-Überlauf"); }
+};

@@ -1,0 +1,57 @@
+#include "platform/RecordingMessageService.h"
+
+#include <QStringList>
+
+RecordingMessageService::RecordingMessageService() : previous_(CurrentMessageService()) {
+  InstallMessageService(this);
+}
+
+RecordingMessageService::~RecordingMessageService() {
+  if (CurrentMessageService() == this) InstallMessageService(previous_);
+}
+
+void RecordingMessageService::box(Icon icon, const QString& caption, const QString& text) {
+  entries_.append({icon == Icon::Error ? QStringLiteral("error") : QStringLiteral("warning"), caption, text});
+}
+
+void RecordingMessageService::messageWindow(const QString& caption, const QString& text) {
+  entries_.append({QStringLiteral("window"), caption, text});
+}
+
+bool RecordingMessageService::askYesNo(const QString& caption, const QString& text, std::uint16_t) {
+  entries_.append({QStringLiteral("yesno"), caption, text});
+  if (yesNo_.empty()) return false;
+  const bool answer = yesNo_.front();
+  yesNo_.pop_front();
+  return answer;
+}
+
+int RecordingMessageService::askYesNoCancel(const QString& caption, const QString& text, std::uint16_t) {
+  entries_.append({QStringLiteral("yesnocancel"), caption, text});
+  if (yesNoCancel_.empty()) return kIdCancel;
+  const int answer = yesNoCancel_.front();
+  yesNoCancel_.pop_front();
+  return answer;
+}
+
+QString RecordingMessageService::inputText(const QString& prompt, const QString& caption, const QString&) {
+  entries_.append({QStringLiteral("input"), caption, prompt});
+  if (texts_.empty()) return {};
+  QString answer = texts_.front();
+  texts_.pop_front();
+  return answer;
+}
+
+QString RecordingMessageService::inputName(const QString& label, const QString& caption, const QString&) {
+  entries_.append({QStringLiteral("name"), caption, label});
+  if (texts_.empty()) return {};
+  QString answer = texts_.front();
+  texts_.pop_front();
+  return answer;
+}
+
+QStringList RecordingMessageService::texts() const {
+  QStringList out;
+  for (const Entry& e : entries_) out << e.text;
+  return out;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// A message service that records every call and answers from a script; for tests and for
+// headless runs that need to know what would have been shown.
+#include <QList>
+#include <QString>
+#include <deque>
+
+#include "platform/MessageService.h"
+
+class RecordingMessageService final : public MessageService {
+ public:
+  struct Entry {
+    QString kind;  // "error", "warning", "window", "yesno", "yesnocancel", "input", "name"
+    QString caption;
+    QString text;
+    bool operator==(const Entry&) const = default;
+  };
+
+  RecordingMessageService();   // installs itself
+  ~RecordingMessageService();  // and returns to the one that was installed before
+
+  void box(Icon icon, const QString& caption, const QString& text) override;
+  void messageWindow(const QString& caption, const QString& text) override;
+  bool askYesNo(const QString& caption, const QString& text, std::uint16_t helpContext) override;
+  int askYesNoCancel(const QString& caption, const QString& text, std::uint16_t helpContext) override;
+  QString inputText(const QString& prompt, const QString& caption, const QString& def) override;
+  QString inputName(const QString& label, const QString& caption, const QString& def) override;
+
+  // Scripted answers, used in order; when none is left: no, cancel, "".
+  void answerYesNo(bool yes) { yesNo_.push_back(yes); }
+  void answerYesNoCancel(int code) { yesNoCancel_.push_back(code); }
+  void answerText(const QString& text) { texts_.push_back(text); }
+
+  const QList<Entry>& entries() const { return entries_; }
+  QStringList texts() const;  // the texts of all entries, in order
+  void clear() { entries_.clear(); }
+
+ private:
+  MessageService* previous_;
+  QList<Entry> entries_;
+  std::deque<bool> yesNo_;
+  std::deque<int> yesNoCancel_;
+  std::deque<QString> texts_;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The per-user settings file that stands in for the registry key of the program:
+// $XDG_CONFIG_HOME/BRAVOLT/QUANDREL.ini (default ~/.config), values at its top level.
+#include <QString>
+#include <optional>
+
+namespace settings {
+
+// The INI file for a registry key such as "\SOFTWARE\BRAVOLT\QUANDREL": its last two parts name
+// the folder and the file.
+QString IniPathForKey(const QString& key);
+
+bool KeyExists(const QString& key);
+// nullopt when the value is missing.
+std::optional<QString> ReadValue(const QString& key, const QString& name);
+// Creates the file when missing; false when it cannot be written.
+bool WriteValue(const QString& key, const QString& name, const QString& value);
+
+}  // namespace settings

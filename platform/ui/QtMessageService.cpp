@@ -1,0 +1,88 @@
+#include "platform/ui/QtMessageService.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QPushButton>
+
+#include "frame/TFDBS_Liesc.h"
+#include "frame/TFMessageBox.h"
+#include "platform/Help.h"
+
+namespace {
+QWidget* ActiveParent() { return QApplication::activeWindow(); }
+}  // namespace
+
+void QtMessageService::box(Icon icon, const QString& caption, const QString& text) {
+  QMessageBox b(icon == Icon::Error ? QMessageBox::Critical : QMessageBox::Warning, caption, text,
+                QMessageBox::NoButton, ActiveParent());
+  b.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  b.exec();
+}
+
+void QtMessageService::messageWindow(const QString& caption, const QString& text) {
+  auto* w = new TFMessageBox(caption, text);
+  w->show();
+  w->raise();
+}
+
+std::unique_ptr<QMessageBox> QtMessageService::BuildQuestion(const QString& text, bool withCancel,
+                                                             std::uint16_t helpContext) {
+  auto box = std::make_unique<QMessageBox>(QMessageBox::Question, QStringLiteral("Bestätigung"), text,
+                                           QMessageBox::NoButton, ActiveParent());
+  QPushButton* yes = box->addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+  yes->setObjectName(QStringLiteral("BnJa"));
+  QPushButton* no = box->addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+  no->setObjectName(QStringLiteral("BnNein"));
+  QPushButton* escape = no;
+  if (withCancel) {
+    QPushButton* cancel = box->addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("BnAbbrechen"));
+    escape = cancel;
+  }
+  if (helpContext != 0) {
+    QPushButton* help = box->addButton(QStringLiteral("&Hilfe"), QMessageBox::HelpRole);
+    help->setObjectName(QStringLiteral("BnHilfe"));
+    QObject::connect(help, &QPushButton::clicked, [helpContext] { ShowHelpContext(helpContext); });
+  }
+  box->setDefaultButton(yes);
+  box->setEscapeButton(escape);
+  return box;
+}
+
+int QtMessageService::QuestionResult(const QMessageBox& box) {
+  const QAbstractButton* clicked = box.clickedButton();
+  const bool withCancel = box.findChild<QPushButton*>(QStringLiteral("BnAbbrechen")) != nullptr;
+  if (clicked && clicked->objectName() == QStringLiteral("BnJa")) return kIdYes;
+  if (clicked && clicked->objectName() == QStringLiteral("BnNein")) return kIdNo;
+  return withCancel ? kIdCancel : kIdNo;
+}
+
+bool QtMessageService::askYesNo(const QString&, const QString& text, std::uint16_t helpContext) {
+  auto b = BuildQuestion(text, false, helpContext);
+  b->exec();
+  return QuestionResult(*b) == kIdYes;
+}
+
+int QtMessageService::askYesNoCancel(const QString&, const QString& text, std::uint16_t helpContext) {
+  auto b = BuildQuestion(text, true, helpContext);
+  b->exec();
+  return QuestionResult(*b);
+}
+
+QString QtMessageService::inputText(const QString& prompt, const QString& caption, const QString& def) {
+  QInputDialog d(ActiveParent());
+  d.setWindowTitle(caption);
+  d.setLabelText(prompt);
+  d.setTextValue(def);
+  d.setOkButtonText(QStringLiteral("OK"));
+  d.setCancelButtonText(QStringLiteral("Abbrechen"));
+  if (d.exec() != QDialog::Accepted) return {};
+  return d.textValue();
+}
+
+QString QtMessageService::inputName(const QString& label, const QString& caption, const QString& def) {
+  TFDBS_Liesc d(ActiveParent());
+  d.prepare(caption, label, def);
+  d.exec();
+  return d.result();
+}

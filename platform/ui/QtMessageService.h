@@ -1,0 +1,24 @@
+#pragma once
+// The message service of the program: QMessageBox with the German buttons, the message window
+// and the name dialog. The boxes are built and read by separate functions so tests can click them.
+#include <QMessageBox>
+#include <memory>
+
+#include "platform/MessageService.h"
+
+class QtMessageService final : public MessageService {
+ public:
+  void box(Icon icon, const QString& caption, const QString& text) override;
+  void messageWindow(const QString& caption, const QString& text) override;
+  bool askYesNo(const QString& caption, const QString& text, std::uint16_t helpContext) override;
+  int askYesNoCancel(const QString& caption, const QString& text, std::uint16_t helpContext) override;
+  QString inputText(const QString& prompt, const QString& caption, const QString& def) override;
+  QString inputName(const QString& label, const QString& caption, const QString& def) override;
+
+  // A question box titled "Bestätigung" with "&Ja", "&Nein" and, with cancel, "Abbrechen";
+  // "&Hilfe" when the help context is not 0.
+  static std::unique_ptr<QMessageBox> BuildQuestion(const QString& text, bool withCancel, std::uint16_t helpContext);
+  // The answer a finished question box stands for: 6, 7 or 2. Escape and the close box give
+  // "&Nein" without cancel, 2 with it.
+  static int QuestionResult(const QMessageBox& box);
+};
