@@ -1,0 +1,3 @@
+#include "catalog/DefinitionSetup.h"
+
+void EnsureBuiltInDefinitionFiles() {}

@@ -1,0 +1,3 @@
+#include "catalog/TFSelectDataBaseTarget.h"
+
+QString ChooseDataBaseTarget(QWidget*) { return QString(); }
