@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 
+#include "catalog/DefinitionSetup.h"
 #include "frame/Helpers.h"
 #include "frame/Records.h"
 #include "frame/StartDay.h"
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
     });
     if (shown) RememberStartWindowShown();
   }
+
+  Guarded(EnsureBuiltInDefinitionFiles);
 
   QMainWindow main;
   main.setObjectName(QStringLiteral("FMain"));
