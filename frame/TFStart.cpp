@@ -11,7 +11,9 @@
 #include "frame/Messages.h"
 #include "platform/ui/ColorConv.h"
 
-TFStart::TFStart(QWidget* parent) : QDialog(parent) {
+TFStart::TFStart(QWidget* parent) : TFStart(parent, StartPictureBytes()) {}
+
+TFStart::TFStart(QWidget* parent, const QByteArray& picture) : QDialog(parent) {
   setObjectName(QStringLiteral("FStart"));
   setWindowTitle(QStringLiteral("FStart"));
   setFixedSize(809, 594);
@@ -24,7 +26,7 @@ TFStart::TFStart(QWidget* parent) : QDialog(parent) {
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(0, 0, 784, 365);
   Image1->setScaledContents(true);
-  const DecodedPicture pic = DecodeJpeg(StartPictureBytes());
+  const DecodedPicture pic = DecodeJpeg(picture);
   if (pic.ok()) {
     const QImage img(reinterpret_cast<const uchar*>(pic.rgb.constData()), pic.width, pic.height, pic.width * 3,
                      QImage::Format_RGB888);

@@ -1,6 +1,7 @@
 #pragma once
 // The start window; also the product information. Closing is refused during its first second,
 // until the "Weiter" panel shows.
+#include <QByteArray>
 #include <QDialog>
 
 class QLabel;
@@ -10,6 +11,8 @@ class TFStart : public QDialog {
   Q_OBJECT
  public:
   explicit TFStart(QWidget* parent = nullptr);
+  // With another picture than the built-in one.
+  TFStart(QWidget* parent, const QByteArray& picture);
   bool ready() const;
   // The first timer tick: the panel shows and closing is allowed.
   void Timer1Timer();

@@ -13,7 +13,8 @@
 namespace tempdir {
 
 QString UserTempDir() {
-  const QString path = QDir::tempPath() + QStringLiteral("/quandrel-%1/").arg(::getuid());
+  const QString path = QDir::tempPath() + QStringLiteral("/quandrel-%1").arg(::getuid());
+  // No trailing slash here: lstat must see a link as a link.
   const QByteArray native = QFile::encodeName(path);
   if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) throw IOError::Code(errno);
   struct stat st {};
@@ -21,7 +22,7 @@ QString UserTempDir() {
   // A folder planted by someone else, or a link, is not ours to use.
   if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) throw IOError::Code(5);
   if ((st.st_mode & 0777) != 0700 && ::chmod(native.constData(), 0700) != 0) throw IOError::Code(errno);
-  return path;
+  return path + QLatin1Char('/');
 }
 
 QString CreateNumberedFile(const QString& folder, const QString& prefix, const QString& extension) {

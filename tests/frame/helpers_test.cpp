@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <sys/stat.h>
+
+#include "frame/Helpers.h"
+#include "platform/Launcher.h"
+#include "platform/RecordingMessageService.h"
+#include "platform/SettingsStore.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+QString IniPath() { return TestEnvironment::Root() + "config/BRAVOLT/QUANDREL.ini"; }
+
+void WriteIni(const QByteArray& content) {
+  QDir().mkpath(QFileInfo(IniPath()).absolutePath());
+  QFile f(IniPath());
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(content);
+}
+
+class FakeLauncher final : public Launcher {
+ public:
+  FakeLauncher() { InstallLauncher(this); }
+  ~FakeLauncher() override { InstallLauncher(nullptr); }
+  int open(const QString&, const QString&, const QString&) override { return code; }
+  int code = launch::kOk;
+};
+
+}  // namespace
+
+TEST(Registry, LivesInTheIniFileOfTheUser) {
+  WriteRegInteger(kRegKey, "Start_Tag", 14);
+  WriteRegString(kRegKey, "DBSPath", "/daten/");
+  EXPECT_TRUE(QFileInfo::exists(IniPath()));
+  EXPECT_EQ(ReadRegInteger(kRegKey, "Start_Tag", 0), 14);
+  EXPECT_EQ(ReadRegString(kRegKey, "DBSPath", "x"), QStringLiteral("/daten/"));
+}
+
+TEST(Registry, ReadsWithoutTheFileGiveTheDefault) {
+  EXPECT_EQ(ReadRegString(kRegKey, "DBSPath", "vorgabe"), QStringLiteral("vorgabe"));
+  EXPECT_EQ(ReadRegInteger(kRegKey, "Start_Tag", 3), 3);
+  EXPECT_FALSE(QFileInfo::exists(IniPath()));  // reading creates nothing
+}
+
+TEST(Registry, EdgeCasesInTheirIniForm) {
+  WriteIni("[General]\nStart_Tag=abc\nAnz_Old_Files=12.5\nBig=2147483648\nNeg=-4\nDefPath=/def/\n");
+  EXPECT_EQ(ReadRegString(kRegKey, "Missing", "vorgabe"), QString());  // the key exists
+  EXPECT_EQ(ReadRegInteger(kRegKey, "Start_Tag", 0), 0);
+  EXPECT_EQ(ReadRegInteger(kRegKey, "Anz_Old_Files", 7), 7);
+  EXPECT_EQ(ReadRegInteger(kRegKey, "Big", 1), 1);
+  EXPECT_EQ(ReadRegInteger(kRegKey, "Neg", 1), -4);
+  EXPECT_EQ(ReadRegInteger(kRegKey, "Missing", 9), 9);
+  EXPECT_EQ(ReadRegString(kRegKey, "DefPath", ""), QStringLiteral("/def/"));
+}
+
+TEST(Registry, GarbageFileGivesDefaults) {
+  WriteIni(QByteArray("\x00\xff\x01=\n[[[\n=====\nStart_Tag\n", 24));
+  EXPECT_EQ(ReadRegInteger(kRegKey, "Start_Tag", 0), 0);
+  EXPECT_EQ(ReadRegString(kRegKey, "DBSPath", ""), QString());
+  WriteRegInteger(kRegKey, "Start_Tag", 5);  // and can still be written
+  EXPECT_EQ(ReadRegInteger(kRegKey, "Start_Tag", 0), 5);
+}
+
+TEST(FileNames, SeparatorHelpers) {
+  EXPECT_EQ(AddTrailingBackslash("/daten"), QStringLiteral("/daten/"));
+  EXPECT_EQ(AddTrailingBackslash("/daten/"), QStringLiteral("/daten/"));
+  EXPECT_EQ(AddTrailingBackslash(""), QStringLiteral("/"));
+  EXPECT_EQ(RemoveTrailingBackslash("/daten/"), QStringLiteral("/daten"));
+  EXPECT_EQ(RemoveTrailingBackslash("/daten"), QStringLiteral("/daten"));
+  EXPECT_EQ(RemoveTrailingBackslash("/"), QStringLiteral("/"));
+  EXPECT_EQ(RemoveTrailingBackslash("C:"), QStringLiteral("C:"));
+}
+
+TEST(FileNames, DirectoryTests) {
+  const QString file = TestEnvironment::Root() + "datei.txt";
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  EXPECT_TRUE(DirectoryExistsByChDir("/"));
+  EXPECT_FALSE(DirectoryExistsByChDir(""));
+  EXPECT_FALSE(DirectoryExistsByChDir(file));
+  EXPECT_TRUE(DirectoryExistsByChDir(TestEnvironment::Root()));
+  const QString cwd = QDir::currentPath();
+  const QString deep = TestEnvironment::Root() + "a/b/c";
+  EXPECT_TRUE(ForceDirectoryPath(deep));
+  EXPECT_TRUE(QFileInfo(deep).isDir());
+  EXPECT_FALSE(ForceDirectoryPath(file + "/unter"));
+  EXPECT_EQ(QDir::currentPath(), cwd);
+}
+
+TEST(FileNames, SplitAndValidate) {
+  struct Split { const char* full; const char* dir; const char* name; const char* ext; };
+  const Split splits[] = {
+      {"/daten/Modell.alt.DBL", "/daten/", "Modell.alt", ".DBL"},
+      {"Modell", "", "Modell", ""},
+      {"/daten/x:y.dbk", "/daten/", "x:y", ".dbk"},
+      {"/a.b/Modell", "/a.b/", "Modell", ""},
+      {"/daten/", "/daten/", "", ""},
+  };
+  for (const Split& s : splits) {
+    const SplitName r = SplitFileName(QString::fromLatin1(s.full));
+    EXPECT_EQ(r.dir, QString::fromLatin1(s.dir)) << s.full;
+    EXPECT_EQ(r.name, QString::fromLatin1(s.name)) << s.full;
+    EXPECT_EQ(r.ext, QString::fromLatin1(s.ext)) << s.full;
+  }
+  for (const char* bad : {"", "a:b", "x?", "a/b", "a\\b", "<", ">", "|", "\"", "*"})
+    EXPECT_FALSE(IsValidFileName(QString::fromLatin1(bad))) << bad;
+  for (const char* good : {"oracle2", "mein modell", "Ä.def"}) EXPECT_TRUE(IsValidFileName(QString::fromUtf8(good))) << good;
+}
+
+TEST(TempFiles, NextFreeNumberInThePrivateFolder) {
+  const QString first = MakeTempFileName("X", "tmp");
+  const QString folder = QFileInfo(first).absolutePath() + "/";
+  EXPECT_TRUE(folder.startsWith(TestEnvironment::Root() + "tmp/quandrel-")) << folder.toStdString();
+  EXPECT_EQ(first, folder + "X0.tmp");
+  EXPECT_TRUE(QFileInfo::exists(first));  // taken at once, so nobody else gets the name
+  EXPECT_EQ(MakeTempFileName("X", ".tmp"), folder + "X1.tmp");
+  EXPECT_EQ(MakeTempFileName("X", "tmp"), folder + "X2.tmp");
+  EXPECT_EQ(MakeTempFileName("Quandrel-", "tmp"), folder + "Quandrel-0.tmp");
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST(TempFiles, AFolderPlantedAsALinkIsRefused) {
+  const QString target = TestEnvironment::Root() + "elsewhere";
+  QDir().mkpath(target);
+  const QString planted = QDir::tempPath() + QStringLiteral("/quandrel-%1").arg(::getuid());
+  ASSERT_TRUE(QFile::link(target, planted));
+  EXPECT_ANY_THROW(MakeTempFileName("X", "tmp"));
+  EXPECT_TRUE(QDir(target).isEmpty());
+}
+
+TEST(ExecuteFile, BoxesFollowTheResultCode) {
+  struct Case { const char* file; int code; const char* reason; bool box; };
+  const Case cases[] = {
+      {"/x/Projekt.txt", 33, nullptr, false},
+      {"Notepad.exe", 2, "Das Programm existiert nicht", true},
+      {"/x/quandrel.COM", 2, "Das Programm existiert nicht", true},
+      {"/x/Projekt.txt", 2, nullptr, false},
+      {"/x/Projekt.txt", 3, "Der Pfad wurde nicht gefunden", true},
+      {"/x/Projekt.txt", 5, "Auf das Programm konnte nicht zugegriffen werden. Zugriffsverweigerung", true},
+      {"/x/Projekt.txt", 31, "Für diese Datei existiert keine Verknüpfung", true},
+      {"/x/Projekt.txt", 0, "Zu wenig Speicher", true},
+      {"/x/Projekt.txt", 29, "DDE Fehler", true},
+      {"/x/Projekt.txt", 12, nullptr, true},
+  };
+  for (const Case& c : cases) {
+    RecordingMessageService messages;
+    FakeLauncher launcher;
+    launcher.code = c.code;
+    EXPECT_EQ(ExecuteFile(QString::fromLatin1(c.file), "", "", 5), c.code);
+    if (!c.box) {
+      EXPECT_TRUE(messages.entries().isEmpty()) << c.file << " " << c.code;
+      continue;
+    }
+    QString text = "Fehler beim Aufruf der Datei/des Programms\r\n" + QString::fromLatin1(c.file);
+    if (c.reason) text += "\r\n" + QString::fromUtf8(c.reason);
+    ASSERT_EQ(messages.entries().size(), 1) << c.code;
+    EXPECT_EQ(messages.entries()[0], (RecordingMessageService::Entry{"error", "Fehler", text}));
+  }
+}
+
+TEST(SystemLauncher, CodesWithoutStartingAnything) {
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", "");  // no opener and no calculator can be found
+  SystemLauncher l;
+  const QString root = TestEnvironment::Root();
+  QFile doc(root + "Projekt.txt");
+  ASSERT_TRUE(doc.open(QIODevice::WriteOnly));
+  doc.close();
+  EXPECT_EQ(l.open(root + "fehlt.txt", "", ""), launch::kFileNotFound);
+  EXPECT_EQ(l.open(root + "fehlt/Projekt.txt", "", ""), launch::kPathNotFound);
+  EXPECT_EQ(l.open(root + "Projekt.txt", "", ""), launch::kNoAssociation);
+  EXPECT_EQ(l.open("NOTEPAD.EXE", root + "Projekt.txt", ""), launch::kNoAssociation);
+  EXPECT_EQ(l.open("notepad.exe", root + "fehlt.txt", ""), launch::kFileNotFound);
+  EXPECT_EQ(l.open("Calc.exe", "", ""), launch::kFileNotFound);
+  qputenv("PATH", path);
+}

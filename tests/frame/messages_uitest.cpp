@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "frame/Messages.h"
+#include "frame/TFDBS_Liesc.h"
+#include "frame/TFMessageBox.h"
+#include "frame/TFStart.h"
+#include "platform/Codec.h"
+#include "platform/RecordingMessageService.h"
+#include "platform/ui/QtMessageService.h"
+
+namespace {
+
+enum class Act { Yes, No, Cancel, Escape, CloseBox };
+
+int Answer(bool withCancel, Act act) {
+  auto box = QtMessageService::BuildQuestion("Wollen Sie wirklich alle Fremdschlüssel entfernen?", withCancel, 0);
+  box->show();
+  const char* names[] = {"BnJa", "BnNein", "BnAbbrechen"};
+  switch (act) {
+    case Act::Yes:
+    case Act::No:
+    case Act::Cancel:
+      QTest::mouseClick(box->findChild<QPushButton*>(names[static_cast<int>(act)]), Qt::LeftButton);
+      break;
+    case Act::Escape: QTest::keyClick(box.get(), Qt::Key_Escape); break;
+    case Act::CloseBox: box->close(); break;
+  }
+  EXPECT_FALSE(box->isVisible());
+  return QtMessageService::QuestionResult(*box);
+}
+
+}  // namespace
+
+TEST(QuestionBoxes, LookAsTheProgramsOwn) {
+  auto yesNo = QtMessageService::BuildQuestion("Text", false, 0);
+  EXPECT_EQ(yesNo->windowTitle(), QStringLiteral("Bestätigung"));
+  EXPECT_EQ(yesNo->icon(), QMessageBox::Question);
+  EXPECT_EQ(yesNo->buttons().size(), 2);
+  auto withHelp = QtMessageService::BuildQuestion("Text", true, 12);
+  EXPECT_EQ(withHelp->buttons().size(), 4);
+  EXPECT_NE(withHelp->findChild<QPushButton*>("BnHilfe"), nullptr);
+  EXPECT_EQ(withHelp->findChild<QPushButton*>("BnAbbrechen")->text(), QStringLiteral("Abbrechen"));
+}
+
+TEST(QuestionBoxes, AnswersForEveryWayOut) {
+  struct Case { bool withCancel; Act act; int result; };
+  const Case cases[] = {
+      {false, Act::Yes, kIdYes},      {false, Act::No, kIdNo},         {false, Act::Escape, kIdNo},
+      {false, Act::CloseBox, kIdNo},  {true, Act::Yes, kIdYes},        {true, Act::No, kIdNo},
+      {true, Act::Cancel, kIdCancel}, {true, Act::Escape, kIdCancel},  {true, Act::CloseBox, kIdCancel},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Answer(c.withCancel, c.act), c.result) << c.withCancel << " " << static_cast<int>(c.act);
+}
+
+TEST(MessageHelpers, DispatchToTheService) {
+  RecordingMessageService rec;
+  rec.answerYesNo(true);
+  rec.answerYesNoCancel(kIdNo);
+  ShowErrorBox("Fehler", "a");
+  ShowMessageText(true, "Hinweis", "b");
+  ShowMessageText(false, "Prüfung", "c");
+  EXPECT_TRUE(AskYesNo("Entity löschen", "d"));
+  EXPECT_EQ(AskYesNoCancel("Projekt schließen", "e"), kIdNo);
+  EXPECT_EQ(AskYesNoCancel("Projekt schließen", "f"), kIdCancel);
+  using E = RecordingMessageService::Entry;
+  EXPECT_EQ(rec.entries(), (QList<E>{{"error", "Fehler", "a"}, {"warning", "Hinweis", "b"}, {"window", "Prüfung", "c"},
+                                     {"yesno", "Entity löschen", "d"}, {"yesnocancel", "Projekt schließen", "e"},
+                                     {"yesnocancel", "Projekt schließen", "f"}}));
+}
+
+TEST(MessageWindow, OneWindowPerCallStayingOnTop) {
+  QtMessageService service;
+  InstallMessageService(&service);
+  ShowMessageText(false, "Prüfung", "Zeile 1\r\nZeile 2");
+  ShowMessageText(false, "Prüfung", "zweite");
+  InstallMessageService(nullptr);
+  QList<TFMessageBox*> windows;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* m = qobject_cast<TFMessageBox*>(w); m && m->isVisible()) windows << m;
+  ASSERT_EQ(windows.size(), 2);
+  for (TFMessageBox* m : windows) {
+    EXPECT_TRUE(m->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(m->windowTitle(), QStringLiteral("Anzeige von Fehler und Warnungen"));
+    EXPECT_EQ(m->caption(), QStringLiteral("Prüfung"));
+  }
+  QStringList texts{windows[0]->text(), windows[1]->text()};
+  texts.sort();
+  EXPECT_EQ(texts, (QStringList{"Zeile 1\nZeile 2", "zweite"}));
+  for (TFMessageBox* m : windows) m->close();
+}
+
+TEST(NameDialog, UpperCaseAfterOkEmptyOtherwise) {
+  struct Case { const char* typed; bool ok; const char* result; };
+  const Case cases[] = {{"kunde", true, "KUNDE"}, {"straße_ä", true, "STRAßE_Ä"}, {"kunde", false, ""}, {"", true, ""}};
+  for (const Case& c : cases) {
+    TFDBS_Liesc d;
+    d.prepare("Entity-Namen", "Bitte den Namen eingeben", "");
+    d.show();
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Entity-Namen"));
+    EXPECT_EQ(d.findChild<QLabel*>("LName")->text(), QStringLiteral("Bitte den Namen eingeben"));
+    auto* edit = d.findChild<QLineEdit*>("EName");
+    for (QChar ch : QString::fromUtf8(c.typed))
+      QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    EXPECT_EQ(edit->text(), codec::AnsiUpperCase(QString::fromUtf8(c.typed)));
+    if (c.ok)
+      QTest::keyClick(edit, Qt::Key_Return);
+    else
+      QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.accepted(), c.ok);
+    EXPECT_EQ(d.result(), QString::fromUtf8(c.result)) << c.typed;
+  }
+}
+
+TEST(StartWindow, DamagedPictureShowsTheJpegErrorAndGoesOn) {
+  RecordingMessageService messages;
+  TFStart start(nullptr, QByteArray("kaputt"));
+  ASSERT_EQ(messages.entries().size(), 1);
+  EXPECT_TRUE(messages.entries()[0].text.startsWith("JPEG-Fehler #"));
+  start.show();
+  start.Timer1Timer();
+  QTest::mouseClick(start.findChild<QLabel*>("PanelWeiter"), Qt::LeftButton);
+  EXPECT_FALSE(start.isVisible());
+}
+
+TEST(StartWindow, TimerRevealsTheWeiterPanelAfterOneSecond) {
+  TFStart start;
+  start.show();
+  auto* weiter = start.findChild<QLabel*>("PanelWeiter");
+  EXPECT_FALSE(weiter->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return weiter->isVisible(); }, 3000));
+  start.close();
+  EXPECT_FALSE(start.isVisible());
+}

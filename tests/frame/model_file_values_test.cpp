@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <cmath>
+#include <limits>
+
+#include "frame/ModelFileValues.h"
+#include "platform/IOError.h"
+#include "support/ByteBuilder.h"
+#include "support/TestEnvironment.h"
+
+TEST(ModelFileValues, EncodesValuesLittleEndian) {
+  BinWriter w;
+  WriteLStr(w, QStringLiteral("abc"));
+  w.writeInt32(-1);
+  w.writeBool(true);
+  w.writeBool(false);
+  w.writeDouble(1.0);
+  WriteLStr(w, QString());
+  EXPECT_EQ(w.data(), QByteArray::fromHex("03000000616263" "ffffffff" "01" "00" "000000000000f03f" "00000000"));
+}
+
+TEST(ModelFileValues, StringsRoundTripAndTakeFourPlusLengthBytes) {
+  const QString cases[] = {QString(), QStringLiteral(" "), QStringLiteral("Zeile 1\r\nZeile 2"),
+                           QString(255, u'x'), QString(70000, u'ä'), QString::fromUtf16(u"€\u0081ÿ")};
+  for (const QString& s : cases) {
+    BinWriter w;
+    WriteLStr(w, s);
+    w.writeInt32(7);
+    EXPECT_EQ(w.size(), 4 + s.size() + 4);
+    BinReader r(w.data());
+    EXPECT_EQ(ReadLStr(r), s);
+    EXPECT_EQ(r.readInt32(), 7);
+    EXPECT_TRUE(r.atEnd());
+  }
+}
+
+TEST(ModelFileValues, NegativeLengthReadsEmptyAndGoesOn) {
+  BinReader r(ByteBuilder().i32(-5).i32(42).bytes());
+  EXPECT_EQ(ReadLStr(r), QString());
+  EXPECT_EQ(r.readInt32(), 42);
+}
+
+TEST(ModelFileValues, ReadingPastTheEndRaises) {
+  struct Case { const char* name; QByteArray bytes; };
+  const Case cases[] = {
+      {"half a length", QByteArray::fromHex("0300")},
+      {"string cut short", QByteArray::fromHex("05000000616263")},
+      {"length past the end, no allocation", QByteArray::fromHex("ffffff7f41")},
+  };
+  for (const Case& c : cases) {
+    BinReader r(c.bytes);
+    try {
+      ReadLStr(r);
+      ADD_FAILURE() << c.name;
+    } catch (const IOError& e) {
+      EXPECT_EQ(e.text(), QStringLiteral("Versuch hinter dem Dateiende zu lesen")) << c.name;
+    }
+  }
+  BinReader r(QByteArray::fromHex("0102"));
+  EXPECT_THROW(r.readDouble(), IOError);
+  BinReader b(QByteArray{});
+  EXPECT_THROW(b.readBool(), IOError);
+}
+
+TEST(ModelFileValues, CountsAreCheckedAgainstTheBytesLeft) {
+  BinReader ok(ByteBuilder().i32(2).i32(1).i32(2).bytes());
+  EXPECT_EQ(ok.readCount(4), 2);
+  BinReader bad(ByteBuilder().i32(1000000).i32(1).bytes());
+  EXPECT_THROW(bad.readCount(4), IOError);
+  BinReader negative(ByteBuilder().i32(-3).bytes());
+  EXPECT_EQ(negative.readCount(4), -3);  // the caller reads no items
+}
+
+TEST(ModelFileValues, AtomicSaveKeepsTheOldFileWhenItFails) {
+  const QString dir = TestEnvironment::Root() + "save/";
+  QDir().mkpath(dir);
+  const QString path = dir + "Modell.DBL";
+  SaveFileAtomically(path, "old");
+  EXPECT_EQ(LoadFileBytes(path), QByteArray("old"));
+  SaveFileAtomically(path, "new");
+  EXPECT_EQ(LoadFileBytes(path), QByteArray("new"));
+  EXPECT_THROW(SaveFileAtomically(dir + "missing/x.DBL", "x"), IOError);
+  EXPECT_THROW(LoadFileBytes(dir + "nothing.DBL"), IOError);
+  EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{"Modell.DBL"});
+}
+
+TEST(Conversions, IntegerReading) {
+  struct Case { const char* text; bool ok; int value; bool strictOk; int strictValue; };
+  const Case cases[] = {
+      {"12", true, 12, true, 12},
+      {"  42 ", true, 42, true, 42},
+      {"\t-17\r\n", true, -17, true, -17},
+      {"12.7", true, 12, false, 0},
+      {"1e3", true, 1, false, 0},
+      {"-3.5", true, -3, false, 0},
+      {"1.5", true, 1, false, 0},
+      {".5", true, 0, false, 0},
+      {"+8", true, 8, true, 8},
+      {"2147483647", true, 2147483647, true, 2147483647},
+      {"2147483648", false, 0, false, 0},
+      {"-2147483648", false, 0, false, 0},
+      {"-2147483647", true, -2147483647, true, -2147483647},
+      {"1e20", false, 0, false, 0},
+      {"$10", false, 0, false, 0},
+      {"12 000", false, 0, false, 0},
+      {"abc", false, 0, false, 0},
+      {"inf", false, 0, false, 0},
+      {"nan", false, 0, false, 0},
+      {"1e", false, 0, false, 0},
+      {"-", false, 0, false, 0},
+  };
+  for (const Case& c : cases) {
+    std::int32_t v = 99, s = 99;
+    EXPECT_EQ(TryStrToInt32(QString::fromLatin1(c.text), v), c.ok) << c.text;
+    EXPECT_EQ(v, c.value) << c.text;
+    EXPECT_EQ(TryStrToInt32Strict(QString::fromLatin1(c.text), s), c.strictOk) << c.text;
+    EXPECT_EQ(s, c.strictValue) << c.text;
+  }
+  std::int32_t untouched = 5;
+  EXPECT_FALSE(TryStrToInt32(QString(), untouched));
+  EXPECT_FALSE(TryStrToInt32Strict(QStringLiteral("   "), untouched));
+  EXPECT_EQ(untouched, 5);
+}
+
+TEST(Conversions, FloatReadingTakesACommaAsPoint) {
+  struct Case { const char* text; bool ok; double value; };
+  const Case cases[] = {
+      {" 0,25 ", true, 0.25}, {"3,5", true, 3.5},   {"-1.5e2", true, -150}, {"1e3", true, 1000},
+      {"7", true, 7},         {"1.234,5", false, 0}, {"abc", false, 0},     {"inf", false, 0},
+      {"nan", false, 0},      {"1e999", false, 0},   {"0x10", false, 0},
+  };
+  for (const Case& c : cases) {
+    double v = 99;
+    EXPECT_EQ(TryStrToFloatDot(QString::fromLatin1(c.text), v), c.ok) << c.text;
+    EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+  }
+  double untouched = 5;
+  EXPECT_FALSE(TryStrToFloatDot(QStringLiteral(" "), untouched));
+  EXPECT_EQ(untouched, 5);
+}
+
+TEST(Conversions, FloatText) {
+  struct Case { double v; const char* text; };
+  const Case cases[] = {
+      {0, "0"},          {1.5, "1.5"},        {-2.25, "-2.25"},    {100, "100"},
+      {0.1, "0.1"},      {1.0 / 3, "0.333333333333333"},           {1e14, "100000000000000"},
+      {1e15, "1E15"},    {1e20, "1E20"},      {1.5e20, "1.5E20"},  {0.0001, "0.0001"},
+      {0.00001, "1E-5"}, {-1.25e-7, "-1.25E-7"}, {123456789.125, "123456789.125"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FloatToStrDot(c.v), QString::fromLatin1(c.text)) << c.text;
+}
+
+TEST(Conversions, PadRightAndCommaToPoint) {
+  EXPECT_EQ(PadRight("ab", 5), QStringLiteral("ab   "));
+  EXPECT_EQ(PadRight("abcdef", 5), QStringLiteral("abcdef"));
+  EXPECT_EQ(CommaToPoint("1,5;2,5"), QStringLiteral("1.5;2.5"));
+}
