@@ -69,15 +69,25 @@ int QtMessageService::askYesNoCancel(const QString&, const QString& text, std::u
   return QuestionResult(*b);
 }
 
+std::unique_ptr<QInputDialog> QtMessageService::BuildInput(const QString& prompt, const QString& caption,
+                                                           const QString& def) {
+  auto d = std::make_unique<QInputDialog>(ActiveParent());
+  d->setWindowTitle(caption);
+  d->setLabelText(prompt);
+  d->setTextValue(def);
+  d->setOkButtonText(QStringLiteral("OK"));
+  d->setCancelButtonText(QStringLiteral("Abbrechen"));
+  return d;
+}
+
+QString QtMessageService::InputResult(const QInputDialog& dialog) {
+  return dialog.result() == QDialog::Accepted ? dialog.textValue() : QString();
+}
+
 QString QtMessageService::inputText(const QString& prompt, const QString& caption, const QString& def) {
-  QInputDialog d(ActiveParent());
-  d.setWindowTitle(caption);
-  d.setLabelText(prompt);
-  d.setTextValue(def);
-  d.setOkButtonText(QStringLiteral("OK"));
-  d.setCancelButtonText(QStringLiteral("Abbrechen"));
-  if (d.exec() != QDialog::Accepted) return {};
-  return d.textValue();
+  auto d = BuildInput(prompt, caption, def);
+  d->exec();
+  return InputResult(*d);
 }
 
 QString QtMessageService::inputName(const QString& label, const QString& caption, const QString& def) {

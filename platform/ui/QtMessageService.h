@@ -1,6 +1,7 @@
 #pragma once
 // The message service of the program: QMessageBox with the German buttons, the message window
 // and the name dialog. The boxes are built and read by separate functions so tests can click them.
+#include <QInputDialog>
 #include <QMessageBox>
 #include <memory>
 
@@ -21,4 +22,7 @@ class QtMessageService final : public MessageService {
   // The answer a finished question box stands for: 6, 7 or 2. Escape and the close box give
   // "&Nein" without cancel, 2 with it.
   static int QuestionResult(const QMessageBox& box);
+  // The one-line input query with "OK" and "Abbrechen", and the text it stands for when done.
+  static std::unique_ptr<QInputDialog> BuildInput(const QString& prompt, const QString& caption, const QString& def);
+  static QString InputResult(const QInputDialog& dialog);
 };

@@ -119,6 +119,26 @@ TEST(NameDialog, UpperCaseAfterOkEmptyOtherwise) {
   }
 }
 
+TEST(InputQuery, EditedTextAfterOkEmptyAfterCancel) {
+  struct Case { const char* typed; bool ok; const char* result; };
+  const Case cases[] = {{"neu", true, "vorneu"}, {nullptr, true, ""}, {"neu", false, ""}};
+  for (const Case& c : cases) {
+    auto d = QtMessageService::BuildInput("Name", "Titel", "vor");
+    d->show();
+    auto* edit = d->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    if (c.typed) {
+      edit->end(false);
+      QTest::keyClicks(edit, c.typed);
+    } else {
+      edit->clear();
+    }
+    QTest::keyClick(edit, c.ok ? Qt::Key_Return : Qt::Key_Escape);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(QtMessageService::InputResult(*d), QString::fromLatin1(c.result));
+  }
+}
+
 TEST(StartWindow, DamagedPictureShowsTheJpegErrorAndGoesOn) {
   RecordingMessageService messages;
   TFStart start(nullptr, QByteArray("kaputt"));
