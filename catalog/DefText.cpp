@@ -1,0 +1,81 @@
+#include "catalog/DefText.h"
+
+#include "platform/Codec.h"
+#include "platform/IOError.h"
+
+namespace catalog {
+
+namespace {
+
+// The error of a number item that is no number.
+IOError BadNumber() { return IOError::Code(106); }
+
+bool ParseInt32(const QByteArray& item, std::int32_t& value) {
+  bool ok = false;
+  const qlonglong v = item.toLongLong(&ok, 10);
+  if (!ok || v < INT32_MIN || v > INT32_MAX) return false;
+  // toLongLong takes surrounding blanks and a plus sign; the item never holds blanks here.
+  value = static_cast<std::int32_t>(v);
+  return true;
+}
+
+}  // namespace
+
+QString DefTextReader::readLine() {
+  if (atEnd()) return QString();
+  qsizetype end = data_.indexOf('\n', pos_);
+  const qsizetype next = end < 0 ? data_.size() : end + 1;
+  if (end < 0) end = data_.size();
+  qsizetype stop = end;
+  if (stop > pos_ && data_.at(stop - 1) == '\r') --stop;
+  const QString line = codec::FromAnsi(data_.constData() + pos_, stop - pos_);
+  pos_ = next;
+  return line;
+}
+
+std::int32_t DefTextReader::readNumberLine() {
+  while (!atEnd() && static_cast<unsigned char>(data_.at(pos_)) <= ' ') ++pos_;
+  if (atEnd()) return 0;
+  const qsizetype begin = pos_;
+  while (!atEnd() && static_cast<unsigned char>(data_.at(pos_)) > ' ') ++pos_;
+  std::int32_t value = 0;
+  if (!ParseInt32(data_.mid(begin, pos_ - begin), value)) throw BadNumber();
+  readLine();  // the rest of the number's line
+  return value;
+}
+
+QByteArray JoinDefLines(const QStringList& lines) {
+  QByteArray out;
+  for (const QString& line : lines) {
+    out += codec::ToAnsi(line);
+    out += "\r\n";
+  }
+  return out;
+}
+
+bool FirstLineNumber(const QByteArray& bytes, std::int32_t& number) {
+  qsizetype end = bytes.indexOf('\n');
+  if (end < 0) end = bytes.size();
+  qsizetype b = 0;
+  while (b < end && (bytes.at(b) == ' ' || bytes.at(b) == '\t')) ++b;
+  qsizetype e = b;
+  while (e < end && static_cast<unsigned char>(bytes.at(e)) > ' ') ++e;
+  return e > b && ParseInt32(bytes.mid(b, e - b), number);
+}
+
+QString AsciiUpper(const QString& text) {
+  QString s = text;
+  for (QChar& c : s)
+    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 32);
+  return s;
+}
+
+QString UpperTrimmed(const QString& line) {
+  QString s = AsciiUpper(line);
+  qsizetype b = 0, e = s.size();
+  while (b < e && s.at(b).unicode() <= ' ') ++b;
+  while (e > b && s.at(e - 1).unicode() <= ' ') --e;
+  return s.mid(b, e - b);
+}
+
+}  // namespace catalog

@@ -1,0 +1,37 @@
+#pragma once
+// Definition files are Windows-1252 text read line by line: a line ends at LF (a CR before it
+// is dropped); a number is the first item after blanks and line ends, and the rest of its line is
+// skipped. Past the end, lines read as "" and numbers as 0.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace catalog {
+
+class DefTextReader {
+ public:
+  explicit DefTextReader(QByteArray bytes) : data_(std::move(bytes)) {}
+  bool atEnd() const { return pos_ >= data_.size(); }
+  QString readLine();
+  // Raises IOError when the item is not a decimal int32.
+  std::int32_t readNumberLine();
+
+ private:
+  QByteArray data_;
+  qsizetype pos_ = 0;
+};
+
+// The whole text of a file: every line ended by CR LF, in Windows-1252.
+QByteArray JoinDefLines(const QStringList& lines);
+
+// The leading integer of the first line, after blanks; false when the line holds none.
+bool FirstLineNumber(const QByteArray& bytes, std::int32_t& number);
+
+// Upper case of the letters a to z only.
+QString AsciiUpper(const QString& text);
+
+// Upper-cased (a to z) and stripped of blanks and control characters at both ends.
+QString UpperTrimmed(const QString& line);
+
+}  // namespace catalog
