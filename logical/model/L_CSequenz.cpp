@@ -1,0 +1,60 @@
+#include "logical/model/L_CSequenz.h"
+
+#include "catalog/L_DataBase_TypListe.h"
+#include "frame/ModelFileValues.h"
+#include "frame/Records.h"
+
+namespace L {
+
+namespace {
+CSequenz::Dialog& InstalledDialog() {
+  static CSequenz::Dialog dialog;
+  return dialog;
+}
+}  // namespace
+
+void CSequenz::setDialog(Dialog dialog) { InstalledDialog() = std::move(dialog); }
+
+CSequenz::CSequenz(const QString& name, CProject* project, CCounter* counter)
+    : CObject(name, kTypSequenz, counter->getNext()),
+      ToDo(QStringLiteral("Noch zu erledigen")),
+      Counter(counter),
+      Project(project) {}
+
+void CSequenz::Edit(const CDataBase_TypListe& catalogue) {
+  const Dialog& dialog = InstalledDialog();
+  if (!dialog) return;
+  const QString oldName = getName();
+  if (!dialog(*this, false, catalogue)) return;
+  (void)oldName;
+}
+
+void CSequenz::SaveToFile(BinWriter& file) const {
+  file.writeInt32(kRecordVersion);
+  WriteLStr(file, getName());
+  file.writeInt32(Start);
+  file.writeInt32(Step);
+  file.writeInt32(Min);
+  file.writeInt32(Max);
+  file.writeBool(Cycle);
+  file.writeBool(Cache);
+  file.writeBool(Order);
+  WriteLStr(file, Beschreibung);
+  WriteLStr(file, ToDo);
+}
+
+void CSequenz::LoadFromFile(BinReader& file) {
+  ReadRecordVersion(file, kRecordVersion);
+  setName(ReadLStr(file));
+  Start = file.readInt32();
+  Step = file.readInt32();
+  Min = file.readInt32();
+  Max = file.readInt32();
+  Cycle = file.readBool();
+  Cache = file.readBool();
+  Order = file.readBool();
+  Beschreibung = ReadLStr(file);
+  ToDo = ReadLStr(file);
+}
+
+}  // namespace L
