@@ -11,6 +11,7 @@
 #include "catalog/L_DataBase_TypListe.h"
 #include "platform/Codec.h"
 #include "platform/RecordingMessageService.h"
+#include "support/QStringPrinter.h"
 #include "support/ScopedDefDir.h"
 
 namespace {
