@@ -53,6 +53,7 @@ TEST_F(AttribFile, EachVersionReadsItsFieldsAndStopsAtTheRecordEnd) {
     EXPECT_EQ(a->getDataTypName(), "DECIMAL");
     EXPECT_EQ(a->getDataTypID(), T_NUMERIC);
     EXPECT_TRUE(a->getDomain());
+    EXPECT_EQ(a->getDomainName(), "FLOAT");  // the entry at the position of the type code
     EXPECT_EQ(a->getDatentypLen1(), 9);
     EXPECT_EQ(a->getDatentypLen2(), 2);
     EXPECT_TRUE(a->getNotNull() && a->getPrimaryKey() && a->getForeignKey());

@@ -140,6 +140,9 @@ TEST_F(AttribTest, TypeLookUpAndItsFallbacks) {
   };
   const Case cases[] = {
       {{{"INTEGER", T_INT}, {"CHAR", T_STRING}}, "char", 1, T_STRING, {}},
+      // Upper case by the code page: ä pairs with Ä, ß stays ß.
+      {{{"INTEGER", T_INT}, {"STRAßE", T_STRING}, {"MÄRZ", T_DATE}}, "straße", 1, T_STRING, {}},
+      {{{"INTEGER", T_INT}, {"STRAßE", T_STRING}, {"MÄRZ", T_DATE}}, "märz", 2, T_DATE, {}},
       {{{"INTEGER", T_INT}, {"DECIMAL", T_NUMERIC}, {"NUMBER", T_NUMERIC}}, "numeric", 1, T_NUMERIC, {}},
       {{{"DECIMAL", T_NUMERIC}, {"NUMERIC", T_NUMERIC}}, "NUMERIC", 1, T_NUMERIC, {}},
       // The first string type is taken with the string code, whatever its own code.
