@@ -1,0 +1,356 @@
+#include "logical/model/L_CEntity.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "frame/Messages.h"
+#include "frame/ModelFileValues.h"
+#include "frame/Records.h"
+#include "logical/model/L_CAttrib.h"
+#include "logical/model/L_DialogService.h"
+#include "logical/model/L_EntityInterface.h"
+#include "logical/model/L_Project.h"
+#include "platform/Codec.h"
+
+namespace L {
+
+namespace {
+
+// The smallest attribute record (version 1, empty strings) is far above this.
+constexpr qsizetype kMinAttribBytes = 64;
+
+[[noreturn]] void ListIndexError(std::int32_t index) {
+  throw std::out_of_range(QStringLiteral("Listenindex überschreitet das Maximum (%1)").arg(index).toStdString());
+}
+
+std::uint8_t ReadRawByte(BinReader& file) { return static_cast<std::uint8_t>(file.readBytes(1).at(0)); }
+
+}  // namespace
+
+QString CEntity::MakeKurzName(const QString& name) {
+  qsizetype b = 0, e = name.size();
+  while (b < e && name.at(b).unicode() <= 32) ++b;
+  while (e > b && name.at(e - 1).unicode() <= 32) --e;
+  const QString head = codec::AnsiLowerCase(name.mid(b, qMin<qsizetype>(e - b, 8)));
+  QString result;
+  for (const QChar c : head) {
+    const char16_t u = c.unicode();
+    if ((u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z')) {
+      result.append(c);
+    } else if (u == u' ' || u == u'-') {
+      result.append(QLatin1Char('_'));
+    }
+  }
+  return result;
+}
+
+CEntity::CEntity(const QString& name, bool withBox, CProject* project, CCounter* counter,
+                 CDataBase_TypListe* catalogue)
+    : CObject(name, kTypEntity, counter->getNext()),
+      KurzName(MakeKurzName(name)),
+      HasBox(withBox),
+      Counter(counter),
+      Project(project),
+      TypListe(catalogue ? catalogue : (project ? project->getDataBase_TypListe() : nullptr)) {
+  if (!withBox && name != QLatin1String("clone")) {
+    ShowErrorBox(QStringLiteral("Fehler"),
+                 QStringLiteral("Modul CEntity, Modul create\r\nFehler im Parameter, AOwner ist nilName: ") + name);
+  }
+}
+
+CEntity::~CEntity() {
+  if (View) View->Freed();
+  freeAttribs();
+}
+
+void CEntity::freeAttribs() {
+  qDeleteAll(Attribs);
+  Attribs.clear();
+}
+
+EntityInterface* CEntity::pane() const { return Project ? Project->getPEntity() : nullptr; }
+
+void CEntity::markModified() const {
+  if (Project) Project->setModified(true);
+}
+
+void CEntity::takeGeometryFromBox() {
+  Top = Box.Top;
+  Left = Box.Left;
+  Width = Box.Width;
+  Height = Box.Height;
+}
+
+void CEntity::Edit() {
+  takeGeometryFromBox();
+  const QString oldName = getName();
+  DialogService* dialogs = CurrentDialogService();
+  if (!dialogs || !Project) return;
+  const EntityList* tables = List ? List : &Project->getEntityList();
+  std::unique_ptr<CEntity> edited = dialogs->EditEntity(*Project, *this, *tables, *Counter);
+  if (!edited) return;
+  Assign(*edited);
+  if (getName() != oldName) {
+    if (EntityInterface* p = pane()) p->Int_RenameCObject(this, oldName, getName());
+  }
+  if (View) View->Neuzeichnen();
+}
+
+void CEntity::Assign(const CEntity& source) {
+  CObject::Assign(source);
+  KurzName = source.KurzName;
+  PKName = source.PKName;
+  Reserved = source.Reserved;
+  WeakEntity = source.WeakEntity;
+  WeakByRelation = source.WeakByRelation;
+  Beschreibung = source.Beschreibung;
+  ToDo = source.ToDo;
+  ScriptStart = source.ScriptStart;
+  ScriptEnde = source.ScriptEnde;
+  freeAttribs();
+  for (const CAttrib* from : source.Attribs) {
+    auto* copy = new CAttrib(TypListe, from->getName(), Counter);
+    copy->Assign(*from);
+    Attribs.append(copy);
+  }
+  Top = source.Top;
+  Left = source.Left;
+  Width = source.Width;
+  Height = source.Height;
+}
+
+// ---- box
+
+void CEntity::setBoxSize(std::int32_t width, std::int32_t height) {
+  Box.Width = width;
+  Box.Height = height;
+}
+
+void CEntity::setBoxPosition(std::int32_t top, std::int32_t left) {
+  Box.Top = top;
+  Box.Left = left;
+}
+
+void CEntity::setBackColor(TColor c) {
+  markModified();
+  Box.BackColor = c;
+}
+void CEntity::setHeaderColor(TColor c) {
+  markModified();
+  Box.HeaderColor = c;
+}
+void CEntity::setPKFKColor(TColor c) {
+  markModified();
+  Box.PKFKColor = c;
+}
+void CEntity::setAttribColor(TColor c) {
+  markModified();
+  Box.AttribColor = c;
+}
+void CEntity::setDatentypColor(TColor c) {
+  markModified();
+  Box.DatentypColor = c;
+}
+void CEntity::setLinieColor(TColor c) {
+  markModified();
+  Box.LinieColor = c;
+}
+
+void CEntity::setBoxColors(TColor back, TColor header, TColor pkfk, TColor attrib, TColor datentyp, TColor linie) {
+  Box.BackColor = back;
+  Box.HeaderColor = header;
+  Box.PKFKColor = pkfk;
+  Box.AttribColor = attrib;
+  Box.DatentypColor = datentyp;
+  Box.LinieColor = linie;
+}
+
+void CEntity::getFreeStation(std::int32_t& x, std::int32_t& y, std::int32_t dx, std::int32_t dy) const {
+  // Rescanning from the first station after every step comes down to stepping while the
+  // point is taken.
+  if (dx == 0 && dy == 0) return;
+  while (Stations.contains(QPoint(x, y))) {
+    x += dx;
+    y += dy;
+  }
+}
+
+// ---- columns
+
+CAttrib* CEntity::getAttrib(std::int32_t index) const {
+  if (index < 0 || index >= Attribs.size()) {
+    ShowErrorBox(QStringLiteral("Fehler"),
+                 QStringLiteral("Falscher Parameter in Modul CEntity, Methode getAttrib: ") + QString::number(index));
+    return nullptr;
+  }
+  return Attribs.at(index);
+}
+
+CAttrib* CEntity::findCAttrib_Object_ID(std::int32_t id) const {
+  for (CAttrib* a : Attribs) {
+    if (a->getObject_ID() == id) return a;
+  }
+  return nullptr;
+}
+
+CAttrib* CEntity::getCAttrib_Object_ID(std::int32_t id) const {
+  CAttrib* a = findCAttrib_Object_ID(id);
+  if (!a) {
+    ShowErrorBox(QStringLiteral("Fehler"),
+                 QStringLiteral("Modul L_CEntity, Methode getCAttrib_Object_ID\r\n"
+                                "Das Attribut mit der ID konnte nicht gefunden werden: ") +
+                     QString::number(id));
+  }
+  return a;
+}
+
+void CEntity::addAttrib(CAttrib* attrib) { Attribs.append(attrib); }
+
+void CEntity::insertAttrib(std::int32_t index, CAttrib* attrib) {
+  if (index < 0 || index > Attribs.size()) ListIndexError(index);
+  Attribs.insert(index, attrib);
+}
+
+bool CEntity::DeleteAttrib(std::int32_t index, bool ask) {
+  if (index < 0 || index >= Attribs.size()) ListIndexError(index);
+  if (ask && !AskYesNo(QString(), QStringLiteral("Wollen Sie wirklich das Attribut\r\n") +
+                                      Attribs.at(index)->getName() + QStringLiteral("\r\nlöschen"))) {
+    return false;
+  }
+  Attribs.removeAt(index);
+  return true;
+}
+
+void CEntity::moveAttribUp(std::int32_t index) {
+  if (index < 1 || index >= Attribs.size()) ListIndexError(index < 1 ? index - 1 : index);
+  Attribs.move(index, index - 1);
+}
+
+void CEntity::moveAttribDown(std::int32_t index) {
+  if (index < 0 || index + 1 >= Attribs.size()) ListIndexError(index < 0 ? index : index + 1);
+  Attribs.move(index, index + 1);
+}
+
+// ---- properties
+
+void CEntity::setWeakEntity(bool v) {
+  WeakEntity = v;
+  if (View) View->setHint();
+}
+
+void CEntity::setTop(std::int32_t v) {
+  Top = v;
+  Box.Top = v;
+  if (View) View->Moved();
+}
+
+void CEntity::setLeft(std::int32_t v) {
+  Left = v;
+  Box.Left = v;
+  if (View) View->Moved();
+}
+
+// ---- file
+
+void CEntity::SaveToFile(BinWriter& file) {
+  RecordVersion = kRecordVersion;
+  takeGeometryFromBox();
+  file.writeInt32(RecordVersion);
+  file.writeInt32(getObject_ID());
+  WriteLStr(file, getName());
+  WriteLStr(file, KurzName);
+  WriteLStr(file, PKName);
+  file.writeBytes(QByteArray(1, static_cast<char>(Reserved)));
+  file.writeBool(WeakEntity);
+  file.writeBool(WeakByRelation);
+  WriteLStr(file, Beschreibung);
+  WriteLStr(file, ToDo);
+  WriteLStr(file, ScriptStart);
+  WriteLStr(file, ScriptEnde);
+  file.writeInt32(Top);
+  file.writeInt32(Left);
+  file.writeInt32(Width);
+  file.writeInt32(Height);
+  file.writeInt32(static_cast<std::int32_t>(Attribs.size()));
+  for (CAttrib* a : Attribs) a->SaveToFile(file);
+  for (int i = 0; i < 3; ++i) file.writeInt32(0);
+  // The box record.
+  file.writeInt32(static_cast<std::int32_t>(Box.BackColor));
+  file.writeInt32(static_cast<std::int32_t>(Box.LinieColor));
+  file.writeInt32(4);
+  file.writeInt32(static_cast<std::int32_t>(Box.HeaderColor));
+  file.writeInt32(static_cast<std::int32_t>(Box.PKFKColor));
+  file.writeInt32(static_cast<std::int32_t>(Box.AttribColor));
+  file.writeInt32(static_cast<std::int32_t>(Box.DatentypColor));
+  file.writeInt32(Box.Top);
+  file.writeInt32(Box.Left);
+}
+
+void CEntity::LoadFromFile(BinReader& file, bool keepForeignKeys) { readRecord(file, false, keepForeignKeys); }
+
+void CEntity::LoadFromPaste(BinReader& file) { readRecord(file, true, true); }
+
+void CEntity::readRecord(BinReader& file, bool paste, bool keepForeignKeys) {
+  RecordVersion = ReadRecordVersion(file, kRecordVersion);
+  setObject_ID(file.readInt32());
+  setName(ReadLStr(file));
+  KurzName = ReadLStr(file);
+  PKName = ReadLStr(file);
+  Reserved = ReadRawByte(file);
+  WeakEntity = RecordVersion > 1 ? file.readBool() : false;
+  WeakByRelation = RecordVersion >= 3 ? file.readBool() : false;
+  Beschreibung = ReadLStr(file);
+  ToDo = ReadLStr(file);
+  ScriptStart = ReadLStr(file);
+  ScriptEnde = ReadLStr(file);
+  Top = file.readInt32();
+  Left = file.readInt32();
+  Width = file.readInt32();
+  Height = file.readInt32();
+
+  const std::int32_t count = file.readCount(kMinAttribBytes);
+  // Key columns count whether or not they are kept.
+  int primaryKeys = 0;
+  QString primaryName;
+  for (std::int32_t i = 0; i < count; ++i) {
+    auto attrib = std::make_unique<CAttrib>(TypListe, QStringLiteral("Dummy"), Counter);
+    if (paste) {
+      attrib->LoadFromPaste(file);
+      // A pasted table belongs to no relation of the model it lands in.
+      attrib->setRelation_ID(0);
+      attrib->setLinkedRelation_ID(0);
+    } else {
+      attrib->LoadFromFile(file);
+    }
+    const bool dropped = !paste && !keepForeignKeys && attrib->getForeignKey();
+    if (attrib->getPrimaryKey()) {
+      ++primaryKeys;
+      primaryName = attrib->getName();
+    }
+    if (!dropped) Attribs.append(attrib.release());
+  }
+  if (PKName.isEmpty() && primaryKeys == 1) PKName = QStringLiteral("PK_") + primaryName;
+  for (int i = 0; i < 3; ++i) file.readInt32();
+
+  // The box record; the box keeps the stored size until it measures itself.
+  Box.BackColor = static_cast<TColor>(file.readInt32());
+  Box.LinieColor = static_cast<TColor>(file.readInt32());
+  file.readInt32();
+  Box.HeaderColor = static_cast<TColor>(file.readInt32());
+  Box.PKFKColor = static_cast<TColor>(file.readInt32());
+  Box.AttribColor = static_cast<TColor>(file.readInt32());
+  Box.DatentypColor = static_cast<TColor>(file.readInt32());
+  Box.Top = file.readInt32();
+  Box.Left = file.readInt32();
+  Box.Width = Width;
+  Box.Height = Height;
+  takeGeometryFromBox();
+}
+
+void CEntity::SaveToFileName(const QString& fileName) {
+  BinWriter file;
+  SaveToFile(file);
+  SaveFileAtomically(fileName, file.data());
+}
+
+}  // namespace L

@@ -1,0 +1,196 @@
+#pragma once
+// One table of a logical model: names, weak flags, texts, script fragments, its columns, and
+// the data of the box that shows it on the diagram (colours, position, size), which the table
+// writes into the model file. A working copy for the dialogs ("clone") has no box.
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <cstdint>
+
+#include "logical/model/L_CObject.h"
+#include "platform/Colors.h"
+
+class BinReader;
+class BinWriter;
+class CCounter;
+
+namespace L {
+
+class CAttrib;
+class CDataBase_TypListe;
+class CEntity;
+class CProject;
+class EntityBoxView;
+class EntityInterface;
+using EntityList = QList<CEntity*>;
+
+// The box's own data. Positions are kept at 100 % zoom; the diagram scales them for display.
+struct TEntityBox {
+  TColor BackColor = 0xF0F0F0;
+  TColor HeaderColor = 0xFF0000;
+  TColor PKFKColor = 0x0000FF;
+  TColor AttribColor = 0;
+  TColor DatentypColor = 0;
+  TColor LinieColor = 0;
+  std::int32_t Top = 100;
+  std::int32_t Left = 100;
+  std::int32_t Width = 100;
+  std::int32_t Height = 200;
+};
+
+class CEntity : public CObject {
+ public:
+  static constexpr std::int32_t kRecordVersion = 3;
+
+  // withBox false is meant for the working copy "clone"; any other name is reported. The
+  // columns take the given catalogue, by default the project's.
+  CEntity(const QString& name, bool withBox, CProject* project, CCounter* counter,
+          CDataBase_TypListe* catalogue = nullptr);
+  ~CEntity() override;
+
+  // The table dialog; OK copies the edited working copy into this table.
+  void Edit() override;
+  // Copies the data of another table; columns become new objects with the source's numbers.
+  void Assign(const CEntity& source);
+
+  // ---- box
+  bool hasBox() const { return HasBox; }
+  // The diagram's view of this table (not owned); nullptr when none.
+  void setView(EntityBoxView* view) { View = view; }
+  EntityBoxView* getView() const { return View; }
+  const TEntityBox& getBox() const { return Box; }
+  // The size the box measured for itself.
+  void setBoxSize(std::int32_t width, std::int32_t height);
+  // Moves the box without touching the table's stored position.
+  void setBoxPosition(std::int32_t top, std::int32_t left);
+  // Each marks the project modified, then stores the colour.
+  void setBackColor(TColor c);
+  void setHeaderColor(TColor c);
+  void setPKFKColor(TColor c);
+  void setAttribColor(TColor c);
+  void setDatentypColor(TColor c);
+  void setLinieColor(TColor c);
+  TColor getBackColor() const { return Box.BackColor; }
+  TColor getHeaderColor() const { return Box.HeaderColor; }
+  TColor getPKFKColor() const { return Box.PKFKColor; }
+  TColor getAttribColor() const { return Box.AttribColor; }
+  TColor getDatentypColor() const { return Box.DatentypColor; }
+  TColor getLinieColor() const { return Box.LinieColor; }
+  // All six colours at once, without marking the project modified.
+  void setBoxColors(TColor back, TColor header, TColor pkfk, TColor attrib, TColor datentyp, TColor linie);
+
+  // ---- stations: points of the box border where relation lines already end
+  void ClearStations() { Stations.clear(); }
+  void addStation(std::int32_t x, std::int32_t y) { Stations.append(QPoint(x, y)); }
+  // Steps (x, y) by (dx, dy) until it meets no station.
+  void getFreeStation(std::int32_t& x, std::int32_t& y, std::int32_t dx, std::int32_t dy) const;
+
+  void setEntityList(const EntityList* list) { List = list; }
+  const EntityList* getEntityList() const { return List; }
+
+  // ---- columns
+  std::int32_t getAttribCount() const { return static_cast<std::int32_t>(Attribs.size()); }
+  // A bad index shows the error box and gives nullptr.
+  CAttrib* getAttrib(std::int32_t index) const;
+  CAttrib* findCAttrib_Object_ID(std::int32_t id) const;
+  // As findCAttrib_Object_ID, with an error box when none has the number.
+  CAttrib* getCAttrib_Object_ID(std::int32_t id) const;
+  // Both take ownership.
+  void addAttrib(CAttrib* attrib);
+  void insertAttrib(std::int32_t index, CAttrib* attrib);
+  // Takes the column out of the list, after asking when ask is set; the caller then owns it.
+  bool DeleteAttrib(std::int32_t index, bool ask);
+  // An index that leaves the list raises the list's index error.
+  void moveAttribUp(std::int32_t index);
+  void moveAttribDown(std::int32_t index);
+
+  // ---- properties
+  const QString& getKurzName() const { return KurzName; }
+  void setKurzName(const QString& name) { KurzName = name; }
+  const QString& getPKName() const { return PKName; }
+  void setPKName(const QString& name) { PKName = name; }
+  bool isWeakEntity() const { return WeakEntity; }
+  void setWeakEntity(bool v);
+  bool isWeakByRelation() const { return WeakByRelation; }
+  void setWeakByRelation(bool v) { WeakByRelation = v; }
+  const QString& getBeschreibung() const { return Beschreibung; }
+  void setBeschreibung(const QString& text) { Beschreibung = text; }
+  const QString& getToDo() const { return ToDo; }
+  void setToDo(const QString& text) { ToDo = text; }
+  const QString& getScriptStart() const { return ScriptStart; }
+  void setScriptStart(const QString& text) { ScriptStart = text; }
+  const QString& getScriptEnde() const { return ScriptEnde; }
+  void setScriptEnde(const QString& text) { ScriptEnde = text; }
+
+  // ---- position: the getters read the box, the table keeps a copy
+  std::int32_t getTop() const { return Box.Top; }
+  std::int32_t getLeft() const { return Box.Left; }
+  std::int32_t getWidth() const { return Box.Width; }
+  std::int32_t getHeight() const { return Box.Height; }
+  // Store the value and move the box there.
+  void setTop(std::int32_t v);
+  void setLeft(std::int32_t v);
+  // Store the value only (the box moved itself).
+  void setTopValue(std::int32_t v) { Top = v; }
+  void setLeftValue(std::int32_t v) { Left = v; }
+  // The table's own copy of the geometry.
+  std::int32_t getStoredTop() const { return Top; }
+  std::int32_t getStoredLeft() const { return Left; }
+  std::int32_t getStoredWidth() const { return Width; }
+  std::int32_t getStoredHeight() const { return Height; }
+
+  CProject* getProject() const { return Project; }
+  CCounter* getCounter() const { return Counter; }
+  CDataBase_TypListe* getDataBase_TypListe() const { return TypListe; }
+
+  // ---- file
+  std::int32_t getRecordVersion() const { return RecordVersion; }
+  void SaveToFile(BinWriter& file);
+  // keepForeignKeys false drops every foreign-key column (model records of version 1).
+  void LoadFromFile(BinReader& file, bool keepForeignKeys);
+  // A table record from a copy file: the columns lose their foreign-key links and belong to
+  // no relation.
+  void LoadFromPaste(BinReader& file);
+  void SaveToFileName(const QString& fileName);
+
+  // ---- example tables
+  void CreateExample1(std::int32_t number);
+  void CreateExample2(std::int32_t number);
+
+  // Short name of a table name: trimmed, first 8 characters, lower case; a-z and 0-9 kept,
+  // blank and '-' become '_', the rest is dropped.
+  static QString MakeKurzName(const QString& name);
+
+ private:
+  void readRecord(BinReader& file, bool paste, bool keepForeignKeys);
+  void takeGeometryFromBox();
+  void freeAttribs();
+  EntityInterface* pane() const;
+  void markModified() const;
+
+  std::int32_t RecordVersion = kRecordVersion;
+  QList<CAttrib*> Attribs;
+  QString KurzName;
+  QString PKName;
+  std::uint8_t Reserved = 0;
+  QString Beschreibung;
+  QString ToDo;
+  bool WeakEntity = false;
+  bool WeakByRelation = false;
+  QString ScriptStart;
+  QString ScriptEnde;
+  std::int32_t Top = -1;
+  std::int32_t Left = -1;
+  std::int32_t Width = -1;
+  std::int32_t Height = -1;
+  TEntityBox Box;
+  bool HasBox = false;
+  EntityBoxView* View = nullptr;
+  const EntityList* List = nullptr;
+  CCounter* Counter;
+  CProject* Project;
+  CDataBase_TypListe* TypListe;
+  QList<QPoint> Stations;
+};
+
+}  // namespace L

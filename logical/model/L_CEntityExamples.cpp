@@ -1,0 +1,85 @@
+// The example tables that the pane's example commands put into a model.
+#include <vector>
+
+#include "logical/model/L_CAttrib.h"
+#include "logical/model/L_CEntity.h"
+
+namespace L {
+
+namespace {
+
+enum Flags { kNone = 0, kKey = 1, kNotNull = 2, kPrimaryOnly = 4 };
+
+struct ExampleColumn {
+  const char* name;
+  const char* typ;
+  std::int32_t len1;
+  std::int32_t len2;
+  int flags;
+};
+
+struct ExampleTable {
+  std::int32_t number;
+  const char* name;
+  std::vector<ExampleColumn> columns;
+};
+
+ExampleColumn kChar50(const char* name) { return {name, "CHAR", 50, 0, kNone}; }
+
+const std::vector<ExampleTable>& FirstSet() {
+  static const std::vector<ExampleTable> set = {
+      {1, "KUNDEN",
+       {{"KUNDENNR", "INTEGER", 0, 0, kKey}, kChar50("NAME"), kChar50("VORNAME"), kChar50("STRASSE"),
+        {"PLZ", "NUMERIC", 5, 0, kNone}, kChar50("ORT")}},
+      {2, "ARTIKEL",
+       {{"ARTIKELNR", "INTEGER", 0, 0, kKey}, kChar50("BEZEICHNUNG"), {"PREIS", "NUMERIC", 7, 2, kNone},
+        {"MENGE", "NUMERIC", 5, 0, kNone}}},
+      {3, "BESTELLUNG", {{"BESTNR", "INTEGER", 0, 0, kKey}, {"MENGE", "NUMERIC", 5, 0, kNone}}},
+      {101, "MITARBEITER",
+       {{"MITNR", "INTEGER", 0, 0, kKey}, kChar50("NAME"), kChar50("VORNAME"), kChar50("STRASSE"),
+        {"PLZ", "NUMERIC", 5, 0, kNone}, kChar50("ORT")}},
+      {102, "ABTEILUNG", {{"NR", "INTEGER", 0, 0, kKey}, kChar50("NAME")}},
+      {103, "KIND", {{"KNAME", "CHAR", 50, 0, kPrimaryOnly}, kChar50("VORNAME")}},
+  };
+  return set;
+}
+
+const std::vector<ExampleTable>& SecondSet() {
+  static const std::vector<ExampleTable> set = {
+      {1, "KUNDE",
+       {{"KUNDENNR", "INTEGER", 0, 0, kKey}, kChar50("NAME"), kChar50("VORNAME"), kChar50("STRASSE"),
+        {"PLZ", "NUMERIC", 5, 0, kNotNull}, kChar50("ORT")}},
+      {2, "BUCH",
+       {{"ISBN", "INTEGER", 0, 0, kKey}, kChar50("TITEL"), {"PREIS", "NUMERIC", 7, 2, kNone},
+        {"AUTOR", "CHAR", 40, 0, kNone}}},
+      {3, "BESTELLUNG", {{"BESTNR", "INTEGER", 0, 0, kKey}, {"ANZ", "NUMERIC", 5, 0, kNone}}},
+      {4, "VERKAEUFER",
+       {{"MITNR", "INTEGER", 0, 0, kKey}, kChar50("NAME"), kChar50("VORNAME"), {"TEL", "CHAR", 30, 0, kNone}}},
+      {5, "RECHNUNG", {{"RNR", "INTEGER", 0, 0, kKey}, {"DATUM", "DATE", 0, 0, kNone}}},
+  };
+  return set;
+}
+
+// The name stays; the short name keeps what the table got from the name it was created with.
+void Fill(CEntity& table, const std::vector<ExampleTable>& set, std::int32_t number) {
+  for (const ExampleTable& t : set) {
+    if (t.number != number) continue;
+    table.setName(QString::fromLatin1(t.name));
+    for (const ExampleColumn& c : t.columns) {
+      auto* a = new CAttrib(table.getDataBase_TypListe(), QString::fromLatin1(c.name), table.getCounter());
+      a->setDBS_DataTyp(QString::fromLatin1(c.typ), c.len1, c.len2);
+      if (c.flags & (kKey | kPrimaryOnly)) a->setPrimaryKey(true);
+      if (c.flags & (kKey | kNotNull)) a->setNotNull(true);
+      table.addAttrib(a);
+    }
+    return;
+  }
+}
+
+}  // namespace
+
+void CEntity::CreateExample1(std::int32_t number) { Fill(*this, FirstSet(), number); }
+
+void CEntity::CreateExample2(std::int32_t number) { Fill(*this, SecondSet(), number); }
+
+}  // namespace L

@@ -1,0 +1,19 @@
+#pragma once
+// The order of tables and relations in a model after reading and in the file: tables by short
+// name, relations by foreign-key constraint name, both compared with a-z folded to A-Z on the
+// Windows-1252 bytes; equal keys keep their order.
+#include <QByteArray>
+#include <QString>
+
+#include "logical/model/L_CEntity.h"
+#include "logical/model/L_CRelation.h"
+
+namespace L {
+
+// The sort key of a name: its code-page bytes with a-z turned to A-Z.
+QByteArray OrderKey(const QString& name);
+
+EntityList SortedByKurzName(const EntityList& tables);
+RelationList SortedByFK_Name(const RelationList& relations);
+
+}  // namespace L

@@ -1,0 +1,381 @@
+#include "logical/model/L_Modell.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+#include <algorithm>
+#include <stdexcept>
+
+#include "catalog/L_DataBase_TypListe.h"
+#include "frame/Messages.h"
+#include "frame/ModelFileValues.h"
+#include "frame/Records.h"
+#include "logical/model/L_CAttrib.h"
+#include "logical/model/L_EntityInterface.h"
+#include "logical/model/L_ModelOrder.h"
+#include "logical/model/L_Project.h"
+#include "platform/Clock.h"
+
+namespace L {
+
+namespace {
+
+// Lower bounds of the records, so a damaged count cannot promise more than the file holds.
+constexpr qsizetype kMinTableBytes = 100;
+constexpr qsizetype kMinRelationBytes = 850;
+constexpr qsizetype kMinGeneratorBytes = 20;
+constexpr qsizetype kMinSequenzBytes = 35;
+
+const QString kCaption = QStringLiteral("Fehler");
+// Objects of this name are leftovers of an old import and never become part of a model.
+const QString kDropName = QStringLiteral("1DATENELR");
+
+}  // namespace
+
+CModell::CModell(CProject* project, CCounter* counter)
+    : Object_ID(counter->getNext()),
+      Name(QStringLiteral("Modell")),
+      Datum(ToOleDate(QDateTime(CurrentClock().now().date(), QTime(0, 0)))),
+      Counter(counter),
+      Project(project),
+      TypListe(std::make_unique<CDataBase_TypListe>()) {}
+
+CModell::~CModell() {
+  FreeRelations();
+  FreeEntities();
+}
+
+EntityInterface* CModell::pane() const { return Project ? Project->getPEntity() : nullptr; }
+
+void CModell::setModified() {
+  if (Project) Project->setModified(true);
+}
+
+// ---- access
+
+CEntity* CModell::getEntity(std::int32_t index) const {
+  if (index < 0 || index >= Entities.size()) {
+    throw std::out_of_range(QStringLiteral("Listenindex überschreitet das Maximum (%1)").arg(index).toStdString());
+  }
+  return Entities.at(index);
+}
+
+CRelation* CModell::getRelation(std::int32_t index) const {
+  if (index < 0 || index >= Relations.size()) {
+    ShowErrorBox(kCaption, QStringLiteral("Falscher Index in Modul Modell, Methode getRelation: ") + QString::number(index));
+    return nullptr;
+  }
+  return Relations.at(index);
+}
+
+CDomain* CModell::getDomain(std::int32_t index) const {
+  ShowErrorBox(kCaption, QStringLiteral("Falscher Index in Modul Modell, Methode getDomain: ") + QString::number(index));
+  return nullptr;
+}
+
+CGenerator* CModell::getGenerator(std::int32_t index) const {
+  if (index < 0 || index >= getGeneratorCount()) {
+    ShowErrorBox(kCaption, QStringLiteral("Falscher Index in Modul Modell, Methode getGenerator: ") + QString::number(index));
+    return nullptr;
+  }
+  return Generators[static_cast<size_t>(index)].get();
+}
+
+CSequenz* CModell::getSequenz(std::int32_t index) const {
+  if (index < 0 || index >= getSequenzCount()) {
+    ShowErrorBox(kCaption, QStringLiteral("Falscher Index in Modul Modell, Methode getSequenz: ") + QString::number(index));
+    return nullptr;
+  }
+  return Sequenzen[static_cast<size_t>(index)].get();
+}
+
+// ---- look-up by number
+
+void CModell::rebuildIndex() const {
+  EntityIndex.clear();
+  EntityIndex.reserve(Entities.size());
+  // Backwards, so that of equal numbers the first in list order stays.
+  for (qsizetype i = Entities.size() - 1; i >= 0; --i) EntityIndex.insert(Entities.at(i)->getObject_ID(), Entities.at(i));
+  IndexValid = true;
+}
+
+CEntity* CModell::findCEntity_Object_ID(std::int32_t id) const {
+  if (!IndexValid) rebuildIndex();
+  if (CEntity* t = EntityIndex.value(id, nullptr)) {
+    if (t->getObject_ID() == id) return t;
+  }
+  // Tables keep their numbers while filed; should one have been renumbered since the index
+  // was built, a miss must not be believed.
+  for (CEntity* t : Entities) {
+    if (t->getObject_ID() == id) {
+      rebuildIndex();
+      return t;
+    }
+  }
+  return nullptr;
+}
+
+CEntity* CModell::getCEntity_Object_ID(std::int32_t id) const {
+  CEntity* t = findCEntity_Object_ID(id);
+  if (!t) ShowErrorBox(kCaption, QStringLiteral("Fehler in Modul L_Modell, Methode getCEntity_Object_ID, result = nil"));
+  return t;
+}
+
+EntityBoxView* CModell::getGUI_Entity_Object_ID(std::int32_t id) const {
+  CEntity* t = findCEntity_Object_ID(id);
+  if (!t) {
+    ShowErrorBox(kCaption, QStringLiteral("Fehler in Modul CModell, Methode getGUI_Entity_Object_ID, result = nil"));
+    return nullptr;
+  }
+  return t->getView();
+}
+
+// ---- filing and removing
+
+void CModell::addCObject(CObject* object, bool withTreeNode, bool intoList) {
+  const std::int32_t typ = object->getTyp();
+  switch (typ) {
+    case kTypEntity: {
+      auto* table = static_cast<CEntity*>(object);
+      if (intoList) {
+        Entities.append(table);
+        invalidateIndex();
+      }
+      table->setEntityList(&Entities);
+      break;
+    }
+    case kTypRelation: {
+      auto* relation = static_cast<CRelation*>(object);
+      if (intoList) Relations.append(relation);
+      relation->setRelationList(&Relations);
+      break;
+    }
+    case kTypGenerator: {
+      auto* generator = static_cast<CGenerator*>(object);
+      Generators.emplace_back(generator);
+      generator->setGeneratorList(&Generators);
+      break;
+    }
+    case kTypSequenz: {
+      auto* sequenz = static_cast<CSequenz*>(object);
+      Sequenzen.emplace_back(sequenz);
+      sequenz->setSequenzList(&Sequenzen);
+      break;
+    }
+    case kTypDomain:
+    case 6:
+    case 7:
+      break;
+    default:
+      ShowWarningBox(kCaption, QStringLiteral("Falscher Index in Modul L_Modell, Methode addCObject\r\nIndex: ") +
+                                   QString::number(typ));
+      return;
+  }
+  setModified();
+  if (withTreeNode) {
+    if (EntityInterface* p = pane()) p->Int_AddCObject(object);
+  }
+}
+
+void CModell::DeleteCObject(CObject* object, bool withTreeNode) {
+  switch (object->getTyp()) {
+    case kTypEntity:
+      DeleteEntity(static_cast<CEntity*>(object), withTreeNode);
+      return;
+    case kTypRelation: {
+      auto* relation = static_cast<CRelation*>(object);
+      const bool weak = relation->getWeakRelation();
+      const std::int32_t childId = relation->getChildEntity_ID();
+      DeleteRelation(relation, withTreeNode);
+      // The relation may be gone now; only what was noted before is used.
+      if (weak) {
+        if (CEntity* child = findCEntity_Object_ID(childId)) child->setWeakByRelation(false);
+      }
+      return;
+    }
+    case kTypGenerator:
+    case kTypSequenz: {
+      setModified();
+      if (withTreeNode) {
+        if (EntityInterface* p = pane()) p->Int_DeleteCObject(object);
+      }
+      if (object->getTyp() == kTypGenerator) {
+        auto it = std::find_if(Generators.begin(), Generators.end(), [&](const auto& g) { return g.get() == object; });
+        if (it != Generators.end()) Generators.erase(it);
+      } else {
+        auto it = std::find_if(Sequenzen.begin(), Sequenzen.end(), [&](const auto& q) { return q.get() == object; });
+        if (it != Sequenzen.end()) Sequenzen.erase(it);
+      }
+      return;
+    }
+    default:
+      ShowWarningBox(kCaption, QStringLiteral("Falscher Index in Modul L_Modell, Methode DeleteCObject\r\nIndex: ") +
+                                   QString::number(object->getTyp()));
+      return;
+  }
+}
+
+void CModell::DeleteEntity(CEntity* table, bool withTreeNode) {
+  setModified();
+  if (withTreeNode) {
+    if (EntityInterface* p = pane()) p->Int_DeleteCObject(table);
+  }
+  if (Entities.removeOne(table)) {
+    invalidateIndex();
+    delete table;
+  }
+}
+
+void CModell::DeleteRelation(CRelation* relation, bool withTreeNode) {
+  const std::int32_t relationId = relation->getObject_ID();
+  CRelation* removed = nullptr;
+  for (qsizetype i = 0; i < Relations.size(); ++i) {
+    if (Relations.at(i)->getObject_ID() == relationId) {
+      removed = Relations.takeAt(i);
+      setModified();
+      break;
+    }
+  }
+  if (withTreeNode) {
+    if (EntityInterface* p = pane()) p->Int_DeleteCObject(relation);
+  }
+  if (CEntity* child = getCEntity_Object_ID(relation->getChildEntity_ID())) {
+    int changed = 0;
+    for (std::int32_t i = child->getAttribCount() - 1; i >= 0; --i) {
+      CAttrib* a = child->getAttrib(i);
+      if (a->getRelation_ID() == CAttrib::kHandLinked) {
+        // Only the columns this relation linked by hand; another relation's links stay.
+        if (relation->hasChildAttrib_ID(a->getObject_ID())) {
+          a->setRelation_ID(0);
+          a->setForeignKey(false);
+          ++changed;
+        }
+      } else if (a->getRelation_ID() == relationId) {
+        child->DeleteAttrib(i, false);
+        delete a;
+        ++changed;
+      } else if (a->getLinkedRelation_ID() == relationId) {
+        a->setLinkedRelation_ID(0);
+        a->setForeignKey(false);
+        ++changed;
+      }
+    }
+    if (changed > 0) {
+      if (EntityBoxView* view = child->getView()) view->Neuzeichnen();
+      if (EntityInterface* p = pane()) p->RepaintDiagram();
+    }
+  }
+  delete removed;
+}
+
+// ---- freeing
+
+void CModell::FreeEntities() {
+  qDeleteAll(Entities);
+  Entities.clear();
+  invalidateIndex();
+}
+
+void CModell::FreeRelations() {
+  qDeleteAll(Relations);
+  Relations.clear();
+}
+
+void CModell::FreeGenerators() { Generators.clear(); }
+
+void CModell::FreeSequenzen() { Sequenzen.clear(); }
+
+void CModell::ResetCatalogue() { *TypListe = CDataBase_TypListe(); }
+
+void CModell::LoadDefFile(const QString& fileName, QString& dbsName) { TypListe->LoadFromDefFile(fileName, dbsName); }
+
+// ---- the model record
+
+void CModell::SaveToFile(BinWriter& file) {
+  RecordVersion = kRecordVersion;
+  file.writeInt32(RecordVersion);
+  file.writeInt32(Object_ID);
+  TypListe->SaveToFile(file);
+  WriteLStr(file, Name);
+  file.writeDouble(Datum);
+  WriteLStr(file, Kommentar);
+  const EntityList tables = SortedByKurzName(Entities);
+  file.writeInt32(static_cast<std::int32_t>(tables.size()));
+  for (CEntity* t : tables) t->SaveToFile(file);
+  const RelationList relations = SortedByFK_Name(Relations);
+  file.writeInt32(static_cast<std::int32_t>(relations.size()));
+  for (CRelation* r : relations) r->SaveToFile(file);
+  file.writeInt32(0);  // domains are not stored
+  file.writeInt32(getGeneratorCount());
+  for (const auto& g : Generators) g->SaveToFile(file);
+  file.writeInt32(getSequenzCount());
+  for (const auto& q : Sequenzen) q->SaveToFile(file);
+  file.writeInt32(0);
+  file.writeInt32(0);
+}
+
+void CModell::LoadFromFile(BinReader& file) {
+  RecordVersion = kRecordVersion;
+  const std::int32_t version = ReadRecordVersion(file, kRecordVersion);
+  RecordVersion = version;
+  Object_ID = file.readInt32();
+  if (version >= 3) {
+    TypListe->LoadFromFile(file);
+  } else {
+    QString dbsName;
+    TypListe->LoadFromDefFile(DefDir + QStringLiteral("Datenbank.def"), dbsName);
+  }
+  Name = ReadLStr(file);
+  Datum = file.readDouble();
+  Kommentar = ReadLStr(file);
+
+  // Tables: read all, then sort by short name and enter them in the tree in that order.
+  const std::int32_t tableCount = file.readCount(kMinTableBytes);
+  for (std::int32_t i = 0; i < tableCount; ++i) {
+    auto table = std::make_unique<CEntity>(QStringLiteral("noname-loadfromfile"), true, Project, Counter, TypListe.get());
+    table->LoadFromFile(file, version >= 2);
+    if (table->getName() == kDropName) continue;
+    Entities.append(table.release());
+  }
+  Entities = SortedByKurzName(Entities);
+  invalidateIndex();
+  for (CEntity* t : Entities) addCObject(t, true, false);
+
+  // Relations of records before version 2 are in an old format and are dropped.
+  const std::int32_t relationCount = file.readCount(kMinRelationBytes);
+  for (std::int32_t i = 0; i < relationCount; ++i) {
+    auto relation = std::make_unique<CRelation>(Project, QStringLiteral("noname-loadfromfile"), Counter);
+    relation->LoadFromFile(file);
+    if (relation->getName().contains(kDropName)) continue;
+    relation->setRelationList(&Relations);
+    if (version >= 2) Relations.append(relation.release());
+  }
+  if (version < 2 && relationCount >= 1) {
+    ShowWarningBox(QStringLiteral("Hinweis"),
+                   QStringLiteral("Aus technischen Gründen wurden alle Beziehungen gelöscht.\r\n"
+                                  "Bitte tragen Sie die Beziehungen im neuen Format neu ein.\r\n"
+                                  "Es gibt einen Reader, der die alten Beziehungen anzeigt."));
+  }
+  Relations = SortedByFK_Name(Relations);
+  for (CRelation* r : Relations) addCObject(r, true, false);
+
+  file.readInt32();  // domains: none are stored
+
+  const std::int32_t generatorCount = file.readCount(kMinGeneratorBytes);
+  for (std::int32_t i = 0; i < generatorCount; ++i) {
+    auto generator = std::make_unique<CGenerator>(QStringLiteral("noname-loadfromfile"), Project, Counter);
+    generator->LoadFromFile(file);
+    addCObject(generator.release(), true, true);
+  }
+  const std::int32_t sequenzCount = file.readCount(kMinSequenzBytes);
+  for (std::int32_t i = 0; i < sequenzCount; ++i) {
+    auto sequenz = std::make_unique<CSequenz>(QStringLiteral("noname-loadfromfile"), Project, Counter);
+    sequenz->LoadFromFile(file);
+    addCObject(sequenz.release(), true, true);
+  }
+  file.readInt32();
+  file.readInt32();
+  RecordVersion = kRecordVersion;
+}
+
+}  // namespace L

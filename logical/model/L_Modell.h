@@ -1,0 +1,118 @@
+#pragma once
+// One logical model: tables, foreign-key relations, generators and sequences together with the
+// complete definition of its target database system. Objects refer to one another by number;
+// the model finds a table by its number through an index, in constant time.
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "logical/model/L_CEntity.h"
+#include "logical/model/L_CGenerator.h"
+#include "logical/model/L_CRelation.h"
+#include "logical/model/L_CSequenz.h"
+
+class BinReader;
+class BinWriter;
+class CCounter;
+
+namespace L {
+
+class CDataBase_TypListe;
+class CDomain;
+class CProject;
+class EntityBoxView;
+
+class CModell {
+ public:
+  static constexpr std::int32_t kRecordVersion = 3;
+
+  // Takes the counter's next number; name "Modell", today's date, an empty catalogue.
+  CModell(CProject* project, CCounter* counter);
+  ~CModell();
+  CModell(const CModell&) = delete;
+  CModell& operator=(const CModell&) = delete;
+
+  std::int32_t getObject_ID() const { return Object_ID; }
+  const QString& getName() const { return Name; }
+  void setName(const QString& name) { Name = name; }
+  // Days since 1899-12-30, kept exactly as read.
+  double getDatum() const { return Datum; }
+  void setDatum(double d) { Datum = d; }
+  const QString& getKommentar() const { return Kommentar; }
+  void setKommentar(const QString& text) { Kommentar = text; }
+  std::int32_t getRecordVersion() const { return RecordVersion; }
+  CDataBase_TypListe* getDataBase_TypListe() const { return TypListe.get(); }
+  CProject* getProject() const { return Project; }
+
+  // ---- objects
+  std::int32_t getEntityCount() const { return static_cast<std::int32_t>(Entities.size()); }
+  // No message of its own: a bad index raises the list's index error.
+  CEntity* getEntity(std::int32_t index) const;
+  // Read-only: tables are filed and removed through the model, which keeps its index.
+  const EntityList& getEntityList() const { return Entities; }
+  std::int32_t getRelationCount() const { return static_cast<std::int32_t>(Relations.size()); }
+  CRelation* getRelation(std::int32_t index) const;
+  const RelationList& getRelationList() const { return Relations; }
+  std::int32_t getDomainCount() const { return 0; }
+  // The model holds no domains: every index is reported.
+  CDomain* getDomain(std::int32_t index) const;
+  std::int32_t getGeneratorCount() const { return static_cast<std::int32_t>(Generators.size()); }
+  CGenerator* getGenerator(std::int32_t index) const;
+  CGeneratorList& getGeneratorList() { return Generators; }
+  std::int32_t getSequenzCount() const { return static_cast<std::int32_t>(Sequenzen.size()); }
+  CSequenz* getSequenz(std::int32_t index) const;
+  CSequenzList& getSequenzList() { return Sequenzen; }
+
+  // The first table in list order with that number; none is reported.
+  CEntity* getCEntity_Object_ID(std::int32_t id) const;
+  // As getCEntity_Object_ID without the report.
+  CEntity* findCEntity_Object_ID(std::int32_t id) const;
+  // The box of that table; none is reported.
+  EntityBoxView* getGUI_Entity_Object_ID(std::int32_t id) const;
+
+  // Files an object. Tables and relations go into their list when intoList is set, generators
+  // and sequences always; the model then owns what it listed.
+  void addCObject(CObject* object, bool withTreeNode, bool intoList);
+  // Removes an object and frees what was taken out of a list.
+  void DeleteCObject(CObject* object, bool withTreeNode);
+  void DeleteEntity(CEntity* table, bool withTreeNode);
+  void DeleteRelation(CRelation* relation, bool withTreeNode);
+
+  void setModified();
+  void LoadDefFile(const QString& fileName, QString& dbsName);
+  void FreeEntities();
+  void FreeRelations();
+  void FreeGenerators();
+  void FreeSequenzen();
+  // An empty catalogue, as a new model has.
+  void ResetCatalogue();
+
+  void SaveToFile(BinWriter& file);
+  // Reads a model record into this new, empty model.
+  void LoadFromFile(BinReader& file);
+
+ private:
+  void invalidateIndex() { IndexValid = false; }
+  void rebuildIndex() const;
+  EntityInterface* pane() const;
+
+  std::int32_t Object_ID;
+  QString Name;
+  double Datum;
+  QString Kommentar;
+  CCounter* Counter;
+  CProject* Project;
+  EntityList Entities;
+  RelationList Relations;
+  CGeneratorList Generators;
+  CSequenzList Sequenzen;
+  std::int32_t RecordVersion = 0;
+  std::unique_ptr<CDataBase_TypListe> TypListe;
+  // Number -> first table in list order with that number.
+  mutable QHash<std::int32_t, CEntity*> EntityIndex;
+  mutable bool IndexValid = true;
+};
+
+}  // namespace L

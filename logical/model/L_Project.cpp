@@ -1,0 +1,364 @@
+#include "logical/model/L_Project.h"
+
+#include "catalog/DefFolder.h"
+#include "catalog/L_DataBase_TypListe.h"
+#include "frame/Helpers.h"
+#include "frame/Messages.h"
+#include "logical/model/L_DialogService.h"
+#include "platform/Clock.h"
+
+namespace L {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Fehler");
+
+TProjektRecord DefaultRecord() {
+  TProjektRecord r;
+  r.ProjektName = QStringLiteral("Projekt HS-Zorv");
+  r.Firma = QStringLiteral("HS-Zorv");
+  r.Copyright = QStringLiteral("Copyright by ???");
+  r.PrimarykeyTyp = 1;
+  r.PrimaryNumerik = 38;
+  r.AreaWidth = 6000;
+  r.AreaHeight = 4000;
+  r.AreaColor = 0x00D0FFFF;
+  r.EntityBackColor = 0x00FFFFFF;
+  r.EntityLinieColor = 0;
+  r.Fonts[0] = {10, QStringLiteral("ARIAL"), 1, 0, 0x00FF0000};
+  r.Fonts[1] = {8, QStringLiteral("ARIAL"), 1, 0, 255};
+  r.Fonts[2] = {8, QStringLiteral("ARIAL"), 0, 0, 0};
+  r.Fonts[3] = {8, QStringLiteral("Times New Roman"), 0, 1, 0x00008080};
+  r.Notation = 1;
+  r.Reserved35 = 1;
+  r.Reserved36 = 1;
+  r.RelationBackColor = 0x00FFFFFF;
+  r.Reserved38 = 0;
+  r.RelationFontSize = 8;
+  r.RelationFontName = QStringLiteral("ARIAL");
+  r.RelationFontBold = 1;
+  r.RelationFontItalic = 0;
+  r.RelationFontColor = 0x00FF0000;
+  r.Reserved44 = 0;
+  r.Reserved45 = 0;
+  return r;
+}
+
+bool ValidFont(std::int32_t k) { return k >= 1 && k <= 4; }
+
+}  // namespace
+
+CProject::CProject(EntityInterface* pane) : Pane(pane), Rec(DefaultRecord()) {
+  Modell = std::make_unique<CModell>(this, &Counter);
+  Init(QString());
+}
+
+CProject::~CProject() {
+  FreeVersions();
+  Modell.reset();
+}
+
+void CProject::FreeVersions() { Versions.clear(); }
+
+void CProject::Init(const QString& defFile) {
+  DefFile = defFile;
+  Rec.Bemerkung.clear();
+  Rec.ProjektName = QStringLiteral("Projekt HS-Zorv");
+  Rec.Firma = QStringLiteral("HS-Zorv");
+  Rec.Copyright = QStringLiteral("Copyright by ???");
+  Rec.CreateDate = FormatDateTime(CurrentClock().now());
+  Rec.ModifiedDate = Rec.CreateDate;
+
+  FileVersion = kFileVersion;
+  DBMSName = QStringLiteral("Firebird");
+  ConstraintNamePK = QStringLiteral("PK_%TAB_NAME%");
+  ConstraintNameFK = QStringLiteral("FK_%TAB_NAME%");
+  UniqueName = QStringLiteral("UC_%TAB_NAME%");
+  CheckName = QStringLiteral("CC_%TAB_NAME%_%ATTRIB%");
+  RelationName = QStringLiteral("%PARENT%_%CHILD%");
+  for (QString& order : SQLOrders) order.clear();
+  SQLVarianten.clear();
+  ScriptStart.clear();
+  ScriptEnde.clear();
+  Rec.PrimarykeyTyp = 1;
+
+  FileName.clear();
+  ScriptFileName.clear();
+  NoName = true;
+  Modified = false;
+
+  // A new project starts from nothing: no object and no stored version of the last one stays.
+  Modell->FreeRelations();
+  Modell->FreeEntities();
+  Modell->FreeGenerators();
+  Modell->FreeSequenzen();
+  Modell->ResetCatalogue();
+  FreeVersions();
+
+  if (!defFile.isEmpty() && !catalog::ResolveFileNoCase(defFile).isEmpty()) {
+    QString dbsName;
+    Modell->LoadDefFile(defFile, dbsName);
+    DBMSName = dbsName;
+  }
+}
+
+// ---- file operations of the child window
+
+bool CProject::OpenFile(const QString& fileName) {
+  FileName = fileName;
+  NoName = false;
+  bool read = false;
+  try {
+    read = LoadFromFile();
+  } catch (...) {
+    // What was read so far must never be saved over the file it came from.
+    FileName.clear();
+    NoName = true;
+    throw;
+  }
+  if (!read) {
+    FileName.clear();
+    NoName = true;
+  }
+  Modified = false;
+  return read;
+}
+
+bool CProject::SaveFile(QString& outName) {
+  outName.clear();
+  if (!NoName) {
+    SaveToFile();
+    Modified = false;
+    return true;
+  }
+  DialogService* dialogs = CurrentDialogService();
+  SaveDialogRequest request;
+  request.title = QStringLiteral("Projekt speichern unter");
+  request.defaultExt = QStringLiteral("dbl");
+  request.initialDir = DBSDir;
+  request.filter = QStringLiteral("Datenbank Modell *.DBL|*.DBL|Alle Dateien *.*|*.*|");
+  request.fileName = FileName;
+  QString chosen;
+  if (!dialogs || !dialogs->ChooseSaveFile(request, chosen)) return false;
+  const QString previousName = FileName;
+  FileName = chosen;
+  NoName = false;
+  try {
+    SaveToFile();
+  } catch (...) {
+    FileName = previousName;
+    NoName = true;
+    throw;
+  }
+  outName = FileName;
+  Modified = false;
+  return true;
+}
+
+bool CProject::SaveAs(QString& outName) {
+  outName.clear();
+  DialogService* dialogs = CurrentDialogService();
+  SaveDialogRequest request;
+  request.title = QStringLiteral("Projekt speichern unter");
+  request.defaultExt = QStringLiteral("dbl");
+  request.initialDir = DBSDir;
+  request.filter = QStringLiteral("Logisches DB-Modell *.DBL|*.DBL|Alle Dateien *.*|*.*|");
+  request.fileName = FileName;
+  request.saveAsOptions = true;
+  QString chosen;
+  if (!dialogs || !dialogs->ChooseSaveFile(request, chosen)) {
+    if (!NoName) outName = FileName;
+    return false;
+  }
+  const SplitName parts = SplitFileName(chosen);
+  const QString previousName = FileName;
+  const bool previousNoName = NoName;
+  FileName = parts.dir + parts.name + QStringLiteral(".dbl");
+  NoName = false;
+  try {
+    SaveToFile();
+  } catch (...) {
+    FileName = previousName;
+    NoName = previousNoName;
+    throw;
+  }
+  outName = FileName;
+  Modified = false;
+  return true;
+}
+
+// ---- models
+
+CEntity* CProject::getTEntity(std::int32_t index) const {
+  if (index < 0 || index >= Modell->getEntityCount()) {
+    ShowErrorBox(kCaption, QStringLiteral("Fehler in Modul CProjekt, Methode getTEntity, falscher Index: ") +
+                               QString::number(index));
+    return nullptr;
+  }
+  return Modell->getEntity(index);
+}
+
+void CProject::AddEntity(CEntity* table) {
+  Modell->addCObject(table, false, true);
+  markModified();
+  table->setBackColor(Rec.EntityBackColor);
+  table->setHeaderColor(Rec.Fonts[0].FontColor);
+  table->setPKFKColor(Rec.Fonts[1].FontColor);
+  table->setAttribColor(Rec.Fonts[2].FontColor);
+  table->setLinieColor(Rec.EntityLinieColor);
+}
+
+void CProject::AddRelation(CRelation* relation) {
+  Modell->addCObject(relation, true, true);
+  markModified();
+}
+
+void CProject::AddGenerator(CGenerator* generator) {
+  Modell->addCObject(generator, true, true);
+  markModified();
+}
+
+void CProject::AddSequenz(CSequenz* sequenz) {
+  Modell->addCObject(sequenz, true, true);
+  markModified();
+}
+
+void CProject::DeleteEntity(CEntity* table) { Modell->DeleteCObject(table, true); }
+
+void CProject::UpdateEntityColors() {
+  for (CEntity* table : Modell->getEntityList()) {
+    table->setBackColor(Rec.EntityBackColor);
+    table->setHeaderColor(Rec.Fonts[0].FontColor);
+    table->setPKFKColor(Rec.Fonts[1].FontColor);
+    table->setAttribColor(Rec.Fonts[2].FontColor);
+    table->setLinieColor(Rec.EntityLinieColor);
+  }
+}
+
+// ---- dialogs
+
+bool CProject::ShowProjectEinst() {
+  DialogService* dialogs = CurrentDialogService();
+  if (!dialogs || !dialogs->EditProject(*this)) return false;
+  markModified();
+  return true;
+}
+
+bool CProject::ShowDiagrammEinst() {
+  DialogService* dialogs = CurrentDialogService();
+  TColor color = Rec.AreaColor;
+  std::int32_t width = Rec.AreaWidth;
+  std::int32_t height = Rec.AreaHeight;
+  if (!dialogs || !dialogs->EditDiagramm(color, width, height)) return false;
+  Rec.AreaColor = color;
+  Rec.AreaWidth = width;
+  Rec.AreaHeight = height;
+  markModified();
+  return true;
+}
+
+bool CProject::ShowSQL_Orders() {
+  DialogService* dialogs = CurrentDialogService();
+  if (!dialogs || !dialogs->EditSQLOrders(*this)) return false;
+  markModified();
+  return true;
+}
+
+void CProject::EditEntitiesDialog() {
+  if (DialogService* d = CurrentDialogService()) d->EditList(ListDialog::Entities, *this, QStringLiteral("Bearbeiten von Entities"));
+}
+void CProject::EditRelationsDialog() {
+  if (DialogService* d = CurrentDialogService()) d->EditList(ListDialog::Relations, *this, QStringLiteral("Bearbeiten von Relationen"));
+}
+void CProject::EditDomainsDialog() {
+  if (DialogService* d = CurrentDialogService()) d->EditList(ListDialog::Domains, *this, QStringLiteral("Bearbeiten von Domains"));
+}
+void CProject::EditGeneratorenDialog() {
+  if (DialogService* d = CurrentDialogService()) d->EditList(ListDialog::Generatoren, *this, QStringLiteral("Bearbeiten von Generatoren"));
+}
+void CProject::EditSequenzenDialog() {
+  if (DialogService* d = CurrentDialogService()) d->EditList(ListDialog::Sequenzen, *this, QStringLiteral("Bearbeiten von Sequenzen"));
+}
+
+// ---- properties
+
+void CProject::setBemerkung(const QString& v) { Rec.Bemerkung = v; markModified(); }
+void CProject::setProjektName(const QString& v) { Rec.ProjektName = v; markModified(); }
+void CProject::setCopyright(const QString& v) { Rec.Copyright = v; markModified(); }
+void CProject::setFirma(const QString& v) { Rec.Firma = v; markModified(); }
+void CProject::setConstraint_Name_PK(const QString& v) { ConstraintNamePK = v; markModified(); }
+void CProject::setConstraint_Name_FK(const QString& v) { ConstraintNameFK = v; markModified(); }
+void CProject::setUnique_Name(const QString& v) { UniqueName = v; markModified(); }
+void CProject::setCheck_Name(const QString& v) { CheckName = v; markModified(); }
+void CProject::setRelation_Name(const QString& v) { RelationName = v; markModified(); }
+void CProject::setScriptStart(const QString& v) { ScriptStart = v; markModified(); }
+void CProject::setScriptEnde(const QString& v) { ScriptEnde = v; markModified(); }
+void CProject::setDiagrammWidth(std::int32_t v) { Rec.AreaWidth = v; markModified(); }
+void CProject::setDiagrammHeight(std::int32_t v) { Rec.AreaHeight = v; markModified(); }
+void CProject::setDiagrammColor(TColor v) { Rec.AreaColor = v; markModified(); }
+void CProject::setNotation(std::int32_t v) { Rec.Notation = v; markModified(); }
+void CProject::setEntityBackColor(TColor v) { Rec.EntityBackColor = v; markModified(); }
+void CProject::setEntityLinieColor(TColor v) { Rec.EntityLinieColor = v; markModified(); }
+
+TColor CProject::getEntityFontColor(std::int32_t k) const { return ValidFont(k) ? Rec.Fonts[k - 1].FontColor : 0; }
+
+void CProject::setEntityFontColor(std::int32_t k, TColor v) {
+  markModified();
+  if (!ValidFont(k)) {
+    ShowWarningBox(kCaption, QStringLiteral("Fehler in Modul L_Projekt, Methode setEntityFontColor\r\nFalscher Index: ") +
+                                 QString::number(k));
+    return;
+  }
+  Rec.Fonts[k - 1].FontColor = v;
+}
+
+QString CProject::getEntityFontName(std::int32_t k) const {
+  return ValidFont(k) ? Rec.Fonts[k - 1].FontName : QStringLiteral("XXXXXXXXX");
+}
+
+void CProject::setEntityFontName(std::int32_t k, const QString& v) {
+  markModified();
+  if (ValidFont(k)) Rec.Fonts[k - 1].FontName = v;
+}
+
+std::int32_t CProject::getEntityFontSize(std::int32_t k) const { return ValidFont(k) ? Rec.Fonts[k - 1].FontSize : 88; }
+
+void CProject::setEntityFontSize(std::int32_t k, std::int32_t v) {
+  markModified();
+  if (ValidFont(k)) Rec.Fonts[k - 1].FontSize = v;
+}
+
+std::int32_t CProject::getEntityFontBold(std::int32_t k) const { return ValidFont(k) ? Rec.Fonts[k - 1].FontBold : 0; }
+
+void CProject::setEntityFontBold(std::int32_t k, std::int32_t v) {
+  if (ValidFont(k)) Rec.Fonts[k - 1].FontBold = v;
+}
+
+std::int32_t CProject::getEntityFontItalic(std::int32_t k) const { return ValidFont(k) ? Rec.Fonts[k - 1].FontItalic : 0; }
+
+void CProject::setEntityFontItalic(std::int32_t k, std::int32_t v) {
+  if (ValidFont(k)) Rec.Fonts[k - 1].FontItalic = v;
+}
+
+QString CProject::getSQL_Orders(std::int32_t n) const {
+  if (n < 1 || n > 3) {
+    ShowWarningBox(kCaption, QStringLiteral("Fehler in CProjekt, Modul getSQL_Orders: ") + QString::number(n));
+    return {};
+  }
+  return SQLOrders[n - 1];
+}
+
+void CProject::setSQL_Orders(std::int32_t n, const QString& text) {
+  if (n < 1 || n > 3) {
+    ShowWarningBox(kCaption, QStringLiteral("Fehler in CProjekt, Modul setSQL_Orders: ") + QString::number(n));
+    return;
+  }
+  SQLOrders[n - 1] = text;
+}
+
+void CProject::setProjektRecord(const TProjektRecord& record) {
+  Rec = record;
+  if (Rec.Notation == 2) Rec.Notation = 1;
+}
+
+}  // namespace L

@@ -1,0 +1,214 @@
+#pragma once
+// The logical project that one child window edits: project properties, name templates, script
+// texts, colours and fonts of the diagram, the target system, the current model with its
+// catalogue, the stored further models, the object counter and the .DBL file.
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "frame/Records.h"
+#include "logical/model/L_Modell.h"
+
+class BinReader;
+class BinWriter;
+
+namespace L {
+
+class EntityInterface;
+
+class CProject {
+ public:
+  static constexpr std::int32_t kFileVersion = 8;
+
+  // The pane is the callback target of the model objects; none for headless use.
+  explicit CProject(EntityInterface* pane = nullptr);
+  ~CProject();
+  CProject(const CProject&) = delete;
+  CProject& operator=(const CProject&) = delete;
+
+  // A new project for the target system of that definition file: every object, every stored
+  // version and the catalogue are dropped; diagram, colours, fonts and tree keep their values.
+  void Init(const QString& defFile);
+
+  EntityInterface* getPEntity() const { return Pane; }
+  void setPEntity(EntityInterface* pane) { Pane = pane; }
+  CCounter* getCounter() { return &Counter; }
+
+  void setModified(bool v) { Modified = v; }
+  bool isModified() const { return Modified; }
+  bool getNoName() const { return NoName; }
+  const QString& getFileName() const { return FileName; }
+  void setFileName(const QString& name) { FileName = name; }
+  const QString& getScriptFileName() const { return ScriptFileName; }
+  void setScriptFileName(const QString& name) { ScriptFileName = name; }
+  const QString& getDefFile() const { return DefFile; }
+  const QString& getDBMSName() const { return DBMSName; }
+  std::int32_t getFileVersion() const { return FileVersion; }
+
+  // ---- file
+  // Reads the file into this fresh project; true when it was read. A file that is missing,
+  // refused or fails part-way leaves no file name behind (the failure itself still raises).
+  bool OpenFile(const QString& fileName);
+  // "Speichern": asks for a name when the project never had one. True when written; outName
+  // is the chosen name after a dialog, else empty.
+  bool SaveFile(QString& outName);
+  // "Speichern unter": always asks; the file gets the extension ".dbl". True when written.
+  bool SaveAs(QString& outName);
+  // The whole file under the project's file name; write failures raise and leave the old file.
+  void SaveToFile();
+  // True when read; a missing file or a wrong header is reported and leaves the project alone.
+  bool LoadFromFile();
+  void WriteHeader(BinWriter& file);
+  bool ReadHeader(BinReader& file);
+
+  // ---- models
+  CModell* getModell() const { return Modell.get(); }
+  CDataBase_TypListe* getDataBase_TypListe() const { return Modell->getDataBase_TypListe(); }
+  std::int32_t getVersionCount() const { return static_cast<std::int32_t>(Versions.size()); }
+  CModell* getVersion(std::int32_t index) const { return Versions.at(index).get(); }
+  std::int32_t getEntityCount() const { return Modell->getEntityCount(); }
+  const EntityList& getEntityList() const { return Modell->getEntityList(); }
+  std::int32_t getRelationCount() const { return Modell->getRelationCount(); }
+  const RelationList& getRelationList() const { return Modell->getRelationList(); }
+  // A bad index is reported and gives nullptr.
+  CEntity* getTEntity(std::int32_t index) const;
+  CEntity* getCEntity_Object_ID(std::int32_t id) const { return Modell->getCEntity_Object_ID(id); }
+
+  // Files a table without tree node and gives its box the project's colours.
+  void AddEntity(CEntity* table);
+  void AddRelation(CRelation* relation);
+  void AddGenerator(CGenerator* generator);
+  void AddSequenz(CSequenz* sequenz);
+  void DeleteEntity(CEntity* table);
+  // Every table box of the current model takes the project's colours.
+  void UpdateEntityColors();
+
+  // ---- dialogs; each true after OK
+  bool ShowProjectEinst();
+  bool ShowDiagrammEinst();
+  bool ShowSQL_Orders();
+  void EditEntitiesDialog();
+  void EditRelationsDialog();
+  void EditDomainsDialog();
+  void EditGeneratorenDialog();
+  void EditSequenzenDialog();
+
+  // ---- properties; the setters marked so also mark the project modified
+  const QString& getBemerkung() const { return Rec.Bemerkung; }
+  void setBemerkung(const QString& v);  // modified
+  const QString& getProjektName() const { return Rec.ProjektName; }
+  void setProjektName(const QString& v);  // modified
+  const QString& getCopyright() const { return Rec.Copyright; }
+  void setCopyright(const QString& v);  // modified
+  const QString& getFirma() const { return Rec.Firma; }
+  void setFirma(const QString& v);  // modified
+  const QString& getCreateDate() const { return Rec.CreateDate; }
+  const QString& getModifiedDate() const { return Rec.ModifiedDate; }
+
+  const QString& getConstraint_Name_PK() const { return ConstraintNamePK; }
+  void setConstraint_Name_PK(const QString& v);  // modified
+  const QString& getConstraint_Name_FK() const { return ConstraintNameFK; }
+  void setConstraint_Name_FK(const QString& v);  // modified
+  const QString& getUnique_Name() const { return UniqueName; }
+  void setUnique_Name(const QString& v);  // modified
+  const QString& getCheck_Name() const { return CheckName; }
+  void setCheck_Name(const QString& v);  // modified
+  const QString& getRelation_Name() const { return RelationName; }
+  void setRelation_Name(const QString& v);  // modified
+  const QString& getScriptStart() const { return ScriptStart; }
+  void setScriptStart(const QString& v);  // modified
+  const QString& getScriptEnde() const { return ScriptEnde; }
+  void setScriptEnde(const QString& v);  // modified
+
+  std::int32_t getPrimarykeyTyp() const { return Rec.PrimarykeyTyp; }
+  void setPrimarykeyTyp(std::int32_t v) { Rec.PrimarykeyTyp = v; }
+  std::int32_t getPrimaryNumerik() const { return Rec.PrimaryNumerik; }
+  void setPrimaryNumerik(std::int32_t v) { Rec.PrimaryNumerik = v; }
+
+  std::int32_t getDiagrammWidth() const { return Rec.AreaWidth; }
+  void setDiagrammWidth(std::int32_t v);  // modified
+  std::int32_t getDiagrammHeight() const { return Rec.AreaHeight; }
+  void setDiagrammHeight(std::int32_t v);  // modified
+  TColor getDiagrammColor() const { return Rec.AreaColor; }
+  void setDiagrammColor(TColor v);  // modified
+  std::int32_t getNotation() const { return Rec.Notation; }
+  void setNotation(std::int32_t v);  // modified
+  TColor getEntityBackColor() const { return Rec.EntityBackColor; }
+  void setEntityBackColor(TColor v);  // modified
+  TColor getEntityLinieColor() const { return Rec.EntityLinieColor; }
+  void setEntityLinieColor(TColor v);  // modified
+
+  // Table fonts k = 1 header, 2 key marks, 3 column names, 4 data types.
+  TColor getEntityFontColor(std::int32_t k) const;
+  void setEntityFontColor(std::int32_t k, TColor v);  // modified
+  QString getEntityFontName(std::int32_t k) const;
+  void setEntityFontName(std::int32_t k, const QString& v);  // modified
+  std::int32_t getEntityFontSize(std::int32_t k) const;
+  void setEntityFontSize(std::int32_t k, std::int32_t v);  // modified
+  std::int32_t getEntityFontBold(std::int32_t k) const;
+  void setEntityFontBold(std::int32_t k, std::int32_t v);
+  std::int32_t getEntityFontItalic(std::int32_t k) const;
+  void setEntityFontItalic(std::int32_t k, std::int32_t v);
+
+  const QString& getTreeFontName() const { return TreeFontName; }
+  void setTreeFontName(const QString& v) { TreeFontName = v; }
+  std::int32_t getTreeFontSize() const { return TreeFontSize; }
+  void setTreeFontSize(std::int32_t v) { TreeFontSize = v; }
+  TColor getTreeFontColor() const { return TreeFontColor; }
+  void setTreeFontColor(TColor v) { TreeFontColor = v; }
+  std::int32_t getTreeFontBold() const { return TreeFontBold; }
+  void setTreeFontBold(std::int32_t v) { TreeFontBold = v; }
+  std::int32_t getTreeFontItalic() const { return TreeFontItalic; }
+  void setTreeFontItalic(std::int32_t v) { TreeFontItalic = v; }
+  TColor getTreeColor() const { return TreeColor; }
+  void setTreeColor(TColor v) { TreeColor = v; }
+
+  // Additional statements n = 1 to 3; any other n is reported.
+  QString getSQL_Orders(std::int32_t n) const;
+  void setSQL_Orders(std::int32_t n, const QString& text);
+  const QString& getSQL_Varianten() const { return SQLVarianten; }
+  void setSQL_Varianten(const QString& v) { SQLVarianten = v; }
+
+  // The shared property block; a notation of 2 (not drawn here) becomes 1.
+  const TProjektRecord& getProjektRecord() const { return Rec; }
+  void setProjektRecord(const TProjektRecord& record);
+
+ private:
+  void writeProjectRecord(BinWriter& file);
+  // Returns the stored counter value.
+  std::int32_t readProjectRecord(BinReader& file);
+  void FreeVersions();
+  void markModified() { Modified = true; }
+
+  EntityInterface* Pane;
+  QString DefFile;
+  bool NoName = true;
+  QString FileName;
+  QString ScriptFileName;
+  bool Modified = false;
+  TProjektRecord Rec;
+  QString SQLOrders[3];
+  QString SQLVarianten;
+  QString DBMSName;
+  QString ConstraintNamePK;
+  QString ConstraintNameFK;
+  QString UniqueName;
+  QString CheckName;
+  QString RelationName;
+  QString ScriptStart;
+  QString ScriptEnde;
+  std::int32_t FileVersion = kFileVersion;
+  QString TreeFontName = QStringLiteral("MS Sans Serif");
+  std::int32_t TreeFontSize = 8;
+  TColor TreeFontColor = 0;
+  std::int32_t TreeFontBold = 0;
+  std::int32_t TreeFontItalic = 0;
+  TColor TreeColor = 0xFFFFFF;
+  CCounter Counter;
+  std::unique_ptr<CModell> Modell;
+  std::vector<std::unique_ptr<CModell>> Versions;
+};
+
+}  // namespace L
