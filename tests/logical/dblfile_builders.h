@@ -7,7 +7,10 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <memory>
 
+#include "catalog/L_DataBase_TypListe.h"
+#include "frame/ModelFileValues.h"
 #include "support/ByteBuilder.h"
 
 namespace dbl {
@@ -30,6 +33,13 @@ inline ByteBuilder CatalogBlock(const Catalog& c) {
   b.i32(static_cast<std::int32_t>(c.words.size()));
   for (const QString& w : c.words) b.str(w);
   return b;
+}
+
+inline std::unique_ptr<L::CDataBase_TypListe> LoadCatalog(const Catalog& c = {}) {
+  auto catalogue = std::make_unique<L::CDataBase_TypListe>();
+  BinReader reader(CatalogBlock(c).bytes());
+  catalogue->LoadFromFile(reader);
+  return catalogue;
 }
 
 struct Attrib {

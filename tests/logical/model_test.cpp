@@ -1,0 +1,492 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <stdexcept>
+
+#include "catalog/L_DataBase_TypListe.h"
+#include "frame/ModelFileValues.h"
+#include "frame/Records.h"
+#include "logical/dblfile_builders.h"
+#include "logical/model/L_CAttrib.h"
+#include "logical/model/L_CDomain.h"
+#include "logical/model/L_EntityInterface.h"
+#include "logical/model/L_ModelOrder.h"
+#include "logical/model/L_Project.h"
+#include "platform/IOError.h"
+#include "platform/RecordingMessageService.h"
+
+using L::CAttrib;
+using L::CEntity;
+using L::CModell;
+using L::CRelation;
+
+namespace {
+
+class RecordingPane : public L::EntityInterface {
+ public:
+  QStringList calls;
+  void Int_AddCObject(L::CObject* o) override { calls << QString("add %1 %2").arg(o->getTyp()).arg(o->getName()); }
+  void Int_RenameCObject(L::CObject* o, const QString&, const QString& n) override {
+    calls << QString("rename %1 %2").arg(o->getTyp()).arg(n);
+  }
+  void Int_DeleteCObject(L::CObject* o) override { calls << QString("delete %1 %2").arg(o->getTyp()).arg(o->getName()); }
+  void RepaintDiagram() override { calls << "repaint"; }
+  void setMoving(bool) override {}
+};
+
+class RecordingBox : public L::EntityBoxView {
+ public:
+  int redraws = 0;
+  void Neuzeichnen() override { ++redraws; }
+  void setHint() override {}
+  void Moved() override {}
+  void Freed() override {}
+};
+
+// An object of any kind, for the kinds the model does not know.
+class OtherObject : public L::CObject {
+ public:
+  explicit OtherObject(std::int32_t typ) : CObject("OTHER", typ, 1) {}
+  void Edit() override {}
+};
+
+class ModelTest : public ::testing::Test {
+ protected:
+  RecordingMessageService messages;
+  RecordingPane pane;
+  L::CProject project{&pane};
+  CModell& model = *project.getModell();
+
+  ModelTest() { *project.getDataBase_TypListe() = *dbl::LoadCatalog(); }
+
+  // Model records before version 3 take the catalogue from "Datenbank.def".
+  static void ProvideDatenbankDef() {
+    QDir().mkpath(DefDir);
+    L::CDataBase_TypListe::WriteDefaultDefFiles();
+    QFile::remove(DefDir + "Datenbank.def");
+    ASSERT_TRUE(QFile::copy(DefDir + "interbase.def", DefDir + "Datenbank.def"));
+  }
+
+  CEntity* addTable(const QString& name) {
+    auto* t = new CEntity(name, true, &project, project.getCounter());
+    model.addCObject(t, false, true);
+    return t;
+  }
+  CAttrib* addColumn(CEntity* t, const QString& name) {
+    auto* a = new CAttrib(project.getDataBase_TypListe(), name, project.getCounter());
+    t->addAttrib(a);
+    return a;
+  }
+  CRelation* addRelation(CEntity* parent, CEntity* child, const QString& name = "R") {
+    auto* r = new CRelation(&project, name, project.getCounter());
+    r->setParentEntity_ID(parent->getObject_ID());
+    r->setChildEntity_ID(child->getObject_ID());
+    model.addCObject(r, false, true);
+    return r;
+  }
+  QStringList columnNames(const CEntity* t) {
+    QStringList names;
+    for (int i = 0; i < t->getAttribCount(); ++i) names << t->getAttrib(i)->getName();
+    return names;
+  }
+};
+
+}  // namespace
+
+TEST_F(ModelTest, FilingFollowsTheKindOfTheObject) {
+  auto* table = new CEntity("T", true, &project, project.getCounter());
+  auto* relation = new CRelation(&project, "R", project.getCounter());
+  auto* generator = new L::CGenerator("G", &project, project.getCounter());
+  auto* sequenz = new L::CSequenz("S", &project, project.getCounter());
+  L::CDomain domain(project.getDataBase_TypListe(), "D", project.getCounter());
+  OtherObject none(0), eight(8), procedure(6);
+  messages.clear();
+
+  const struct {
+    L::CObject* object;
+    bool tree, intoList;
+    int entities, relations, generators, sequenzen;
+    QStringList calls;
+  } cases[] = {
+      {table, false, false, 0, 0, 0, 0, {}},
+      {table, true, true, 1, 0, 0, 0, {"add 1 T"}},
+      {relation, false, true, 1, 1, 0, 0, {}},
+      {generator, true, false, 1, 1, 1, 0, {"add 4 G"}},  // always listed
+      {sequenz, false, false, 1, 1, 1, 1, {}},
+      {&domain, true, true, 1, 1, 1, 1, {"add 3 D"}},  // never listed
+      {&procedure, true, true, 1, 1, 1, 1, {"add 6 OTHER"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.object->getName().toStdString());
+    pane.calls.clear();
+    project.setModified(false);
+    model.addCObject(c.object, c.tree, c.intoList);
+    EXPECT_TRUE(project.isModified());
+    EXPECT_EQ(pane.calls, c.calls);
+    EXPECT_EQ(model.getEntityCount(), c.entities);
+    EXPECT_EQ(model.getRelationCount(), c.relations);
+    EXPECT_EQ(model.getGeneratorCount(), c.generators);
+    EXPECT_EQ(model.getSequenzCount(), c.sequenzen);
+  }
+  EXPECT_EQ(table->getEntityList(), &model.getEntityList());
+  EXPECT_EQ(relation->getRelationList(), &model.getRelationList());
+  EXPECT_TRUE(messages.entries().isEmpty());
+
+  for (OtherObject* o : {&none, &eight}) {
+    pane.calls.clear();
+    project.setModified(false);
+    model.addCObject(o, true, true);
+    EXPECT_FALSE(project.isModified());
+    EXPECT_TRUE(pane.calls.isEmpty());
+  }
+  EXPECT_EQ(messages.texts(), QStringList({"Falscher Index in Modul L_Modell, Methode addCObject\r\nIndex: 0",
+                                           "Falscher Index in Modul L_Modell, Methode addCObject\r\nIndex: 8"}));
+}
+
+TEST_F(ModelTest, DeletingRemovesFromTreeAndListAndReportsUnknownKinds) {
+  CEntity* t = addTable("T");
+  auto* g = new L::CGenerator("G", &project, project.getCounter());
+  auto* s = new L::CSequenz("S", &project, project.getCounter());
+  model.addCObject(g, false, true);
+  model.addCObject(s, false, true);
+  project.setModified(false);
+  model.DeleteCObject(g, true);
+  model.DeleteCObject(s, false);
+  model.DeleteCObject(t, true);
+  EXPECT_EQ(pane.calls, QStringList({"delete 4 G", "delete 1 T"}));
+  EXPECT_TRUE(project.isModified());
+  EXPECT_EQ(model.getEntityCount() + model.getGeneratorCount() + model.getSequenzCount(), 0);
+
+  L::CDomain domain(project.getDataBase_TypListe(), "D", project.getCounter());
+  messages.clear();
+  model.DeleteCObject(&domain, true);
+  EXPECT_EQ(messages.texts(), QStringList({"Falscher Index in Modul L_Modell, Methode DeleteCObject\r\nIndex: 3"}));
+}
+
+TEST_F(ModelTest, DeletingARelationUndoesItsColumnsOnly) {
+  // Columns of the child, by what links them: what the deletion of relation R does to each.
+  struct Column {
+    const char* name;
+    std::int32_t relation;  // creating relation: 0, R, other or hand-linked
+    std::int32_t linked;
+    bool inPairsOfR;
+    bool staysInTable, foreignKeyAfter;
+    std::int32_t relationAfter, linkedAfter;
+  };
+  enum { R = -1, O = -2 };  // stand-ins for the two relations' numbers
+  const Column columns[] = {
+      {"PLAIN", 0, 0, false, true, false, 0, 0},
+      {"CREATED_BY_R", R, 0, true, false, false, 0, 0},
+      {"LINKED_BY_R", 0, R, true, true, false, 0, 0},
+      {"HAND_IN_R", CAttrib::kHandLinked, 0, true, true, false, 0, 0},
+      {"HAND_IN_OTHER", CAttrib::kHandLinked, 0, false, true, true, CAttrib::kHandLinked, 0},
+      {"CREATED_BY_OTHER", O, 0, false, true, true, O, 0},
+      {"LINKED_BY_OTHER", 0, O, false, true, true, 0, O},
+  };
+  CEntity* parent = addTable("P");
+  CEntity* child = addTable("C");
+  CRelation* r = addRelation(parent, child, "R");
+  CRelation* other = addRelation(parent, child, "O");
+  auto number = [&](std::int32_t v) { return v == R ? r->getObject_ID() : v == O ? other->getObject_ID() : v; };
+  for (const Column& c : columns) {
+    CAttrib* a = addColumn(child, c.name);
+    a->setRelation_ID(number(c.relation));
+    a->setLinkedRelation_ID(number(c.linked));
+    a->setForeignKey(c.relation != 0 || c.linked != 0);
+    if (c.inPairsOfR) r->add_Attrib_ID(1, a->getObject_ID());
+  }
+  RecordingBox box;
+  child->setView(&box);
+  model.DeleteCObject(r, true);
+
+  EXPECT_EQ(model.getRelationCount(), 1);
+  for (const Column& c : columns) {
+    SCOPED_TRACE(c.name);
+    CAttrib* a = nullptr;
+    for (int i = 0; i < child->getAttribCount(); ++i) {
+      if (child->getAttrib(i)->getName() == c.name) a = child->getAttrib(i);
+    }
+    ASSERT_EQ(a != nullptr, c.staysInTable);
+    if (!a) continue;
+    EXPECT_EQ(a->getForeignKey(), c.foreignKeyAfter);
+    EXPECT_EQ(a->getRelation_ID(), number(c.relationAfter));
+    EXPECT_EQ(a->getLinkedRelation_ID(), number(c.linkedAfter));
+  }
+  EXPECT_EQ(box.redraws, 1);
+  EXPECT_EQ(pane.calls, QStringList({"delete 2 R", "repaint"}));
+  child->setView(nullptr);
+}
+
+TEST_F(ModelTest, RedrawFollowsOnlyAChangeOfTheChild) {
+  const struct {
+    const char* what;
+    std::int32_t relationOfColumn;  // the column's creating relation number; -1 stands for R
+    bool inPairs;
+    int redraws;
+  } cases[] = {
+      {"nothing to undo", 0, false, 0},
+      {"hand link of R", CAttrib::kHandLinked, true, 1},
+      {"hand link of another relation", CAttrib::kHandLinked, false, 0},
+      {"column created by R", -1, false, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CEntity* parent = addTable("P");
+    CEntity* child = addTable("C");
+    CRelation* r = addRelation(parent, child);
+    CAttrib* a = addColumn(child, "A");
+    a->setRelation_ID(c.relationOfColumn == -1 ? r->getObject_ID() : c.relationOfColumn);
+    if (c.inPairs) r->add_Attrib_ID(0, a->getObject_ID());
+    RecordingBox box;
+    child->setView(&box);
+    pane.calls.clear();
+    model.DeleteCObject(r, false);
+    EXPECT_EQ(box.redraws, c.redraws);
+    EXPECT_EQ(pane.calls.contains("repaint"), c.redraws > 0);
+    child->setView(nullptr);
+  }
+}
+
+TEST_F(ModelTest, DeletingAWeakRelationClearsTheChildsWeakFlag) {
+  for (const bool weak : {true, false}) {
+    CEntity* parent = addTable("P");
+    CEntity* child = addTable("C");
+    child->setWeakByRelation(true);
+    CRelation* r = addRelation(parent, child);
+    r->setWeakRelation(weak);
+    model.DeleteCObject(r, false);
+    EXPECT_EQ(child->isWeakByRelation(), !weak);
+  }
+}
+
+TEST_F(ModelTest, DeletingARelationWithoutItsChildReportsTheLookUp) {
+  CEntity* parent = addTable("P");
+  CRelation* r = addRelation(parent, parent);
+  r->setChildEntity_ID(4711);
+  messages.clear();
+  model.DeleteCObject(r, false);
+  EXPECT_EQ(model.getRelationCount(), 0);
+  EXPECT_EQ(messages.texts(), QStringList({"Fehler in Modul L_Modell, Methode getCEntity_Object_ID, result = nil"}));
+}
+
+TEST_F(ModelTest, TablesAreFoundByNumberAsTheListWouldFindThem) {
+  CEntity* a = addTable("A");
+  CEntity* b = addTable("B");
+  CEntity* c = addTable("C");
+  EXPECT_EQ(model.getCEntity_Object_ID(b->getObject_ID()), b);
+  c->setObject_ID(a->getObject_ID());  // two tables of one number: the first in list order
+  EXPECT_EQ(model.getCEntity_Object_ID(a->getObject_ID()), a);
+  model.DeleteCObject(a, false);
+  EXPECT_EQ(model.getCEntity_Object_ID(c->getObject_ID()), c);
+  b->setObject_ID(900);  // renumbered while filed
+  EXPECT_EQ(model.getCEntity_Object_ID(900), b);
+  EXPECT_TRUE(messages.entries().isEmpty());
+  EXPECT_EQ(model.getCEntity_Object_ID(12345), nullptr);
+  EXPECT_EQ(model.getGUI_Entity_Object_ID(12345), nullptr);
+  EXPECT_EQ(messages.texts(),
+            QStringList({"Fehler in Modul L_Modell, Methode getCEntity_Object_ID, result = nil",
+                         "Fehler in Modul CModell, Methode getGUI_Entity_Object_ID, result = nil"}));
+}
+
+TEST_F(ModelTest, BadIndexesAreReported) {
+  EXPECT_EQ(model.getRelation(0), nullptr);
+  EXPECT_EQ(model.getDomain(0), nullptr);
+  EXPECT_EQ(model.getGenerator(-1), nullptr);
+  EXPECT_EQ(model.getSequenz(1), nullptr);
+  EXPECT_EQ(messages.texts(), QStringList({"Falscher Index in Modul Modell, Methode getRelation: 0",
+                                           "Falscher Index in Modul Modell, Methode getDomain: 0",
+                                           "Falscher Index in Modul Modell, Methode getGenerator: -1",
+                                           "Falscher Index in Modul Modell, Methode getSequenz: 1"}));
+  EXPECT_THROW(model.getEntity(0), std::out_of_range);
+}
+
+TEST(ModelOrder, FoldsOnlyAsciiLettersAndKeepsTheOrderOfEqualKeys) {
+  CCounter counter;
+  const QStringList names = {"b_x", "B", "ba", "a", "A", "bz", "ä", "Z"};
+  QList<CEntity*> tables;
+  for (const QString& n : names) {
+    tables.append(new CEntity("clone", false, nullptr, &counter));
+    tables.last()->setKurzName(n);
+  }
+  QStringList sorted;
+  for (const CEntity* t : L::SortedByKurzName(tables)) sorted << t->getKurzName();
+  // "_" sorts after the letters; a and A are equal and keep their order; ä is above ASCII.
+  EXPECT_EQ(sorted, QStringList({"a", "A", "B", "ba", "bz", "b_x", "Z", "ä"}));
+  qDeleteAll(tables);
+}
+
+namespace {
+
+dbl::Model SampleModel(std::int32_t version) {
+  dbl::Model m;
+  m.version = version;
+  m.id = 3;
+  m.name = "Bestellwesen";
+  m.datum = 45123.25;
+  m.kommentar = "Kommentar";
+  dbl::Table kunde;
+  kunde.id = 10;
+  kunde.name = "KUNDE";
+  kunde.kurzName = "kunde";
+  kunde.attribs = {{11, "KNR", "INTEGER", 0, 0, true, true}};
+  dbl::Table auftrag;
+  auftrag.id = 20;
+  auftrag.name = "AUFTRAG";
+  auftrag.kurzName = "auftrag";
+  auftrag.attribs = {{21, "ANR", "INTEGER", 0, 0, true, true},
+                     {22, "KNR", "INTEGER", 0, 0, false, false, true, 30, 0, 11, 10}};
+  dbl::Table leftover;
+  leftover.id = 40;
+  leftover.name = "1DATENELR";
+  leftover.kurzName = "1datenel";
+  dbl::Table lower;
+  lower.id = 41;
+  lower.name = "1datenelr";
+  lower.kurzName = "zz";
+  m.tables = {kunde, leftover, auftrag, lower};
+  dbl::Relation r;
+  r.id = 30;
+  r.name = "KUNDE_AUFTRAG";
+  r.fkName = "FK_KUNDE_AUFTRAG";
+  r.parentId = 10;
+  r.childId = 20;
+  r.count = 1;
+  r.pairSlots[0] = {11, 22};
+  dbl::Relation a = r;
+  a.id = 31;
+  a.name = "A";
+  a.fkName = "FK_A";
+  dbl::Relation drop = r;
+  drop.id = 32;
+  drop.name = "X1DATENELRX";
+  m.relations = {r, drop, a};
+  m.domainCount = 0;
+  m.generators = {{"GEN_KUNDE", 100, "", "offen"}};
+  m.sequenzen = {{"SEQ_A", 1, 2, 3, 4, true, false, true, "", "offen"}};
+  return m;
+}
+
+}  // namespace
+
+TEST_F(ModelTest, EachRecordVersionReadsItsObjectsAndStopsAtTheRecordEnd) {
+  ProvideDatenbankDef();
+  const struct {
+    std::int32_t version;
+    QString system;
+    QStringList tables;  // name: columns
+    QStringList relations;
+    QStringList notices;
+  } cases[] = {
+      {1, "Interbase-DBF", {"AUFTRAG: ANR", "KUNDE: KNR", "1datenelr: "}, {},
+       {"Aus technischen Gründen wurden alle Beziehungen gelöscht.\r\n"
+        "Bitte tragen Sie die Beziehungen im neuen Format neu ein.\r\n"
+        "Es gibt einen Reader, der die alten Beziehungen anzeigt."}},
+      {2, "Interbase-DBF", {"AUFTRAG: ANR KNR", "KUNDE: KNR", "1datenelr: "}, {"A", "KUNDE_AUFTRAG"}, {}},
+      {3, "Test-DBF", {"AUFTRAG: ANR KNR", "KUNDE: KNR", "1datenelr: "}, {"A", "KUNDE_AUFTRAG"}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    const ByteBuilder record = dbl::ModelRecord(SampleModel(c.version));
+    RecordingPane treeOrder;
+    L::CProject fresh(&treeOrder);
+    messages.clear();
+    CModell m(&fresh, fresh.getCounter());
+    BinReader reader(ByteBuilder(record).i32(0x5EED).bytes());
+    m.LoadFromFile(reader);
+    EXPECT_EQ(reader.pos(), record.size());
+    EXPECT_EQ(m.getRecordVersion(), 3);
+    EXPECT_EQ(m.getObject_ID(), 3);
+    EXPECT_EQ(m.getDataBase_TypListe()->getDBSName(), c.system);
+    EXPECT_EQ(m.getName(), "Bestellwesen");
+    EXPECT_EQ(m.getDatum(), 45123.25);
+    EXPECT_EQ(m.getKommentar(), "Kommentar");
+    QStringList tables;
+    for (const CEntity* t : m.getEntityList()) tables << t->getName() + ": " + columnNames(t).join(' ');
+    EXPECT_EQ(tables, c.tables);
+    QStringList relations;
+    for (const CRelation* r : m.getRelationList()) relations << r->getName();
+    EXPECT_EQ(relations, c.relations);
+    ASSERT_EQ(m.getGeneratorCount(), 1);
+    EXPECT_EQ(m.getGenerator(0)->getStart(), 100);
+    ASSERT_EQ(m.getSequenzCount(), 1);
+    EXPECT_EQ(m.getSequenz(0)->getMax(), 4);
+    EXPECT_EQ(messages.texts(), c.notices);
+    // The tree learns the objects in list order, after sorting.
+    QStringList expectedTree;
+    for (const QString& t : c.tables) expectedTree << "add 1 " + t.section(':', 0, 0);
+    for (const QString& r : c.relations) expectedTree << "add 2 " + r;
+    expectedTree << "add 4 GEN_KUNDE" << "add 5 SEQ_A";
+    EXPECT_EQ(treeOrder.calls, expectedTree);
+  }
+}
+
+TEST_F(ModelTest, NoticeOfDroppedRelationsOnlyWhenThereWereAny) {
+  ProvideDatenbankDef();
+  dbl::Model m = SampleModel(1);
+  m.relations.clear();
+  CModell read(&project, project.getCounter());
+  BinReader reader(dbl::ModelRecord(m).bytes());
+  read.LoadFromFile(reader);
+  EXPECT_TRUE(messages.entries().isEmpty());
+}
+
+TEST_F(ModelTest, ObjectsReadTakeStoredNumbersExceptGeneratorsAndSequences) {
+  project.getCounter()->setValue(1000);
+  CModell m(&project, project.getCounter());
+  BinReader reader(dbl::ModelRecord(SampleModel(3)).bytes());
+  m.LoadFromFile(reader);
+  EXPECT_EQ(m.getEntity(0)->getObject_ID(), 20);
+  EXPECT_EQ(m.getRelation(1)->getObject_ID(), 30);
+  EXPECT_GT(m.getGenerator(0)->getObject_ID(), 1000);
+  EXPECT_GT(m.getSequenz(0)->getObject_ID(), m.getGenerator(0)->getObject_ID());
+  EXPECT_EQ(m.getCEntity_Object_ID(10)->getName(), "KUNDE");
+}
+
+TEST_F(ModelTest, EmptyModelWritesZeroCountsAndReadsBackEmpty) {
+  CModell m(&project, project.getCounter());
+  *m.getDataBase_TypListe() = *dbl::LoadCatalog();
+  m.setDatum(45000.0);
+  BinWriter out;
+  m.SaveToFile(out);
+  dbl::Model expected;
+  expected.id = m.getObject_ID();
+  EXPECT_EQ(out.data(), dbl::ModelRecord(expected).bytes());
+  CModell back(&project, project.getCounter());
+  BinReader reader(out.data());
+  back.LoadFromFile(reader);
+  EXPECT_EQ(back.getEntityCount() + back.getRelationCount() + back.getGeneratorCount() + back.getSequenzCount(), 0);
+}
+
+TEST_F(ModelTest, WritingOrdersTablesAndRelationsByTheirKeys) {
+  CEntity* b = addTable("B");
+  CEntity* a = addTable("A");
+  addRelation(b, a, "Z")->setFK_Name("FK_2");
+  addRelation(a, b, "Y")->setFK_Name("FK_1");
+  BinWriter out;
+  model.SaveToFile(out);
+  CModell back(&project, project.getCounter());
+  BinReader reader(out.data());
+  back.LoadFromFile(reader);
+  EXPECT_EQ(back.getEntity(0)->getName(), "A");
+  EXPECT_EQ(back.getRelation(0)->getName(), "Y");
+  // The list in memory keeps the order of filing.
+  EXPECT_EQ(model.getEntity(0), b);
+}
+
+TEST_F(ModelTest, BadRecordsRaiseTheReadError) {
+  dbl::Model newer = SampleModel(3);
+  newer.version = 4;
+  QList<QByteArray> bad = {dbl::ModelRecord(newer).bytes()};
+  const QByteArray whole = dbl::ModelRecord(SampleModel(3)).bytes();
+  for (qsizetype n = 0; n < whole.size(); n += 7) bad.append(whole.left(n));
+  ByteBuilder hugeCount;
+  hugeCount.i32(3).i32(1).append(dbl::CatalogBlock({})).str("M").f64(0).str("").i32(0x10000000);
+  bad.append(hugeCount.bytes());
+  for (const QByteArray& bytes : bad) {
+    SCOPED_TRACE(bytes.size());
+    CModell m(&project, project.getCounter());
+    BinReader reader(bytes);
+    EXPECT_THROW(m.LoadFromFile(reader), IOError);
+  }
+}
