@@ -1,13 +1,12 @@
 // Entry routine: settings and folders first, the start window once per day of the month, then
 // the main window until it closes.
 #include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
 
-#include "catalog/DefinitionSetup.h"
+#include "frame/CommandLine.h"
 #include "frame/Helpers.h"
 #include "frame/Records.h"
 #include "frame/StartDay.h"
+#include "frame/TFMain.h"
 #include "frame/TFStart.h"
 #include "platform/Guard.h"
 #include "platform/ui/QtMessageService.h"
@@ -30,13 +29,7 @@ int main(int argc, char** argv) {
     if (shown) RememberStartWindowShown();
   }
 
-  Guarded(EnsureBuiltInDefinitionFiles);
-
-  QMainWindow main;
-  main.setObjectName(QStringLiteral("FMain"));
-  main.setWindowTitle(QStringLiteral("Entwicklung einer Datenbank"));
-  main.resize(1024, 480);
-  main.setCentralWidget(new QMdiArea(&main));
+  TFMain main(ModelFileParameters(QApplication::arguments().mid(1)));
   main.show();
   return app.exec();
 }

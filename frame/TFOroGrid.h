@@ -1,0 +1,68 @@
+#pragma once
+// The string grid of the dialogs. Row 0 and column 0 are ordinary cells addressed like the
+// others ("fixed": not editable, drawn like buttons). A pop-up menu fits the column widths and
+// exports the grid into a spreadsheet.
+#include <QTableWidget>
+
+class QMenu;
+
+class TOroGrid : public QTableWidget {
+  Q_OBJECT
+ public:
+  explicit TOroGrid(QWidget* parent = nullptr);
+
+  // Set by the clearing and deleting operations; nothing else reads or resets it.
+  bool Change = false;
+
+  int ColCount() const { return columnCount(); }
+  void setColCount(int n) { setColumnCount(n); }
+  int RowCount() const { return rowCount(); }
+  void setRowCount(int n) { QTableWidget::setRowCount(n); }
+  int FixedCols() const { return fixedCols_; }
+  void setFixedCols(int n);
+  int FixedRows() const { return fixedRows_; }
+  void setFixedRows(int n);
+  bool isFixed(int col, int row) const { return col < fixedCols_ || row < fixedRows_; }
+
+  QString Cells(int col, int row) const;
+  void setCells(int col, int row, const QString& text);
+  // The current row and column; the first non-fixed cell when none is current.
+  int Row() const;
+  void setRow(int row);
+  int Col() const;
+  void setCol(int col);
+  int ColWidths(int col) const { return columnWidth(col); }
+  void setColWidths(int col, int width) { setColumnWidth(col, width); }
+
+  void ClearAll();
+  void ClearBody();
+  void ClearCurrentRow();
+  // Removes the current row; with renumber, column 0 of the rows from it on gets their numbers.
+  void DeleteCurrentRow(bool renumber);
+
+  // Text widths are measured in the font of measure (the grid's default font when nullptr).
+  void AutoSizeColumns(const QWidget* measure);
+  void AutoSizeColumnsRange(const QWidget* measure, int firstCol, int rowLimit);
+
+  // The pop-up commands "Spaltenbreite optimieren" and "Export nach Excel".
+  void LkSpaltenbreiteOptimieren();
+  void LkExportNachExcel();
+  // The export of the header and of the rows whose cell in col, trimmed, equals text.
+  void ExportNachExcelMarkiert(int col, const QString& text);
+
+  QMenu* popupMenu() const { return popup_; }
+  // The rows as the export writes them: row 0 first.
+  QList<QStringList> ExportRows(int filterCol = -1, const QString& filterText = QString()) const;
+
+ protected:
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+
+ private:
+  int TextWidth(const QFont& font, int col, int row) const;
+  std::vector<int> CurrentWidths() const;
+  void ApplyWidths(const std::vector<int>& widths, int firstCol);
+
+  int fixedCols_ = 1;
+  int fixedRows_ = 1;
+  QMenu* popup_;
+};

@@ -1,0 +1,47 @@
+#include "frame/TFSubForm.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+
+#include "frame/OldFiles.h"
+#include "frame/TFRecentFiles.h"
+#include "platform/Guard.h"
+
+namespace {
+ChildWindowFactory* g_factory = nullptr;
+}
+
+void InstallChildWindowFactory(ChildWindowFactory* factory) { g_factory = factory; }
+ChildWindowFactory* CurrentChildWindowFactory() { return g_factory; }
+
+TSubForm::TSubForm(QWidget* parent) : QWidget(parent) {}
+
+TSubForm::~TSubForm() = default;
+
+QMenu* TSubForm::addMergedMenu(const QString& title, int group, const QString& objectName) {
+  auto* menu = new QMenu(title, this);
+  menu->setObjectName(objectName);
+  menus_.append({menu, group});
+  return menu;
+}
+
+void TSubForm::JoinRecentFiles(QMenu* fileMenu) {
+  recent_ = std::make_unique<RecentFileMenu>(fileMenu, [this](const QString& name) { emit OpenFileRequested(name); });
+}
+
+void TSubForm::LeaveRecentFiles() {
+  if (recent_) recent_->leave();
+}
+
+void TSubForm::closeEvent(QCloseEvent* event) {
+  bool agreed = closeAgreed_;
+  if (!agreed) Guarded([&] { agreed = MayClose(); });
+  if (!agreed) {
+    event->ignore();
+    return;
+  }
+  closeAgreed_ = true;
+  Guarded([this] { OldFiles().addFile(getFileName()); });
+  LeaveRecentFiles();
+  event->accept();
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The base of both model windows and the factory through which the main window makes them.
+// The main window drives a child only through the operations declared here.
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+
+class MainInterface;
+class QMenu;
+class QStatusBar;
+class RecentFileMenu;
+
+// What the main window hands a new child right after creating it.
+struct ChildInit {
+  MainInterface* main = nullptr;
+  QWidget* mainHandle = nullptr;
+  QString defFile;  // logical windows: the target system's definition of a new model
+  QStatusBar* statusBar = nullptr;
+  QString fileName;  // the model file to open; empty for a new model
+};
+
+class TSubForm : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr std::int32_t kKonzept = 1;
+  static constexpr std::int32_t kLogisch = 2;
+
+  explicit TSubForm(QWidget* parent = nullptr);
+  ~TSubForm() override;
+
+  std::int32_t getKind() const { return Kind; }
+  void setKind(std::int32_t kind) { Kind = kind; }
+
+  // View option 1 to 5, name length 1 to 4.
+  virtual void setShowEntityOption(int viewOption, int nameLength) = 0;
+  // Zoom in percent, 10 to 200.
+  virtual void setZoom(int percent) = 0;
+  // The project's file name; empty for a project never saved.
+  virtual QString getFileName() = 0;
+  virtual void SaveProject() = 0;
+  virtual void CheckDatabase() = 0;
+  virtual void CreateDataBase() = 0;
+
+  virtual void Init(const ChildInit& init) = 0;
+  // Asks about unsaved changes: yes saves, no discards, cancel (or a failed save) refuses.
+  // The project is left as it is; it ends when the window really closes.
+  virtual bool MayClose() = 0;
+  // Paints what is pending.
+  virtual void MnNeuzeichnenClick() {}
+
+  // A menu that merges into the main window's menu bar while this window is active: group 0
+  // replaces the main window's File menu, group 1 stands before "&Fenster".
+  QMenu* addMergedMenu(const QString& title, int group, const QString& objectName);
+  struct MergedMenu {
+    QMenu* menu;
+    int group;
+  };
+  const QList<MergedMenu>& mergedMenus() const { return menus_; }
+
+  // Joins the recent-file list and keeps the entries at the end of the File menu current;
+  // a click on one asks the main window to open it (OpenFileRequested).
+  void JoinRecentFiles(QMenu* fileMenu);
+  // Leaves the recent-file list; destruction does it as well.
+  void LeaveRecentFiles();
+
+  // Set once the window has agreed to close, so closing asks no second time.
+  void setCloseAgreed(bool agreed) { closeAgreed_ = agreed; }
+  bool closeAgreed() const { return closeAgreed_; }
+
+ signals:
+  void OpenFileRequested(const QString& fileName);
+
+ protected:
+  // The close query: asks MayClose unless already agreed; on agreement the file name joins the
+  // recent-file list and the window leaves it.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  std::int32_t Kind = 0;
+  QList<MergedMenu> menus_;
+  std::unique_ptr<RecentFileMenu> recent_;
+  bool closeAgreed_ = false;
+};
+
+// Makes the model windows. The model sides install theirs; a kind it cannot make leaves the
+// commands that need it disabled.
+class ChildWindowFactory {
+ public:
+  virtual ~ChildWindowFactory() = default;
+  virtual bool CanCreate(std::int32_t kind) const = 0;
+  // A new window of the kind (1 conceptual, 2 logical) with its creation handler run: kind
+  // set, panel made, recent files joined. nullptr when the kind cannot be made.
+  virtual TSubForm* Create(std::int32_t kind) = 0;
+};
+
+// Not owned; nullptr removes it.
+void InstallChildWindowFactory(ChildWindowFactory* factory);
+ChildWindowFactory* CurrentChildWindowFactory();
