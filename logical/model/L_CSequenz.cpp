@@ -3,6 +3,8 @@
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/ModelFileValues.h"
 #include "frame/Records.h"
+#include "logical/model/L_EntityInterface.h"
+#include "logical/model/L_Project.h"
 
 namespace L {
 
@@ -25,8 +27,10 @@ void CSequenz::Edit(const CDataBase_TypListe& catalogue) {
   const Dialog& dialog = InstalledDialog();
   if (!dialog) return;
   const QString oldName = getName();
-  if (!dialog(*this, false, catalogue)) return;
-  (void)oldName;
+  if (!dialog(*this, false, catalogue) || !Project) return;
+  Project->setModified(true);
+  EntityInterface* pane = Project->getPEntity();
+  if (pane && getName() != oldName) pane->Int_RenameCObject(this, oldName, getName());
 }
 
 void CSequenz::SaveToFile(BinWriter& file) const {
