@@ -13,6 +13,19 @@ class BinWriter;
 
 namespace L {
 
+// The bits of the sequence option (getSequenz): one meaning for the sequence dialog, the
+// definition editor, the model dialog and the script.
+enum SequenzBits : std::int32_t {
+  kSeqSupported = 1,
+  kSeqIncrementBy = 2,
+  kSeqStartWith = 4,
+  kSeqMinValue = 8,
+  kSeqMaxValue = 16,
+  kSeqCycle = 32,
+  kSeqCache = 64,
+  kSeqOrder = 128,
+};
+
 class CDataBase_TypListe {
  public:
   // Newest version of the catalogue block in the model file.
