@@ -1,0 +1,456 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "catalog/L_DataBase_TypListe.h"
+#include "frame/ModelFileValues.h"
+#include "frame/Records.h"
+#include "logical/dblfile_builders.h"
+#include "logical/model/L_CAttrib.h"
+#include "logical/model/L_DialogService.h"
+#include "logical/model/L_Project.h"
+#include "platform/Clock.h"
+#include "platform/IOError.h"
+#include "platform/RecordingMessageService.h"
+#include "support/TestEnvironment.h"
+
+using L::CAttrib;
+using L::CEntity;
+using L::CProject;
+
+namespace {
+
+const QString kNow = "05.03.2024 14:30:15";
+
+class DblFileTest : public ::testing::Test {
+ protected:
+  RecordingMessageService messages;
+  FixedClock clock{QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15))};
+  QString dir = TestEnvironment::Root() + "dbl/";
+
+  DblFileTest() {
+    InstallClock(&clock);
+    QDir().mkpath(dir);
+  }
+  ~DblFileTest() override { InstallClock(nullptr); }
+
+  QString put(const QString& name, const QByteArray& bytes) {
+    QFile f(dir + name);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return dir + name;
+  }
+  static QByteArray content(const QString& path) {
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+  }
+  // "Speichern unter" with the name chosen in the dialog.
+  void saveAs(CProject& p, const QString& path) {
+    struct Chooser : L::DialogService {
+      QString path;
+      std::unique_ptr<CEntity> EditEntity(CProject&, CEntity&, const QList<CEntity*>&, CCounter&) override { return {}; }
+      bool EditRelation(CProject&, L::CRelation&, CEntity*, CEntity*, CCounter&, bool) override { return false; }
+      bool EditProject(CProject&) override { return false; }
+      bool EditDiagramm(TColor&, std::int32_t&, std::int32_t&) override { return false; }
+      bool EditSQLOrders(CProject&) override { return false; }
+      void EditList(L::ListDialog, CProject&, const QString&) override {}
+      bool ChooseSaveFile(const L::SaveDialogRequest&, QString& f) override {
+        f = path;
+        return true;
+      }
+    } chooser;
+    chooser.path = path;
+    L::InstallDialogService(&chooser);
+    QString out;
+    p.SaveAs(out);
+    L::InstallDialogService(nullptr);
+  }
+};
+
+dbl::Project NewProjectRecord(std::int32_t counter) {
+  dbl::Project p;
+  p.counter = counter;
+  p.createDate = p.modifiedDate = kNow;
+  return p;
+}
+
+// A file whose tables and relations stand in sorted order, with a stale pair slot and a
+// stored version, as this program writes it.
+QByteArray SortedFile() {
+  dbl::Model m;
+  m.id = 1;
+  m.name = "Bestellwesen";
+  m.datum = 45356.0;
+  dbl::Table auftrag;
+  auftrag.id = 20;
+  auftrag.name = "AUFTRAG";
+  auftrag.kurzName = "auftrag";
+  auftrag.pkName = "PK_ANR";
+  auftrag.attribs = {{21, "ANR", "INTEGER", 0, 0, true, true},
+                     {22, "KNR", "INTEGER", 0, 0, true, false, true, 30, 0, 11, 10}};
+  dbl::Table kunde;
+  kunde.id = 10;
+  kunde.name = "KUNDE";
+  kunde.kurzName = "kunde";
+  kunde.pkName = "PK_KNR";
+  kunde.attribs = {{11, "KNR", "INTEGER", 0, 0, true, true}, {12, "NAME", "VARCHAR", 40, 0}};
+  m.tables = {auftrag, kunde};
+  dbl::Relation r;
+  r.id = 30;
+  r.name = "KUNDE_AUFTRAG";
+  r.fkName = "FK_KUNDE_AUFTRAG";
+  r.parentId = 10;
+  r.childId = 20;
+  r.count = 1;
+  r.pairSlots[0] = {11, 22};
+  r.pairSlots[1] = {12, 23};
+  m.relations = {r};
+  dbl::Generator g;
+  g.name = "GEN_A";
+  g.start = 5;
+  dbl::Sequenz s;
+  s.name = "SEQ_A";
+  s.max = -999;
+  m.generators = {g};
+  m.sequenzen = {s};
+  dbl::Model old = m;
+  old.id = 2;
+  old.name = "Alt";
+  dbl::Project p = NewProjectRecord(40);
+  p.order2 = "GRANT ALL";
+  p.notation = 3;
+  return dbl::File(8, p, m, {old}).bytes();
+}
+
+}  // namespace
+
+TEST_F(DblFileTest, HeaderDecidesWhetherTheFileIsRead) {
+  const QByteArray body = dbl::File(8, NewProjectRecord(5), {}).bytes().mid(7);
+  const struct {
+    const char* what;
+    QByteArray magic;
+    std::int32_t version;
+    QString message;  // empty: read; "raise": the read error
+  } cases[] = {
+      {"current", "DBL", 8, ""},
+      {"old magic", "JVK", 8, ""},
+      {"other magic", "DBX", 8, "Die Datei hat einen falschen Dateiheader: 8\r\n"},
+      {"mixed magic", "DVK", 8, "Die Datei hat einen falschen Dateiheader: 8\r\n"},
+      {"version 3", "DBL", 3, "Die Datei hat einen falschen Dateiheader: 3\r\n"},
+      {"version 0", "JVK", 0, "Die Datei hat einen falschen Dateiheader: 0\r\n"},
+      {"version 9", "DBL", 9, "raise"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ByteBuilder file;
+    file.raw(c.magic).i32(c.version).raw(body);
+    const QString path = put("header.dbl", file.bytes());
+    messages.clear();
+    CProject p;
+    bool read = false;
+    if (c.message == "raise") {
+      EXPECT_THROW(read = p.OpenFile(path), IOError);
+    } else {
+      read = p.OpenFile(path);
+    }
+    EXPECT_EQ(read, c.message.isEmpty());
+    if (c.message.isEmpty() || c.message == "raise") {
+      EXPECT_TRUE(messages.entries().isEmpty());
+    } else {
+      EXPECT_EQ(messages.texts(), QStringList({c.message + path}));
+    }
+    EXPECT_EQ(p.getNoName(), !read);
+    EXPECT_EQ(p.getFileName(), read ? path : QString());
+  }
+}
+
+TEST_F(DblFileTest, MissingFileIsReportedAndLeavesNoName) {
+  CProject p;
+  EXPECT_FALSE(p.OpenFile(dir + "fehlt.dbl"));
+  EXPECT_EQ(messages.texts(), QStringList({"Datei existiert nicht\r\n" + dir + "fehlt.dbl"}));
+  EXPECT_TRUE(p.getFileName().isEmpty());
+  EXPECT_TRUE(p.getNoName());
+}
+
+TEST_F(DblFileTest, EachFileVersionReadsItsProjectFields) {
+  dbl::Project stored = NewProjectRecord(7);
+  stored.dbmsName = "Interbase";
+  stored.bemerkung = "Bemerkung";
+  stored.scriptFile = "/tmp/s.sql";
+  stored.order1 = "O1";
+  stored.order2 = "O2";
+  stored.order3 = "O3";
+  stored.varianten = "V";
+  stored.notation = 2;  // read as 1
+  stored.reserved1 = 7;
+  stored.reserved2 = 9;  // read as 1
+  stored.relationBack = 0x0A0B0C;
+  stored.relationFont = {0x111111, 12, 0, 1, ""};
+  stored.pkTyp = 0;  // read as 1 with precision 38
+  stored.pkNumerik = 10;
+  stored.fonts[2].name = "Courier";
+  stored.treeFont = "Tahoma";
+  dbl::Model m;
+  m.name = "Nach dem Projektsatz";
+
+  const struct {
+    std::int32_t v;
+    QString dbms;
+    QStringList orders;  // 1, 2, 3, variants
+    bool hasNotation, hasRelationFont;
+  } cases[] = {
+      {4, "Interbase", {"", "", "", ""}, false, false},
+      {5, "", {"", "", "", ""}, true, false},
+      {6, "", {"", "", "", ""}, true, true},
+      {7, "", {"O1", "", "", "V"}, true, true},
+      {8, "", {"O1", "O2", "O3", "V"}, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.v);
+    const QString path = put("v.dbl", dbl::File(c.v, stored, m, {}, c.v == 6 ? "JVK" : "DBL").bytes());
+    CProject p;
+    // What a file does not hold keeps the value the project had.
+    p.setNotation(3);
+    TProjektRecord before = p.getProjektRecord();
+    before.Reserved35 = 4;
+    before.Reserved36 = 5;
+    before.RelationBackColor = 0x777777;
+    before.RelationFontSize = 20;
+    before.Fonts[3].FontName = "Symbol";
+    before.RelationFontName = "Wingdings";
+    p.setProjektRecord(before);
+    ASSERT_TRUE(p.OpenFile(path));
+    EXPECT_EQ(p.getModell()->getName(), "Nach dem Projektsatz");
+    EXPECT_EQ(p.getFileVersion(), c.v);
+    EXPECT_EQ(p.getDBMSName(), c.dbms);
+    EXPECT_EQ(QStringList({p.getSQL_Orders(1), p.getSQL_Orders(2), p.getSQL_Orders(3), p.getSQL_Varianten()}),
+              c.orders);
+    const TProjektRecord& r = p.getProjektRecord();
+    EXPECT_EQ(r.Bemerkung, "Bemerkung");
+    EXPECT_EQ(p.getScriptFileName(), "/tmp/s.sql");
+    EXPECT_EQ(r.Notation, c.hasNotation ? 1 : 3);
+    EXPECT_EQ(r.Reserved35, c.hasNotation ? 7 : 4);
+    EXPECT_EQ(r.Reserved36, c.hasNotation ? 1 : 5);
+    EXPECT_EQ(r.RelationBackColor, c.hasRelationFont ? 0x0A0B0Cu : 0x777777u);
+    EXPECT_EQ(r.RelationFontSize, c.hasRelationFont ? 12 : 20);
+    EXPECT_EQ(r.RelationFontItalic, c.hasRelationFont ? 1 : 0);
+    EXPECT_EQ(r.PrimarykeyTyp, 1);
+    EXPECT_EQ(r.PrimaryNumerik, 38);
+    EXPECT_EQ(r.Fonts[2].FontName, "Courier");
+    EXPECT_EQ(r.Fonts[3].FontName, "Symbol");  // never stored
+    EXPECT_EQ(r.RelationFontName, "Wingdings");
+    EXPECT_EQ(p.getTreeFontName(), "Tahoma");
+    EXPECT_FALSE(p.isModified());
+    EXPECT_FALSE(p.getNoName());
+  }
+}
+
+TEST_F(DblFileTest, SmallProjectIsWrittenAsTheRecordTablesSay) {
+  CProject p;
+  *p.getDataBase_TypListe() = *dbl::LoadCatalog();
+  p.getCounter()->setValue(100);
+  p.setSQL_Orders(2, "GRANT ALL");
+  auto column = [&](CEntity* t, const QString& name, bool key) {
+    auto* a = new CAttrib(p.getDataBase_TypListe(), name, p.getCounter());
+    a->setDBS_DataTyp("INTEGER", 0, 0);
+    a->setPrimaryKey(key);
+    a->setNotNull(key);
+    t->addAttrib(a);
+    return a;
+  };
+  auto* kunde = new CEntity("KUNDE", true, &p, p.getCounter());
+  CAttrib* knr = column(kunde, "KNR", true);
+  CAttrib* name = column(kunde, "NAME", false);
+  p.AddEntity(kunde);
+  kunde->setTop(30);
+  kunde->setLeft(40);
+  kunde->setBoxSize(120, 60);
+  auto* auftrag = new CEntity("AUFTRAG", true, &p, p.getCounter());
+  column(auftrag, "ANR", true);
+  CAttrib* fk = column(auftrag, "KNR", false);
+  fk->setForeignKey(true);
+  p.AddEntity(auftrag);
+  auto* r = new L::CRelation(&p, "kunde_auftrag", p.getCounter());
+  r->setFK_Name("fk_kunde_auftrag");
+  r->setParentEntity_ID(kunde->getObject_ID());
+  r->setChildEntity_ID(auftrag->getObject_ID());
+  r->add_Attrib_ID(knr->getObject_ID(), fk->getObject_ID());
+  r->add_Attrib_ID(name->getObject_ID(), 999);
+  r->delete_Attrib_ID(1);  // its numbers stay behind in slot 1
+  fk->setRelation_ID(r->getObject_ID());
+  p.AddRelation(r);
+  auto* g = new L::CGenerator("GEN_KUNDE", &p, p.getCounter());
+  g->setStart(7);
+  p.AddGenerator(g);
+  auto* s = new L::CSequenz("SEQ_AUFTRAG", &p, p.getCounter());
+  s->setMax(-999);
+  p.AddSequenz(s);
+  const std::int32_t counter = p.getCounter()->getValue();
+  saveAs(p, dir + "golden.dbl");
+
+  dbl::Model m;
+  m.id = 1;
+  m.datum = 45356.0;
+  dbl::Table tk;
+  tk.id = kunde->getObject_ID();
+  tk.name = "KUNDE";
+  tk.kurzName = "kunde";
+  tk.top = 30;
+  tk.left = 40;
+  tk.width = 120;
+  tk.height = 60;
+  tk.attribs = {{knr->getObject_ID(), "KNR", "INTEGER", 0, 0, true, true},
+                {name->getObject_ID(), "NAME", "INTEGER", 0, 0}};
+  dbl::Table ta;
+  ta.id = auftrag->getObject_ID();
+  ta.name = "AUFTRAG";
+  ta.kurzName = "auftrag";
+  ta.top = 100;
+  ta.left = 100;
+  ta.width = 100;
+  ta.height = 200;
+  ta.attribs = {{auftrag->getAttrib(0)->getObject_ID(), "ANR", "INTEGER", 0, 0, true, true},
+                {fk->getObject_ID(), "KNR", "INTEGER", 0, 0, false, false, true, r->getObject_ID()}};
+  m.tables = {ta, tk};  // by short name
+  dbl::Relation rel;
+  rel.id = r->getObject_ID();
+  rel.name = "KUNDE_AUFTRAG";
+  rel.fkName = "FK_KUNDE_AUFTRAG";
+  rel.parentId = kunde->getObject_ID();
+  rel.childId = auftrag->getObject_ID();
+  rel.count = 1;
+  rel.pairSlots[0] = {knr->getObject_ID(), fk->getObject_ID()};
+  rel.pairSlots[1] = {name->getObject_ID(), 999};
+  m.relations = {rel};
+  dbl::Generator dg;
+  dg.name = "GEN_KUNDE";
+  dg.start = 7;
+  dbl::Sequenz ds;
+  ds.name = "SEQ_AUFTRAG";
+  ds.max = -999;
+  m.generators = {dg};
+  m.sequenzen = {ds};
+  dbl::Project dp = NewProjectRecord(counter);
+  dp.order2 = "GRANT ALL";
+  EXPECT_EQ(content(dir + "golden.dbl"), dbl::File(8, dp, m).bytes());
+}
+
+TEST_F(DblFileTest, SortedFileIsWrittenBackByteForByte) {
+  const QByteArray original = SortedFile();
+  const QString path = put("sorted.dbl", original);
+  CProject p;
+  ASSERT_TRUE(p.OpenFile(path));
+  EXPECT_EQ(p.getVersionCount(), 1);
+  EXPECT_EQ(p.getVersion(0)->getName(), "Alt");
+  EXPECT_EQ(p.getVersion(0)->getEntityCount(), 2);
+  EXPECT_EQ(p.getNotation(), 3);
+  saveAs(p, dir + "again.dbl");
+  const QByteArray again = content(dir + "again.dbl");
+  qsizetype at = 0;
+  while (at < again.size() && at < original.size() && again[at] == original[at]) ++at;
+  EXPECT_EQ(at, original.size()) << "first difference at " << at;
+  EXPECT_EQ(again.size(), original.size());
+  EXPECT_TRUE(messages.entries().isEmpty());
+}
+
+TEST_F(DblFileTest, FileCutShortAnywhereRaisesAndLeavesNoName) {
+  const QByteArray whole = SortedFile();
+  for (qsizetype n = 0; n < whole.size(); ++n) {
+    SCOPED_TRACE(n);
+    // A file of its own per length: rewriting one file in place is slow on some file systems.
+    const QString path = put(QString("cut%1.dbl").arg(n), whole.left(n));
+    CProject p;
+    EXPECT_THROW(p.OpenFile(path), IOError);
+    EXPECT_TRUE(p.getFileName().isEmpty());
+    EXPECT_TRUE(p.getNoName());
+  }
+}
+
+TEST_F(DblFileTest, ImpossibleCountsRaiseWithoutAllocating) {
+  ByteBuilder file;
+  file.raw("DBL").i32(8).append(dbl::ProjectRecord(8, NewProjectRecord(1)));
+  file.i32(3).i32(1).append(dbl::CatalogBlock({})).str("M").f64(0).str("").i32(2000000000);
+  CProject p;
+  EXPECT_THROW(p.OpenFile(put("huge.dbl", file.bytes())), IOError);
+  ByteBuilder versions;
+  versions.raw(dbl::File(8, NewProjectRecord(1), {}).bytes().chopped(4)).i32(0x7FFFFFFF);
+  CProject q;
+  EXPECT_THROW(q.OpenFile(put("versions.dbl", versions.bytes())), IOError);
+}
+
+TEST_F(DblFileTest, CounterContinuesAfterTheStoredValue) {
+  for (const std::int32_t stored : {40, 3}) {
+    SCOPED_TRACE(stored);
+    dbl::Model m;
+    m.generators = {dbl::Generator(), dbl::Generator()};
+    CProject p;
+    p.getCounter()->setValue(500);
+    ASSERT_TRUE(p.OpenFile(put("counter.dbl", dbl::File(8, NewProjectRecord(stored), m).bytes())));
+    EXPECT_EQ(p.getCounter()->getNext(), stored + 1);
+  }
+}
+
+TEST_F(DblFileTest, WritingAndReadingBackKeepsTheProjectFields) {
+  CProject p;
+  p.setBemerkung("Bemerkung\r\nzweite Zeile");
+  p.setProjektName("Lager");
+  p.setFirma("Firma");
+  p.setCopyright("(c)");
+  p.setConstraint_Name_PK("PKX_%TAB_NAME%");
+  p.setScriptStart("-- a");
+  p.setScriptEnde("-- e");
+  p.setSQL_Orders(1, "1");
+  p.setSQL_Orders(3, "3");
+  p.setSQL_Varianten("v");
+  p.setDiagrammWidth(3000);
+  p.setNotation(3);
+  p.setEntityFontName(2, "Verdana");
+  p.setEntityFontSize(4, 11);
+  p.setEntityFontBold(3, 1);
+  p.setTreeFontColor(0x123);
+  p.setTreeFontBold(1);
+  p.setPrimarykeyTyp(2);
+  p.setPrimaryNumerik(18);
+  p.setScriptFileName("/x/y.sql");
+  TProjektRecord r = p.getProjektRecord();
+  r.RelationFontSize = 14;
+  r.RelationBackColor = 0x42;
+  p.setProjektRecord(r);
+  saveAs(p, dir + "fields.dbl");
+
+  CProject back;
+  ASSERT_TRUE(back.OpenFile(dir + "fields.dbl"));
+  EXPECT_EQ(back.getProjektRecord(), p.getProjektRecord());
+  for (int n = 1; n <= 3; ++n) EXPECT_EQ(back.getSQL_Orders(n), p.getSQL_Orders(n));
+  EXPECT_EQ(back.getSQL_Varianten(), "v");
+  EXPECT_EQ(back.getConstraint_Name_PK(), "PKX_%TAB_NAME%");
+  EXPECT_EQ(back.getScriptStart(), "-- a");
+  EXPECT_EQ(back.getScriptEnde(), "-- e");
+  EXPECT_EQ(back.getScriptFileName(), "/x/y.sql");
+  EXPECT_EQ(back.getTreeFontColor(), 0x123u);
+  EXPECT_EQ(back.getTreeFontBold(), 1);
+  EXPECT_EQ(back.getModifiedDate(), kNow);
+}
+
+TEST_F(DblFileTest, ProjectWithoutNameIsNotWritten) {
+  const QString path = put("keep.dbl", "old");
+  CProject p;
+  p.setFileName(path);
+  p.SaveToFile();
+  EXPECT_EQ(messages.texts(), QStringList({"NoName Datei kann nicht gespeichert werden"}));
+  EXPECT_EQ(content(path), "old");
+}
+
+TEST_F(DblFileTest, FailedSaveKeepsTheOldFileAndTheOldName) {
+  CProject p;
+  saveAs(p, dir + "first.dbl");
+  const QByteArray first = content(dir + "first.dbl");
+  p.setModified(true);
+  EXPECT_THROW(saveAs(p, dir + "no/such/folder/x.dbl"), IOError);
+  EXPECT_EQ(p.getFileName(), dir + "first.dbl");
+  EXPECT_FALSE(p.getNoName());
+  EXPECT_TRUE(p.isModified());
+  EXPECT_EQ(content(dir + "first.dbl"), first);
+}
