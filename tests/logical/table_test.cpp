@@ -119,7 +119,7 @@ TEST_F(TableTest, FreeStationStepsPastTakenPoints) {
 TEST_F(TableTest, DeleteAttribAsksUnlessTold) {
   auto t = make();
   CAttrib* a = column(*t, "A");
-  column(*t, "B");
+  CAttrib* b = column(*t, "B");
   messages.answerYesNo(false);
   EXPECT_FALSE(t->DeleteAttrib(0, true));
   EXPECT_EQ(t->getAttribCount(), 2);
@@ -130,6 +130,7 @@ TEST_F(TableTest, DeleteAttribAsksUnlessTold) {
   EXPECT_EQ(t->getAttrib(0)->getName(), "B");
   delete a;  // the caller owns what was taken out
   EXPECT_TRUE(t->DeleteAttrib(0, false));
+  delete b;
   EXPECT_EQ(t->getAttribCount(), 0);
   EXPECT_EQ(messages.entries().size(), 2);
 }
