@@ -129,7 +129,10 @@ TFMain::TFMain(const QStringList& parameters, QWidget* parent)
   if (!parameters_.isEmpty()) TimerParameter->start();
 }
 
-TFMain::~TFMain() = default;
+TFMain::~TFMain() {
+  // The MDI area reports activations while the children go; this window is no longer there to hear them.
+  disconnect(mdi_, nullptr, this, nullptr);
+}
 
 // ---- building
 

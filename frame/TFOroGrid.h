@@ -55,6 +55,7 @@ class TOroGrid : public QTableWidget {
   QList<QStringList> ExportRows(int filterCol = -1, const QString& filterText = QString()) const;
 
  protected:
+  using QTableWidget::edit;
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
  private:

@@ -2,7 +2,9 @@
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -56,6 +58,8 @@ FontColorDialog::FontColorDialog(QWidget* parent)
 
 void FontColorDialog::setChoice(const FontChoice& choice) {
   QFont font(choice.name);
+  // A family the system lacks is shown as the one that stands in for it when drawing.
+  if (!QFontDatabase::hasFamily(choice.name)) font.setFamily(QFontInfo(font).family());
   if (choice.size > 0) font.setPointSize(choice.size);
   font.setBold(choice.bold);
   font.setItalic(choice.italic);

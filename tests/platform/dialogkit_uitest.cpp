@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+
+#include "platform/ui/ChoiceDialogs.h"
+#include "platform/ui/PagedPanels.h"
+#include "platform/ui/SpinEdit.h"
+
+TEST(SpinEditRules, SetValuesAreBroughtIntoTheLimits) {
+  const struct {
+    int min, max, set, shown;
+  } cases[] = {{3000, 5000, 6000, 5000}, {3000, 5000, 2000, 3000}, {3000, 5000, 4321, 4321},
+               {0, 0, -70000, -70000},   {5, 5, 9, 5},            {-10, 10, -11, -10}};
+  for (const auto& c : cases) {
+    SpinEdit e;
+    e.setMinValue(c.min);
+    e.setMaxValue(c.max);
+    e.setValue(c.set);
+    EXPECT_EQ(e.text(), QString::number(c.shown)) << c.min << ".." << c.max << " " << c.set;
+    EXPECT_EQ(e.Value(), c.shown);
+  }
+}
+
+TEST(SpinEditRules, TypedTextReadsAsItStandsUntilTheFocusLeaves) {
+  SpinEdit e;
+  e.setMinValue(3000);
+  e.setMaxValue(5000);
+  e.setValue(4000);
+  auto* edit = e.findChild<QLineEdit*>();
+  edit->setText("9999");
+  EXPECT_EQ(e.Value(), 9999);
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(&e, &out);
+  EXPECT_EQ(e.text(), "5000");
+
+  edit->clear();
+  EXPECT_EQ(e.Value(), 3000);  // not a number: the lower limit
+  QApplication::sendEvent(&e, &out);
+  EXPECT_TRUE(e.text().isEmpty());  // within the limits as read, so the text stays
+
+  e.show();
+  edit->clear();
+  QTest::keyClicks(edit, "4a5x");
+  EXPECT_EQ(e.text(), "45");  // only digits and signs can be typed
+  e.stepBy(2);
+  EXPECT_EQ(e.Value(), 3000);  // 47 lies below the limit
+}
+
+TEST(PagedDialog, PanelsChooseTheirPagesAndShowWhichIsPressed) {
+  PagedPanels pages("MainTab");
+  pages.addPage("PanelBn1", "Schrift");
+  QWidget* second = pages.addPage("PanelBn2", "Farbe", "Page2");
+  pages.addPage("PanelBn3", "Mehr");
+  EXPECT_EQ(pages.currentPage(), 0);
+  EXPECT_EQ(second->objectName(), "Page2");
+  QSignalSpy clicks(&pages, &PagedPanels::panelClicked);
+  pages.show();
+  QTest::mouseClick(pages.panel(1), Qt::LeftButton);
+  EXPECT_EQ(pages.notebook()->currentWidget(), second);
+  ASSERT_EQ(clicks.size(), 1);
+  EXPECT_EQ(clicks.at(0).at(0).toInt(), 1);
+  for (int i = 0; i < 3; ++i) {
+    PagePanel* p = pages.panel(i);
+    const bool chosen = i == 1;
+    EXPECT_EQ(p->isPressed(), chosen);
+    EXPECT_EQ(p->frameShape(), chosen ? QFrame::Box : QFrame::WinPanel) << i;
+    EXPECT_EQ(p->frameShadow(), chosen ? QFrame::Plain : QFrame::Raised) << i;
+  }
+}
+
+TEST(FontChoiceDialog, PresetComesBackUnchangedAndKeepsTheGivenName) {
+  FontColorDialog dialog;
+  dialog.chooseColor = [](QWidget*, TColor& c) {
+    c = clr::Red;
+    return true;
+  };
+  const FontChoice preset{"Arial", 12, clr::Navy, true, false, false, false};
+  dialog.setChoice(preset);
+  EXPECT_EQ(dialog.choice(), preset);  // whatever the system substitutes for the name
+  QTest::mouseClick(dialog.findChild<QPushButton*>("BnColor"), Qt::LeftButton);
+  FontChoice red = preset;
+  red.color = clr::Red;
+  EXPECT_EQ(dialog.choice(), red);
+}
