@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QStyle>
@@ -93,13 +94,14 @@ TFMain::TFMain(const QStringList& parameters, QWidget* parent)
   setObjectName(QStringLiteral("FMain"));
   setWindowTitle(QStringLiteral("Entwicklung einer Datenbank"));
   resize(1024, 480);
+  if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
   SetFormColor(this, kFormColor);
 
   mdi_ = new QMdiArea(this);
   mdi_->setObjectName(QStringLiteral("MdiArea"));
   mdi_->setBackground(QBrush(ToQColor(kFormColor)));
   setCentralWidget(mdi_);
-  connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { RebuildMenuBar(); });
+  connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { Guarded([this] { RebuildMenuBar(); }); });
 
   TimerParameter = new QTimer(this);
   TimerParameter->setObjectName(QStringLiteral("TimerParameter"));

@@ -1,6 +1,7 @@
 #include "frame/TFSubForm.h"
 
 #include <QCloseEvent>
+#include <QMdiSubWindow>
 #include <QMenu>
 
 #include "frame/OldFiles.h"
@@ -31,6 +32,15 @@ void TSubForm::JoinRecentFiles(QMenu* fileMenu) {
 
 void TSubForm::LeaveRecentFiles() {
   if (recent_) recent_->leave();
+}
+
+void TSubForm::Discard() {
+  LeaveRecentFiles();
+  closeAgreed_ = true;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    sub->close();
+  else
+    close();
 }
 
 void TSubForm::closeEvent(QCloseEvent* event) {

@@ -65,8 +65,12 @@ class TSubForm : public QWidget {
   // Leaves the recent-file list; destruction does it as well.
   void LeaveRecentFiles();
 
-  // Set once the window has agreed to close, so closing asks no second time.
+  // Set once the window has agreed to close, so closing asks no second time. A child's own
+  // "Projekt schließen" sets it after MayClose agreed, then calls CloseActiveChild.
   void setCloseAgreed(bool agreed) { closeAgreed_ = agreed; }
+  // Leaves the recent-file list and closes the window without asking; for a window that was
+  // made only to be asked something (the conceptual check's logical window).
+  void Discard();
   bool closeAgreed() const { return closeAgreed_; }
 
  signals:

@@ -169,6 +169,16 @@ TEST_F(MainWindow, NewProjectsAndTheLogicalWindowForTheConceptualSide) {
   ASSERT_NE(oracle, nullptr);
   EXPECT_EQ(LogOf("L3"), QStringList({"Init /def/oracle.def | "}));  // neither zoom nor view option
   EXPECT_EQ(targetChoices, 2);
+  // The conceptual check asks it and lets it go again, without a question.
+  QPointer<TSubForm> gone = oracle;
+  const int observers = OldFiles().observerCount();
+  oracle->Discard();
+  FlushDeletes();
+  EXPECT_TRUE(gone.isNull());
+  EXPECT_EQ(OldFiles().observerCount(), observers - 1);
+  EXPECT_TRUE(LogOf("L3").filter("MayClose").isEmpty());
+  EXPECT_EQ(m.childForms().size(), 2);
+
   targetToChoose.clear();
   EXPECT_EQ(m.getNeuLogischesModell(false, QString()), nullptr);
   EXPECT_EQ(targetChoices, 3);
