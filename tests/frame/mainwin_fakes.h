@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "frame/TFSubForm.h"
+#include "platform/IOError.h"
 
 class FakeChild final : public TSubForm {
  public:
@@ -41,6 +42,7 @@ class FakeChild final : public TSubForm {
   }
   bool MayClose() override {
     Log(QStringLiteral("MayClose"));
+    if (saveFails) throw IOError(QStringLiteral("E/A-Fehler 5"));  // "Ja", then the save failed
     return mayClose;
   }
   void MnNeuzeichnenClick() override { Log(QStringLiteral("MnNeuzeichnenClick")); }
@@ -49,6 +51,7 @@ class FakeChild final : public TSubForm {
   QString defFile;
   MainInterface* main = nullptr;
   bool mayClose = true;
+  bool saveFails = false;
   QMenu* fileMenu;
   QAction* save;
 

@@ -254,7 +254,15 @@ TEST_F(MainWindow, ExitWithACancelFromTheSecondOfThreeChildrenChangesNothing) {
   EXPECT_EQ(m.childForms().size(), 3);
   EXPECT_EQ(factory.log.size(), 2);
 
+  // A save that fails after "Ja" counts as a refusal.
   second->mayClose = true;
+  second->saveFails = true;
+  m.ExitProgram();
+  FlushDeletes();
+  EXPECT_EQ(m.childForms().size(), 3);
+  EXPECT_EQ(messages.texts(), QStringList({"E/A-Fehler 5"}));
+
+  second->saveFails = false;
   factory.log.clear();
   m.ExitProgram();
   FlushDeletes();
