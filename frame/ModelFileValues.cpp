@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -14,17 +15,44 @@
 
 // ---- writing
 
+namespace {
+// Pieces handed to a device: large enough for few writes, small enough to stay in the cache.
+constexpr qsizetype kSinkChunk = 256 * 1024;
+}  // namespace
+
+void BinWriter::flush() {
+  if (!sink_ || buf_.isEmpty()) return;
+  if (sink_->write(buf_) != buf_.size()) throw IOError::Code(101);
+  sent_ += buf_.size();
+  buf_.resize(0);  // keeps the block for the next piece
+}
+
+char* BinWriter::grow(qsizetype n) {
+  if (sink_ && buf_.size() >= kSinkChunk) flush();
+  const qsizetype old = buf_.size();
+  if (buf_.capacity() - old < n) buf_.reserve(std::max<qsizetype>(2 * buf_.capacity(), old + n + 256));
+  buf_.resize(old + n);
+  return buf_.data() + old;
+}
+
 void BinWriter::writeInt32(std::int32_t v) {
   const auto u = static_cast<std::uint32_t>(v);
-  const char b[4] = {char(u & 0xFF), char((u >> 8) & 0xFF), char((u >> 16) & 0xFF), char(u >> 24)};
-  buf_.append(b, 4);
+  char* b = grow(4);
+  b[0] = char(u & 0xFF);
+  b[1] = char((u >> 8) & 0xFF);
+  b[2] = char((u >> 16) & 0xFF);
+  b[3] = char(u >> 24);
 }
 
 void BinWriter::writeInt64(std::int64_t v) {
   const auto u = static_cast<std::uint64_t>(v);
-  char b[8];
+  char* b = grow(8);
   for (int i = 0; i < 8; ++i) b[i] = char((u >> (8 * i)) & 0xFF);
-  buf_.append(b, 8);
+}
+
+void BinWriter::writeBytes(const QByteArray& bytes) {
+  if (bytes.isEmpty()) return;
+  std::memcpy(grow(bytes.size()), bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
 void BinWriter::writeDouble(double v) {
@@ -35,11 +63,35 @@ void BinWriter::writeDouble(double v) {
 
 // ---- reading
 
+BinReader::BinReader(QIODevice* source)
+    : source_(source), base_(0), total_(static_cast<qsizetype>(source->size() - source->pos())) {}
+
+void BinReader::fill(qsizetype n) {
+  // Large files are read in pieces into one reused block: a whole-file buffer costs more in
+  // fresh memory pages than in parsing.
+  constexpr qsizetype kChunk = 256 * 1024;
+  const qsizetype keep = data_.size() - pos_;
+  if (keep > 0) std::memmove(data_.data(), data_.constData() + pos_, static_cast<size_t>(keep));
+  base_ += pos_;
+  pos_ = 0;
+  const qsizetype room = std::max(n, kChunk);
+  data_.resize(room);
+  qsizetype have = keep;
+  while (have < n) {
+    const qint64 got = source_->read(data_.data() + have, room - have);
+    if (got < 0) throw IOError::Code(100);
+    if (got == 0) throw IOError::PastEnd();
+    have += static_cast<qsizetype>(got);
+  }
+  data_.resize(have);
+}
+
 const char* BinReader::take(qsizetype n) {
   if (n < 0 || n > remaining()) {
-    pos_ = data_.size();
+    pos_ = total_ - base_;
     throw IOError::PastEnd();
   }
+  if (n > 0 && pos_ + n > data_.size()) fill(n);
   const char* p = data_.constData() + pos_;
   pos_ += n;
   return p;
@@ -77,7 +129,7 @@ void BinReader::skip(qsizetype n) { take(n); }
 std::int32_t BinReader::readCount(qsizetype minBytesPerItem) {
   const std::int32_t n = readInt32();
   if (n > 0 && minBytesPerItem > 0 && static_cast<qsizetype>(n) > remaining() / minBytesPerItem) {
-    pos_ = data_.size();
+    pos_ = total_ - base_;
     throw IOError::PastEnd();
   }
   return n;
@@ -106,22 +158,34 @@ QString ReadLStr(BinReader& file) {
 
 // ---- whole files
 
-QByteArray LoadFileBytes(const QString& path) {
-  QFile f(path);
+void OpenFileForReading(QFile& f) {
   if (!f.open(QIODevice::ReadOnly)) {
     throw IOError::Code(f.error() == QFileDevice::OpenError && !f.exists() ? 2 : 5);
   }
+}
+
+QByteArray LoadFileBytes(const QString& path) {
+  QFile f(path);
+  OpenFileForReading(f);
   QByteArray bytes = f.readAll();
   if (f.error() != QFileDevice::NoError) throw IOError::Code(100);
   return bytes;
 }
 
 void SaveFileAtomically(const QString& path, const QByteArray& bytes) {
+  SaveFileAtomically(path, [&](BinWriter& out) { out.writeBytes(bytes); });
+}
+
+void SaveFileAtomically(const QString& path, const std::function<void(BinWriter&)>& write) {
   QSaveFile f(path);
   if (!f.open(QIODevice::WriteOnly)) throw IOError::Code(f.error() == QFileDevice::PermissionsError ? 5 : 3);
-  if (f.write(bytes) != bytes.size()) {
+  try {
+    BinWriter out(&f);
+    write(out);
+    out.flush();
+  } catch (...) {
     f.cancelWriting();
-    throw IOError::Code(101);
+    throw;
   }
   if (!f.commit()) throw IOError::Code(101);
 }

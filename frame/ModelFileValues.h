@@ -5,43 +5,68 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
-// Collects a file in memory; SaveFileAtomically puts it on disk in one step.
+class QFile;
+class QIODevice;
+
+// Collects a file in memory; SaveFileAtomically puts it on disk in one step. A writer made for a
+// device hands what it collected on to that device in pieces, so a large file never sits in
+// memory whole.
 class BinWriter {
  public:
+  BinWriter() = default;
+  explicit BinWriter(QIODevice* sink) : sink_(sink) {}
+  // Sends the collected bytes to the device; IOError when it takes them not all.
+  void flush();
   void writeInt32(std::int32_t v);
   void writeInt64(std::int64_t v);
-  void writeBool(bool v) { buf_.append(v ? '\1' : '\0'); }
+  void writeBool(bool v) { *grow(1) = v ? '\1' : '\0'; }
   void writeDouble(double v);
-  void writeBytes(const QByteArray& bytes) { buf_.append(bytes); }
+  void writeBytes(const QByteArray& bytes);
+  // Without a device: everything written.
   const QByteArray& data() const { return buf_; }
-  qsizetype size() const { return buf_.size(); }
+  // Everything written, sent on or not.
+  qsizetype size() const { return sent_ + buf_.size(); }
 
  private:
+  // Room for n more bytes at the end; models of many thousand tables make millions of small
+  // writes, so these must not go through QByteArray::append.
+  char* grow(qsizetype n);
   QByteArray buf_;
+  QIODevice* sink_ = nullptr;
+  qsizetype sent_ = 0;
 };
 
-// Reads a file held in memory from the front. Reading past the end raises IOError::PastEnd.
+// Reads a file held in memory, or a device in pieces, from the front. Reading past the end
+// raises IOError::PastEnd.
 class BinReader {
  public:
-  explicit BinReader(QByteArray data) : data_(std::move(data)) {}
+  explicit BinReader(QByteArray data) : data_(std::move(data)), total_(data_.size()) {}
+  // From the device's current position to its end; the device must stay open meanwhile.
+  explicit BinReader(QIODevice* source);
   std::int32_t readInt32();
   std::int64_t readInt64();
   bool readBool();
   double readDouble();
   QByteArray readBytes(qsizetype n);
   void skip(qsizetype n);
-  qsizetype pos() const { return pos_; }
-  qsizetype remaining() const { return data_.size() - pos_; }
-  bool atEnd() const { return pos_ >= data_.size(); }
+  qsizetype pos() const { return base_ + pos_; }
+  qsizetype remaining() const { return total_ - pos(); }
+  bool atEnd() const { return remaining() <= 0; }
   // A count of items that each take at least minBytes; raises the read error when the rest of
   // the file cannot hold that many, so a damaged count never becomes a huge allocation.
   std::int32_t readCount(qsizetype minBytesPerItem);
 
  private:
   const char* take(qsizetype n);
+  // Makes n bytes from the current position available in data_.
+  void fill(qsizetype n);
   QByteArray data_;
-  qsizetype pos_ = 0;
+  qsizetype pos_ = 0;          // in data_
+  QIODevice* source_ = nullptr;
+  qsizetype base_ = 0;         // stream offset of data_[0]
+  qsizetype total_ = 0;        // stream length
 };
 
 void WriteLStr(BinWriter& file, const QString& text);
@@ -51,7 +76,11 @@ QString ReadLStr(BinReader& file);
 // Whole files. Load raises IOError when the file cannot be read; save writes through a
 // temporary file and replaces the old one only when everything was written.
 QByteArray LoadFileBytes(const QString& path);
+// Opens a file for reading, with the errors of LoadFileBytes.
+void OpenFileForReading(QFile& file);
 void SaveFileAtomically(const QString& path, const QByteArray& bytes);
+// The same for a file that write produces piece by piece.
+void SaveFileAtomically(const QString& path, const std::function<void(BinWriter&)>& write);
 
 // Conversions.
 bool TryStrToInt32(const QString& text, std::int32_t& value);

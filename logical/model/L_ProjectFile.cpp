@@ -178,13 +178,13 @@ void CProject::SaveToFile() {
     return;
   }
   Rec.ModifiedDate = FormatDateTime(CurrentClock().now());
-  BinWriter file;
-  WriteHeader(file);
-  writeProjectRecord(file);
-  Modell->SaveToFile(file);
-  file.writeInt32(getVersionCount());
-  for (const auto& version : Versions) version->SaveToFile(file);
-  SaveFileAtomically(FileName, file.data());
+  SaveFileAtomically(FileName, [this](BinWriter& file) {
+    WriteHeader(file);
+    writeProjectRecord(file);
+    Modell->SaveToFile(file);
+    file.writeInt32(getVersionCount());
+    for (const auto& version : Versions) version->SaveToFile(file);
+  });
 }
 
 bool CProject::LoadFromFile() {
@@ -192,7 +192,9 @@ bool CProject::LoadFromFile() {
     ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Datei existiert nicht\r\n") + FileName);
     return false;
   }
-  BinReader file(LoadFileBytes(FileName));
+  QFile source(FileName);
+  OpenFileForReading(source);
+  BinReader file(&source);
   if (!ReadHeader(file)) {
     ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Die Datei hat einen falschen Dateiheader: ") +
                                                QString::number(FileVersion) + QStringLiteral("\r\n") + FileName);

@@ -454,3 +454,35 @@ TEST_F(DblFileTest, FailedSaveKeepsTheOldFileAndTheOldName) {
   EXPECT_TRUE(p.isModified());
   EXPECT_EQ(content(dir + "first.dbl"), first);
 }
+
+TEST_F(DblFileTest, LargeModelTravelsInPiecesAndComesBackWhole) {
+  // Several hundred kilobytes: written and read in pieces, with records across piece borders.
+  CProject p;
+  *p.getDataBase_TypListe() = *dbl::LoadCatalog();
+  for (int i = 0; i < 300; ++i) {
+    auto* t = new CEntity(QString("TABELLE_%1").arg(i, 3, 10, QChar('0')), true, &p, p.getCounter());
+    for (int c = 0; c < 10; ++c) {
+      auto* a = new CAttrib(p.getDataBase_TypListe(), QString("SPALTE_%1_%2").arg(i).arg(c), p.getCounter());
+      a->setBeschreibung(QString(i % 7 * 13, QChar(u'ä')));
+      t->addAttrib(a);
+    }
+    p.AddEntity(t);
+    auto* r = new L::CRelation(&p, QString("R%1").arg(i), p.getCounter());
+    r->setFK_Name(QString("FK_%1").arg(i, 3, 10, QChar('0')));
+    r->setParentEntity_ID(t->getObject_ID());
+    r->setChildEntity_ID(t->getObject_ID());
+    p.AddRelation(r);
+  }
+  saveAs(p, dir + "large.dbl");
+  const QByteArray first = content(dir + "large.dbl");
+  ASSERT_GT(first.size(), 600 * 1024);
+
+  CProject back;
+  ASSERT_TRUE(back.OpenFile(dir + "large.dbl"));
+  ASSERT_EQ(back.getEntityCount(), 300);
+  EXPECT_EQ(back.getRelationCount(), 300);
+  EXPECT_EQ(back.getTEntity(299)->getAttrib(9)->getName(), "SPALTE_299_9");
+  EXPECT_EQ(back.getTEntity(6)->getAttrib(0)->getBeschreibung(), QString(78, QChar(u'ä')));
+  saveAs(back, dir + "large2.dbl");
+  EXPECT_EQ(content(dir + "large2.dbl"), first);
+}
