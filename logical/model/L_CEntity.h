@@ -55,7 +55,8 @@ class CEntity : public CObject {
 
   // ---- box
   bool hasBox() const { return HasBox; }
-  // The diagram's view of this table (not owned); nullptr when none.
+  // The diagram's view of this table (not owned); nullptr when none. A view that ends before
+  // its table must unset itself.
   void setView(EntityBoxView* view) { View = view; }
   EntityBoxView* getView() const { return View; }
   const TEntityBox& getBox() const { return Box; }
