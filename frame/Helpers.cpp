@@ -40,6 +40,10 @@ void WriteRegString(const QString& key, const QString& name, const QString& valu
   settings::WriteValue(key, name, value);
 }
 
+void WriteRegStrings(const QString& key, const QList<QPair<QString, QString>>& values) {
+  settings::WriteValues(key, values);
+}
+
 void WriteRegInteger(const QString& key, const QString& name, std::int32_t value) {
   settings::WriteValue(key, name, QString::number(value));
 }

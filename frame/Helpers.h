@@ -1,6 +1,8 @@
 #pragma once
 // Folders, settings and launching: the small services through which the program touches the
 // system. Paths use "/"; the names are kept from the program's history.
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <cstdint>
 
@@ -16,6 +18,8 @@ QString ReadRegString(const QString& key, const QString& name, const QString& de
 std::int32_t ReadRegInteger(const QString& key, const QString& name, std::int32_t def);
 void WriteRegString(const QString& key, const QString& name, const QString& value);
 void WriteRegInteger(const QString& key, const QString& name, std::int32_t value);
+// Several text values at once, for lists that are stored entry by entry.
+void WriteRegStrings(const QString& key, const QList<QPair<QString, QString>>& values);
 
 // Opens a document or starts a program; shows the failure box for results of 32 and below.
 std::int32_t ExecuteFile(const QString& file, const QString& parameters, const QString& folder,

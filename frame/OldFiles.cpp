@@ -59,8 +59,9 @@ void COldFiles::LoadFromRegistry() {
 }
 
 void COldFiles::SaveToRegistry() const {
-  WriteRegInteger(kRegKey, kCountName, getCount());
-  for (int i = 0; i < Files.size(); ++i) WriteRegString(kRegKey, EntryName(i + 1), Files.at(i));
+  QList<QPair<QString, QString>> values{{kCountName, QString::number(getCount())}};
+  for (int i = 0; i < Files.size(); ++i) values.append({EntryName(i + 1), Files.at(i)});
+  WriteRegStrings(kRegKey, values);
 }
 
 COldFiles& OldFiles() {

@@ -34,10 +34,14 @@ std::optional<QString> ReadValue(const QString& key, const QString& name) {
 }
 
 bool WriteValue(const QString& key, const QString& name, const QString& value) {
+  return WriteValues(key, {{name, value}});
+}
+
+bool WriteValues(const QString& key, const QList<QPair<QString, QString>>& values) {
   const QString path = IniPathForKey(key);
   if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
   QSettings s(path, QSettings::IniFormat);
-  s.setValue(name, value);
+  for (const auto& [name, value] : values) s.setValue(name, value);
   s.sync();
   return s.status() == QSettings::NoError;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The per-user settings file that stands in for the registry key of the program:
 // $XDG_CONFIG_HOME/BRAVOLT/QUANDREL.ini (default ~/.config), values at its top level.
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <optional>
 
@@ -15,5 +17,7 @@ bool KeyExists(const QString& key);
 std::optional<QString> ReadValue(const QString& key, const QString& name);
 // Creates the file when missing; false when it cannot be written.
 bool WriteValue(const QString& key, const QString& name, const QString& value);
+// Several values in one write of the file (each write of the file is flushed to disk).
+bool WriteValues(const QString& key, const QList<QPair<QString, QString>>& values);
 
 }  // namespace settings
