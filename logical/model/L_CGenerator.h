@@ -2,7 +2,6 @@
 // A generator of the logical model: a start value and two texts.
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,11 +24,6 @@ class CGenerator : public CObject {
  public:
   static constexpr std::int32_t kRecordVersion = 1;
 
-  // The property dialog, installed by the user interface: shows the generator (new or
-  // existing) for the catalogue and answers whether it ended with OK.
-  using Dialog =
-      std::function<bool(CGenerator& generator, bool isNew, const CDataBase_TypListe& catalogue)>;
-  static void setDialog(Dialog dialog);
 
   // Takes the counter's next number. The project may be none for a free-standing generator.
   CGenerator(const QString& name, CProject* project, CCounter* counter);

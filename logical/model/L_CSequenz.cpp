@@ -3,19 +3,11 @@
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/ModelFileValues.h"
 #include "frame/Records.h"
+#include "logical/model/L_DialogService.h"
 #include "logical/model/L_EntityInterface.h"
 #include "logical/model/L_Project.h"
 
 namespace L {
-
-namespace {
-CSequenz::Dialog& InstalledDialog() {
-  static CSequenz::Dialog dialog;
-  return dialog;
-}
-}  // namespace
-
-void CSequenz::setDialog(Dialog dialog) { InstalledDialog() = std::move(dialog); }
 
 CSequenz::CSequenz(const QString& name, CProject* project, CCounter* counter)
     : CObject(name, kTypSequenz, counter->getNext()),
@@ -24,10 +16,10 @@ CSequenz::CSequenz(const QString& name, CProject* project, CCounter* counter)
       Project(project) {}
 
 void CSequenz::Edit(const CDataBase_TypListe& catalogue) {
-  const Dialog& dialog = InstalledDialog();
-  if (!dialog) return;
+  DialogService* dialogs = CurrentDialogService();
+  if (!dialogs) return;
   const QString oldName = getName();
-  if (!dialog(*this, false, catalogue) || !Project) return;
+  if (!dialogs->EditSequenz(*this, false, catalogue) || !Project) return;
   Project->setModified(true);
   EntityInterface* pane = Project->getPEntity();
   if (pane && getName() != oldName) pane->Int_RenameCObject(this, oldName, getName());

@@ -2,7 +2,6 @@
 // A database sequence of the logical model: start, step, limits and options, two texts.
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,11 +26,6 @@ class CSequenz : public CObject {
   static constexpr std::int32_t kNotGiven = -1;
   static constexpr std::int32_t kMaxIntValue = -999;  // Max: the largest value
 
-  // The property dialog, installed by the user interface: shows the sequence (new or
-  // existing) for the catalogue and answers whether it ended with OK.
-  using Dialog =
-      std::function<bool(CSequenz& sequenz, bool isNew, const CDataBase_TypListe& catalogue)>;
-  static void setDialog(Dialog dialog);
 
   // Takes the counter's next number. The project may be none for a free-standing sequence.
   CSequenz(const QString& name, CProject* project, CCounter* counter);

@@ -12,9 +12,12 @@ class CCounter;
 
 namespace L {
 
+class CDataBase_TypListe;
 class CEntity;
+class CGenerator;
 class CProject;
 class CRelation;
+class CSequenz;
 
 // What a save dialog is asked to show.
 struct SaveDialogRequest {
@@ -49,6 +52,9 @@ class DialogService {
   virtual void EditList(ListDialog kind, CProject& project, const QString& title) = 0;
   // A save dialog; true with the chosen name.
   virtual bool ChooseSaveFile(const SaveDialogRequest& request, QString& fileName) = 0;
+  // The sequence and generator dialogs for the model's catalogue; true after OK.
+  virtual bool EditSequenz(CSequenz&, bool /*isNew*/, const CDataBase_TypListe&) { return false; }
+  virtual bool EditGenerator(CGenerator&, bool /*isNew*/, const CDataBase_TypListe&) { return false; }
 };
 
 // Installs a service (not owned); nullptr returns to none.

@@ -4,6 +4,7 @@
 #include "frame/Records.h"
 #include "logical/model/L_CGenerator.h"
 #include "logical/model/L_CSequenz.h"
+#include "logical/model/L_DialogService.h"
 #include "logical/model/L_EntityInterface.h"
 #include "logical/model/L_Project.h"
 #include "logical/object_catalog.h"
@@ -20,20 +21,39 @@ class MockPane : public L::EntityInterface {
   MOCK_METHOD(void, setMoving, (bool), (override));
 };
 
+// Answers the sequence and generator dialogs; every other dialog counts as cancelled.
+class EditDialogs : public L::DialogService {
+ public:
+  std::function<bool(L::CObject&, bool)> answer;
+  std::unique_ptr<L::CEntity> EditEntity(L::CProject&, L::CEntity&, const QList<L::CEntity*>&, CCounter&) override {
+    return nullptr;
+  }
+  bool EditRelation(L::CProject&, L::CRelation&, L::CEntity*, L::CEntity*, CCounter&, bool) override { return false; }
+  bool EditProject(L::CProject&) override { return false; }
+  bool EditDiagramm(TColor&, std::int32_t&, std::int32_t&) override { return false; }
+  bool EditSQLOrders(L::CProject&) override { return false; }
+  void EditList(L::ListDialog, L::CProject&, const QString&) override {}
+  bool ChooseSaveFile(const L::SaveDialogRequest&, QString&) override { return false; }
+  bool EditSequenz(L::CSequenz& s, bool isNew, const L::CDataBase_TypListe&) override { return answer(s, isNew); }
+  bool EditGenerator(L::CGenerator& g, bool isNew, const L::CDataBase_TypListe&) override { return answer(g, isNew); }
+};
+
 // The two classes share their edit operation; each test runs for both.
 template <class T>
 class SequenceAndGeneratorEdit : public ::testing::Test {
  protected:
-  void TearDown() override { T::setDialog(nullptr); }
+  void SetUp() override { L::InstallDialogService(&dialogs_); }
+  void TearDown() override { L::InstallDialogService(nullptr); }
   // Installs a dialog that renames the object to newName (unless empty) and answers ok.
   void dialog(bool ok, const QString& newName, int* calls) {
-    T::setDialog([=](T& object, bool isNew, const L::CDataBase_TypListe&) {
+    dialogs_.answer = [=](L::CObject& object, bool isNew) {
       ++*calls;
       EXPECT_FALSE(isNew);
       if (!newName.isEmpty()) object.setName(newName);
       return ok;
-    });
+    };
   }
+  EditDialogs dialogs_;
   RecordingMessageService messages;
   ::testing::StrictMock<MockPane> pane;
   std::unique_ptr<L::CDataBase_TypListe> catalogue = MakeFullCatalog();
@@ -72,6 +92,7 @@ TYPED_TEST(SequenceAndGeneratorEdit, OkMarksModifiedAndRenamesTheNodeOnlyWhenThe
 }
 
 TYPED_TEST(SequenceAndGeneratorEdit, WithoutAnInstalledDialogNothingHappens) {
+  L::InstallDialogService(nullptr);
   L::CProject project(&this->pane);
   project.setModified(false);
   CCounter counter;
