@@ -9,6 +9,7 @@
 #include "frame/Records.h"
 #include "frame/TFOroGrid.h"
 #include "platform/Guard.h"
+#include "platform/ui/DialogParts.h"
 
 TFSelectDataBaseTarget::TFSelectDataBaseTarget(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FSelectDataBaseTarget"));
@@ -25,15 +26,9 @@ TFSelectDataBaseTarget::TFSelectDataBaseTarget(QWidget* parent) : QDialog(parent
   LabelTabelle->setObjectName(QStringLiteral("LabelTabelle"));
   LabelTabelle->hide();
 
-  BnOk = new QPushButton(QStringLiteral("&Ok"), this);
-  BnOk->setObjectName(QStringLiteral("BnOk"));
-  BnOk->setDefault(true);
-  BnEsc = new QPushButton(QStringLiteral("&Abbruch"), this);
-  BnEsc->setObjectName(QStringLiteral("BnEsc"));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(BnOk);
-  buttons->addWidget(BnEsc);
+  BnOk = NamedButton(this, "BnOk", QStringLiteral("&Ok"));
+  BnEsc = NamedButton(this, "BnEsc", QStringLiteral("&Abbruch"));
+  QHBoxLayout* buttons = ButtonRow({BnOk, BnEsc});
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Label1);
@@ -41,8 +36,8 @@ TFSelectDataBaseTarget::TFSelectDataBaseTarget(QWidget* parent) : QDialog(parent
   layout->addLayout(buttons);
   setFixedSize(640, 420);
 
-  connect(BnOk, &QPushButton::clicked, this, [this] { Guarded([this] { BnOkClick(); }); });
-  connect(BnEsc, &QPushButton::clicked, this, [this] { Guarded([this] { BnEscClick(); }); });
+  OnClick(BnOk, this, &TFSelectDataBaseTarget::BnOkClick);
+  OnClick(BnEsc, this, &TFSelectDataBaseTarget::BnEscClick);
   connect(Grid1, &QAbstractItemView::doubleClicked, this, [this] { Guarded([this] { Grid1DblClick(); }); });
 
   FormCreate();

@@ -8,6 +8,7 @@
 
 #include "platform/Codec.h"
 #include "platform/ui/ColorConv.h"
+#include "platform/ui/DialogParts.h"
 #include "platform/ui/UpperLineEdit.h"
 
 TFDBS_Liesc::TFDBS_Liesc(QWidget* parent) : QDialog(parent) {
@@ -38,18 +39,13 @@ TFDBS_Liesc::TFDBS_Liesc(QWidget* parent) : QDialog(parent) {
   pp.setColor(QPalette::Window, ToQColor(0xE4FCFB));
   panel->setPalette(pp);
   auto* buttons = new QHBoxLayout(panel);
-  BnOk = new QPushButton(QStringLiteral("&Ok"), panel);
-  BnOk->setObjectName(QStringLiteral("BnOk"));
-  BnOk->setDefault(true);
-  BnEsc = new QPushButton(QStringLiteral("&Abbruch"), panel);
-  BnEsc->setObjectName(QStringLiteral("BnEsc"));
-  buttons->addStretch();
-  buttons->addWidget(BnOk);
-  buttons->addWidget(BnEsc);
+  BnOk = NamedButton(panel, "BnOk", QStringLiteral("&Ok"));
+  BnEsc = NamedButton(panel, "BnEsc", QStringLiteral("&Abbruch"));
+  buttons->addLayout(ButtonRow({BnOk, BnEsc}));
   layout->addWidget(panel);
 
-  connect(BnOk, &QPushButton::clicked, this, &TFDBS_Liesc::BnOkClick);
-  connect(BnEsc, &QPushButton::clicked, this, &TFDBS_Liesc::BnESCClick);
+  OnClick(BnOk, this, &TFDBS_Liesc::BnOkClick);
+  OnClick(BnEsc, this, &TFDBS_Liesc::BnESCClick);
 }
 
 void TFDBS_Liesc::prepare(const QString& caption, const QString& label, const QString& def) {

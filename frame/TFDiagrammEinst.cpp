@@ -13,6 +13,7 @@
 #include "platform/ui/ChoiceDialogs.h"
 #include "platform/ui/FormLook.h"
 #include "platform/ui/SpinEdit.h"
+#include "platform/ui/DialogParts.h"
 
 TFDiagrammEinst::TFDiagrammEinst(QWidget* parent) : QDialog(parent), chooseColor(ChooseColor) {
   setObjectName(QStringLiteral("FDiagrammEinst"));
@@ -44,15 +45,9 @@ TFDiagrammEinst::TFDiagrammEinst(QWidget* parent) : QDialog(parent), chooseColor
   sizeLayout->addRow(QStringLiteral("Breite"), spedWidth);
   sizeLayout->addRow(QStringLiteral("Höhe"), spedHeight);
 
-  BnOk = new QPushButton(QStringLiteral("&Ok"), this);
-  BnOk->setObjectName(QStringLiteral("BnOk"));
-  BnOk->setDefault(true);
-  BnEsc = new QPushButton(QStringLiteral("&Abbruch"), this);
-  BnEsc->setObjectName(QStringLiteral("BnEsc"));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(BnOk);
-  buttons->addWidget(BnEsc);
+  BnOk = NamedButton(this, "BnOk", QStringLiteral("&Ok"));
+  BnEsc = NamedButton(this, "BnEsc", QStringLiteral("&Abbruch"));
+  QHBoxLayout* buttons = ButtonRow({BnOk, BnEsc});
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(colors);
@@ -61,9 +56,9 @@ TFDiagrammEinst::TFDiagrammEinst(QWidget* parent) : QDialog(parent), chooseColor
   layout->addLayout(buttons);
   setFixedSize(319, 345);
 
-  connect(BnOk, &QPushButton::clicked, this, [this] { Guarded([this] { BnOkClick(); }); });
-  connect(BnEsc, &QPushButton::clicked, this, [this] { Guarded([this] { BnESCClick(); }); });
-  connect(BnGrundfarbe, &QToolButton::clicked, this, [this] { Guarded([this] { BnGrundfarbeClick(); }); });
+  OnClick(BnOk, this, &TFDiagrammEinst::BnOkClick);
+  OnClick(BnEsc, this, &TFDiagrammEinst::BnESCClick);
+  OnClick(BnGrundfarbe, this, &TFDiagrammEinst::BnGrundfarbeClick);
 }
 
 void TFDiagrammEinst::Prepare(TColor color, int width, int height) {

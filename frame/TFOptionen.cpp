@@ -16,6 +16,7 @@
 #include "frame/TFVerz.h"
 #include "platform/Guard.h"
 #include "platform/ui/FormLook.h"
+#include "platform/ui/DialogParts.h"
 
 namespace {
 constexpr int kNoteHeight = 40;
@@ -56,15 +57,9 @@ TFOptionen::TFOptionen(QWidget* parent) : QDialog(parent) {
   E_Defpath = addRow(1, QStringLiteral("Label2"), QStringLiteral("Def-Pfad"), QStringLiteral("E_Defpath"), true);
   E_Programmpfad = addRow(2, QStringLiteral("Label3"), QStringLiteral("Programmpfad"), QStringLiteral("E_Programmpfad"), true);
 
-  BnOkay = new QPushButton(QStringLiteral("&Ok"), this);
-  BnOkay->setObjectName(QStringLiteral("BnOkay"));
-  BnOkay->setDefault(true);
-  BnAbbruch = new QPushButton(QStringLiteral("Abbruch"), this);
-  BnAbbruch->setObjectName(QStringLiteral("BnAbbruch"));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(BnOkay);
-  buttons->addWidget(BnAbbruch);
+  BnOkay = NamedButton(this, "BnOkay", QStringLiteral("&Ok"));
+  BnAbbruch = NamedButton(this, "BnAbbruch", QStringLiteral("Abbruch"));
+  QHBoxLayout* buttons = ButtonRow({BnOkay, BnAbbruch});
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(LPathNoExists);
@@ -73,9 +68,9 @@ TFOptionen::TFOptionen(QWidget* parent) : QDialog(parent) {
   layout->addLayout(buttons);
   setFixedSize(672, 307);
 
-  connect(BnOkay, &QPushButton::clicked, this, [this] { Guarded([this] { BnOkayClick(); }); });
-  connect(BnAbbruch, &QPushButton::clicked, this, [this] { Guarded([this] { BnAbbruchClick(); }); });
-  connect(BnDBSOeffnen, &QToolButton::clicked, this, [this] { Guarded([this] { BnDBSOeffnenClick(); }); });
+  OnClick(BnOkay, this, &TFOptionen::BnOkayClick);
+  OnClick(BnAbbruch, this, &TFOptionen::BnAbbruchClick);
+  OnClick(BnDBSOeffnen, this, &TFOptionen::BnDBSOeffnenClick);
 
   chooseFolder = [](QWidget* parent, const QString& start) {
     TFVerz chooser(parent);

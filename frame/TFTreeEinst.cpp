@@ -12,6 +12,7 @@
 #include "platform/ui/ColorConv.h"
 #include "platform/ui/FormLook.h"
 #include "platform/ui/PagedPanels.h"
+#include "platform/ui/DialogParts.h"
 
 TFTreeEinst::TFTreeEinst(QWidget* parent)
     : QDialog(parent), chooseFont(ChooseFontWithColor), chooseColor(ChooseColor) {
@@ -54,26 +55,20 @@ TFTreeEinst::TFTreeEinst(QWidget* parent)
   colorLayout->addWidget(PaintBoxHintergrundfarbeEntity);
   colorLayout->addStretch(1);
 
-  BnOk = new QPushButton(QStringLiteral("&Ok"), this);
-  BnOk->setObjectName(QStringLiteral("BnOk"));
-  BnOk->setDefault(true);
-  BnEsc = new QPushButton(QStringLiteral("&Abbruch"), this);
-  BnEsc->setObjectName(QStringLiteral("BnEsc"));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(BnOk);
-  buttons->addWidget(BnEsc);
+  BnOk = NamedButton(this, "BnOk", QStringLiteral("&Ok"));
+  BnEsc = NamedButton(this, "BnEsc", QStringLiteral("&Abbruch"));
+  QHBoxLayout* buttons = ButtonRow({BnOk, BnEsc});
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(pages_, 1);
   layout->addLayout(buttons);
   setFixedSize(488, 319);
 
-  connect(BnOk, &QPushButton::clicked, this, [this] { Guarded([this] { BnOkClick(); }); });
-  connect(BnEsc, &QPushButton::clicked, this, [this] { Guarded([this] { BnESCClick(); }); });
-  connect(BnAttribFont, &QPushButton::clicked, this, [this] { Guarded([this] { BnAttribFontClick(); }); });
-  connect(BnDefaultFont, &QPushButton::clicked, this, [this] { Guarded([this] { BnDefaultFontClick(); }); });
-  connect(BnEntityColor, &QToolButton::clicked, this, [this] { Guarded([this] { BnEntityColorClick(); }); });
+  OnClick(BnOk, this, &TFTreeEinst::BnOkClick);
+  OnClick(BnEsc, this, &TFTreeEinst::BnESCClick);
+  OnClick(BnAttribFont, this, &TFTreeEinst::BnAttribFontClick);
+  OnClick(BnDefaultFont, this, &TFTreeEinst::BnDefaultFontClick);
+  OnClick(BnEntityColor, this, &TFTreeEinst::BnEntityColorClick);
 
   LTreeFont->setText(QStringLiteral("ABCDEFGH abcdefg"));
   pages_->setCurrentPage(0);
