@@ -1,4 +1,5 @@
 // The target-system chooser, offscreen: its list, OK, Cancel and double click.
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -97,4 +98,38 @@ TEST(TargetChooser, OkOnTheEmptyRowOfAnEmptyFolderIsCancel) {
   Click(f, "BnOk");
   EXPECT_EQ(f.SelectedDefFile, "");
   EXPECT_EQ(f.result(), QDialog::Rejected);
+}
+
+TEST(TargetChooser, AFileThatCannotBeReadEndsTheListWithTheErrorBox) {
+  ScopedDefDir dir;
+  dir.write("a.def", "3 Version\r\nA-DBF\r\nerste\r\n");
+  dir.write("c.def", "3 Version\r\nC-DBF\r\ndritte\r\n");
+  // A plain file by its type whose reading fails at once.
+  ASSERT_TRUE(QFile::link("/proc/self/mem", dir.path("b.def")));
+  RecordingMessageService messages;
+
+  TFSelectDataBaseTarget f;
+  EXPECT_EQ(Column(GridOf(f), 1), QStringList({"Dateiname", "a.def"}));
+  ASSERT_EQ(messages.entries().size(), 1);
+  EXPECT_EQ(messages.entries().first().kind, "error");
+}
+
+TEST(TargetChooser, EnterTakesTheRowAndEscapeCancels) {
+  ScopedDefDir dir;
+  dir.write("a.def", "3 Version\r\nA-DBF\r\nerste\r\n");
+  {
+    TFSelectDataBaseTarget f;
+    f.show();
+    QTest::keyClick(GridOf(f), Qt::Key_Return);
+    EXPECT_EQ(f.SelectedDefFile, DefDir + "a.def");
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+  }
+  {
+    TFSelectDataBaseTarget f;
+    f.show();
+    QTest::keyClick(GridOf(f), Qt::Key_Escape);
+    EXPECT_EQ(f.SelectedDefFile, "");
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    EXPECT_FALSE(f.isVisible());
+  }
 }
