@@ -51,6 +51,12 @@ QStringList LoadedWords(const Catalogue& c) {
   return out;
 }
 
+// The keys of lines 4 to 18, in order.
+const QStringList kOptionKeys = {
+    "generator=",         "sequenz=",        "domains=",     "integeridentify=", "integeriautoncrement=",
+    "numericautonumber=", "quote=",          "bracketbegin=", "bracketend=",     "blockcommentbegin=",
+    "blockcommentend=",   "linecomment=",    "terminator=",  "blockterminator=", "BlankEnabled="};
+
 QStringList CrLfLines(const QByteArray& bytes) {
   QStringList lines = codec::FromAnsi(bytes).split(QStringLiteral("\r\n"));
   lines.removeLast();  // after the last CR LF
@@ -84,6 +90,16 @@ TEST(BuiltInDefinitions, EmptyFolderReceivesAllFilesWithTheirLineCountsInCrLf) {
     const QStringList lines = CrLfLines(bytes);
     EXPECT_EQ(lines.first(), "3 Version");
     EXPECT_EQ(lines.last(), i == 0 ? "XXXXXXX" : "XXXXXXXXXXX");
+    // The option keys and the fixed lines around the pairs.
+    ASSERT_GE(lines.size(), 22);
+    for (int k = 0; k < kOptionKeys.size(); ++k)
+      EXPECT_TRUE(lines[3 + k].startsWith(kOptionKeys[k])) << lines[3 + k].toStdString();
+    EXPECT_TRUE(lines[18].endsWith("  maximale Anzahl der Zeichen pro Begriff"));
+    EXPECT_EQ(lines[19], "Name");
+    EXPECT_EQ(lines[20], "Gruppenzugehörigkeit");
+    const int pairs = lines[21].section(' ', 0, 0).toInt();
+    ASSERT_GT(lines.size(), 22 + 2 * pairs);
+    EXPECT_EQ(lines[22 + 2 * pairs], "ReservedWords");
   }
   EXPECT_EQ(total, 4927);
   const QByteArray erm = dir.read("erm.def");
@@ -114,6 +130,12 @@ TEST(BuiltInDefinitions, OptionAndCountLinesAreWrittenAsListed) {
       {"accces.def", 21, "Gruppenzugehörigkeit"},
       {"postgre_sql.def", 5, "sequenz=31"},
       {"sybase.def", 17, "blockterminator=;"},
+      {"erm.def", 1, "ERM-Datentypen-Definiton"},
+      {"erm.def", 2, "2 Version"},
+      {"erm.def", 3, "30  maximale Anzahl der Zeichen pro Begriff"},
+      {"erm.def", 5, "Gruppenzugehörigkeit"},
+      {"erm.def", 6, "9  // Anzahl"},
+      {"erm.def", 25, "ReservedWords"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
