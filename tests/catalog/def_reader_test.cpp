@@ -279,3 +279,29 @@ TEST(GenericDefinitionReader, PairsWordsAndItsOwnLayout) {
   EXPECT_EQ(k.getReservedWordCount(), 0);
   EXPECT_EQ(k.getDefaultStringTyp(), "CHAR");
 }
+
+TEST(GenericDefinitionReader, MissingFileFallsBackAndRaisesWithEmptyLists) {
+  ScopedDefDir dir;
+  RecordingMessageService messages;
+  K::CDataBase_TypListe k;
+  k.LoadFromDefFile(dir.path("ERM.def"));
+  ASSERT_EQ(k.getDataTypCount(), 9);
+  messages.clear();
+
+  const QString missing = dir.path("fehlt.def");
+  EXPECT_THROW(k.LoadFromDefFile(missing), IOError);
+  EXPECT_EQ(messages.entries(),
+            QList<Entry>({{"error", "Fehler", "Die Datenbank-Datentyp-Datei ist nicht vorhanden:\r\n" + missing}}));
+  EXPECT_EQ(k.getDataTypCount(), 0);
+  EXPECT_EQ(k.getReservedWordCount(), 0);
+  EXPECT_EQ(k.getDefaultStringTyp(), "CHAR");
+  EXPECT_EQ(k.getFirstStringTypIndex(), -1);
+
+  messages.clear();
+  dir.write("datenbank.DEF", Crlf({"Titel", "2 Version", "20", "Name", "G", "1", "TEXT", "T_STRING", "ReservedWords",
+                                   "XXXXXXX"}));
+  k.LoadFromDefFile(missing);
+  EXPECT_EQ(messages.entries().size(), 1);
+  EXPECT_EQ(k.getDataTyp(0), (TDataTyp{"TEXT", T_STRING}));
+  EXPECT_EQ(k.getMaxNameLength(), 20);
+}
