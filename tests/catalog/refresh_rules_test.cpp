@@ -65,6 +65,12 @@ TEST(DefinitionRefresh, TableOfCases) {
        [](const ScopedDefDir& d) { d.write("erm.def", "ERM-Datentypen\r\n30  maximale Anzahl\r\n"); }, true, true},
       {"erm.def with a single line counts as older", [](const ScopedDefDir& d) { d.write("erm.def", "ERM\r\n"); }, true,
        true},
+      {"erm.def of the older form clears built-ins in any case",
+       [](const ScopedDefDir& d) {
+         d.write("erm.def", "ERM\r\n");
+         QFile::rename(d.path("sybase.def"), d.path("SYBASE.DEF"));
+       },
+       true, true},
       {"ERM.DEF of the older form is replaced",
        [](const ScopedDefDir& d) {
          QFile::remove(d.path("erm.def"));
