@@ -11,6 +11,9 @@ int PosNthBackslash(const QString& path, int n) {
 
 QString BestimmePfad(const QString& path) {
   const QString full = AddTrailingBackslash(path);
+  // Only the root can stand where a drive stood; a relative name would be looked up in the
+  // process's current folder.
+  if (!full.startsWith(u'/')) return QString();
   const QString root = full.left(1);
   if (!DirectoryExistsByChDir(root)) return QString();
   QString result = root;

@@ -23,4 +23,11 @@ TEST(FolderLookup, DeepestExistingFolder) {
   EXPECT_EQ(BestimmePfad(root + "DATEN/projekte"), root.chopped(1));  // case counts
   EXPECT_EQ(BestimmePfad("/"), "/");
   EXPECT_EQ(BestimmePfad("daten/projekte"), QString());  // no root to start from
+  // A relative name finds nothing, even where its first letter names a folder here.
+  const QString cwd = QDir::currentPath();
+  QDir().mkpath(root + "rel/d");
+  QDir::setCurrent(root + "rel");
+  EXPECT_EQ(BestimmePfad("d"), QString());
+  EXPECT_EQ(BestimmePfad("daten/projekte"), QString());
+  QDir::setCurrent(cwd);
 }
