@@ -112,6 +112,63 @@ TEST_F(MainWindow, StartsWithItsListsFoldersAndNoTimerWithoutParameters) {
   EXPECT_TRUE(messages.entries().isEmpty());
 }
 
+TEST_F(MainWindow, FoldersThatCannotBeMadeFallBackToTheProgramFolder) {
+  const QString progDir = ProgDir, dbsDir = DBSDir, defDir = DefDir;
+  const QString blocked = TestEnvironment::Root() + "blocked/";
+  const QString gone = TestEnvironment::Root() + "blockfile/prog/";  // below a plain file
+  QDir().mkpath(blocked);
+  for (const QString& file : {blocked + "dbs", blocked + "def", TestEnvironment::Root() + "blockfile"}) {
+    QFile f(file);
+    f.open(QIODevice::WriteOnly);
+  }
+  auto dbsWarning = [](const QString& dir) {
+    return Entry{"warning", "Fehler",
+                 "Der Pfad für die Datenbanken konnte nicht angelegt werden\r\n" + dir + "dbs/\r\nEs wird der Programmpfad verwendet"};
+  };
+  auto defWarning = [](const QString& dir) {
+    return Entry{"warning", "Fehler",
+                 "Der Pfad für die Definitionen konnte nicht angelegt werden\r\n" + dir + "def/\r\nEs wird der Programmpfad verwendet"};
+  };
+  const struct {
+    QString progDir;
+    QList<Entry> warnings;
+    QString dataPath;  // as stored; "" when not written
+    bool optionsAfterStart;
+  } cases[] = {
+      {blocked, {dbsWarning(blocked), defWarning(blocked)}, blocked, false},
+      {gone,
+       {dbsWarning(gone), defWarning(gone),
+        {"warning", "Fehler", "Der Datenpfad konnte nicht angelegt werden\r\nEs wird der Programmpfad verwendet:\r\n" + gone}},
+       "",
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.progDir.toStdString());
+    QFile::remove(TestEnvironment::Root() + "config/BRAVOLT/QUANDREL.ini");
+    messages.clear();
+    ProgDir = c.progDir;
+    TFMain& m = Make();
+    ASSERT_GE(messages.entries().size(), c.warnings.size());
+    EXPECT_EQ(messages.entries().mid(0, c.warnings.size()), c.warnings);
+    EXPECT_EQ(DBSDir, c.progDir);
+    EXPECT_EQ(DefDir, c.progDir);
+    EXPECT_EQ(ReadRegString(kRegKey, "DataPath", ""), c.dataPath);
+    EXPECT_EQ(ReadRegString(kRegKey, "DefPath", ""), c.progDir);
+    EXPECT_EQ(m.findChild<QTimer*>("Timer1")->isActive(), c.optionsAfterStart);
+    main.reset();
+  }
+  ProgDir = progDir;
+  DBSDir = dbsDir;
+  DefDir = defDir;
+}
+
+TEST_F(MainWindow, ExitWithoutChildrenClosesAtOnce) {
+  TFMain& m = Make();
+  m.ExitProgram();
+  EXPECT_FALSE(m.isVisible());
+  EXPECT_TRUE(messages.entries().isEmpty());
+}
+
 TEST_F(MainWindow, CommandLineOpenShowsTheOpenDialogThenTheOptions) {
   filesToOpen = {};
   TFMain& m = Make({"=open", "/d/a.DBL"});
