@@ -45,7 +45,11 @@ CModell::~CModell() {
   FreeEntities();
 }
 
-EntityInterface* CModell::pane() const { return Project ? Project->getPEntity() : nullptr; }
+EntityInterface* CModell::pane() const {
+  // Only the current model is shown: a stored version's objects carry the same numbers as the
+  // current ones and must never reach the object tree or the diagram.
+  return Project && Project->getModell() == this ? Project->getPEntity() : nullptr;
+}
 
 void CModell::setModified() {
   if (Project) Project->setModified(true);

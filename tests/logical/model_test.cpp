@@ -391,7 +391,7 @@ TEST_F(ModelTest, EachRecordVersionReadsItsObjectsAndStopsAtTheRecordEnd) {
     RecordingPane treeOrder;
     L::CProject fresh(&treeOrder);
     messages.clear();
-    CModell m(&fresh, fresh.getCounter());
+    CModell& m = *fresh.getModell();  // only the current model reaches the tree
     BinReader reader(ByteBuilder(record).i32(0x5EED).bytes());
     m.LoadFromFile(reader);
     EXPECT_EQ(reader.pos(), record.size());

@@ -347,6 +347,51 @@ TEST_F(ProjectTest, InitIsAFullReset) {
   EXPECT_EQ(project->getEntityFontName(1), "Courier");  // fonts keep their values
 }
 
+TEST_F(ProjectTest, StoredVersionsStayOutOfTheTreeAndTheDiagram) {
+  // The stored version holds the same objects under the same numbers as the current model.
+  dbl::Model current;
+  dbl::Table a;
+  a.id = 10;
+  a.name = "A";
+  a.kurzName = "a";
+  dbl::Table b = a;
+  b.id = 11;
+  b.name = "B";
+  b.kurzName = "b";
+  current.tables = {a, b};
+  dbl::Relation r;
+  r.id = 12;
+  r.name = r.fkName = "R";
+  r.parentId = 10;
+  r.childId = 11;
+  current.relations = {r};
+  dbl::Generator g;
+  g.name = "G";
+  dbl::Sequenz s;
+  s.name = "S";
+  current.generators = {g};
+  current.sequenzen = {s};
+  dbl::Model stored = current;
+  stored.tables[0].name = "ALT";
+  const QString file = dir + "versions.dbl";
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(dbl::File(8, {}, current, {stored}).bytes());
+  f.close();
+
+  ASSERT_TRUE(project->OpenFile(file));
+  EXPECT_EQ(pane.calls, QStringList({"add A", "add B", "add R", "add G", "add S"}));
+  ASSERT_EQ(project->getVersionCount(), 1);
+  L::CModell& version = *project->getVersion(0);
+  EXPECT_EQ(version.getEntity(0)->getName(), "ALT");
+
+  // Deleting in the current model still reaches the tree.
+  pane.calls.clear();
+  project->getModell()->DeleteCObject(project->getModell()->getRelation(0), true);
+  EXPECT_EQ(pane.calls, QStringList({"delete R"}));
+  EXPECT_EQ(version.getRelationCount(), 1);
+}
+
 TEST_F(ProjectTest, InitWithADefinitionFileTakesItsCatalogueAndName) {
   QDir().mkpath(DefDir);
   L::CDataBase_TypListe::WriteDefaultDefFiles();
