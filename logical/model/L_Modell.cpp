@@ -143,7 +143,11 @@ void CModell::addCObject(CObject* object, bool withTreeNode, bool intoList) {
       auto* table = static_cast<CEntity*>(object);
       if (intoList) {
         Entities.append(table);
-        invalidateIndex();
+        // Appending keeps the index: a table added behind the others never hides an earlier one
+        // of the same number. So adding and looking up in turn stays linear in all.
+        if (IndexValid && !EntityIndex.contains(table->getObject_ID())) {
+          EntityIndex.insert(table->getObject_ID(), table);
+        }
       }
       table->setEntityList(&Entities);
       break;

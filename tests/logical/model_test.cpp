@@ -281,6 +281,13 @@ TEST_F(ModelTest, TablesAreFoundByNumberAsTheListWouldFindThem) {
   EXPECT_EQ(model.getCEntity_Object_ID(c->getObject_ID()), c);
   b->setObject_ID(900);  // renumbered while filed
   EXPECT_EQ(model.getCEntity_Object_ID(900), b);
+  // Filed after a look-up under a number already taken: the earlier table is still found.
+  auto* twin = new CEntity("TWIN", true, &project, project.getCounter());
+  twin->setObject_ID(900);
+  model.addCObject(twin, false, true);
+  EXPECT_EQ(model.getCEntity_Object_ID(900), b);
+  CEntity* d = addTable("D");
+  EXPECT_EQ(model.getCEntity_Object_ID(d->getObject_ID()), d);
   EXPECT_TRUE(messages.entries().isEmpty());
   EXPECT_EQ(model.getCEntity_Object_ID(12345), nullptr);
   EXPECT_EQ(model.getGUI_Entity_Object_ID(12345), nullptr);
