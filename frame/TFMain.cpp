@@ -306,6 +306,7 @@ void TFMain::BuildMenus() {
   Command(h, QStringLiteral("MnProduktInfo"), QStringLiteral("Produkt &Info..."), QString(), &TFMain::MnProduktInfoClick);
 
   mainMenus_ = {{fileMenu_, 0}, {w, 8}, {o, 9}, {h, 9}};
+  menuBar()->setObjectName(QStringLiteral("MainMenu1"));
 }
 
 void TFMain::BuildStatusBar() {

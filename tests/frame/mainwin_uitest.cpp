@@ -94,6 +94,7 @@ TEST_F(MainWindow, StartsWithItsListsFoldersAndNoTimerWithoutParameters) {
   WriteRegString(kRegKey, "DBSPath", TestEnvironment::Root() + "gone/");
   TFMain& m = Make();
   EXPECT_EQ(m.windowTitle(), QStringLiteral("Entwicklung einer Datenbank"));
+  EXPECT_EQ(m.menuBar()->objectName(), QStringLiteral("MainMenu1"));
   EXPECT_EQ(Combo("cbZoom")->count(), 20);
   EXPECT_EQ(Combo("cbZoom")->currentText(), QStringLiteral("100 %"));
   EXPECT_EQ(Combo("cbZoom")->itemText(19), QStringLiteral("200 %"));
