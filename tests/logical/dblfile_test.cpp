@@ -136,8 +136,9 @@ TEST_F(DblFileTest, HeaderDecidesWhetherTheFileIsRead) {
   } cases[] = {
       {"current", "DBL", 8, ""},
       {"old magic", "JVK", 8, ""},
-      {"other magic", "DBX", 8, "Die Datei hat einen falschen Dateiheader: 8\r\n"},
-      {"mixed magic", "DVK", 8, "Die Datei hat einen falschen Dateiheader: 8\r\n"},
+      // A magic that does not fit shows the project's previous version, not the one stored.
+      {"other magic", "DBX", 5, "Die Datei hat einen falschen Dateiheader: 8\r\n"},
+      {"mixed magic", "DVK", 6, "Die Datei hat einen falschen Dateiheader: 8\r\n"},
       {"version 3", "DBL", 3, "Die Datei hat einen falschen Dateiheader: 3\r\n"},
       {"version 0", "JVK", 0, "Die Datei hat einen falschen Dateiheader: 0\r\n"},
       {"version 9", "DBL", 9, "raise"},
