@@ -140,18 +140,8 @@ bool CProject::SaveFile(QString& outName) {
   request.fileName = FileName;
   QString chosen;
   if (!dialogs || !dialogs->ChooseSaveFile(request, chosen)) return false;
-  const QString previousName = FileName;
-  FileName = chosen;
-  NoName = false;
-  try {
-    SaveToFile();
-  } catch (...) {
-    FileName = previousName;
-    NoName = true;
-    throw;
-  }
+  SaveUnderName(chosen);
   outName = FileName;
-  Modified = false;
   return true;
 }
 
@@ -171,9 +161,15 @@ bool CProject::SaveAs(QString& outName) {
     return false;
   }
   const SplitName parts = SplitFileName(chosen);
+  SaveUnderName(parts.dir + parts.name + QStringLiteral(".dbl"));
+  outName = FileName;
+  return true;
+}
+
+void CProject::SaveUnderName(const QString& name) {
   const QString previousName = FileName;
   const bool previousNoName = NoName;
-  FileName = parts.dir + parts.name + QStringLiteral(".dbl");
+  FileName = name;
   NoName = false;
   try {
     SaveToFile();
@@ -182,9 +178,7 @@ bool CProject::SaveAs(QString& outName) {
     NoName = previousNoName;
     throw;
   }
-  outName = FileName;
   Modified = false;
-  return true;
 }
 
 // ---- models

@@ -176,6 +176,8 @@ class CProject {
   void setProjektRecord(const TProjektRecord& record);
 
  private:
+  // Saves under a new name; a failed save puts the previous name back.
+  void SaveUnderName(const QString& name);
   void writeProjectRecord(BinWriter& file);
   // Returns the stored counter value.
   std::int32_t readProjectRecord(BinReader& file);
