@@ -29,12 +29,7 @@ bool CDataBase_TypListe::CheckNameLength(bool useBox, const QString& kind, const
   return false;
 }
 
-bool CDataBase_TypListe::CheckReservedWord(const QString& name) const {
-  const QString upper = catalog::AsciiUpper(name);
-  if (!lists_.isReservedWord(upper)) return true;
-  catalog::ShowReservedWordError(upper);
-  return false;
-}
+bool CDataBase_TypListe::CheckReservedWord(const QString& name) const { return lists_.CheckReservedWord(name); }
 
 bool CDataBase_TypListe::MakeValidName(QString& name) const {
   const QString clean = catalog::CleanName(name, false);

@@ -107,10 +107,13 @@ void ReadDefWords(DefTextReader& reader, TypeWordLists& lists) {
   }
 }
 
-void ShowReservedWordError(const QString& upperName) {
+}  // namespace catalog
+
+bool TypeWordLists::CheckReservedWord(const QString& name) const {
+  const QString upper = catalog::AsciiUpper(name);
+  if (!isReservedWord(upper)) return true;
   ShowErrorBox(QStringLiteral("Fehler"),
                QStringLiteral("Fehler in der Namensgebung,\r\nder gewählte Name wird intern in der Datenbank "
-                              "verwendet\r\n") + upperName);
+                              "verwendet\r\n") + upper);
+  return false;
 }
-
-}  // namespace catalog

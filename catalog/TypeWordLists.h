@@ -30,6 +30,8 @@ class TypeWordLists {
   // A bad index shows the error box and gives "XXXXXXXX".
   void getReservedWord(std::int32_t index, QString& word) const;
   bool isReservedWord(const QString& upperName) const { return wordSet_.contains(upperName); }
+  // True when the name, upper-cased, is no reserved word; otherwise shows the error box.
+  bool CheckReservedWord(const QString& name) const;
 
  private:
   QList<TDataTyp> types_;
@@ -55,8 +57,5 @@ void ReadDefTypePairs(DefTextReader& reader, std::int32_t count, const QString& 
                       const std::function<void(const TDataTyp&)>& append);
 // Reads upper-cased word lines into lists until a line that contains "XX" or the end of the file.
 void ReadDefWords(DefTextReader& reader, TypeWordLists& lists);
-
-// Shows the reserved-word box for the upper-cased name.
-void ShowReservedWordError(const QString& upperName);
 
 }  // namespace catalog
