@@ -20,6 +20,7 @@
 #include "mainwin_fakes.h"
 #include "platform/RecordingMessageService.h"
 #include "support/TestEnvironment.h"
+#include "support/TimerCheck.h"
 
 namespace {
 
@@ -51,8 +52,8 @@ class MainWindow : public ::testing::Test {
     };
     main->dialogs.options = [this](QWidget*, bool withNote) { optionRuns.append(withNote); };
     main->dialogs.productInfo = [](QWidget*) {};
+    // Shown but the event loop does not run, so the start timers stay as the constructor set them.
     main->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(main.get()));
     return *main;
   }
 
@@ -103,7 +104,8 @@ TEST_F(MainWindow, StartsWithItsListsFoldersAndNoTimerWithoutParameters) {
   for (const char* name : {"cbZoom", "cShowEntityOption", "cShowEntityOption2"}) EXPECT_FALSE(Combo(name)->isEnabled()) << name;
   EXPECT_EQ(m.zoom(), 100);
   EXPECT_EQ(m.nameLength(), 3);
-  EXPECT_FALSE(m.findChild<QTimer*>("TimerParameter")->isActive());
+  EXPECT_TRUE(TimerSetTo(m.findChild<QTimer*>("TimerParameter"), 100, true, false));
+  EXPECT_TRUE(TimerSetTo(m.findChild<QTimer*>("Timer1"), 200, true, false));
 
   // A data folder that is gone falls back to the program folder's "dbs/", created and stored.
   EXPECT_EQ(DBSDir, ProgDir + "dbs/");
@@ -155,7 +157,12 @@ TEST_F(MainWindow, FoldersThatCannotBeMadeFallBackToTheProgramFolder) {
     EXPECT_EQ(DefDir, c.progDir);
     EXPECT_EQ(ReadRegString(kRegKey, "DataPath", ""), c.dataPath);
     EXPECT_EQ(ReadRegString(kRegKey, "DefPath", ""), c.progDir);
-    EXPECT_EQ(m.findChild<QTimer*>("Timer1")->isActive(), c.optionsAfterStart);
+    EXPECT_TRUE(TimerSetTo(m.findChild<QTimer*>("Timer1"), 200, true, c.optionsAfterStart));
+    if (c.optionsAfterStart) {
+      ExpireTimer(m.findChild<QTimer*>("Timer1"));
+      EXPECT_EQ(optionRuns, QList<bool>({true}));
+      optionRuns.clear();
+    }
     main.reset();
   }
   ProgDir = progDir;
@@ -173,14 +180,15 @@ TEST_F(MainWindow, ExitWithoutChildrenClosesAtOnce) {
 TEST_F(MainWindow, CommandLineOpenShowsTheOpenDialogThenTheOptions) {
   filesToOpen = {};
   TFMain& m = Make({"=open", "/d/a.DBL"});
-  EXPECT_TRUE(m.findChild<QTimer*>("TimerParameter")->isActive());
-  m.TimerParameterTimer();
+  EXPECT_TRUE(TimerSetTo(m.findChild<QTimer*>("TimerParameter"), 100, true, true));
+  ExpireTimer(m.findChild<QTimer*>("TimerParameter"));
   ASSERT_EQ(openDialogs.size(), 1);
   EXPECT_EQ(openDialogs.at(0).title, QStringLiteral("Datenbank-Projekte öffnen"));
   EXPECT_TRUE(openDialogs.at(0).filter.startsWith("Logische Modelle *.DBL|*.DBL|"));
   EXPECT_TRUE(factory.created.isEmpty());  // the file names after "=open" are ignored
-  EXPECT_TRUE(m.findChild<QTimer*>("Timer1")->isActive());
-  m.Timer1Timer();
+  EXPECT_TRUE(TimerSetTo(m.findChild<QTimer*>("Timer1"), 200, true, true));
+  EXPECT_TRUE(optionRuns.isEmpty());
+  ExpireTimer(m.findChild<QTimer*>("Timer1"));
   EXPECT_EQ(optionRuns, QList<bool>({true}));
   EXPECT_EQ(ReadRegString(kRegKey, "DBSPath", ""), DBSDir);
 }
@@ -188,7 +196,8 @@ TEST_F(MainWindow, CommandLineOpenShowsTheOpenDialogThenTheOptions) {
 TEST_F(MainWindow, CommandLineOpensModelsInOrderAndIgnoresOtherNames) {
   const QString d = TestEnvironment::Root() + "models/";
   TFMain& m = Make({d + "a.dbl", d + "b.DBK", d + "c.txt", d + "ohne", "/anders/=OPEN"});
-  m.TimerParameterTimer();
+  EXPECT_TRUE(factory.created.isEmpty());  // nothing opens before the timer expires
+  ExpireTimer(m.findChild<QTimer*>("TimerParameter"));
   ASSERT_EQ(factory.created.size(), 2);
   EXPECT_EQ(LogOf("L1"), QStringList({"Init  | " + d + "a.dbl", "setShowEntityOption 1 3", "setZoom 100"}));
   EXPECT_EQ(LogOf("K2"), QStringList({"Init  | " + d + "b.DBK", "MnNeuzeichnenClick", "setShowEntityOption 1 3"}));

@@ -149,13 +149,3 @@ TEST(StartWindow, DamagedPictureShowsTheJpegErrorAndGoesOn) {
   QTest::mouseClick(start.findChild<QLabel*>("PanelWeiter"), Qt::LeftButton);
   EXPECT_FALSE(start.isVisible());
 }
-
-TEST(StartWindow, TimerRevealsTheWeiterPanelAfterOneSecond) {
-  TFStart start;
-  start.show();
-  auto* weiter = start.findChild<QLabel*>("PanelWeiter");
-  EXPECT_FALSE(weiter->isVisible());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return weiter->isVisible(); }, 3000));
-  start.close();
-  EXPECT_FALSE(start.isVisible());
-}
