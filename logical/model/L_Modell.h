@@ -89,6 +89,9 @@ class CModell {
   // An empty catalogue, as a new model has.
   void ResetCatalogue();
 
+  // The model check: true when it found nothing, else false after showing the first finding.
+  bool CheckModell() const;
+
   void SaveToFile(BinWriter& file);
   // Reads a model record into this new, empty model.
   void LoadFromFile(BinReader& file);

@@ -85,6 +85,9 @@ class CProject {
   // Every table box of the current model takes the project's colours.
   void UpdateEntityColors();
 
+  // The check of the current model.
+  bool CheckModell() const;
+
   // ---- dialogs; each true after OK
   bool ShowProjectEinst();
   bool ShowDiagrammEinst();

@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <QList>
+#include <QMap>
+#include <functional>
+#include <random>
+
+#include "catalog/L_DataBase_TypListe.h"
+#include "logical/dblfile_builders.h"
+#include "logical/script/L_ModelCheck.h"
+#include "logical/script_models.h"
+#include "platform/RecordingMessageService.h"
+
+using smodel::AddColumn;
+using smodel::AddRelation;
+using smodel::AddTable;
+using Entry = RecordingMessageService::Entry;
+
+namespace {
+
+const QString kDup = "Prüfung auf doppelte Namen";
+
+Entry Window(const QString& caption, const QString& text) { return {"window", caption, text}; }
+
+QString DbDup(const QString& n1, const QString& t1, const QString& n2, const QString& t2) {
+  return "Doppelte Bezeichnung in der Datenbank\r\nName1: " + n1 + "\r\nTyp1 : " + t1 + "\r\n\r\nName2: " + n2 +
+         "\r\nTyp2:  " + t2;
+}
+
+class ModelCheckTest : public ::testing::Test {
+ protected:
+  RecordingMessageService messages;
+  L::CProject project;
+
+  ModelCheckTest() { *project.getDataBase_TypListe() = *dbl::LoadCatalog(); }  // names up to 31
+};
+
+struct CheckCase {
+  const char* what;
+  std::function<void(L::CProject&)> build;
+  QList<Entry> expected;  // empty: the model passes
+};
+
+TEST_F(ModelCheckTest, FindingsOfEachStep) {
+  const QString longName = QString(32, 'R');
+  const QList<CheckCase> cases = {
+      {"empty model", [](L::CProject&) {}, {}},
+      {"distinct names pass",
+       [](L::CProject& p) {
+         auto* a = AddTable(p, "KUNDEN", "PK_KUNDEN", {{"NR", "INTEGER", 0, 0, true}});
+         auto* b = AddTable(p, "BESTELLUNG", "PK_BESTELLUNG", {{"NR", "INTEGER", 0, 0, true}});
+         AddRelation(p, "K_B", "FK_K_B", a, b);
+       },
+       {}},
+      {"empty key name comes before a duplicate",
+       [](L::CProject& p) {
+         AddTable(p, "A", "PK_A");
+         AddTable(p, "A", "PK_A2");
+         AddTable(p, "OHNE", "");
+       },
+       {Window("Prüfung auf PK_Name", "Kein Name für den Constraint PK gesetzt\r\nName: OHNE")}},
+      {"table and relation of one name",
+       [](L::CProject& p) {
+         auto* a = AddTable(p, "X", "PK_X");
+         AddRelation(p, "X", "FK_X", a, a);
+       },
+       {Window(kDup, DbDup("X", "Entity: X", "X", "Relation: X"))}},
+      {"key name equal to another table's name",
+       [](L::CProject& p) {
+         AddTable(p, "A", "B");
+         AddTable(p, "B", "PK_B");
+       },
+       {Window(kDup, DbDup("B", "Entity PK_Name: B", "B", "Entity: B"))}},
+      {"two relations without constraint name",
+       [](L::CProject& p) {
+         auto* a = AddTable(p, "A", "PK_A");
+         AddRelation(p, "R1", "", a, a);
+         AddRelation(p, "R2", "", a, a);
+       },
+       {Window(kDup, DbDup("", "Relation FK-Name der Relation: R1", "", "Relation FK-Name der Relation: R2"))}},
+      {"checks of one name in two tables",
+       [](L::CProject& p) {
+         for (const char* n : {"A", "B"}) {
+           auto* t = AddTable(p, n, QString("PK_") + n);
+           auto* c = AddColumn(p, t, {"MENGE"});
+           c->setCheck(true);
+           c->setCheckName("CC_MENGE");
+         }
+       },
+       {Window(kDup, DbDup("CC_MENGE", "CheckBedingung des Attributs MENGE des Entity: A", "CC_MENGE",
+                           "CheckBedingung des Attributs MENGE des Entity: B"))}},
+      {"checks of one table are listed last column first",
+       [](L::CProject& p) {
+         auto* t = AddTable(p, "A", "PK_A");
+         for (const char* n : {"C1", "C2", "C3"}) {
+           auto* c = AddColumn(p, t, {n});
+           c->setCheck(true);
+           c->setCheckName(QString(n) == "C2" ? "CC_X" : "CC_" + QString(n));
+         }
+         t->getAttrib(2)->setCheckName("CC_X");
+       },
+       {Window(kDup, DbDup("CC_X", "CheckBedingung des Attributs C3 des Entity: A", "CC_X",
+                           "CheckBedingung des Attributs C2 des Entity: A"))}},
+      {"a check without its flag takes no part",
+       [](L::CProject& p) {
+         auto* t = AddTable(p, "A", "PK_A");
+         AddColumn(p, t, {"C1"})->setCheckName("A");
+       },
+       {}},
+      {"names differing in case only",
+       [](L::CProject& p) {
+         AddTable(p, "Kunde", "PK_1");
+         AddTable(p, "KUNDE", "PK_2")->setKurzName("k2");
+       },
+       {}},
+      {"A, B, B, A reports A",
+       [](L::CProject& p) {
+         AddTable(p, "A", "B");
+         AddTable(p, "B", "A");
+       },
+       {Window(kDup, DbDup("A", "Entity: A", "A", "Entity PK_Name: A"))}},
+      {"equal short names",
+       [](L::CProject& p) {
+         AddTable(p, "BESTELLUNG_ALT", "PK_1");
+         AddTable(p, "BESTELLUNG_NEU", "PK_2");
+       },
+       {Window(kDup,
+               "Doppelte Bezeichnung (KurzName) in den Entities\r\nName: BESTELLUNG_ALT   Kurzname: bestellu\r\n"
+               "Name: BESTELLUNG_NEU   Kurzname: bestellu")}},
+      {"equal short names out of list order",
+       [](L::CProject& p) {
+         AddTable(p, "T1", "P1")->setKurzName("x");
+         AddTable(p, "T2", "P2")->setKurzName("y");
+         AddTable(p, "T3", "P3")->setKurzName("y");
+         AddTable(p, "T4", "P4")->setKurzName("x");
+       },
+       {Window(kDup, "Doppelte Bezeichnung (KurzName) in den Entities\r\nName: T1   Kurzname: x\r\n"
+                     "Name: T4   Kurzname: x")}},
+      {"relation name of the maximum length",
+       [longName](L::CProject& p) {
+         auto* a = AddTable(p, "A", "PK_A");
+         AddRelation(p, longName.left(31), "FK_A", a, a);
+       },
+       {}},
+      {"relation name one longer",
+       [longName](L::CProject& p) {
+         auto* a = AddTable(p, "A", "PK_A");
+         AddRelation(p, longName, "FK_A", a, a);
+       },
+       {Window("Prüfung der Namenslänge", "Der Relations-Name darf maximal 31 Zeichen lang sein:\r\nOriginal  Name: " +
+                                              longName + "\r\ngekürzter Name: " + longName.left(31))}},
+      {"constraint name one longer",
+       [longName](L::CProject& p) {
+         auto* a = AddTable(p, "A", "PK_A");
+         AddRelation(p, "R", QString(32, 'F'), a, a);
+       },
+       {Window("Prüfung der Namenslänge", "Der RelationsFK-Name darf maximal 31 Zeichen lang sein:\r\nOriginal  Name: " +
+                                              QString(32, 'F') + "\r\ngekürzter Name: " + QString(31, 'F')),
+        {"error", "Fehler",
+         "Der Relationsname darf maximal 31 Zeichen lange sein\r\nBitte mit Taste F6 ins Relationsmenü gehen und die "
+         "Namen kürzen"}}},
+      {"table, column and key names are not measured",
+       [](L::CProject& p) {
+         auto* t = AddTable(p, QString(40, 'T'), QString(40, 'P'));
+         AddColumn(p, t, {QString(40, 'C')});
+       },
+       {}},
+  };
+  for (const CheckCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    L::CProject p;
+    *p.getDataBase_TypListe() = *dbl::LoadCatalog();
+    c.build(p);
+    p.setModified(false);
+    messages.clear();
+    EXPECT_EQ(p.CheckModell(), c.expected.isEmpty());
+    EXPECT_EQ(messages.entries(), c.expected);
+    EXPECT_FALSE(p.isModified());
+  }
+}
+
+// The check as the pairwise search it replaces, record against record.
+QList<Entry> PairwiseReference(const L::CModell& m) {
+  const QString dup = kDup;
+  QList<L::CEntity*> tables;
+  for (int i = 0; i < m.getEntityCount(); ++i) tables << m.getEntity(i);
+  QList<L::CRelation*> relations;
+  for (int i = 0; i < m.getRelationCount(); ++i) relations << m.getRelation(i);
+  for (auto* t : tables) {
+    if (t->getPKName().isEmpty()) {
+      return {Window("Prüfung auf PK_Name", "Kein Name für den Constraint PK gesetzt\r\nName: " + t->getName())};
+    }
+  }
+  QList<L::TCheckString> list;
+  for (auto* t : tables) {
+    list.append({t->getName(), "Entity: " + t->getName()});
+    if (!t->getPKName().isEmpty()) list.append({t->getPKName(), "Entity PK_Name: " + t->getPKName()});
+    for (int k = t->getAttribCount() - 1; k >= 0; --k) {
+      auto* a = t->getAttrib(k);
+      if (a->getCheck()) {
+        list.append({a->getCheckName(), "CheckBedingung des Attributs " + a->getName() + " des Entity: " + t->getName()});
+      }
+    }
+  }
+  for (auto* r : relations) {
+    list.append({r->getName(), "Relation: " + r->getName()});
+    list.append({r->getFK_Name(), "Relation FK-Name der Relation: " + r->getName()});
+  }
+  for (int i = 0; i < list.size(); ++i) {
+    for (int j = 0; j < list.size(); ++j) {
+      if (i != j && list[i].Name == list[j].Name) {
+        return {Window(dup, DbDup(list[i].Name, list[i].Typ, list[j].Name, list[j].Typ))};
+      }
+    }
+  }
+  for (int i = 0; i < tables.size(); ++i) {
+    for (int j = 0; j < tables.size(); ++j) {
+      if (i == j) continue;
+      if (tables[i]->getName() == tables[j]->getName()) {
+        return {Window(dup, "Doppelte Bezeichnung in den Entities\r\nName: " + tables[j]->getName())};
+      }
+      if (tables[i]->getKurzName() == tables[j]->getKurzName()) {
+        return {Window(dup, "Doppelte Bezeichnung (KurzName) in den Entities\r\nName: " + tables[i]->getName() +
+                                "   Kurzname: " + tables[i]->getKurzName() + "\r\nName: " + tables[j]->getName() +
+                                "   Kurzname: " + tables[j]->getKurzName())};
+      }
+    }
+  }
+  for (int i = 0; i < relations.size(); ++i) {
+    for (int j = 0; j < relations.size(); ++j) {
+      if (i == j) continue;
+      if (relations[i]->getName() == relations[j]->getName()) {
+        return {Window(dup, "Doppelte Bezeichnung (Name) in den Beziehungen\r\nName: " + relations[i]->getName() +
+                                "\r\nName: " + relations[j]->getName())};
+      }
+      if (relations[i]->getFK_Name() == relations[j]->getFK_Name()) {
+        return {Window(dup, "Doppelte Bezeichnung (FK_Constraint_Name) in den Beziehungen\r\nName: " +
+                                relations[i]->getName() + "   Kurzname: " + relations[i]->getFK_Name() +
+                                "\r\nName: " + relations[j]->getName() + "   Kurzname: " + relations[j]->getFK_Name())};
+      }
+    }
+  }
+  const int max = m.getDataBase_TypListe()->getMaxNameLength();
+  for (auto* r : relations) {
+    for (const auto& [kind, name] : {std::pair<QString, QString>{"Relations", r->getName()}, {"RelationsFK", r->getFK_Name()}}) {
+      if (name.size() <= max) continue;
+      QList<Entry> e = {Window("Prüfung der Namenslänge", "Der " + kind + "-Name darf maximal " + QString::number(max) +
+                                                              " Zeichen lang sein:\r\nOriginal  Name: " + name +
+                                                              "\r\ngekürzter Name: " + name.left(max))};
+      if (kind == "RelationsFK") {
+        e.append({"error", "Fehler", "Der Relationsname darf maximal " + QString::number(max) +
+                                         " Zeichen lange sein\r\nBitte mit Taste F6 ins Relationsmenü gehen und die Namen kürzen"});
+      }
+      return e;
+    }
+  }
+  return {};
+}
+
+// Random models drawn from small name pools, so that duplicates of every kind occur, each
+// kind switched on or off per model; the linear check must give the pairwise finding.
+TEST_F(ModelCheckTest, SameFindingAsThePairwiseSearch) {
+  std::mt19937 rng(20261214);
+  auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  QMap<QString, int> findings;  // by the first line of the finding
+  for (int round = 0; round < 400; ++round) {
+    L::CProject p;
+    *p.getDataBase_TypListe() = *dbl::LoadCatalog();
+    const int pool = 4 + pick(40);
+    auto name = [&](const char* stem) { return QString("%1%2").arg(stem).arg(pick(pool)); };
+    const bool emptyKeys = pick(6) == 0;
+    const bool longNames = pick(4) == 0;
+    QList<L::CEntity*> tables;
+    const int tableCount = pick(12);
+    for (int i = 0; i < tableCount; ++i) {
+      auto* t = AddTable(p, name(pick(2) ? "N" : "T"), emptyKeys && pick(8) == 0 ? "" : name(pick(3) ? "PK" : "N"));
+      t->setKurzName(name("k"));
+      for (int k = pick(4); k > 0; --k) {
+        auto* c = AddColumn(p, t, {name("C")});
+        c->setCheck(pick(2) == 0);
+        c->setCheckName(pick(3) ? name("CC") : name("N"));
+      }
+      tables << t;
+    }
+    for (int i = tables.isEmpty() ? 0 : pick(8); i > 0; --i) {
+      const QString rn = longNames && pick(3) == 0 ? QString(31 + pick(3), 'R') + name("") : name(pick(3) ? "R" : "N");
+      const QString fk = longNames && pick(3) == 0 ? QString(30 + pick(3), 'F') + name("") : name(pick(3) ? "FK" : "N");
+      AddRelation(p, rn, pick(10) == 0 ? "" : fk, tables[pick(tables.size())], tables[pick(tables.size())]);
+    }
+    const QList<Entry> expected = PairwiseReference(*p.getModell());
+    messages.clear();
+    SCOPED_TRACE(round);
+    EXPECT_EQ(p.CheckModell(), expected.isEmpty());
+    ASSERT_EQ(messages.entries(), expected);
+    ++findings[expected.isEmpty() ? QString() : expected.last().text.section("\r\n", 0, 0).left(30)];
+  }
+  // Every path of the check was taken by some model: passed, key name, database duplicate,
+  // short name, relation and constraint name length.
+  EXPECT_EQ(findings.size(), 6) << findings.keys().join(" | ").toStdString();
+}
+
+TEST(FirstTwoPositionsTest, FirstNameThatOccursAgain) {
+  L::FirstTwoPositions f;
+  const QStringList names = {"A", "B", "B", "A", "A"};
+  for (int i = 0; i < names.size(); ++i) f.add(names[i], i);
+  EXPECT_EQ(f.nextAfterFirst("A", 0), 3);
+  EXPECT_EQ(f.nextAfterFirst("B", 1), 2);
+  EXPECT_EQ(f.nextAfterFirst("B", 2), -1);  // not its first position
+  EXPECT_EQ(f.nextAfterFirst("C", 0), -1);
+}
+
+}  // namespace
