@@ -63,19 +63,18 @@ std::unique_ptr<L::CProject> BuildModel(int tables) {
   L::CDataBase_TypListe* catalogue = project->getDataBase_TypListe();
   L::CEntity* previous = nullptr;
   for (int i = 0; i < tables; ++i) {
-    auto* table = new L::CEntity(QString("TABLE_%1").arg(i), true, project.get(), counter);
+    auto newTable = std::make_unique<L::CEntity>(QString("TABLE_%1").arg(i), true, project.get(), counter);
     for (int c = 0; c < kColumns; ++c) {
-      auto* column = new L::CAttrib(catalogue, QString("COLUMN_%1").arg(c), counter);
+      L::CAttrib* column = newTable->addAttrib(std::make_unique<L::CAttrib>(catalogue, QString("COLUMN_%1").arg(c), counter));
       column->setDBS_DataTyp(c == 0 || c == 1 ? "INTEGER" : "VARCHAR", c < 2 ? 0 : 40, 0);
       column->setPrimaryKey(c == 0);
       column->setNotNull(c == 0);
-      table->addAttrib(column);
     }
-    table->setTop(100 + (i % 50) * 40);
-    table->setLeft(100 + (i / 50) * 200);
-    project->AddEntity(table);
+    newTable->setTop(100 + (i % 50) * 40);
+    newTable->setLeft(100 + (i / 50) * 200);
+    L::CEntity* table = project->AddEntity(std::move(newTable));
     if (previous) {
-      auto* relation = new L::CRelation(project.get(), previous->getName() + "_" + table->getName(), counter);
+      auto relation = std::make_unique<L::CRelation>(project.get(), previous->getName() + "_" + table->getName(), counter);
       relation->setFK_Name("FK_" + relation->getName());
       relation->setParentEntity_ID(previous->getObject_ID());
       relation->setChildEntity_ID(table->getObject_ID());
@@ -83,7 +82,7 @@ std::unique_ptr<L::CProject> BuildModel(int tables) {
       fk->setForeignKey(true);
       fk->setRelation_ID(relation->getObject_ID());
       relation->add_Attrib_ID(previous->getAttrib(0)->getObject_ID(), fk->getObject_ID());
-      project->AddRelation(relation);
+      project->AddRelation(std::move(relation));
     }
     previous = table;
   }

@@ -63,10 +63,7 @@ CEntity::~CEntity() {
   freeAttribs();
 }
 
-void CEntity::freeAttribs() {
-  qDeleteAll(Attribs);
-  Attribs.clear();
-}
+void CEntity::freeAttribs() { Attribs.clear(); }
 
 EntityInterface* CEntity::pane() const { return Project ? Project->getPEntity() : nullptr; }
 
@@ -87,7 +84,7 @@ void CEntity::Edit() {
   DialogService* dialogs = CurrentDialogService();
   if (!dialogs || !Project) return;
   const EntityList* tables = List ? List : &Project->getEntityList();
-  std::unique_ptr<CEntity> edited = dialogs->EditEntity(*Project, *this, *tables, *Counter);
+  std::unique_ptr<CEntity> edited = dialogs->EditEntity(*Project, *this, tables->toList(), *Counter);
   if (!edited) return;
   Assign(*edited);
   if (getName() != oldName) {
@@ -109,9 +106,7 @@ void CEntity::Assign(const CEntity& source) {
   ScriptEnde = source.ScriptEnde;
   freeAttribs();
   for (const CAttrib* from : source.Attribs) {
-    auto* copy = new CAttrib(TypListe, from->getName(), Counter);
-    copy->Assign(*from);
-    Attribs.append(copy);
+    Attribs.append(std::make_unique<CAttrib>(TypListe, from->getName(), Counter))->Assign(*from);
   }
   Top = source.Top;
   Left = source.Left;
@@ -204,21 +199,20 @@ CAttrib* CEntity::getCAttrib_Object_ID(std::int32_t id) const {
   return a;
 }
 
-void CEntity::addAttrib(CAttrib* attrib) { Attribs.append(attrib); }
+CAttrib* CEntity::addAttrib(std::unique_ptr<CAttrib> attrib) { return Attribs.append(std::move(attrib)); }
 
-void CEntity::insertAttrib(std::int32_t index, CAttrib* attrib) {
+CAttrib* CEntity::insertAttrib(std::int32_t index, std::unique_ptr<CAttrib> attrib) {
   if (index < 0 || index > Attribs.size()) ListIndexError(index);
-  Attribs.insert(index, attrib);
+  return Attribs.insert(index, std::move(attrib));
 }
 
-bool CEntity::DeleteAttrib(std::int32_t index, bool ask) {
+std::unique_ptr<CAttrib> CEntity::DeleteAttrib(std::int32_t index, bool ask) {
   if (index < 0 || index >= Attribs.size()) ListIndexError(index);
   if (ask && !AskYesNo(QString(), QStringLiteral("Wollen Sie wirklich das Attribut\r\n") +
                                       Attribs.at(index)->getName() + QStringLiteral("\r\nlöschen"))) {
-    return false;
+    return nullptr;
   }
-  Attribs.removeAt(index);
-  return true;
+  return Attribs.takeAt(index);
 }
 
 void CEntity::moveAttribUp(std::int32_t index) {
@@ -327,7 +321,7 @@ void CEntity::readRecord(BinReader& file, bool paste, bool keepForeignKeys) {
       ++primaryKeys;
       primaryName = attrib->getName();
     }
-    if (!dropped) Attribs.append(attrib.release());
+    if (!dropped) Attribs.append(std::move(attrib));
   }
   if (PKName.isEmpty() && primaryKeys == 1) PKName = QStringLiteral("PK_") + primaryName;
   for (int i = 0; i < 3; ++i) file.readInt32();

@@ -6,7 +6,9 @@
 #include <QPoint>
 #include <QString>
 #include <cstdint>
+#include <memory>
 
+#include "frame/OwnerList.h"
 #include "logical/model/L_CObject.h"
 #include "platform/Colors.h"
 
@@ -22,7 +24,8 @@ class CEntity;
 class CProject;
 class EntityBoxView;
 class EntityInterface;
-using EntityList = QList<CEntity*>;
+// The model's tables; the model owns them.
+using EntityList = OwnerList<CEntity>;
 
 // The box's own data. Positions are kept at 100 % zoom; the diagram scales them for display.
 struct TEntityBox {
@@ -96,11 +99,12 @@ class CEntity : public CObject {
   CAttrib* findCAttrib_Object_ID(std::int32_t id) const;
   // As findCAttrib_Object_ID, with an error box when none has the number.
   CAttrib* getCAttrib_Object_ID(std::int32_t id) const;
-  // Both take ownership.
-  void addAttrib(CAttrib* attrib);
-  void insertAttrib(std::int32_t index, CAttrib* attrib);
-  // Takes the column out of the list, after asking when ask is set; the caller then owns it.
-  bool DeleteAttrib(std::int32_t index, bool ask);
+  // Both file the column and give it back.
+  CAttrib* addAttrib(std::unique_ptr<CAttrib> attrib);
+  CAttrib* insertAttrib(std::int32_t index, std::unique_ptr<CAttrib> attrib);
+  // Takes the column out of the list, after asking when ask is set, and hands it over;
+  // nothing when the user declined.
+  std::unique_ptr<CAttrib> DeleteAttrib(std::int32_t index, bool ask);
   // An index that leaves the list raises the list's index error.
   void moveAttribUp(std::int32_t index);
   void moveAttribDown(std::int32_t index);
@@ -170,7 +174,7 @@ class CEntity : public CObject {
   void markModified() const;
 
   std::int32_t RecordVersion = kRecordVersion;
-  QList<CAttrib*> Attribs;
+  OwnerList<CAttrib> Attribs;
   QString KurzName;
   QString PKName;
   std::uint8_t Reserved = 0;

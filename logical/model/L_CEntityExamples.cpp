@@ -1,4 +1,6 @@
 // The example tables that the pane's example commands put into a model.
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "logical/model/L_CAttrib.h"
@@ -66,11 +68,11 @@ void Fill(CEntity& table, const std::vector<ExampleTable>& set, std::int32_t num
     if (t.number != number) continue;
     table.setName(QString::fromLatin1(t.name));
     for (const ExampleColumn& c : t.columns) {
-      auto* a = new CAttrib(table.getDataBase_TypListe(), QString::fromLatin1(c.name), table.getCounter());
+      auto a = std::make_unique<CAttrib>(table.getDataBase_TypListe(), QString::fromLatin1(c.name), table.getCounter());
       a->setDBS_DataTyp(QString::fromLatin1(c.typ), c.len1, c.len2);
       if (c.flags & (kKey | kPrimaryOnly)) a->setPrimaryKey(true);
       if (c.flags & (kKey | kNotNull)) a->setNotNull(true);
-      table.addAttrib(a);
+      table.addAttrib(std::move(a));
     }
     return;
   }

@@ -2,9 +2,8 @@
 // A generator of the logical model: a start value and two texts.
 #include <QString>
 #include <cstdint>
-#include <memory>
-#include <vector>
 
+#include "frame/OwnerList.h"
 #include "logical/model/L_CObject.h"
 
 class BinReader;
@@ -18,7 +17,7 @@ class CGenerator;
 class CProject;
 
 // The model's generators; the model owns them.
-using CGeneratorList = std::vector<std::unique_ptr<CGenerator>>;
+using CGeneratorList = OwnerList<CGenerator>;
 
 class CGenerator : public CObject {
  public:
@@ -28,8 +27,8 @@ class CGenerator : public CObject {
   // Takes the counter's next number. The project may be none for a free-standing generator.
   CGenerator(const QString& name, CProject* project, CCounter* counter);
 
-  void setGeneratorList(CGeneratorList* list) { GeneratorList = list; }
-  CGeneratorList* getGeneratorList() const { return GeneratorList; }
+  void setGeneratorList(const CGeneratorList* list) { GeneratorList = list; }
+  const CGeneratorList* getGeneratorList() const { return GeneratorList; }
 
   std::int32_t getStart() const { return Start; }
   void setStart(std::int32_t v) { Start = v; }
@@ -51,7 +50,7 @@ class CGenerator : public CObject {
   std::int32_t Start = 0;
   QString Beschreibung;
   QString ToDo;
-  CGeneratorList* GeneratorList = nullptr;
+  const CGeneratorList* GeneratorList = nullptr;
   CProject* Project;
   CCounter* Counter;
 };

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "frame/OwnerList.h"
 #include "logical/model/L_CObject.h"
 
 class BinReader;
@@ -16,7 +17,8 @@ namespace L {
 
 class CProject;
 class CRelation;
-using RelationList = QList<CRelation*>;
+// The model's relations; the model owns them.
+using RelationList = OwnerList<CRelation>;
 
 class CRelation : public CObject {
  public:

@@ -2,9 +2,8 @@
 // A database sequence of the logical model: start, step, limits and options, two texts.
 #include <QString>
 #include <cstdint>
-#include <memory>
-#include <vector>
 
+#include "frame/OwnerList.h"
 #include "logical/model/L_CObject.h"
 
 class BinReader;
@@ -18,7 +17,7 @@ class CProject;
 class CSequenz;
 
 // The model's sequences; the model owns them.
-using CSequenzList = std::vector<std::unique_ptr<CSequenz>>;
+using CSequenzList = OwnerList<CSequenz>;
 
 class CSequenz : public CObject {
  public:
@@ -30,8 +29,8 @@ class CSequenz : public CObject {
   // Takes the counter's next number. The project may be none for a free-standing sequence.
   CSequenz(const QString& name, CProject* project, CCounter* counter);
 
-  void setSequenzList(CSequenzList* list) { SequenzList = list; }
-  CSequenzList* getSequenzList() const { return SequenzList; }
+  void setSequenzList(const CSequenzList* list) { SequenzList = list; }
+  const CSequenzList* getSequenzList() const { return SequenzList; }
 
   std::int32_t getStart() const { return Start; }
   void setStart(std::int32_t v) { Start = v; }
@@ -72,7 +71,7 @@ class CSequenz : public CObject {
   QString Beschreibung;
   QString ToDo;
   CCounter* Counter;
-  CSequenzList* SequenzList = nullptr;
+  const CSequenzList* SequenzList = nullptr;
   CProject* Project;
 };
 

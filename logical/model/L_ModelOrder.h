@@ -3,6 +3,7 @@
 // name, relations by foreign-key constraint name, both compared with a-z folded to A-Z on the
 // Windows-1252 bytes; equal keys keep their order.
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include "logical/model/L_CEntity.h"
@@ -13,7 +14,10 @@ namespace L {
 // The sort key of a name: its code-page bytes with a-z turned to A-Z.
 QByteArray OrderKey(const QString& name);
 
-EntityList SortedByKurzName(const EntityList& tables);
-RelationList SortedByFK_Name(const RelationList& relations);
+QList<CEntity*> SortedByKurzName(const QList<CEntity*>& tables);
+QList<CRelation*> SortedByFK_Name(const QList<CRelation*>& relations);
+// The same orders, taken by the model's own lists.
+void SortByKurzName(EntityList& tables);
+void SortByFK_Name(RelationList& relations);
 
 }  // namespace L

@@ -82,7 +82,7 @@ CGenerator* CModell::getGenerator(std::int32_t index) const {
     ShowErrorBox(kCaption, QStringLiteral("Falscher Index in Modul Modell, Methode getGenerator: ") + QString::number(index));
     return nullptr;
   }
-  return Generators[static_cast<size_t>(index)].get();
+  return Generators.at(index);
 }
 
 CSequenz* CModell::getSequenz(std::int32_t index) const {
@@ -90,7 +90,7 @@ CSequenz* CModell::getSequenz(std::int32_t index) const {
     ShowErrorBox(kCaption, QStringLiteral("Falscher Index in Modul Modell, Methode getSequenz: ") + QString::number(index));
     return nullptr;
   }
-  return Sequenzen[static_cast<size_t>(index)].get();
+  return Sequenzen.at(index);
 }
 
 // ---- look-up by number
@@ -136,53 +136,60 @@ EntityBoxView* CModell::getGUI_Entity_Object_ID(std::int32_t id) const {
 
 // ---- filing and removing
 
-void CModell::addCObject(CObject* object, bool withTreeNode, bool intoList) {
+void CModell::announce(CObject* object, bool withTreeNode) {
+  setModified();
+  if (withTreeNode) {
+    if (EntityInterface* p = pane()) p->Int_AddCObject(object);
+  }
+}
+
+CObject* CModell::addCObject(std::unique_ptr<CObject> object, bool withTreeNode) {
   const std::int32_t typ = object->getTyp();
+  CObject* filed = nullptr;
   switch (typ) {
     case kTypEntity: {
-      auto* table = static_cast<CEntity*>(object);
-      if (intoList) {
-        Entities.append(table);
-        // Appending keeps the index: a table added behind the others never hides an earlier one
-        // of the same number. So adding and looking up in turn stays linear in all.
-        if (IndexValid && !EntityIndex.contains(table->getObject_ID())) {
-          EntityIndex.insert(table->getObject_ID(), table);
-        }
+      auto* table = Entities.append(std::unique_ptr<CEntity>(static_cast<CEntity*>(object.release())));
+      // Appending keeps the index: a table added behind the others never hides an earlier one
+      // of the same number. So adding and looking up in turn stays linear in all.
+      if (IndexValid && !EntityIndex.contains(table->getObject_ID())) {
+        EntityIndex.insert(table->getObject_ID(), table);
       }
       table->setEntityList(&Entities);
+      filed = table;
       break;
     }
     case kTypRelation: {
-      auto* relation = static_cast<CRelation*>(object);
-      if (intoList) Relations.append(relation);
+      auto* relation = Relations.append(std::unique_ptr<CRelation>(static_cast<CRelation*>(object.release())));
       relation->setRelationList(&Relations);
+      filed = relation;
       break;
     }
     case kTypGenerator: {
-      auto* generator = static_cast<CGenerator*>(object);
-      Generators.emplace_back(generator);
+      auto* generator = Generators.append(std::unique_ptr<CGenerator>(static_cast<CGenerator*>(object.release())));
       generator->setGeneratorList(&Generators);
+      filed = generator;
       break;
     }
     case kTypSequenz: {
-      auto* sequenz = static_cast<CSequenz*>(object);
-      Sequenzen.emplace_back(sequenz);
+      auto* sequenz = Sequenzen.append(std::unique_ptr<CSequenz>(static_cast<CSequenz*>(object.release())));
       sequenz->setSequenzList(&Sequenzen);
+      filed = sequenz;
       break;
     }
     case kTypDomain:
     case 6:
     case 7:
-      break;
+      // Kinds of the file format that this model keeps no list of: nothing to show or to keep,
+      // since a tree node would outlive the object.
+      setModified();
+      return nullptr;
     default:
       ShowWarningBox(kCaption, QStringLiteral("Falscher Index in Modul L_Modell, Methode addCObject\r\nIndex: ") +
                                    QString::number(typ));
-      return;
+      return nullptr;
   }
-  setModified();
-  if (withTreeNode) {
-    if (EntityInterface* p = pane()) p->Int_AddCObject(object);
-  }
+  announce(filed, withTreeNode);
+  return filed;
 }
 
 void CModell::DeleteCObject(CObject* object, bool withTreeNode) {
@@ -208,11 +215,9 @@ void CModell::DeleteCObject(CObject* object, bool withTreeNode) {
         if (EntityInterface* p = pane()) p->Int_DeleteCObject(object);
       }
       if (object->getTyp() == kTypGenerator) {
-        auto it = std::find_if(Generators.begin(), Generators.end(), [&](const auto& g) { return g.get() == object; });
-        if (it != Generators.end()) Generators.erase(it);
+        Generators.take(static_cast<CGenerator*>(object));
       } else {
-        auto it = std::find_if(Sequenzen.begin(), Sequenzen.end(), [&](const auto& q) { return q.get() == object; });
-        if (it != Sequenzen.end()) Sequenzen.erase(it);
+        Sequenzen.take(static_cast<CSequenz*>(object));
       }
       return;
     }
@@ -228,15 +233,13 @@ void CModell::DeleteEntity(CEntity* table, bool withTreeNode) {
   if (withTreeNode) {
     if (EntityInterface* p = pane()) p->Int_DeleteCObject(table);
   }
-  if (Entities.removeOne(table)) {
-    invalidateIndex();
-    delete table;
-  }
+  if (Entities.take(table)) invalidateIndex();
 }
 
 void CModell::DeleteRelation(CRelation* relation, bool withTreeNode) {
   const std::int32_t relationId = relation->getObject_ID();
-  CRelation* removed = nullptr;
+  // Kept until the end: the relation's pairs are read below.
+  std::unique_ptr<CRelation> removed;
   for (qsizetype i = 0; i < Relations.size(); ++i) {
     if (Relations.at(i)->getObject_ID() == relationId) {
       removed = Relations.takeAt(i);
@@ -260,7 +263,6 @@ void CModell::DeleteRelation(CRelation* relation, bool withTreeNode) {
         }
       } else if (a->getRelation_ID() == relationId) {
         child->DeleteAttrib(i, false);
-        delete a;
         ++changed;
       } else if (a->getLinkedRelation_ID() == relationId) {
         a->setLinkedRelation_ID(0);
@@ -273,21 +275,16 @@ void CModell::DeleteRelation(CRelation* relation, bool withTreeNode) {
       if (EntityInterface* p = pane()) p->RepaintDiagram();
     }
   }
-  delete removed;
 }
 
 // ---- freeing
 
 void CModell::FreeEntities() {
-  qDeleteAll(Entities);
   Entities.clear();
   invalidateIndex();
 }
 
-void CModell::FreeRelations() {
-  qDeleteAll(Relations);
-  Relations.clear();
-}
+void CModell::FreeRelations() { Relations.clear(); }
 
 void CModell::FreeGenerators() { Generators.clear(); }
 
@@ -307,10 +304,10 @@ void CModell::SaveToFile(BinWriter& file) {
   WriteLStr(file, Name);
   file.writeDouble(Datum);
   WriteLStr(file, Kommentar);
-  const EntityList tables = SortedByKurzName(Entities);
+  const QList<CEntity*> tables = SortedByKurzName(Entities.toList());
   file.writeInt32(static_cast<std::int32_t>(tables.size()));
   for (CEntity* t : tables) t->SaveToFile(file);
-  const RelationList relations = SortedByFK_Name(Relations);
+  const QList<CRelation*> relations = SortedByFK_Name(Relations.toList());
   file.writeInt32(static_cast<std::int32_t>(relations.size()));
   for (CRelation* r : relations) r->SaveToFile(file);
   file.writeInt32(0);  // domains are not stored
@@ -343,11 +340,14 @@ void CModell::LoadFromFile(BinReader& file) {
     auto table = std::make_unique<CEntity>(QStringLiteral("noname-loadfromfile"), true, Project, Counter, TypListe.get());
     table->LoadFromFile(file, version >= 2);
     if (table->getName() == kDropName) continue;
-    Entities.append(table.release());
+    Entities.append(std::move(table));
   }
-  Entities = SortedByKurzName(Entities);
+  SortByKurzName(Entities);
   invalidateIndex();
-  for (CEntity* t : Entities) addCObject(t, true, false);
+  for (CEntity* t : Entities) {
+    t->setEntityList(&Entities);
+    announce(t, true);
+  }
 
   // Relations of records before version 2 are in an old format and are dropped.
   const std::int32_t relationCount = file.readCount(kMinRelationBytes);
@@ -355,8 +355,7 @@ void CModell::LoadFromFile(BinReader& file) {
     auto relation = std::make_unique<CRelation>(Project, QStringLiteral("noname-loadfromfile"), Counter);
     relation->LoadFromFile(file);
     if (relation->getName().contains(kDropName)) continue;
-    relation->setRelationList(&Relations);
-    if (version >= 2) Relations.append(relation.release());
+    if (version >= 2) Relations.append(std::move(relation));
   }
   if (version < 2 && relationCount >= 1) {
     ShowWarningBox(QStringLiteral("Hinweis"),
@@ -364,8 +363,11 @@ void CModell::LoadFromFile(BinReader& file) {
                                   "Bitte tragen Sie die Beziehungen im neuen Format neu ein.\r\n"
                                   "Es gibt einen Reader, der die alten Beziehungen anzeigt."));
   }
-  Relations = SortedByFK_Name(Relations);
-  for (CRelation* r : Relations) addCObject(r, true, false);
+  SortByFK_Name(Relations);
+  for (CRelation* r : Relations) {
+    r->setRelationList(&Relations);
+    announce(r, true);
+  }
 
   file.readInt32();  // domains: none are stored
 
@@ -373,13 +375,13 @@ void CModell::LoadFromFile(BinReader& file) {
   for (std::int32_t i = 0; i < generatorCount; ++i) {
     auto generator = std::make_unique<CGenerator>(QStringLiteral("noname-loadfromfile"), Project, Counter);
     generator->LoadFromFile(file);
-    addCObject(generator.release(), true, true);
+    addCObject(std::move(generator), true);
   }
   const std::int32_t sequenzCount = file.readCount(kMinSequenzBytes);
   for (std::int32_t i = 0; i < sequenzCount; ++i) {
     auto sequenz = std::make_unique<CSequenz>(QStringLiteral("noname-loadfromfile"), Project, Counter);
     sequenz->LoadFromFile(file);
-    addCObject(sequenz.release(), true, true);
+    addCObject(std::move(sequenz), true);
   }
   file.readInt32();
   file.readInt32();

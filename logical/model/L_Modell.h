@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "logical/model/L_CEntity.h"
 #include "logical/model/L_CGenerator.h"
@@ -60,10 +61,10 @@ class CModell {
   CDomain* getDomain(std::int32_t index) const;
   std::int32_t getGeneratorCount() const { return static_cast<std::int32_t>(Generators.size()); }
   CGenerator* getGenerator(std::int32_t index) const;
-  CGeneratorList& getGeneratorList() { return Generators; }
+  const CGeneratorList& getGeneratorList() const { return Generators; }
   std::int32_t getSequenzCount() const { return static_cast<std::int32_t>(Sequenzen.size()); }
   CSequenz* getSequenz(std::int32_t index) const;
-  CSequenzList& getSequenzList() { return Sequenzen; }
+  const CSequenzList& getSequenzList() const { return Sequenzen; }
 
   // The first table in list order with that number; none is reported.
   CEntity* getCEntity_Object_ID(std::int32_t id) const;
@@ -72,10 +73,15 @@ class CModell {
   // The box of that table; none is reported.
   EntityBoxView* getGUI_Entity_Object_ID(std::int32_t id) const;
 
-  // Files an object. Tables and relations go into their list when intoList is set, generators
-  // and sequences always; the model then owns what it listed.
-  void addCObject(CObject* object, bool withTreeNode, bool intoList);
-  // Removes an object and frees what was taken out of a list.
+  // Files a table, relation, generator or sequence into its list; the model owns it from then
+  // on and gives it back. The model holds no objects of other kinds: a domain is freed and
+  // gives nullptr, an unknown kind is reported as well.
+  CObject* addCObject(std::unique_ptr<CObject> object, bool withTreeNode);
+  template <typename T>
+  T* addCObject(std::unique_ptr<T> object, bool withTreeNode) {
+    return static_cast<T*>(addCObject(std::unique_ptr<CObject>(std::move(object)), withTreeNode));
+  }
+  // Removes an object and frees it.
   void DeleteCObject(CObject* object, bool withTreeNode);
   void DeleteEntity(CEntity* table, bool withTreeNode);
   void DeleteRelation(CRelation* relation, bool withTreeNode);
@@ -100,6 +106,8 @@ class CModell {
   void invalidateIndex() { IndexValid = false; }
   void rebuildIndex() const;
   EntityInterface* pane() const;
+  // Marks the model modified and shows a filed object in the tree.
+  void announce(CObject* object, bool withTreeNode);
 
   std::int32_t Object_ID;
   QString Name;

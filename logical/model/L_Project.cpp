@@ -1,5 +1,7 @@
 #include "logical/model/L_Project.h"
 
+#include <utility>
+
 #include "catalog/DefFolder.h"
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/Helpers.h"
@@ -192,29 +194,33 @@ CEntity* CProject::getTEntity(std::int32_t index) const {
   return Modell->getEntity(index);
 }
 
-void CProject::AddEntity(CEntity* table) {
-  Modell->addCObject(table, false, true);
+CEntity* CProject::AddEntity(std::unique_ptr<CEntity> filed) {
+  CEntity* table = Modell->addCObject(std::move(filed), false);
   markModified();
   table->setBackColor(Rec.EntityBackColor);
   table->setHeaderColor(Rec.Fonts[0].FontColor);
   table->setPKFKColor(Rec.Fonts[1].FontColor);
   table->setAttribColor(Rec.Fonts[2].FontColor);
   table->setLinieColor(Rec.EntityLinieColor);
+  return table;
 }
 
-void CProject::AddRelation(CRelation* relation) {
-  Modell->addCObject(relation, true, true);
+CRelation* CProject::AddRelation(std::unique_ptr<CRelation> relation) {
+  CRelation* filed = Modell->addCObject(std::move(relation), true);
   markModified();
+  return filed;
 }
 
-void CProject::AddGenerator(CGenerator* generator) {
-  Modell->addCObject(generator, true, true);
+CGenerator* CProject::AddGenerator(std::unique_ptr<CGenerator> generator) {
+  CGenerator* filed = Modell->addCObject(std::move(generator), true);
   markModified();
+  return filed;
 }
 
-void CProject::AddSequenz(CSequenz* sequenz) {
-  Modell->addCObject(sequenz, true, true);
+CSequenz* CProject::AddSequenz(std::unique_ptr<CSequenz> sequenz) {
+  CSequenz* filed = Modell->addCObject(std::move(sequenz), true);
   markModified();
+  return filed;
 }
 
 void CProject::DeleteEntity(CEntity* table) { Modell->DeleteCObject(table, true); }

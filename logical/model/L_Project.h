@@ -76,11 +76,12 @@ class CProject {
   CEntity* getTEntity(std::int32_t index) const;
   CEntity* getCEntity_Object_ID(std::int32_t id) const { return Modell->getCEntity_Object_ID(id); }
 
-  // Files a table without tree node and gives its box the project's colours.
-  void AddEntity(CEntity* table);
-  void AddRelation(CRelation* relation);
-  void AddGenerator(CGenerator* generator);
-  void AddSequenz(CSequenz* sequenz);
+  // Each files the object into the current model, which owns it from then on, and gives it
+  // back. A table gets no tree node and its box takes the project's colours.
+  CEntity* AddEntity(std::unique_ptr<CEntity> table);
+  CRelation* AddRelation(std::unique_ptr<CRelation> relation);
+  CGenerator* AddGenerator(std::unique_ptr<CGenerator> generator);
+  CSequenz* AddSequenz(std::unique_ptr<CSequenz> sequenz);
   void DeleteEntity(CEntity* table);
   // Every table box of the current model takes the project's colours.
   void UpdateEntityColors();

@@ -254,26 +254,23 @@ TEST_F(DblFileTest, SmallProjectIsWrittenAsTheRecordTablesSay) {
   p.getCounter()->setValue(100);
   p.setSQL_Orders(2, "GRANT ALL");
   auto column = [&](CEntity* t, const QString& name, bool key) {
-    auto* a = new CAttrib(p.getDataBase_TypListe(), name, p.getCounter());
+    CAttrib* a = t->addAttrib(std::make_unique<CAttrib>(p.getDataBase_TypListe(), name, p.getCounter()));
     a->setDBS_DataTyp("INTEGER", 0, 0);
     a->setPrimaryKey(key);
     a->setNotNull(key);
-    t->addAttrib(a);
     return a;
   };
-  auto* kunde = new CEntity("KUNDE", true, &p, p.getCounter());
+  CEntity* kunde = p.AddEntity(std::make_unique<CEntity>("KUNDE", true, &p, p.getCounter()));
   CAttrib* knr = column(kunde, "KNR", true);
   CAttrib* name = column(kunde, "NAME", false);
-  p.AddEntity(kunde);
   kunde->setTop(30);
   kunde->setLeft(40);
   kunde->setBoxSize(120, 60);
-  auto* auftrag = new CEntity("AUFTRAG", true, &p, p.getCounter());
+  CEntity* auftrag = p.AddEntity(std::make_unique<CEntity>("AUFTRAG", true, &p, p.getCounter()));
   column(auftrag, "ANR", true);
   CAttrib* fk = column(auftrag, "KNR", false);
   fk->setForeignKey(true);
-  p.AddEntity(auftrag);
-  auto* r = new L::CRelation(&p, "kunde_auftrag", p.getCounter());
+  L::CRelation* r = p.AddRelation(std::make_unique<L::CRelation>(&p, "kunde_auftrag", p.getCounter()));
   r->setFK_Name("fk_kunde_auftrag");
   r->setParentEntity_ID(kunde->getObject_ID());
   r->setChildEntity_ID(auftrag->getObject_ID());
@@ -281,13 +278,8 @@ TEST_F(DblFileTest, SmallProjectIsWrittenAsTheRecordTablesSay) {
   r->add_Attrib_ID(name->getObject_ID(), 999);
   r->delete_Attrib_ID(1);  // its numbers stay behind in slot 1
   fk->setRelation_ID(r->getObject_ID());
-  p.AddRelation(r);
-  auto* g = new L::CGenerator("GEN_KUNDE", &p, p.getCounter());
-  g->setStart(7);
-  p.AddGenerator(g);
-  auto* s = new L::CSequenz("SEQ_AUFTRAG", &p, p.getCounter());
-  s->setMax(-999);
-  p.AddSequenz(s);
+  p.AddGenerator(std::make_unique<L::CGenerator>("GEN_KUNDE", &p, p.getCounter()))->setStart(7);
+  p.AddSequenz(std::make_unique<L::CSequenz>("SEQ_AUFTRAG", &p, p.getCounter()))->setMax(-999);
   const std::int32_t counter = p.getCounter()->getValue();
   saveAs(p, dir + "golden.dbl");
 
@@ -461,18 +453,17 @@ TEST_F(DblFileTest, LargeModelTravelsInPiecesAndComesBackWhole) {
   CProject p;
   *p.getDataBase_TypListe() = *dbl::LoadCatalog();
   for (int i = 0; i < 300; ++i) {
-    auto* t = new CEntity(QString("TABELLE_%1").arg(i, 3, 10, QChar('0')), true, &p, p.getCounter());
+    CEntity* t =
+        p.AddEntity(std::make_unique<CEntity>(QString("TABELLE_%1").arg(i, 3, 10, QChar('0')), true, &p, p.getCounter()));
     for (int c = 0; c < 10; ++c) {
-      auto* a = new CAttrib(p.getDataBase_TypListe(), QString("SPALTE_%1_%2").arg(i).arg(c), p.getCounter());
+      CAttrib* a = t->addAttrib(
+          std::make_unique<CAttrib>(p.getDataBase_TypListe(), QString("SPALTE_%1_%2").arg(i).arg(c), p.getCounter()));
       a->setBeschreibung(QString(i % 7 * 13, QChar(u'ä')));
-      t->addAttrib(a);
     }
-    p.AddEntity(t);
-    auto* r = new L::CRelation(&p, QString("R%1").arg(i), p.getCounter());
+    L::CRelation* r = p.AddRelation(std::make_unique<L::CRelation>(&p, QString("R%1").arg(i), p.getCounter()));
     r->setFK_Name(QString("FK_%1").arg(i, 3, 10, QChar('0')));
     r->setParentEntity_ID(t->getObject_ID());
     r->setChildEntity_ID(t->getObject_ID());
-    p.AddRelation(r);
   }
   saveAs(p, dir + "large.dbl");
   const QByteArray first = content(dir + "large.dbl");

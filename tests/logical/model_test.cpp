@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/ModelFileValues.h"
@@ -69,20 +72,15 @@ class ModelTest : public ::testing::Test {
   }
 
   CEntity* addTable(const QString& name) {
-    auto* t = new CEntity(name, true, &project, project.getCounter());
-    model.addCObject(t, false, true);
-    return t;
+    return model.addCObject(std::make_unique<CEntity>(name, true, &project, project.getCounter()), false);
   }
   CAttrib* addColumn(CEntity* t, const QString& name) {
-    auto* a = new CAttrib(project.getDataBase_TypListe(), name, project.getCounter());
-    t->addAttrib(a);
-    return a;
+    return t->addAttrib(std::make_unique<CAttrib>(project.getDataBase_TypListe(), name, project.getCounter()));
   }
   CRelation* addRelation(CEntity* parent, CEntity* child, const QString& name = "R") {
-    auto* r = new CRelation(&project, name, project.getCounter());
+    CRelation* r = model.addCObject(std::make_unique<CRelation>(&project, name, project.getCounter()), false);
     r->setParentEntity_ID(parent->getObject_ID());
     r->setChildEntity_ID(child->getObject_ID());
-    model.addCObject(r, false, true);
     return r;
   }
   QStringList columnNames(const CEntity* t) {
@@ -95,33 +93,32 @@ class ModelTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(ModelTest, FilingFollowsTheKindOfTheObject) {
-  auto* table = new CEntity("T", true, &project, project.getCounter());
-  auto* relation = new CRelation(&project, "R", project.getCounter());
-  auto* generator = new L::CGenerator("G", &project, project.getCounter());
-  auto* sequenz = new L::CSequenz("S", &project, project.getCounter());
-  L::CDomain domain(project.getDataBase_TypListe(), "D", project.getCounter());
-  OtherObject none(0), eight(8), procedure(6);
-  messages.clear();
-
+  CCounter* counter = project.getCounter();
+  L::CDataBase_TypListe* catalogue = project.getDataBase_TypListe();
   const struct {
-    L::CObject* object;
-    bool tree, intoList;
+    std::function<std::unique_ptr<L::CObject>()> make;
+    bool tree;
+    bool kept;
     int entities, relations, generators, sequenzen;
     QStringList calls;
   } cases[] = {
-      {table, false, false, 0, 0, 0, 0, {}},
-      {table, true, true, 1, 0, 0, 0, {"add 1 T"}},
-      {relation, false, true, 1, 1, 0, 0, {}},
-      {generator, true, false, 1, 1, 1, 0, {"add 4 G"}},  // always listed
-      {sequenz, false, false, 1, 1, 1, 1, {}},
-      {&domain, true, true, 1, 1, 1, 1, {"add 3 D"}},  // never listed
-      {&procedure, true, true, 1, 1, 1, 1, {"add 6 OTHER"}},
+      {[&] { return std::make_unique<CEntity>("T", true, &project, counter); }, false, true, 1, 0, 0, 0, {}},
+      {[&] { return std::make_unique<CEntity>("T", true, &project, counter); }, true, true, 2, 0, 0, 0, {"add 1 T"}},
+      {[&] { return std::make_unique<CRelation>(&project, "R", counter); }, false, true, 2, 1, 0, 0, {}},
+      {[&] { return std::make_unique<L::CGenerator>("G", &project, counter); }, true, true, 2, 1, 1, 0, {"add 4 G"}},
+      {[&] { return std::make_unique<L::CSequenz>("S", &project, counter); }, false, true, 2, 1, 1, 1, {}},
+      // Kinds the model keeps no list of are freed at once and never reach the tree.
+      {[&] { return std::make_unique<L::CDomain>(catalogue, "D", counter); }, true, false, 2, 1, 1, 1, {}},
+      {[&] { return std::make_unique<OtherObject>(6); }, true, false, 2, 1, 1, 1, {}},
   };
+  messages.clear();
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.object->getName().toStdString());
+    std::unique_ptr<L::CObject> object = c.make();
+    SCOPED_TRACE(object->getName().toStdString());
+    const L::CObject* raw = object.get();
     pane.calls.clear();
     project.setModified(false);
-    model.addCObject(c.object, c.tree, c.intoList);
+    EXPECT_EQ(model.addCObject(std::move(object), c.tree), c.kept ? raw : nullptr);
     EXPECT_TRUE(project.isModified());
     EXPECT_EQ(pane.calls, c.calls);
     EXPECT_EQ(model.getEntityCount(), c.entities);
@@ -129,14 +126,16 @@ TEST_F(ModelTest, FilingFollowsTheKindOfTheObject) {
     EXPECT_EQ(model.getGeneratorCount(), c.generators);
     EXPECT_EQ(model.getSequenzCount(), c.sequenzen);
   }
-  EXPECT_EQ(table->getEntityList(), &model.getEntityList());
-  EXPECT_EQ(relation->getRelationList(), &model.getRelationList());
+  EXPECT_EQ(model.getEntity(0)->getEntityList(), &model.getEntityList());
+  EXPECT_EQ(model.getRelation(0)->getRelationList(), &model.getRelationList());
+  EXPECT_EQ(model.getGenerator(0)->getGeneratorList(), &model.getGeneratorList());
+  EXPECT_EQ(model.getSequenz(0)->getSequenzList(), &model.getSequenzList());
   EXPECT_TRUE(messages.entries().isEmpty());
 
-  for (OtherObject* o : {&none, &eight}) {
+  for (const int typ : {0, 8}) {
     pane.calls.clear();
     project.setModified(false);
-    model.addCObject(o, true, true);
+    EXPECT_EQ(model.addCObject(std::make_unique<OtherObject>(typ), true), nullptr);
     EXPECT_FALSE(project.isModified());
     EXPECT_TRUE(pane.calls.isEmpty());
   }
@@ -146,10 +145,8 @@ TEST_F(ModelTest, FilingFollowsTheKindOfTheObject) {
 
 TEST_F(ModelTest, DeletingRemovesFromTreeAndListAndReportsUnknownKinds) {
   CEntity* t = addTable("T");
-  auto* g = new L::CGenerator("G", &project, project.getCounter());
-  auto* s = new L::CSequenz("S", &project, project.getCounter());
-  model.addCObject(g, false, true);
-  model.addCObject(s, false, true);
+  L::CGenerator* g = model.addCObject(std::make_unique<L::CGenerator>("G", &project, project.getCounter()), false);
+  L::CSequenz* s = model.addCObject(std::make_unique<L::CSequenz>("S", &project, project.getCounter()), false);
   project.setModified(false);
   model.DeleteCObject(g, true);
   model.DeleteCObject(s, false);
@@ -282,9 +279,9 @@ TEST_F(ModelTest, TablesAreFoundByNumberAsTheListWouldFindThem) {
   b->setObject_ID(900);  // renumbered while filed
   EXPECT_EQ(model.getCEntity_Object_ID(900), b);
   // Filed after a look-up under a number already taken: the earlier table is still found.
-  auto* twin = new CEntity("TWIN", true, &project, project.getCounter());
+  auto twin = std::make_unique<CEntity>("TWIN", true, &project, project.getCounter());
   twin->setObject_ID(900);
-  model.addCObject(twin, false, true);
+  model.addCObject(std::move(twin), false);
   EXPECT_EQ(model.getCEntity_Object_ID(900), b);
   CEntity* d = addTable("D");
   EXPECT_EQ(model.getCEntity_Object_ID(d->getObject_ID()), d);
@@ -311,16 +308,17 @@ TEST_F(ModelTest, BadIndexesAreReported) {
 TEST(ModelOrder, FoldsOnlyAsciiLettersAndKeepsTheOrderOfEqualKeys) {
   CCounter counter;
   const QStringList names = {"b_x", "B", "ba", "a", "A", "bz", "ä", "Z"};
-  QList<CEntity*> tables;
-  for (const QString& n : names) {
-    tables.append(new CEntity("clone", false, nullptr, &counter));
-    tables.last()->setKurzName(n);
-  }
-  QStringList sorted;
-  for (const CEntity* t : L::SortedByKurzName(tables)) sorted << t->getKurzName();
+  L::EntityList tables;
+  for (const QString& n : names) tables.append(std::make_unique<CEntity>("clone", false, nullptr, &counter))->setKurzName(n);
   // "_" sorts after the letters; a and A are equal and keep their order; ä is above ASCII.
-  EXPECT_EQ(sorted, QStringList({"a", "A", "B", "ba", "bz", "b_x", "Z", "ä"}));
-  qDeleteAll(tables);
+  const QStringList expected = {"a", "A", "B", "ba", "bz", "b_x", "Z", "ä"};
+  QStringList sorted;
+  for (const CEntity* t : L::SortedByKurzName(tables.toList())) sorted << t->getKurzName();
+  EXPECT_EQ(sorted, expected);
+  L::SortByKurzName(tables);
+  sorted.clear();
+  for (const CEntity* t : tables) sorted << t->getKurzName();
+  EXPECT_EQ(sorted, expected);
 }
 
 namespace {

@@ -274,8 +274,7 @@ TEST_F(ProjectTest, AddedTablesTakeTheProjectColoursWithoutATreeNode) {
   project->setEntityFontColor(2, 0x444444);
   project->setEntityFontColor(3, 0x555555);
   project->setModified(false);
-  auto* t = new L::CEntity("T", true, project.get(), project->getCounter());
-  project->AddEntity(t);
+  L::CEntity* t = project->AddEntity(std::make_unique<L::CEntity>("T", true, project.get(), project->getCounter()));
   EXPECT_TRUE(project->isModified());
   EXPECT_TRUE(pane.calls.isEmpty());
   EXPECT_EQ(project->getTEntity(0), t);
@@ -290,8 +289,8 @@ TEST_F(ProjectTest, AddedTablesTakeTheProjectColoursWithoutATreeNode) {
   project->UpdateEntityColors();
   EXPECT_EQ(t->getBackColor(), 0x666666u);
 
-  project->AddRelation(new L::CRelation(project.get(), "R", project->getCounter()));
-  project->AddGenerator(new L::CGenerator("G", project.get(), project->getCounter()));
+  project->AddRelation(std::make_unique<L::CRelation>(project.get(), "R", project->getCounter()));
+  project->AddGenerator(std::make_unique<L::CGenerator>("G", project.get(), project->getCounter()));
   project->DeleteEntity(t);
   EXPECT_EQ(pane.calls, QStringList({"add R", "add G", "delete T"}));
   EXPECT_EQ(project->getEntityCount(), 0);

@@ -25,9 +25,7 @@ class TableTest : public ::testing::Test {
     return std::make_unique<CEntity>(name, true, nullptr, &counter, catalogue.get());
   }
   CAttrib* column(CEntity& t, const QString& name) {
-    auto* a = new CAttrib(catalogue.get(), name, &counter);
-    t.addAttrib(a);
-    return a;
+    return t.addAttrib(std::make_unique<CAttrib>(catalogue.get(), name, &counter));
   }
   std::unique_ptr<CEntity> read(const QByteArray& bytes, bool keepForeignKeys = true, qsizetype* stop = nullptr) {
     auto t = make("noname-loadfromfile");
@@ -121,16 +119,15 @@ TEST_F(TableTest, DeleteAttribAsksUnlessTold) {
   CAttrib* a = column(*t, "A");
   CAttrib* b = column(*t, "B");
   messages.answerYesNo(false);
-  EXPECT_FALSE(t->DeleteAttrib(0, true));
+  EXPECT_EQ(t->DeleteAttrib(0, true), nullptr);
   EXPECT_EQ(t->getAttribCount(), 2);
   ASSERT_EQ(messages.entries().size(), 1);
   EXPECT_EQ(messages.entries()[0].text, "Wollen Sie wirklich das Attribut\r\nA\r\nlöschen");
   messages.answerYesNo(true);
-  EXPECT_TRUE(t->DeleteAttrib(0, true));
+  // The caller gets what was taken out.
+  EXPECT_EQ(t->DeleteAttrib(0, true).get(), a);
   EXPECT_EQ(t->getAttrib(0)->getName(), "B");
-  delete a;  // the caller owns what was taken out
-  EXPECT_TRUE(t->DeleteAttrib(0, false));
-  delete b;
+  EXPECT_EQ(t->DeleteAttrib(0, false).get(), b);
   EXPECT_EQ(t->getAttribCount(), 0);
   EXPECT_EQ(messages.entries().size(), 2);
 }
