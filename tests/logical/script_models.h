@@ -5,6 +5,8 @@
 #include <QPair>
 #include <QString>
 #include <initializer_list>
+#include <memory>
+#include <utility>
 
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CEntity.h"
@@ -25,33 +27,30 @@ struct Col {
 };
 
 inline L::CAttrib* AddColumn(L::CProject& p, L::CEntity* t, const Col& c) {
-  auto* a = new L::CAttrib(p.getDataBase_TypListe(), c.name, p.getCounter());
+  L::CAttrib* a = t->addAttrib(std::make_unique<L::CAttrib>(p.getDataBase_TypListe(), c.name, p.getCounter()));
   a->setDBS_DataTyp(c.typ, c.len1, c.len2);
   a->setPrimaryKey(c.pk);
   a->setNotNull(c.notNull || c.pk);
-  t->addAttrib(a);
   return a;
 }
 
 inline L::CEntity* AddTable(L::CProject& p, const QString& name, const QString& pkName,
                             std::initializer_list<Col> cols = {}) {
-  auto* t = new L::CEntity(name, true, &p, p.getCounter());
+  auto t = std::make_unique<L::CEntity>(name, true, &p, p.getCounter());
   t->setPKName(pkName);
-  for (const Col& c : cols) AddColumn(p, t, c);
-  p.getModell()->addCObject(t, false, true);
-  return t;
+  for (const Col& c : cols) AddColumn(p, t.get(), c);
+  return p.getModell()->addCObject(std::move(t), false);
 }
 
 // Pairs of parent and child column.
 inline L::CRelation* AddRelation(L::CProject& p, const QString& name, const QString& fkName, L::CEntity* parent,
                                  L::CEntity* child, const QList<QPair<L::CAttrib*, L::CAttrib*>>& pairs = {}) {
-  auto* r = new L::CRelation(&p, name, p.getCounter());
+  auto r = std::make_unique<L::CRelation>(&p, name, p.getCounter());
   r->setFK_Name(fkName);
   r->setParentEntity_ID(parent ? parent->getObject_ID() : -1);
   r->setChildEntity_ID(child ? child->getObject_ID() : -1);
   for (const auto& pair : pairs) r->add_Attrib_ID(pair.first->getObject_ID(), pair.second->getObject_ID());
-  p.getModell()->addCObject(r, false, true);
-  return r;
+  return p.getModell()->addCObject(std::move(r), false);
 }
 
 // A foreign-key column in the child that copies a key column of the parent, with its relation.
@@ -66,16 +65,13 @@ inline L::CRelation* AddForeignKey(L::CProject& p, const QString& name, const QS
 }
 
 inline L::CSequenz* AddSequenz(L::CProject& p, const QString& name) {
-  auto* s = new L::CSequenz(name, &p, p.getCounter());
-  p.getModell()->addCObject(s, false, true);
-  return s;
+  return p.getModell()->addCObject(std::make_unique<L::CSequenz>(name, &p, p.getCounter()), false);
 }
 
 inline L::CGenerator* AddGenerator(L::CProject& p, const QString& name, std::int32_t start) {
-  auto* g = new L::CGenerator(name, &p, p.getCounter());
+  auto g = std::make_unique<L::CGenerator>(name, &p, p.getCounter());
   g->setStart(start);
-  p.getModell()->addCObject(g, false, true);
-  return g;
+  return p.getModell()->addCObject(std::move(g), false);
 }
 
 }  // namespace smodel
