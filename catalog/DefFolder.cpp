@@ -9,20 +9,13 @@
 #include "frame/Helpers.h"
 #include "frame/ModelFileValues.h"
 #include "platform/Codec.h"
+#include "platform/TextRules.h"
 
 namespace catalog {
 
 namespace {
 
 QString FoldKey(const QString& name) { return codec::AnsiUpperCase(name); }
-
-// Folds a to z onto A to Z only, so that "_" sorts after the letters.
-QString SortKey(const QString& name) {
-  QString s = name;
-  for (QChar& c : s)
-    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 32);
-  return s;
-}
 
 QStringList EntryNames(const QString& folder) {
   return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
@@ -74,8 +67,9 @@ void ListDefinitionFiles(const QString& folder, QList<DefListEntry>& listed) {
     if (codec::AnsiUpperCase(n.left(3)) == QLatin1String("ERM")) continue;
     names.append(n);
   }
+  // The folder lists in no fixed order: names equal but for the case of ASCII letters go by their own codes.
   std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-    const QString ka = SortKey(a), kb = SortKey(b);
+    const QByteArray ka = FoldedSortKey(a), kb = FoldedSortKey(b);
     return ka != kb ? ka < kb : a < b;
   });
   for (const QString& n : names) {

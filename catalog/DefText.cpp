@@ -63,19 +63,4 @@ bool FirstLineNumber(const QByteArray& bytes, std::int32_t& number) {
   return e > b && ParseInt32(bytes.mid(b, e - b), number);
 }
 
-QString AsciiUpper(const QString& text) {
-  QString s = text;
-  for (QChar& c : s)
-    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 32);
-  return s;
-}
-
-QString UpperTrimmed(const QString& line) {
-  QString s = AsciiUpper(line);
-  qsizetype b = 0, e = s.size();
-  while (b < e && s.at(b).unicode() <= ' ') ++b;
-  while (e > b && s.at(e - 1).unicode() <= ' ') --e;
-  return s.mid(b, e - b);
-}
-
 }  // namespace catalog

@@ -28,10 +28,4 @@ QByteArray JoinDefLines(const QStringList& lines);
 // The leading integer of the first line, after blanks; false when the line holds none.
 bool FirstLineNumber(const QByteArray& bytes, std::int32_t& number);
 
-// Upper case of the letters a to z only.
-QString AsciiUpper(const QString& text);
-
-// Upper-cased (a to z) and stripped of blanks and control characters at both ends.
-QString UpperTrimmed(const QString& line);
-
 }  // namespace catalog

@@ -1,6 +1,7 @@
 #include "catalog/TypeWordLists.h"
 
 #include "frame/Messages.h"
+#include "platform/TextRules.h"
 
 void TypeWordLists::clear() {
   types_.clear();
@@ -86,9 +87,9 @@ QString CleanName(const QString& name, bool keepBlanks) {
 void ReadDefTypePairs(DefTextReader& reader, std::int32_t count, const QString& fileName,
                       const std::function<void(const TDataTyp&)>& append) {
   for (std::int32_t i = 0; i < count && !reader.atEnd(); ++i) {
-    const QString name = UpperTrimmed(reader.readLine());
+    const QString name = FoldAsciiCase(TrimControl(reader.readLine()));
     if (reader.atEnd()) break;  // a name line without its code line
-    const QString codeName = UpperTrimmed(reader.readLine());
+    const QString codeName = FoldAsciiCase(TrimControl(reader.readLine()));
     const std::int32_t code = CodeOfCodeName(codeName);
     if (code == 0) {
       ShowErrorBox(QStringLiteral("Fehler"),
@@ -103,14 +104,14 @@ void ReadDefWords(DefTextReader& reader, TypeWordLists& lists) {
   while (!reader.atEnd()) {
     const QString line = reader.readLine();
     if (line.contains(QLatin1String("XX"))) break;
-    lists.appendWord(AsciiUpper(line));
+    lists.appendWord(FoldAsciiCase(line));
   }
 }
 
 }  // namespace catalog
 
 bool TypeWordLists::CheckReservedWord(const QString& name) const {
-  const QString upper = catalog::AsciiUpper(name);
+  const QString upper = FoldAsciiCase(name);
   if (!isReservedWord(upper)) return true;
   ShowErrorBox(QStringLiteral("Fehler"),
                QStringLiteral("Fehler in der Namensgebung,\r\nder gewählte Name wird intern in der Datenbank "

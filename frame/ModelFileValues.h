@@ -1,11 +1,12 @@
 #pragma once
 // The values of the binary model files (32-bit little-endian integers, one-byte flags, 8-byte
-// doubles, length-prefixed Windows-1252 strings), the whole-file load and the atomic save, and
-// the conversions between texts and numbers.
+// doubles, length-prefixed Windows-1252 strings), the whole-file load and the atomic save.
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <functional>
+
+#include "platform/NumberText.h"  // the text and number conversions the file values use
 
 class QFile;
 class QIODevice;
@@ -81,12 +82,3 @@ void OpenFileForReading(QFile& file);
 void SaveFileAtomically(const QString& path, const QByteArray& bytes);
 // The same for a file that write produces piece by piece.
 void SaveFileAtomically(const QString& path, const std::function<void(BinWriter&)>& write);
-
-// Conversions.
-bool TryStrToInt32(const QString& text, std::int32_t& value);
-bool TryStrToInt32Strict(const QString& text, std::int32_t& value);
-bool TryStrToFloatDot(const QString& text, double& value);
-QString CommaToPoint(const QString& text);
-QString PadRight(const QString& text, int n);
-// Up to 15 significant digits, "." as decimal point, no trailing zeros, "1E20" and "1E-5".
-QString FloatToStrDot(double v);

@@ -9,6 +9,7 @@
 #include "frame/ExcelExport.h"
 #include "frame/GridFit.h"
 #include "platform/Guard.h"
+#include "platform/TextRules.h"
 
 namespace {
 
@@ -26,14 +27,6 @@ class FixedCellDelegate : public QStyledItemDelegate {
  private:
   TOroGrid* grid_;
 };
-
-// Blanks and control characters off both ends.
-QString TrimControl(const QString& s) {
-  qsizetype b = 0, e = s.size();
-  while (b < e && s.at(b).unicode() <= ' ') ++b;
-  while (e > b && s.at(e - 1).unicode() <= ' ') --e;
-  return s.mid(b, e - b);
-}
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "logical/model/L_EntityInterface.h"
 #include "logical/model/L_Project.h"
 #include "platform/Codec.h"
+#include "platform/TextRules.h"
 
 namespace L {
 
@@ -28,10 +29,7 @@ std::uint8_t ReadRawByte(BinReader& file) { return static_cast<std::uint8_t>(fil
 }  // namespace
 
 QString CEntity::MakeKurzName(const QString& name) {
-  qsizetype b = 0, e = name.size();
-  while (b < e && name.at(b).unicode() <= 32) ++b;
-  while (e > b && name.at(e - 1).unicode() <= 32) --e;
-  const QString head = codec::AnsiLowerCase(name.mid(b, qMin<qsizetype>(e - b, 8)));
+  const QString head = codec::AnsiLowerCase(TrimControl(name).left(8));
   QString result;
   for (const QChar c : head) {
     const char16_t u = c.unicode();

@@ -4,17 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Codec.h"
+#include "platform/TextRules.h"
 
 namespace L {
-
-QByteArray OrderKey(const QString& name) {
-  QByteArray key = codec::ToAnsi(name);
-  for (char& c : key) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return key;
-}
 
 namespace {
 
@@ -24,8 +16,7 @@ template <typename List, typename KeyOf>
 std::vector<qsizetype> SortOrder(const List& items, KeyOf keyOf) {
   std::vector<std::pair<QByteArray, qsizetype>> keyed;
   keyed.reserve(static_cast<size_t>(items.size()));
-  for (qsizetype i = 0; i < items.size(); ++i) keyed.emplace_back(OrderKey(keyOf(items.at(i))), i);
-  // QByteArray compares its bytes unsigned, as the code page orders them.
+  for (qsizetype i = 0; i < items.size(); ++i) keyed.emplace_back(FoldedSortKey(keyOf(items.at(i))), i);
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<qsizetype> order;
   order.reserve(keyed.size());

@@ -2,17 +2,12 @@
 // The order of tables and relations in a model after reading and in the file: tables by short
 // name, relations by foreign-key constraint name, both compared with a-z folded to A-Z on the
 // Windows-1252 bytes; equal keys keep their order.
-#include <QByteArray>
 #include <QList>
-#include <QString>
 
 #include "logical/model/L_CEntity.h"
 #include "logical/model/L_CRelation.h"
 
 namespace L {
-
-// The sort key of a name: its code-page bytes with a-z turned to A-Z.
-QByteArray OrderKey(const QString& name);
 
 QList<CEntity*> SortedByKurzName(const QList<CEntity*>& tables);
 QList<CRelation*> SortedByFK_Name(const QList<CRelation*>& relations);

@@ -4,8 +4,8 @@
 #include <QInputDialog>
 #include <QPushButton>
 
-#include "frame/TFDBS_Liesc.h"
-#include "frame/TFMessageBox.h"
+#include "platform/ui/TFDBS_Liesc.h"
+#include "platform/ui/TFMessageBox.h"
 #include "platform/Help.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "frame/Messages.h"
-#include "frame/TFDBS_Liesc.h"
-#include "frame/TFMessageBox.h"
+#include "platform/ui/TFDBS_Liesc.h"
+#include "platform/ui/TFMessageBox.h"
 #include "frame/TFStart.h"
 #include "platform/Codec.h"
 #include "platform/RecordingMessageService.h"

@@ -1,4 +1,4 @@
-#include "frame/TFMessageBox.h"
+#include "platform/ui/TFMessageBox.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "frame/TFDBS_Liesc.h"
+#include "platform/ui/TFDBS_Liesc.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
