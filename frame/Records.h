@@ -69,6 +69,27 @@ struct TAttribRec {
   QString Beschreibung;
 };
 
+// One piece of a relation line: a straight segment from (x1, y1) to (x2, y2), or, when circle
+// is set, the outline of the circle in that bounding rectangle; drawn solid or dashed.
+struct TRelationGraphicRec {
+  std::int32_t x1 = 0;
+  std::int32_t y1 = 0;
+  std::int32_t x2 = 0;
+  std::int32_t y2 = 0;
+  bool solid = true;
+  bool circle = false;
+  bool operator==(const TRelationGraphicRec&) const = default;
+};
+
+// A text placed along a relation line, relative to the drawing origin.
+struct TRelationGraphicRecText {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  QString text;
+  std::int32_t value = 0;
+  bool operator==(const TRelationGraphicRecText&) const = default;
+};
+
 // One of the four font groups of the property block.
 struct TProjektFont {
   std::int32_t FontSize = 0;
