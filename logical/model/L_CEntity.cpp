@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "frame/DiagramZoom.h"
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
 #include "frame/Records.h"
@@ -122,6 +123,28 @@ void CEntity::setBoxSize(std::int32_t width, std::int32_t height) {
 void CEntity::setBoxPosition(std::int32_t top, std::int32_t left) {
   Box.Top = top;
   Box.Left = left;
+  Box.ShownTop = ZoomScale(top, Box.Zoom, 100);
+  Box.ShownLeft = ZoomScale(left, Box.Zoom, 100);
+}
+
+void CEntity::setShownPosition(std::int32_t top, std::int32_t left) {
+  Box.ShownTop = top;
+  Box.ShownLeft = left;
+  Box.Top = ZoomScale(top, 100, Box.Zoom);
+  Box.Left = ZoomScale(left, 100, Box.Zoom);
+  Top = Box.Top;
+  Left = Box.Left;
+}
+
+void CEntity::setZoom(std::int32_t percent) {
+  if (percent <= 0) return;
+  Box.ShownTop = ZoomScale(Box.ShownTop, percent, Box.Zoom);
+  Box.ShownLeft = ZoomScale(Box.ShownLeft, percent, Box.Zoom);
+  Box.Zoom = percent;
+}
+
+void CEntity::setZoomValue(std::int32_t percent) {
+  if (percent > 0) Box.Zoom = percent;
 }
 
 void CEntity::setBackColor(TColor c) {
@@ -156,16 +179,6 @@ void CEntity::setBoxColors(TColor back, TColor header, TColor pkfk, TColor attri
   Box.AttribColor = attrib;
   Box.DatentypColor = datentyp;
   Box.LinieColor = linie;
-}
-
-void CEntity::getFreeStation(std::int32_t& x, std::int32_t& y, std::int32_t dx, std::int32_t dy) const {
-  // Rescanning from the first station after every step comes down to stepping while the
-  // point is taken.
-  if (dx == 0 && dy == 0) return;
-  while (Stations.contains(QPoint(x, y))) {
-    x += dx;
-    y += dy;
-  }
 }
 
 // ---- columns
@@ -233,12 +246,14 @@ void CEntity::setWeakEntity(bool v) {
 void CEntity::setTop(std::int32_t v) {
   Top = v;
   Box.Top = v;
+  Box.ShownTop = ZoomScale(v, Box.Zoom, 100);
   if (View) View->Moved();
 }
 
 void CEntity::setLeft(std::int32_t v) {
   Left = v;
   Box.Left = v;
+  Box.ShownLeft = ZoomScale(v, Box.Zoom, 100);
   if (View) View->Moved();
 }
 
@@ -334,6 +349,8 @@ void CEntity::readRecord(BinReader& file, bool paste, bool keepForeignKeys) {
   Box.DatentypColor = static_cast<TColor>(file.readInt32());
   Box.Top = file.readInt32();
   Box.Left = file.readInt32();
+  Box.ShownTop = ZoomScale(Box.Top, Box.Zoom, 100);
+  Box.ShownLeft = ZoomScale(Box.Left, Box.Zoom, 100);
   Box.Width = Width;
   Box.Height = Height;
   takeGeometryFromBox();

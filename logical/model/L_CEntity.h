@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "frame/OwnerList.h"
+#include "logical/diagram/L_Stations.h"
 #include "logical/model/L_CObject.h"
 #include "platform/Colors.h"
 
@@ -27,7 +28,8 @@ class EntityInterface;
 // The model's tables; the model owns them.
 using EntityList = OwnerList<CEntity>;
 
-// The box's own data. Positions are kept at 100 % zoom; the diagram scales them for display.
+// The box's own data. Top and Left are the position at 100 % zoom, which the file stores;
+// ShownTop and ShownLeft are where the box stands at its zoom. Width and Height are as shown.
 struct TEntityBox {
   TColor BackColor = 0xF0F0F0;
   TColor HeaderColor = 0xFF0000;
@@ -39,6 +41,9 @@ struct TEntityBox {
   std::int32_t Left = 100;
   std::int32_t Width = 100;
   std::int32_t Height = 200;
+  std::int32_t ShownTop = 100;
+  std::int32_t ShownLeft = 100;
+  std::int32_t Zoom = 100;
 };
 
 class CEntity : public CObject {
@@ -65,8 +70,15 @@ class CEntity : public CObject {
   const TEntityBox& getBox() const { return Box; }
   // The size the box measured for itself.
   void setBoxSize(std::int32_t width, std::int32_t height);
-  // Moves the box without touching the table's stored position.
+  // Moves the box to this 100 % position without touching the table's stored position.
   void setBoxPosition(std::int32_t top, std::int32_t left);
+  // A move on screen: the box stands there at its zoom, its 100 % position follows.
+  void setShownPosition(std::int32_t top, std::int32_t left);
+  // Rescales the shown position from the box's zoom to this one.
+  void setZoom(std::int32_t percent);
+  // Takes the zoom without moving anything (a box that is placed on screen next).
+  void setZoomValue(std::int32_t percent);
+  std::int32_t getZoom() const { return Box.Zoom; }
   // Each marks the project modified, then stores the colour.
   void setBackColor(TColor c);
   void setHeaderColor(TColor c);
@@ -85,9 +97,12 @@ class CEntity : public CObject {
 
   // ---- stations: points of the box border where relation lines already end
   void ClearStations() { Stations.clear(); }
-  void addStation(std::int32_t x, std::int32_t y) { Stations.append(QPoint(x, y)); }
+  void addStation(std::int64_t x, std::int64_t y) { Stations.add(x, y); }
   // Steps (x, y) by (dx, dy) until it meets no station.
-  void getFreeStation(std::int32_t& x, std::int32_t& y, std::int32_t dx, std::int32_t dy) const;
+  void getFreeStation(std::int64_t& x, std::int64_t& y, std::int64_t dx, std::int64_t dy) const {
+    Stations.getFree(x, y, dx, dy);
+  }
+  CStations& getStations() { return Stations; }
 
   void setEntityList(const EntityList* list) { List = list; }
   const EntityList* getEntityList() const { return List; }
@@ -127,12 +142,12 @@ class CEntity : public CObject {
   const QString& getScriptEnde() const { return ScriptEnde; }
   void setScriptEnde(const QString& text) { ScriptEnde = text; }
 
-  // ---- position: the getters read the box, the table keeps a copy
-  std::int32_t getTop() const { return Box.Top; }
-  std::int32_t getLeft() const { return Box.Left; }
+  // ---- position: the getters read the box as shown, the table keeps a copy at 100 %
+  std::int32_t getTop() const { return Box.ShownTop; }
+  std::int32_t getLeft() const { return Box.ShownLeft; }
   std::int32_t getWidth() const { return Box.Width; }
   std::int32_t getHeight() const { return Box.Height; }
-  // Store the value and move the box there.
+  // Store the 100 % value and show the box there at its zoom.
   void setTop(std::int32_t v);
   void setLeft(std::int32_t v);
   // Store the value only (the box moved itself).
@@ -195,7 +210,7 @@ class CEntity : public CObject {
   CCounter* Counter;
   CProject* Project;
   CDataBase_TypListe* TypListe;
-  QList<QPoint> Stations;
+  CStations Stations;
 };
 
 }  // namespace L

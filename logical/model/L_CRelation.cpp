@@ -128,4 +128,10 @@ void CRelation::LoadFromFile(BinReader& file) {
   PKTransfer = file.readBool();
 }
 
+void CRelation::setSegments(const QList<TRelationGraphicRec>& segments) {
+  if (segments == Segments) return;
+  Segments = segments;
+  ++SegmentsChanges;
+}
+
 }  // namespace L

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "frame/OwnerList.h"
+#include "frame/Records.h"
 #include "logical/model/L_CObject.h"
 
 class BinReader;
@@ -80,6 +81,12 @@ class CRelation : public CObject {
 
   CProject* getProject() const { return Project; }
 
+  // ---- line: the segments of the last layout, in diagram coordinates
+  const QList<TRelationGraphicRec>& getSegments() const { return Segments; }
+  // Keeps the list; the change count grows only when it differs from the one held.
+  void setSegments(const QList<TRelationGraphicRec>& segments);
+  std::uint64_t getSegmentsChangeCount() const { return SegmentsChanges; }
+
   // ---- file
   std::int32_t getRecordVersion() const { return RecordVersion; }
   void SaveToFile(BinWriter& file);
@@ -109,6 +116,8 @@ class CRelation : public CObject {
   CCounter* Counter;
   bool WeakRelation = false;
   std::int32_t SelfRelationPos = 1;
+  QList<TRelationGraphicRec> Segments;
+  std::uint64_t SegmentsChanges = 0;
 };
 
 }  // namespace L

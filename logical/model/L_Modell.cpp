@@ -10,6 +10,7 @@
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
 #include "frame/Records.h"
+#include "logical/diagram/L_LineRouting.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_EntityInterface.h"
 #include "logical/model/L_ModelOrder.h"
@@ -386,6 +387,59 @@ void CModell::LoadFromFile(BinReader& file) {
   file.readInt32();
   file.readInt32();
   RecordVersion = kRecordVersion;
+}
+
+// ---- layout
+
+namespace {
+
+TRouteBox ShownBox(const CEntity& t) {
+  const TEntityBox& b = t.getBox();
+  return TRouteBox{b.ShownLeft, b.ShownTop, b.Width, b.Height};
+}
+
+}  // namespace
+
+QStringList CModell::Relayout() {
+  for (CEntity* t : Entities) t->ClearStations();
+  const std::int32_t notation = Project ? Project->getNotation() : 1;
+  QStringList found;
+  auto note = [&found](const QString& text) {
+    if (!found.contains(text)) found.append(text);
+  };
+  for (CRelation* r : Relations) {
+    CEntity* parent = findCEntity_Object_ID(r->getParentEntity_ID());
+    CEntity* child = findCEntity_Object_ID(r->getChildEntity_ID());
+    if (!parent || !child) {
+      // A relation with a missing end draws no line.
+      note(QStringLiteral("Fehler in Modul L_Modell, Methode getCEntity_Object_ID, result = nil"));
+      r->setSegments({});
+      continue;
+    }
+    TRouteInput in;
+    in.Parent = ShownBox(*parent);
+    in.Child = ShownBox(*child);
+    in.ParentCardinality = r->getParentCardinality();
+    in.ChildCardinality = r->getChildCardinality();
+    in.Notation = notation;
+    in.Self = parent == child;
+    std::int32_t corner = r->getSelfRelationPos();
+    RouteScratch = r->getSegments();
+    if (CalcGraphic(in, parent->getStations(), child->getStations(), corner, RouteScratch)) r->setSegments(RouteScratch);
+    if (corner != r->getSelfRelationPos()) r->setSelfRelationPos(corner);
+  }
+  QStringList fresh;
+  for (const QString& text : found) {
+    if (!LayoutMessages.contains(text)) fresh.append(text);
+  }
+  LayoutMessages = found;
+  return fresh;
+}
+
+QStringList CModell::BoxChanged(CEntity*) {
+  // Stations make a line depend on every earlier line that ends on the same table, so a
+  // full pass in list order is the simple way to the same result; it is fast enough.
+  return Relayout();
 }
 
 }  // namespace L

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -98,6 +99,14 @@ class CModell {
   // The model check: true when it found nothing, else false after showing the first finding.
   bool CheckModell() const;
 
+  // Routes every relation line afresh from the boxes as shown: stations are cleared, relations
+  // are routed in list order and each keeps its segments. Gives the messages the layout found
+  // that the previous layout had not found (each once); nothing is shown from here.
+  QStringList Relayout();
+  // A box moved, was resized or changed its zoom: its lines and those that depend on them get
+  // their segments anew. The result is always that of Relayout().
+  QStringList BoxChanged(CEntity* table);
+
   void SaveToFile(BinWriter& file);
   // Reads a model record into this new, empty model.
   void LoadFromFile(BinReader& file);
@@ -124,6 +133,9 @@ class CModell {
   // Number -> first table in list order with that number.
   mutable QHash<std::int32_t, CEntity*> EntityIndex;
   mutable bool IndexValid = true;
+  // What the previous layout found, so that a lasting fault is reported once.
+  QStringList LayoutMessages;
+  QList<TRelationGraphicRec> RouteScratch;
 };
 
 }  // namespace L

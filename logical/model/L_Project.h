@@ -75,6 +75,8 @@ class CProject {
   // A bad index is reported and gives nullptr.
   CEntity* getTEntity(std::int32_t index) const;
   CEntity* getCEntity_Object_ID(std::int32_t id) const { return Modell->getCEntity_Object_ID(id); }
+  // The current model's lines routed afresh; the messages to show afterwards.
+  QStringList Relayout() { return Modell->Relayout(); }
 
   // Each files the object into the current model, which owns it from then on, and gives it
   // back. A table gets no tree node and its box takes the project's colours.

@@ -98,20 +98,20 @@ TEST_F(TableTest, TableWithoutBoxIsReportedUnlessItIsTheWorkingCopy) {
 
 TEST_F(TableTest, FreeStationStepsPastTakenPoints) {
   auto t = make();
-  std::int32_t x = 10, y = 20;
+  std::int64_t x = 10, y = 20;
   t->getFreeStation(x, y, 0, 5);
-  EXPECT_EQ(std::make_pair(x, y), std::make_pair(10, 20));  // no stations
+  EXPECT_EQ(std::make_pair(x, y), std::make_pair(std::int64_t{10}, std::int64_t{20}));  // no stations
   t->addStation(10, 20);
   t->addStation(10, 25);
   t->getFreeStation(x, y, 0, 5);
-  EXPECT_EQ(std::make_pair(x, y), std::make_pair(10, 30));
+  EXPECT_EQ(std::make_pair(x, y), std::make_pair(std::int64_t{10}, std::int64_t{30}));
   x = 10, y = 25;
   t->getFreeStation(x, y, 3, 0);
-  EXPECT_EQ(std::make_pair(x, y), std::make_pair(13, 25));
+  EXPECT_EQ(std::make_pair(x, y), std::make_pair(std::int64_t{13}, std::int64_t{25}));
   t->ClearStations();
   x = 10, y = 20;
   t->getFreeStation(x, y, 0, 5);
-  EXPECT_EQ(std::make_pair(x, y), std::make_pair(10, 20));
+  EXPECT_EQ(std::make_pair(x, y), std::make_pair(std::int64_t{10}, std::int64_t{20}));
 }
 
 TEST_F(TableTest, DeleteAttribAsksUnlessTold) {
@@ -265,6 +265,32 @@ TEST_F(TableTest, WritingTakesThePositionFromTheBox) {
   EXPECT_EQ(back->getTop(), 33);
   EXPECT_EQ(back->getLeft(), 44);
   EXPECT_EQ(back->getHeight(), 70);
+}
+
+TEST_F(TableTest, ZoomMovesTheShownPositionAndTheFileKeepsTheOneAt100) {
+  auto t = make("A");
+  t->setBoxPosition(101, 1749);
+  t->setZoom(50);
+  EXPECT_EQ(std::make_pair(t->getTop(), t->getLeft()), std::make_pair(50, 874));  // halves to even
+  t->setZoom(100);
+  EXPECT_EQ(std::make_pair(t->getTop(), t->getLeft()), std::make_pair(100, 1748));
+  t->setZoom(60);
+  t->setShownPosition(600, 1749);
+  t->setZoom(70);
+  EXPECT_EQ(t->getLeft(), 2041);
+  EXPECT_EQ(t->getTop(), 700);
+  // A move on screen at 50 % stores the position at 100 %; one through the model shows scaled.
+  t->setZoom(50);
+  t->setShownPosition(30, 41);
+  EXPECT_EQ(t->getBox().Top, 60);
+  EXPECT_EQ(t->getBox().Left, 82);
+  t->setTop(101);
+  EXPECT_EQ(t->getTop(), 50);
+  BinWriter out;
+  t->SaveToFile(out);
+  auto back = read(out.data());
+  EXPECT_EQ(back->getTop(), 101);
+  EXPECT_EQ(back->getLeft(), 82);
 }
 
 TEST_F(TableTest, BadRecordsRaiseTheReadError) {
