@@ -52,16 +52,17 @@ void WriteRegInteger(const QString& key, const QString& name, std::int32_t value
 
 namespace {
 
+// Programs are the Windows names the program still passes (".EXE", ".COM") and its own executable.
+bool IsProgram(const QString& file) {
+  const QString ext = SplitFileName(file).ext.toUpper();
+  return ext == QStringLiteral(".EXE") || ext == QStringLiteral(".COM") || IsOwnExecutable(file);
+}
+
 QString ReasonFor(std::int32_t code, const QString& file) {
   switch (code) {
     case 0:
     case 8: return QStringLiteral("Zu wenig Speicher");
-    case 2: {
-      const QString ext = SplitFileName(file).ext.toUpper();
-      if (ext == QStringLiteral(".EXE") || ext == QStringLiteral(".COM"))
-        return QStringLiteral("Das Programm existiert nicht");
-      return QString();
-    }
+    case 2: return IsProgram(file) ? QStringLiteral("Das Programm existiert nicht") : QString();
     case 3: return QStringLiteral("Der Pfad wurde nicht gefunden");
     case 5: return QStringLiteral("Auf das Programm konnte nicht zugegriffen werden. Zugriffsverweigerung");
     case 11: return QStringLiteral("Das Programm ist fehlerhaft");

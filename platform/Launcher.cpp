@@ -37,6 +37,11 @@ int OpenDocument(const QString& file) {
 
 }  // namespace
 
+bool IsOwnExecutable(const QString& file) {
+  const QString self = QCoreApplication::applicationFilePath();
+  return !self.isEmpty() && !file.isEmpty() && QFileInfo(file).absoluteFilePath() == self;
+}
+
 void InstallLauncher(Launcher* launcher) { g_launcher = launcher; }
 Launcher& CurrentLauncher() { return g_launcher ? *g_launcher : g_system; }
 
@@ -60,9 +65,6 @@ int SystemLauncher::open(const QString& file, const QString& parameters, const Q
     }
     return launch::kFileNotFound;
   }
-  const QString self = QCoreApplication::applicationFilePath();
-  if (!self.isEmpty() && QFileInfo(file).absoluteFilePath() == self) {
-    return StartDetached(self, QProcess::splitCommand(parameters), folder);
-  }
+  if (IsOwnExecutable(file)) return StartDetached(QCoreApplication::applicationFilePath(), QProcess::splitCommand(parameters), folder);
   return OpenDocument(file);
 }

@@ -11,6 +11,9 @@ class Launcher {
   virtual int open(const QString& file, const QString& parameters, const QString& folder) = 0;
 };
 
+// True for the program's own executable, which starts as a program, never opens as a document.
+bool IsOwnExecutable(const QString& file);
+
 // The installed launcher (not owned); nullptr returns to the system one.
 void InstallLauncher(Launcher* launcher);
 Launcher& CurrentLauncher();

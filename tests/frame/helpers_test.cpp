@@ -135,12 +135,44 @@ TEST(TempFiles, AFolderPlantedAsALinkIsRefused) {
   EXPECT_TRUE(QDir(target).isEmpty());
 }
 
+TEST(ProgDir, LiesBelowTheUsersDataFolder) {
+  const QByteArray saved = qgetenv("XDG_DATA_HOME");
+  const QString savedProgDir = ProgDir;
+  const QString root = TestEnvironment::Root();
+  const QString fallback = QDir::homePath() + "/.local/share/BRAVOLT/QUANDREL/";
+  ASSERT_TRUE(fallback.startsWith(root));  // the test's home, never the user's
+  const struct {
+    const char* env;  // nullptr: not set
+    QString progDir;
+  } cases[] = {
+      {"xdg", root + "xdg/BRAVOLT/QUANDREL/"},
+      {"xdg2/", root + "xdg2/BRAVOLT/QUANDREL/"},
+      {nullptr, fallback},
+      {"", fallback},
+      {"relative/data", fallback},  // only an absolute path counts
+  };
+  for (const auto& c : cases) {
+    if (!c.env)
+      qunsetenv("XDG_DATA_HOME");
+    else if (QString(c.env).startsWith("relative") || !*c.env)
+      qputenv("XDG_DATA_HOME", c.env);
+    else
+      qputenv("XDG_DATA_HOME", QFile::encodeName(root + c.env));
+    InitProgDir();
+    EXPECT_EQ(ProgDir, c.progDir) << (c.env ? c.env : "(not set)");
+    EXPECT_TRUE(QDir(ProgDir).exists()) << ProgDir.toStdString();
+  }
+  qputenv("XDG_DATA_HOME", saved);
+  ProgDir = savedProgDir;
+}
+
 TEST(ExecuteFile, BoxesFollowTheResultCode) {
   struct Case { const char* file; int code; const char* reason; bool box; };
   const Case cases[] = {
       {"/x/Projekt.txt", 33, nullptr, false},
       {"Notepad.exe", 2, "Das Programm existiert nicht", true},
       {"/x/quandrel.COM", 2, "Das Programm existiert nicht", true},
+      {"/x/quandrel", 2, nullptr, false},  // a document without extension
       {"/x/Projekt.txt", 2, nullptr, false},
       {"/x/Projekt.txt", 3, "Der Pfad wurde nicht gefunden", true},
       {"/x/Projekt.txt", 5, "Auf das Programm konnte nicht zugegriffen werden. Zugriffsverweigerung", true},

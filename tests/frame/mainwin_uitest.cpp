@@ -19,6 +19,7 @@
 #include "frame/TFRecentFiles.h"
 #include "mainwin_fakes.h"
 #include "platform/RecordingMessageService.h"
+#include "support/RecordingLauncher.h"
 #include "support/TestEnvironment.h"
 #include "support/TimerCheck.h"
 
@@ -168,6 +169,52 @@ TEST_F(MainWindow, FoldersThatCannotBeMadeFallBackToTheProgramFolder) {
   ProgDir = progDir;
   DBSDir = dbsDir;
   DefDir = defDir;
+}
+
+TEST_F(MainWindow, FoldersStoredWithoutTheirSlashAreReadBackWithIt) {
+  const QString progDir = ProgDir, dbsDir = DBSDir, defDir = DefDir;
+  const QString defs = TestEnvironment::Root() + "eigene-defs", dbs = TestEnvironment::Root() + "eigene-dbs";
+  QDir().mkpath(defs);
+  QDir().mkpath(dbs);
+  WriteRegString(kRegKey, "DefPath", defs);
+  WriteRegString(kRegKey, "DBSPath", dbs);
+  Make();
+  EXPECT_EQ(DefDir, defs + "/");
+  EXPECT_EQ(DBSDir, dbs + "/");
+  EXPECT_EQ(ReadRegString(kRegKey, "DefPath", ""), defs + "/");
+  EXPECT_EQ(ReadRegString(kRegKey, "DataPath", ""), dbs + "/");
+  EXPECT_TRUE(messages.entries().isEmpty());
+  main.reset();
+  ProgDir = progDir;
+  DBSDir = dbsDir;
+  DefDir = defDir;
+}
+
+TEST_F(MainWindow, SecondInstanceAndCalculatorGoThroughTheLauncher) {
+  RecordingLauncher launcher;
+  TFMain& m = Make();
+  auto run = [&m](const char* command) { m.findChild<QAction*>(command)->trigger(); };
+  auto call = [&launcher](qsizetype i) {
+    const RecordingLauncher::Call& c = launcher.calls.at(i);
+    return QStringList({c.file, c.parameters, c.folder});
+  };
+  run("MnNeueQuandrelInstanz");
+  run("MnTaschenrechner");
+  ASSERT_EQ(launcher.calls.size(), 2);
+  const QString self = QCoreApplication::applicationFilePath();
+  EXPECT_EQ(call(0), QStringList({self, "=open", ProgDir}));
+  EXPECT_EQ(call(1), QStringList({"Calc.exe", "", ""}));
+  EXPECT_TRUE(messages.entries().isEmpty());
+
+  // Nothing found to start: the launcher's box first, then the calculator's own.
+  launcher.code = launch::kFileNotFound;
+  run("MnTaschenrechner");
+  run("MnNeueQuandrelInstanz");  // the own executable is a program, so code 2 is shown for it too
+  EXPECT_EQ(messages.entries(),
+            QList<Entry>({{"error", "Fehler", "Fehler beim Aufruf der Datei/des Programms\r\nCalc.exe\r\nDas Programm existiert nicht"},
+                          {"error", "Fehler", "Fehler beim Aufruf des Taschenrechners"},
+                          {"error", "Fehler", "Fehler beim Aufruf der Datei/des Programms\r\n" + self + "\r\nDas Programm existiert nicht"}}));
+  EXPECT_EQ(launcher.calls.size(), 4);
 }
 
 TEST_F(MainWindow, ExitWithoutChildrenClosesAtOnce) {
