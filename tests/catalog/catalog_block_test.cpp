@@ -7,6 +7,7 @@
 #include "platform/IOError.h"
 #include "platform/RecordingMessageService.h"
 #include "support/ByteBuilder.h"
+#include "support/CutShort.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedDefDir.h"
 
@@ -177,19 +178,18 @@ TEST(CatalogueBlock, ReaderStopsAtTheBlocksEnd) {
 }
 
 TEST(CatalogueBlock, EveryCutShortBlockRaises) {
-  for (const ByteBuilder& block : {SmallBlock(), OldBlock(1, true), Version4Block(), GenericBlock()}) {
-    const bool generic = block.bytes() == GenericBlock().bytes();
-    for (qsizetype n = 0; n < block.size(); ++n) {
-      BinReader r(block.bytes().left(n));
-      if (generic) {
-        K::CDataBase_TypListe k;
-        EXPECT_THROW(k.LoadFromFile(r), IOError) << n;
-      } else {
-        L::CDataBase_TypListe c;
-        EXPECT_THROW(c.LoadFromFile(r), IOError) << n;
-      }
-    }
+  for (const ByteBuilder& block : {SmallBlock(), OldBlock(1, true), Version4Block()}) {
+    ExpectEveryCutRaises(block.bytes(), [](const QByteArray& bytes) {
+      BinReader r(bytes);
+      L::CDataBase_TypListe c;
+      c.LoadFromFile(r);
+    });
   }
+  ExpectEveryCutRaises(GenericBlock().bytes(), [](const QByteArray& bytes) {
+    BinReader r(bytes);
+    K::CDataBase_TypListe k;
+    k.LoadFromFile(r);
+  });
 }
 
 TEST(CatalogueBlock, CountsAndLengthsPastTheEndRaise) {

@@ -9,6 +9,7 @@
 #include "platform/Launcher.h"
 #include "platform/RecordingMessageService.h"
 #include "platform/SettingsStore.h"
+#include "support/RecordingLauncher.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -21,14 +22,6 @@ void WriteIni(const QByteArray& content) {
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(content);
 }
-
-class FakeLauncher final : public Launcher {
- public:
-  FakeLauncher() { InstallLauncher(this); }
-  ~FakeLauncher() override { InstallLauncher(nullptr); }
-  int open(const QString&, const QString&, const QString&) override { return code; }
-  int code = launch::kOk;
-};
 
 }  // namespace
 
@@ -183,9 +176,13 @@ TEST(ExecuteFile, BoxesFollowTheResultCode) {
   };
   for (const Case& c : cases) {
     RecordingMessageService messages;
-    FakeLauncher launcher;
+    RecordingLauncher launcher;
     launcher.code = c.code;
-    EXPECT_EQ(ExecuteFile(QString::fromLatin1(c.file), "", "", 5), c.code);
+    EXPECT_EQ(ExecuteFile(QString::fromLatin1(c.file), "p", "/ordner/", 5), c.code);
+    ASSERT_EQ(launcher.calls.size(), 1);
+    EXPECT_EQ(launcher.calls[0].file, QString::fromLatin1(c.file));
+    EXPECT_EQ(launcher.calls[0].parameters, "p");
+    EXPECT_EQ(launcher.calls[0].folder, "/ordner/");
     if (!c.box) {
       EXPECT_TRUE(messages.entries().isEmpty()) << c.file << " " << c.code;
       continue;

@@ -8,6 +8,7 @@
 #include "platform/IOError.h"
 #include "platform/RecordingMessageService.h"
 #include "support/ByteBuilder.h"
+#include "support/CutShort.h"
 
 using L::CAttrib;
 
@@ -173,12 +174,11 @@ TEST_F(AttribFile, PasteDropsTheForeignKeyLinkAndTheRelationNumbers) {
 TEST_F(AttribFile, DamagedRecordsRaise) {
   // Cut anywhere, in every version.
   for (std::int32_t version = 1; version <= 5; ++version) {
-    const QByteArray bytes = AttribRecord(version);
-    for (qsizetype cut = 0; cut < bytes.size(); ++cut) {
-      BinReader reader(bytes.left(cut));
-      auto a = fresh();
-      EXPECT_THROW(a->LoadFromFile(reader), IOError) << version << " cut at " << cut;
-    }
+    SCOPED_TRACE(version);
+    ExpectEveryCutRaises(AttribRecord(version), [&](const QByteArray& bytes) {
+      BinReader reader(bytes);
+      fresh()->LoadFromFile(reader);
+    });
   }
   // A newer version than the program writes.
   {

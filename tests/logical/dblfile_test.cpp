@@ -8,11 +8,12 @@
 #include "frame/Records.h"
 #include "logical/dblfile_builders.h"
 #include "logical/model/L_CAttrib.h"
-#include "logical/model/L_DialogService.h"
 #include "logical/model/L_Project.h"
 #include "platform/Clock.h"
 #include "platform/IOError.h"
 #include "platform/RecordingMessageService.h"
+#include "support/CutShort.h"
+#include "support/TestDialogService.h"
 #include "support/TestEnvironment.h"
 
 using L::CAttrib;
@@ -48,24 +49,10 @@ class DblFileTest : public ::testing::Test {
   }
   // "Speichern unter" with the name chosen in the dialog.
   void saveAs(CProject& p, const QString& path) {
-    struct Chooser : L::DialogService {
-      QString path;
-      std::unique_ptr<CEntity> EditEntity(CProject&, CEntity&, const QList<CEntity*>&, CCounter&) override { return {}; }
-      bool EditRelation(CProject&, L::CRelation&, CEntity*, CEntity*, CCounter&, bool) override { return false; }
-      bool EditProject(CProject&) override { return false; }
-      bool EditDiagramm(TColor&, std::int32_t&, std::int32_t&) override { return false; }
-      bool EditSQLOrders(CProject&) override { return false; }
-      void EditList(L::ListDialog, CProject&, const QString&) override {}
-      bool ChooseSaveFile(const L::SaveDialogRequest&, QString& f) override {
-        f = path;
-        return true;
-      }
-    } chooser;
-    chooser.path = path;
-    L::InstallDialogService(&chooser);
+    TestDialogService chooser;
+    chooser.saveAnswer = path;
     QString out;
     p.SaveAs(out);
-    L::InstallDialogService(nullptr);
   }
 };
 
@@ -349,16 +336,18 @@ TEST_F(DblFileTest, SortedFileIsWrittenBackByteForByte) {
 }
 
 TEST_F(DblFileTest, FileCutShortAnywhereRaisesAndLeavesNoName) {
-  const QByteArray whole = SortedFile();
-  for (qsizetype n = 0; n < whole.size(); ++n) {
-    SCOPED_TRACE(n);
+  ExpectEveryCutRaises(SortedFile(), [&](const QByteArray& bytes) {
     // A file of its own per length: rewriting one file in place is slow on some file systems.
-    const QString path = put(QString("cut%1.dbl").arg(n), whole.left(n));
+    const QString path = put(QString("cut%1.dbl").arg(bytes.size()), bytes);
     CProject p;
-    EXPECT_THROW(p.OpenFile(path), IOError);
-    EXPECT_TRUE(p.getFileName().isEmpty());
-    EXPECT_TRUE(p.getNoName());
-  }
+    try {
+      p.OpenFile(path);
+    } catch (const IOError&) {
+      EXPECT_TRUE(p.getFileName().isEmpty());
+      EXPECT_TRUE(p.getNoName());
+      throw;
+    }
+  });
 }
 
 TEST_F(DblFileTest, ImpossibleCountsRaiseWithoutAllocating) {

@@ -5,6 +5,7 @@
 #include "logical/model/L_CGenerator.h"
 #include "platform/IOError.h"
 #include "support/ByteBuilder.h"
+#include "support/CutShort.h"
 
 using L::CGenerator;
 
@@ -46,12 +47,11 @@ TEST(Generator, RecordReadsToItsEndKeepsTheDrawnNumberAndWritesBackTheSameBytes)
 
 TEST(Generator, DamagedRecordsRaise) {
   CCounter counter;
-  const QByteArray bytes = GeneratorRecord(1);
-  for (qsizetype cut = 0; cut < bytes.size(); ++cut) {
+  ExpectEveryCutRaises(GeneratorRecord(1), [&](const QByteArray& bytes) {
     CGenerator g("G", nullptr, &counter);
-    BinReader reader(bytes.left(cut));
-    EXPECT_THROW(g.LoadFromFile(reader), IOError) << "cut at " << cut;
-  }
+    BinReader reader(bytes);
+    g.LoadFromFile(reader);
+  });
   CGenerator g("G", nullptr, &counter);
   BinReader newer(GeneratorRecord(2));
   EXPECT_THROW(g.LoadFromFile(newer), IOError);

@@ -18,6 +18,8 @@
 #include "logical/model/L_Project.h"
 #include "platform/IOError.h"
 #include "platform/RecordingMessageService.h"
+#include "support/CutShort.h"
+#include "support/RecordingPane.h"
 
 using L::CAttrib;
 using L::CEntity;
@@ -25,18 +27,6 @@ using L::CModell;
 using L::CRelation;
 
 namespace {
-
-class RecordingPane : public L::EntityInterface {
- public:
-  QStringList calls;
-  void Int_AddCObject(L::CObject* o) override { calls << QString("add %1 %2").arg(o->getTyp()).arg(o->getName()); }
-  void Int_RenameCObject(L::CObject* o, const QString&, const QString& n) override {
-    calls << QString("rename %1 %2").arg(o->getTyp()).arg(n);
-  }
-  void Int_DeleteCObject(L::CObject* o) override { calls << QString("delete %1 %2").arg(o->getTyp()).arg(o->getName()); }
-  void RepaintDiagram() override { calls << "repaint"; }
-  void setMoving(bool) override {}
-};
 
 class RecordingBox : public L::EntityBoxView {
  public:
@@ -483,8 +473,6 @@ TEST_F(ModelTest, BadRecordsRaiseTheReadError) {
   dbl::Model newer = SampleModel(3);
   newer.version = 4;
   QList<QByteArray> bad = {dbl::ModelRecord(newer).bytes()};
-  const QByteArray whole = dbl::ModelRecord(SampleModel(3)).bytes();
-  for (qsizetype n = 0; n < whole.size(); n += 7) bad.append(whole.left(n));
   ByteBuilder hugeCount;
   hugeCount.i32(3).i32(1).append(dbl::CatalogBlock({})).str("M").f64(0).str("").i32(0x10000000);
   bad.append(hugeCount.bytes());
@@ -494,4 +482,12 @@ TEST_F(ModelTest, BadRecordsRaiseTheReadError) {
     BinReader reader(bytes);
     EXPECT_THROW(m.LoadFromFile(reader), IOError);
   }
+  ExpectEveryCutRaises(
+      dbl::ModelRecord(SampleModel(3)).bytes(),
+      [&](const QByteArray& bytes) {
+        CModell m(&project, project.getCounter());
+        BinReader reader(bytes);
+        m.LoadFromFile(reader);
+      },
+      7);
 }

@@ -8,64 +8,22 @@
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/Records.h"
 #include "logical/dblfile_builders.h"
-#include "logical/model/L_DialogService.h"
-#include "logical/model/L_EntityInterface.h"
 #include "logical/model/L_Project.h"
 #include "platform/Clock.h"
 #include "platform/RecordingMessageService.h"
+#include "support/RecordingPane.h"
+#include "support/TestDialogService.h"
 #include "support/TestEnvironment.h"
 
 using L::CProject;
 
 namespace {
 
-// Answers the save dialog from a script and records what it was asked.
-class ScriptedDialogs : public L::DialogService {
- public:
-  ScriptedDialogs() { L::InstallDialogService(this); }
-  ~ScriptedDialogs() override { L::InstallDialogService(nullptr); }
-
-  std::optional<QString> saveAnswer;  // nothing: cancelled
-  QList<L::SaveDialogRequest> saveRequests;
-  bool diagramOk = false;
-
-  std::unique_ptr<L::CEntity> EditEntity(CProject&, L::CEntity&, const QList<L::CEntity*>&, CCounter&) override {
-    return nullptr;
-  }
-  bool EditRelation(CProject&, L::CRelation&, L::CEntity*, L::CEntity*, CCounter&, bool) override { return false; }
-  bool EditProject(CProject&) override { return false; }
-  bool EditDiagramm(TColor& color, std::int32_t& width, std::int32_t& height) override {
-    if (!diagramOk) return false;
-    color = 0x123456;
-    width = 800;
-    height = 600;
-    return true;
-  }
-  bool EditSQLOrders(CProject&) override { return false; }
-  void EditList(L::ListDialog, CProject&, const QString&) override {}
-  bool ChooseSaveFile(const L::SaveDialogRequest& request, QString& fileName) override {
-    saveRequests.append(request);
-    if (!saveAnswer) return false;
-    fileName = *saveAnswer;
-    return true;
-  }
-};
-
-class RecordingPane : public L::EntityInterface {
- public:
-  QStringList calls;
-  void Int_AddCObject(L::CObject* o) override { calls << "add " + o->getName(); }
-  void Int_RenameCObject(L::CObject*, const QString&, const QString&) override {}
-  void Int_DeleteCObject(L::CObject* o) override { calls << "delete " + o->getName(); }
-  void RepaintDiagram() override {}
-  void setMoving(bool) override {}
-};
-
 class ProjectTest : public ::testing::Test {
  protected:
   RecordingMessageService messages;
   FixedClock clock{QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15))};
-  ScriptedDialogs dialogs;
+  TestDialogService dialogs;
   RecordingPane pane;
   std::unique_ptr<CProject> project;
   QString dir = TestEnvironment::Root() + "projects/";
@@ -292,14 +250,19 @@ TEST_F(ProjectTest, AddedTablesTakeTheProjectColoursWithoutATreeNode) {
   project->AddRelation(std::make_unique<L::CRelation>(project.get(), "R", project->getCounter()));
   project->AddGenerator(std::make_unique<L::CGenerator>("G", project.get(), project->getCounter()));
   project->DeleteEntity(t);
-  EXPECT_EQ(pane.calls, QStringList({"add R", "add G", "delete T"}));
+  EXPECT_EQ(pane.calls, QStringList({"add 2 R", "add 4 G", "delete 1 T"}));
   EXPECT_EQ(project->getEntityCount(), 0);
 }
 
 TEST_F(ProjectTest, DiagramDialogStoresItsValuesOnOk) {
   EXPECT_FALSE(project->ShowDiagrammEinst());
   EXPECT_FALSE(project->isModified());
-  dialogs.diagramOk = true;
+  dialogs.diagram = [](TColor& color, std::int32_t& width, std::int32_t& height) {
+    color = 0x123456;
+    width = 800;
+    height = 600;
+    return true;
+  };
   EXPECT_TRUE(project->ShowDiagrammEinst());
   EXPECT_TRUE(project->isModified());
   EXPECT_EQ(project->getDiagrammColor(), 0x123456u);
@@ -379,7 +342,7 @@ TEST_F(ProjectTest, StoredVersionsStayOutOfTheTreeAndTheDiagram) {
   f.close();
 
   ASSERT_TRUE(project->OpenFile(file));
-  EXPECT_EQ(pane.calls, QStringList({"add A", "add B", "add R", "add G", "add S"}));
+  EXPECT_EQ(pane.calls, QStringList({"add 1 A", "add 1 B", "add 2 R", "add 4 G", "add 5 S"}));
   ASSERT_EQ(project->getVersionCount(), 1);
   L::CModell& version = *project->getVersion(0);
   EXPECT_EQ(version.getEntity(0)->getName(), "ALT");
@@ -387,7 +350,7 @@ TEST_F(ProjectTest, StoredVersionsStayOutOfTheTreeAndTheDiagram) {
   // Deleting in the current model still reaches the tree.
   pane.calls.clear();
   project->getModell()->DeleteCObject(project->getModell()->getRelation(0), true);
-  EXPECT_EQ(pane.calls, QStringList({"delete R"}));
+  EXPECT_EQ(pane.calls, QStringList({"delete 2 R"}));
   EXPECT_EQ(version.getRelationCount(), 1);
 }
 

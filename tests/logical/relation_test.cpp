@@ -6,6 +6,7 @@
 #include "logical/model/L_CRelation.h"
 #include "platform/IOError.h"
 #include "platform/RecordingMessageService.h"
+#include "support/CutShort.h"
 
 using L::CRelation;
 
@@ -179,12 +180,14 @@ TEST_F(RelationTest, BadRecordsRaiseTheReadError) {
   QList<Case> cases = {{"newer version", dbl::RelationRecord(newer).bytes()},
                        {"count above 100", dbl::RelationRecord(tooMany).bytes()},
                        {"negative count", dbl::RelationRecord(negative).bytes()}};
-  const QByteArray whole = dbl::RelationRecord(SampleRelation(2)).bytes();
-  for (qsizetype n = 0; n < whole.size(); ++n) cases.append({"cut short", whole.left(n)});
+  auto read = [&](const QByteArray& bytes) {
+    BinReader reader(bytes);
+    CRelation r = make();
+    r.LoadFromFile(reader);
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    BinReader reader(c.bytes);
-    CRelation r = make();
-    EXPECT_THROW(r.LoadFromFile(reader), IOError);
+    EXPECT_THROW(read(c.bytes), IOError);
   }
+  ExpectEveryCutRaises(dbl::RelationRecord(SampleRelation(2)).bytes(), read);
 }

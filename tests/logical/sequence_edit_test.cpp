@@ -1,61 +1,35 @@
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "frame/Records.h"
 #include "logical/model/L_CGenerator.h"
 #include "logical/model/L_CSequenz.h"
-#include "logical/model/L_DialogService.h"
-#include "logical/model/L_EntityInterface.h"
 #include "logical/model/L_Project.h"
 #include "logical/object_catalog.h"
 #include "platform/RecordingMessageService.h"
+#include "support/RecordingPane.h"
+#include "support/TestDialogService.h"
 
 namespace {
-
-class MockPane : public L::EntityInterface {
- public:
-  MOCK_METHOD(void, Int_AddCObject, (L::CObject*), (override));
-  MOCK_METHOD(void, Int_RenameCObject, (L::CObject*, const QString&, const QString&), (override));
-  MOCK_METHOD(void, Int_DeleteCObject, (L::CObject*), (override));
-  MOCK_METHOD(void, RepaintDiagram, (), (override));
-  MOCK_METHOD(void, setMoving, (bool), (override));
-};
-
-// Answers the sequence and generator dialogs; every other dialog counts as cancelled.
-class EditDialogs : public L::DialogService {
- public:
-  std::function<bool(L::CObject&, bool)> answer;
-  std::unique_ptr<L::CEntity> EditEntity(L::CProject&, L::CEntity&, const QList<L::CEntity*>&, CCounter&) override {
-    return nullptr;
-  }
-  bool EditRelation(L::CProject&, L::CRelation&, L::CEntity*, L::CEntity*, CCounter&, bool) override { return false; }
-  bool EditProject(L::CProject&) override { return false; }
-  bool EditDiagramm(TColor&, std::int32_t&, std::int32_t&) override { return false; }
-  bool EditSQLOrders(L::CProject&) override { return false; }
-  void EditList(L::ListDialog, L::CProject&, const QString&) override {}
-  bool ChooseSaveFile(const L::SaveDialogRequest&, QString&) override { return false; }
-  bool EditSequenz(L::CSequenz& s, bool isNew, const L::CDataBase_TypListe&) override { return answer(s, isNew); }
-  bool EditGenerator(L::CGenerator& g, bool isNew, const L::CDataBase_TypListe&) override { return answer(g, isNew); }
-};
 
 // The two classes share their edit operation; each test runs for both.
 template <class T>
 class SequenceAndGeneratorEdit : public ::testing::Test {
  protected:
-  void SetUp() override { L::InstallDialogService(&dialogs_); }
-  void TearDown() override { L::InstallDialogService(nullptr); }
-  // Installs a dialog that renames the object to newName (unless empty) and answers ok.
+  // Answers the sequence and the generator dialog: renames the object to newName (unless empty)
+  // and answers ok.
   void dialog(bool ok, const QString& newName, int* calls) {
-    dialogs_.answer = [=](L::CObject& object, bool isNew) {
+    auto answer = [=](L::CObject& object, bool isNew) {
       ++*calls;
       EXPECT_FALSE(isNew);
       if (!newName.isEmpty()) object.setName(newName);
       return ok;
     };
+    dialogs_.sequenz = [=](L::CSequenz& s, bool isNew, const L::CDataBase_TypListe&) { return answer(s, isNew); };
+    dialogs_.generator = [=](L::CGenerator& g, bool isNew, const L::CDataBase_TypListe&) { return answer(g, isNew); };
   }
-  EditDialogs dialogs_;
+  TestDialogService dialogs_;
   RecordingMessageService messages;
-  ::testing::StrictMock<MockPane> pane;
+  RecordingPane pane;
   std::unique_ptr<L::CDataBase_TypListe> catalogue = MakeFullCatalog();
 };
 
@@ -75,19 +49,19 @@ TYPED_TEST(SequenceAndGeneratorEdit, OkMarksModifiedAndRenamesTheNodeOnlyWhenThe
       {false, "OBJ_NEU", false, false},
   };
   for (const Case& c : cases) {
+    this->pane.calls.clear();
     L::CProject project(&this->pane);
     project.setModified(false);
     CCounter counter;
     TypeParam object("OBJ_ALT", &project, &counter);
     int calls = 0;
     this->dialog(c.ok, c.newName, &calls);
-    if (c.renamed) {
-      EXPECT_CALL(this->pane, Int_RenameCObject(&object, QString("OBJ_ALT"), QString(c.newName)));
-    }
     object.Edit(*this->catalogue);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(project.isModified(), c.modified) << c.ok << c.newName;
-    ::testing::Mock::VerifyAndClearExpectations(&this->pane);
+    // The tree hears of a new name only, and of nothing else.
+    const QStringList renamed = {QString("rename %1 OBJ_ALT %2").arg(object.getTyp()).arg(c.newName)};
+    EXPECT_EQ(this->pane.calls, c.renamed ? renamed : QStringList()) << c.ok << c.newName;
   }
 }
 
@@ -100,6 +74,7 @@ TYPED_TEST(SequenceAndGeneratorEdit, WithoutAnInstalledDialogNothingHappens) {
   object.Edit(*this->catalogue);
   object.Edit();
   EXPECT_FALSE(project.isModified());
+  EXPECT_TRUE(this->pane.calls.isEmpty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "logical/model/L_CSequenz.h"
 #include "platform/IOError.h"
 #include "support/ByteBuilder.h"
+#include "support/CutShort.h"
 
 using L::CSequenz;
 
@@ -59,12 +60,11 @@ TEST(Sequence, RecordReadsToItsEndKeepsTheDrawnNumberAndWritesBackTheSameBytes) 
 
 TEST(Sequence, DamagedRecordsRaise) {
   CCounter counter;
-  const QByteArray bytes = SequenceRecord(1);
-  for (qsizetype cut = 0; cut < bytes.size(); ++cut) {
+  ExpectEveryCutRaises(SequenceRecord(1), [&](const QByteArray& bytes) {
     CSequenz s("S", nullptr, &counter);
-    BinReader reader(bytes.left(cut));
-    EXPECT_THROW(s.LoadFromFile(reader), IOError) << "cut at " << cut;
-  }
+    BinReader reader(bytes);
+    s.LoadFromFile(reader);
+  });
   CSequenz s("S", nullptr, &counter);
   BinReader newer(SequenceRecord(2));
   EXPECT_THROW(s.LoadFromFile(newer), IOError);

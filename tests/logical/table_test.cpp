@@ -9,6 +9,7 @@
 #include "logical/model/L_CEntity.h"
 #include "platform/IOError.h"
 #include "platform/RecordingMessageService.h"
+#include "support/CutShort.h"
 
 using L::CAttrib;
 using L::CEntity;
@@ -296,13 +297,8 @@ TEST_F(TableTest, ZoomMovesTheShownPositionAndTheFileKeepsTheOneAt100) {
 TEST_F(TableTest, BadRecordsRaiseTheReadError) {
   dbl::Table newer = SampleTable(3);
   newer.version = 4;
-  QList<QByteArray> bad = {dbl::TableRecord(newer).bytes()};
-  const QByteArray whole = dbl::TableRecord(SampleTable(3)).bytes();
-  for (qsizetype n = 0; n < whole.size(); ++n) bad.append(whole.left(n));
-  for (const QByteArray& bytes : bad) {
-    SCOPED_TRACE(bytes.size());
-    EXPECT_THROW(read(bytes), IOError);
-  }
+  EXPECT_THROW(read(dbl::TableRecord(newer).bytes()), IOError);
+  ExpectEveryCutRaises(dbl::TableRecord(SampleTable(3)).bytes(), [&](const QByteArray& bytes) { read(bytes); });
   // A column count the rest of the file cannot hold is refused before anything is allocated.
   ByteBuilder huge;
   huge.i32(3).i32(1).str("T").str("t").str("").b(false).b(false).b(false).str("").str("").str("").str("");
