@@ -68,10 +68,11 @@ void CProject::writeProjectRecord(BinWriter& file) {
   file.writeInt32(Rec.AreaHeight);
   WriteColor(file, Rec.AreaColor);
   file.writeInt32(Rec.Notation);
+  // The reserved cells go back as they were read.
   file.writeInt32(Rec.Reserved35);
   file.writeInt32(Rec.Reserved36);
-  file.writeInt32(0);
-  file.writeInt32(0);
+  file.writeInt32(Rec.Reserved44);
+  file.writeInt32(Rec.Reserved45);
   WriteLStr(file, TreeFontName);
   file.writeInt32(TreeFontSize);
   WriteColor(file, TreeFontColor);
@@ -92,7 +93,7 @@ void CProject::writeProjectRecord(BinWriter& file) {
   file.writeInt32(Rec.PrimaryNumerik);
   file.writeInt32(0);
   WriteColor(file, Rec.RelationBackColor);
-  file.writeInt32(0);
+  file.writeInt32(Rec.Reserved38);
   file.writeInt32(4);
   WriteColor(file, Rec.RelationFontColor);
   file.writeInt32(Rec.RelationFontSize);
@@ -129,10 +130,9 @@ std::int32_t CProject::readProjectRecord(BinReader& file) {
     Rec.Notation = file.readInt32();
     if (Rec.Notation == 2) Rec.Notation = 1;
     Rec.Reserved35 = file.readInt32();
-    file.readInt32();
-    Rec.Reserved36 = 1;
-    file.readInt32();
-    file.readInt32();
+    Rec.Reserved36 = file.readInt32();
+    Rec.Reserved44 = file.readInt32();
+    Rec.Reserved45 = file.readInt32();
   }
   TreeFontName = ReadLStr(file);
   TreeFontSize = file.readInt32();
@@ -160,7 +160,7 @@ std::int32_t CProject::readProjectRecord(BinReader& file) {
   file.readInt32();
   if (v >= 6) {
     Rec.RelationBackColor = ReadColor(file);
-    file.readInt32();
+    Rec.Reserved38 = file.readInt32();
     file.readInt32();  // always one font block
     Rec.RelationFontColor = ReadColor(file);
     Rec.RelationFontSize = file.readInt32();

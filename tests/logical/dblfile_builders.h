@@ -211,7 +211,7 @@ struct Project {
   QString order1, order2, order3, varianten;
   std::int32_t width = 6000, height = 4000;
   std::uint32_t areaColor = 0x00D0FFFF;
-  std::int32_t notation = 1, reserved1 = 1, reserved2 = 1;
+  std::int32_t notation = 1, reserved1 = 1, reserved2 = 1, reserved3 = 0, reserved4 = 0;
   QString treeFont = "MS Sans Serif";
   std::int32_t treeSize = 8;
   std::uint32_t treeFontColor = 0, treeColor = 0xFFFFFF;
@@ -221,6 +221,7 @@ struct Project {
   Font font4{0x008080, 8, 0, 1, ""};
   std::int32_t pkTyp = 1, pkNumerik = 38;
   std::uint32_t relationBack = 0xFFFFFF;
+  std::int32_t relationReserved = 0;
   Font relationFont{0xFF0000, 8, 1, 0, ""};
 };
 
@@ -234,7 +235,7 @@ inline ByteBuilder ProjectRecord(std::int32_t v, const Project& p) {
   if (v >= 8) b.str(p.order2).str(p.order3);
   if (v >= 7) b.str(p.varianten);
   b.i32(p.width).i32(p.height).i32(static_cast<std::int32_t>(p.areaColor));
-  if (v >= 5) b.i32(p.notation).i32(p.reserved1).i32(p.reserved2).i32(0).i32(0);
+  if (v >= 5) b.i32(p.notation).i32(p.reserved1).i32(p.reserved2).i32(p.reserved3).i32(p.reserved4);
   b.str(p.treeFont).i32(p.treeSize).i32(static_cast<std::int32_t>(p.treeFontColor));
   b.i32(static_cast<std::int32_t>(p.treeColor)).i32(p.treeBold).i32(p.treeItalic);
   b.i32(static_cast<std::int32_t>(p.entityBack)).i32(static_cast<std::int32_t>(p.entityLine)).i32(4);
@@ -244,7 +245,7 @@ inline ByteBuilder ProjectRecord(std::int32_t v, const Project& p) {
   for (const Font& f : p.fonts) b.str(f.name);
   b.i32(p.pkTyp).i32(p.pkNumerik).i32(0);
   if (v >= 6) {
-    b.i32(static_cast<std::int32_t>(p.relationBack)).i32(0).i32(4);
+    b.i32(static_cast<std::int32_t>(p.relationBack)).i32(p.relationReserved).i32(4);
     b.i32(static_cast<std::int32_t>(p.relationFont.color)).i32(p.relationFont.size);
     b.i32(p.relationFont.bold).i32(p.relationFont.italic);
   }

@@ -108,6 +108,12 @@ QByteArray SortedFile() {
   dbl::Project p = NewProjectRecord(40);
   p.order2 = "GRANT ALL";
   p.notation = 3;
+  // Reserved cells hold what some other writer put there.
+  p.reserved1 = 11;
+  p.reserved2 = 12;
+  p.reserved3 = 13;
+  p.reserved4 = 14;
+  p.relationReserved = 15;
   return dbl::File(8, p, m, {old}).bytes();
 }
 
@@ -173,7 +179,10 @@ TEST_F(DblFileTest, EachFileVersionReadsItsProjectFields) {
   stored.varianten = "V";
   stored.notation = 2;  // read as 1
   stored.reserved1 = 7;
-  stored.reserved2 = 9;  // read as 1
+  stored.reserved2 = 9;
+  stored.reserved3 = 10;
+  stored.reserved4 = 11;
+  stored.relationReserved = 12;
   stored.relationBack = 0x0A0B0C;
   stored.relationFont = {0x111111, 12, 0, 1, ""};
   stored.pkTyp = 0;  // read as 1 with precision 38
@@ -204,6 +213,9 @@ TEST_F(DblFileTest, EachFileVersionReadsItsProjectFields) {
     TProjektRecord before = p.getProjektRecord();
     before.Reserved35 = 4;
     before.Reserved36 = 5;
+    before.Reserved44 = 6;
+    before.Reserved45 = 7;
+    before.Reserved38 = 8;
     before.RelationBackColor = 0x777777;
     before.RelationFontSize = 20;
     before.Fonts[3].FontName = "Symbol";
@@ -220,7 +232,10 @@ TEST_F(DblFileTest, EachFileVersionReadsItsProjectFields) {
     EXPECT_EQ(p.getScriptFileName(), "/tmp/s.sql");
     EXPECT_EQ(r.Notation, c.hasNotation ? 1 : 3);
     EXPECT_EQ(r.Reserved35, c.hasNotation ? 7 : 4);
-    EXPECT_EQ(r.Reserved36, c.hasNotation ? 1 : 5);
+    EXPECT_EQ(r.Reserved36, c.hasNotation ? 9 : 5);
+    EXPECT_EQ(r.Reserved44, c.hasNotation ? 10 : 6);
+    EXPECT_EQ(r.Reserved45, c.hasNotation ? 11 : 7);
+    EXPECT_EQ(r.Reserved38, c.hasRelationFont ? 12 : 8);
     EXPECT_EQ(r.RelationBackColor, c.hasRelationFont ? 0x0A0B0Cu : 0x777777u);
     EXPECT_EQ(r.RelationFontSize, c.hasRelationFont ? 12 : 20);
     EXPECT_EQ(r.RelationFontItalic, c.hasRelationFont ? 1 : 0);
