@@ -50,8 +50,19 @@ bool ValidFont(std::int32_t k) { return k >= 1 && k <= 4; }
 
 }  // namespace
 
-CProject::CProject(EntityInterface* pane) : Pane(pane), Rec(DefaultRecord()) {
+CProject::CProject(EntityInterface* pane) : Pane(pane) {
   Modell = std::make_unique<CModell>(this, &Counter);
+  Reset();
+}
+
+void CProject::Reset() {
+  Rec = DefaultRecord();
+  TreeFontName = QStringLiteral("MS Sans Serif");
+  TreeFontSize = 8;
+  TreeFontColor = 0;
+  TreeFontBold = 0;
+  TreeFontItalic = 0;
+  TreeColor = 0xFFFFFF;
   Init(QString());
 }
 
@@ -107,6 +118,10 @@ void CProject::Init(const QString& defFile) {
 // ---- file operations of the child window
 
 bool CProject::OpenFile(const QString& fileName) {
+  // Nothing of an earlier model or an earlier failed open may mix with what the file holds.
+  Reset();
+  // Objects read draw their numbers from here until the stored value is set.
+  Counter.setValue(0);
   FileName = fileName;
   NoName = false;
   bool read = false;

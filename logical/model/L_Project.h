@@ -48,7 +48,7 @@ class CProject {
   std::int32_t getFileVersion() const { return FileVersion; }
 
   // ---- file
-  // Reads the file into this fresh project; true when it was read. A file that is missing,
+  // Makes this a fresh project, then reads the file into it; true when it was read. A file that is missing,
   // refused or fails part-way leaves no file name behind (the failure itself still raises).
   bool OpenFile(const QString& fileName);
   // "Speichern": asks for a name when the project never had one. True when written; outName
@@ -188,6 +188,8 @@ class CProject {
   // Returns the stored counter value.
   std::int32_t readProjectRecord(BinReader& file);
   void FreeVersions();
+  // Everything as a new project has it, the pane aside.
+  void Reset();
   void markModified() { Modified = true; }
 
   EntityInterface* Pane;
@@ -208,12 +210,12 @@ class CProject {
   QString ScriptStart;
   QString ScriptEnde;
   std::int32_t FileVersion = kFileVersion;
-  QString TreeFontName = QStringLiteral("MS Sans Serif");
-  std::int32_t TreeFontSize = 8;
+  QString TreeFontName;
+  std::int32_t TreeFontSize = 0;
   TColor TreeFontColor = 0;
   std::int32_t TreeFontBold = 0;
   std::int32_t TreeFontItalic = 0;
-  TColor TreeColor = 0xFFFFFF;
+  TColor TreeColor = 0;
   CCounter Counter;
   std::unique_ptr<CModell> Modell;
   std::vector<std::unique_ptr<CModell>> Versions;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/ModelFileValues.h"
@@ -208,7 +209,8 @@ TEST_F(DblFileTest, EachFileVersionReadsItsProjectFields) {
     SCOPED_TRACE(c.v);
     const QString path = put("v.dbl", dbl::File(c.v, stored, m, {}, c.v == 6 ? "JVK" : "DBL").bytes());
     CProject p;
-    // What a file does not hold keeps the value the project had.
+    // What a file does not hold keeps the value the project had (reading, not opening, which
+    // starts from a fresh project).
     p.setNotation(3);
     TProjektRecord before = p.getProjektRecord();
     before.Reserved35 = 4;
@@ -221,7 +223,8 @@ TEST_F(DblFileTest, EachFileVersionReadsItsProjectFields) {
     before.Fonts[3].FontName = "Symbol";
     before.RelationFontName = "Wingdings";
     p.setProjektRecord(before);
-    ASSERT_TRUE(p.OpenFile(path));
+    p.setFileName(path);
+    ASSERT_TRUE(p.LoadFromFile());
     EXPECT_EQ(p.getModell()->getName(), "Nach dem Projektsatz");
     EXPECT_EQ(p.getFileVersion(), c.v);
     EXPECT_EQ(p.getDBMSName(), c.dbms);
@@ -363,6 +366,49 @@ TEST_F(DblFileTest, FileCutShortAnywhereRaisesAndLeavesNoName) {
       throw;
     }
   });
+}
+
+TEST_F(DblFileTest, OpeningStartsFromAFreshProject) {
+  const QString good = put("good.dbl", SortedFile());
+  const QString cut = put("cut.dbl", SortedFile().left(SortedFile().size() / 2));
+  auto saved = [&](CProject& p, const QString& name) {
+    saveAs(p, dir + name);
+    return content(dir + name);
+  };
+  CProject fresh;
+  ASSERT_TRUE(fresh.OpenFile(good));
+  const QByteArray once = saved(fresh, "once.dbl");
+
+  const struct {
+    const char* what;
+    std::function<void(CProject&)> before;
+  } cases[] = {
+      {"the same file opened before", [&](CProject& p) { ASSERT_TRUE(p.OpenFile(good)); }},
+      {"an open that failed part-way", [&](CProject& p) { EXPECT_THROW(p.OpenFile(cut), IOError); }},
+      {"a missing file", [&](CProject& p) { EXPECT_FALSE(p.OpenFile(dir + "fehlt.dbl")); }},
+      {"objects and settings of its own",
+       [&](CProject& p) {
+         p.AddEntity(std::make_unique<CEntity>("ALT", true, &p, p.getCounter()));
+         p.setEntityFontName(4, "Symbol");
+         p.setTreeFontSize(20);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CProject p;
+    c.before(p);
+    messages.clear();
+    ASSERT_TRUE(p.OpenFile(good));
+    EXPECT_EQ(p.getEntityCount(), 2);
+    EXPECT_EQ(p.getRelationCount(), 1);
+    EXPECT_EQ(p.getModell()->getGeneratorCount(), 1);
+    EXPECT_EQ(p.getModell()->getSequenzCount(), 1);
+    EXPECT_EQ(p.getVersionCount(), 1);
+    EXPECT_EQ(p.getProjektRecord(), fresh.getProjektRecord());
+    EXPECT_EQ(p.getTreeFontSize(), fresh.getTreeFontSize());
+    EXPECT_EQ(saved(p, "again.dbl"), once);
+    EXPECT_TRUE(messages.entries().isEmpty());
+  }
 }
 
 TEST_F(DblFileTest, ImpossibleCountsRaiseWithoutAllocating) {
