@@ -17,9 +17,10 @@ namespace {
 
 QString FoldKey(const QString& name) { return codec::AnsiUpperCase(name); }
 
+// Folders are left out: a folder named like a definition is no definition, and writing the
+// file in its place must fail rather than count as done.
 QStringList EntryNames(const QString& folder) {
-  return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                QDir::Name);
+  return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 namespace catalog {
 
-// The folder's entries by their upper-case names, read once.
+// The folder's files (not its sub-folders) by their upper-case names, read once.
 class DefFolderIndex {
  public:
   explicit DefFolderIndex(const QString& folder);

@@ -1,6 +1,7 @@
 #include "frame/ModelFileValues.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -156,7 +157,7 @@ QString ReadLStr(BinReader& file) {
 
 void OpenFileForReading(QFile& f) {
   if (!f.open(QIODevice::ReadOnly)) {
-    throw IOError::Code(f.error() == QFileDevice::OpenError && !f.exists() ? 2 : 5);
+    throw IOError::OnFile(f.error() == QFileDevice::OpenError && !f.exists() ? 2 : 5, f.fileName(), f.errorString());
   }
 }
 
@@ -164,7 +165,7 @@ QByteArray LoadFileBytes(const QString& path) {
   QFile f(path);
   OpenFileForReading(f);
   QByteArray bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError) throw IOError::Code(100);
+  if (f.error() != QFileDevice::NoError) throw IOError::OnFile(100, path, f.errorString());
   return bytes;
 }
 
@@ -174,7 +175,11 @@ void SaveFileAtomically(const QString& path, const QByteArray& bytes) {
 
 void SaveFileAtomically(const QString& path, const std::function<void(BinWriter&)>& write) {
   QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) throw IOError::Code(f.error() == QFileDevice::PermissionsError ? 5 : 3);
+  if (!f.open(QIODevice::WriteOnly)) {
+    // A folder in the file's place is refused like a write-protected file.
+    const bool denied = f.error() == QFileDevice::PermissionsError || QFileInfo(path).isDir();
+    throw IOError::OnFile(denied ? 5 : 3, path, f.errorString());
+  }
   try {
     BinWriter out(&f);
     write(out);
@@ -183,5 +188,5 @@ void SaveFileAtomically(const QString& path, const std::function<void(BinWriter&
     f.cancelWriting();
     throw;
   }
-  if (!f.commit()) throw IOError::Code(101);
+  if (!f.commit()) throw IOError::OnFile(101, path, f.errorString());
 }

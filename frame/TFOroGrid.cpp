@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLayout>
 #include <QMenu>
+#include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include "frame/ExcelExport.h"
@@ -56,15 +59,143 @@ TOroGrid::TOroGrid(QWidget* parent) : QTableWidget(parent), popup_(new QMenu(thi
   setContextMenuPolicy(Qt::CustomContextMenu);
   connect(this, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& pos) { popup_->popup(viewport()->mapToGlobal(pos)); });
+
+  // Pixel scrolling keeps the grid and its fixed parts at the same offsets.
+  setHorizontalScrollMode(ScrollPerPixel);
+  setVerticalScrollMode(ScrollPerPixel);
+  frozenCols_ = MakeFrozenPart();
+  frozenRows_ = MakeFrozenPart();
+  frozenCorner_ = MakeFrozenPart();
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, frozenCols_->verticalScrollBar(), &QScrollBar::setValue);
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, frozenRows_->horizontalScrollBar(), &QScrollBar::setValue);
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int w) {
+    for (QTableView* v : {frozenCols_, frozenRows_, frozenCorner_}) v->setColumnWidth(col, w);
+    PlaceFrozenParts();
+  });
+  connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int row, int, int h) {
+    for (QTableView* v : {frozenCols_, frozenRows_, frozenCorner_}) v->setRowHeight(row, h);
+    PlaceFrozenParts();
+  });
+  connect(model(), &QAbstractItemModel::rowsInserted, this,
+          [this](const QModelIndex&, int first, int last) { SyncFrozenRows(first, last); });
+  connect(model(), &QAbstractItemModel::columnsInserted, this,
+          [this](const QModelIndex&, int first, int last) { SyncFrozenColumns(first, last); });
+  connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] { PlaceFrozenParts(); });
+  connect(model(), &QAbstractItemModel::columnsRemoved, this, [this] { PlaceFrozenParts(); });
+  connect(model(), &QAbstractItemModel::modelReset, this, [this] { SyncFrozenParts(); });
+  SyncFrozenParts();
+}
+
+TOroGrid::~TOroGrid() {
+  // The views' parts outlive this object's own destructor; their signals must not reach it then.
+  for (QObject* sender : std::initializer_list<QObject*>{horizontalHeader(), verticalHeader(), model(),
+                                                         horizontalScrollBar(), verticalScrollBar()})
+    disconnect(sender, nullptr, this, nullptr);
+}
+
+QTableView* TOroGrid::MakeFrozenPart() {
+  auto* part = new QTableView(this);
+  part->setModel(model());
+  part->setItemDelegate(new FixedCellDelegate(this));
+  part->horizontalHeader()->hide();
+  part->verticalHeader()->hide();
+  part->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+  part->horizontalHeader()->setDefaultSectionSize(horizontalHeader()->defaultSectionSize());
+  part->setFrameShape(QFrame::NoFrame);
+  part->setFocusPolicy(Qt::NoFocus);
+  part->setEditTriggers(NoEditTriggers);
+  part->setSelectionMode(NoSelection);  // fixed cells are never drawn selected
+  part->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  part->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  part->setHorizontalScrollMode(ScrollPerPixel);
+  part->setVerticalScrollMode(ScrollPerPixel);
+  part->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(part, &QWidget::customContextMenuRequested, this,
+          [this, part](const QPoint& pos) { popup_->popup(part->viewport()->mapToGlobal(pos)); });
+  connect(part, &QAbstractItemView::doubleClicked, this, &QAbstractItemView::doubleClicked);
+  return part;
+}
+
+// Each part shows only its own rows and columns, at the grid's sizes.
+void TOroGrid::SyncFrozenColumns(int first, int last) {
+  if (!frozenCorner_) return;
+  for (QTableView* v : {frozenCols_, frozenRows_, frozenCorner_})
+    for (int c = first; c <= last && c < columnCount(); ++c) {
+      v->setColumnHidden(c, v != frozenRows_ && c >= fixedCols_);
+      v->setColumnWidth(c, columnWidth(c));
+    }
+  PlaceFrozenParts();
+}
+
+void TOroGrid::SyncFrozenRows(int first, int last) {
+  if (!frozenCorner_) return;
+  for (QTableView* v : {frozenCols_, frozenRows_, frozenCorner_})
+    for (int r = first; r <= last && r < rowCount(); ++r) {
+      v->setRowHidden(r, v != frozenCols_ && r >= fixedRows_);
+      v->setRowHeight(r, rowHeight(r));
+    }
+  PlaceFrozenParts();
+}
+
+void TOroGrid::SyncFrozenParts() {
+  SyncFrozenColumns(0, columnCount() - 1);
+  SyncFrozenRows(0, rowCount() - 1);
+}
+
+int TOroGrid::FixedWidth() const {
+  int w = 0;
+  for (int c = 0; c < std::min(fixedCols_, columnCount()); ++c) w += columnWidth(c);
+  return w;
+}
+
+int TOroGrid::FixedHeight() const {
+  int h = 0;
+  for (int r = 0; r < std::min(fixedRows_, rowCount()); ++r) h += rowHeight(r);
+  return h;
+}
+
+void TOroGrid::PlaceFrozenParts() {
+  if (!frozenCorner_) return;
+  const QRect area = viewport()->geometry();
+  const int w = std::min(FixedWidth(), area.width());
+  const int h = std::min(FixedHeight(), area.height());
+  frozenCols_->setGeometry(area.x(), area.y(), w, area.height());
+  frozenRows_->setGeometry(area.x(), area.y(), area.width(), h);
+  frozenCorner_->setGeometry(area.x(), area.y(), w, h);
+  frozenCols_->setVisible(w > 0);
+  frozenRows_->setVisible(h > 0);
+  frozenCorner_->setVisible(w > 0 && h > 0);
+  frozenCols_->raise();
+  frozenRows_->raise();
+  frozenCorner_->raise();
+  frozenCols_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+  frozenRows_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+}
+
+void TOroGrid::updateGeometries() {
+  QTableWidget::updateGeometries();
+  PlaceFrozenParts();
+}
+
+void TOroGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  QTableWidget::scrollTo(index, hint);
+  if (!index.isValid() || isFixed(index.column(), index.row())) return;
+  // A cell that ended up beneath the fixed rows or columns is scrolled out from under them.
+  const QRect cell = visualRect(index);
+  if (cell.top() < FixedHeight()) verticalScrollBar()->setValue(verticalScrollBar()->value() - (FixedHeight() - cell.top()));
+  if (cell.left() < FixedWidth())
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (FixedWidth() - cell.left()));
 }
 
 void TOroGrid::setFixedCols(int n) {
   fixedCols_ = std::max(0, n);
+  SyncFrozenParts();
   viewport()->update();
 }
 
 void TOroGrid::setFixedRows(int n) {
   fixedRows_ = std::max(0, n);
+  SyncFrozenParts();
   viewport()->update();
 }
 
@@ -129,9 +260,29 @@ void TOroGrid::DeleteCurrentRow(bool renumber) {
   Change = true;
 }
 
-int TOroGrid::TextWidth(const QFont& font, int col, int row) const {
+int TOroGrid::CellTextWidth(const QFont& font, int col, int row) const {
   const QString text = Cells(col, row);
-  return QFontMetrics(font).horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text);
+  const QFontMetrics metrics(font);
+  // What the style draws around a cell's text: its margin on either side, and the grid line.
+  QStyleOptionViewItem option;
+  option.initFrom(this);
+  option.font = font;
+  option.fontMetrics = metrics;
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, this) + 1;
+  // The style lays the text out at fractional widths; a pixel more keeps it from being cut.
+  return metrics.horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text) + 1 + 2 * margin +
+         (showGrid() ? 1 : 0);
+}
+
+int TOroGrid::GridWidth() const {
+  // Before the form is first shown its layouts have not placed the grid yet; they do it now.
+  if (!isVisible()) {
+    QList<QWidget*> chain;
+    for (QWidget* w = parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget()) chain.prepend(w);
+    for (QWidget* w : chain)
+      if (w->layout()) w->layout()->activate();
+  }
+  return width() - 2 * frameWidth();
 }
 
 std::vector<int> TOroGrid::CurrentWidths() const {
@@ -146,24 +297,25 @@ void TOroGrid::ApplyWidths(const std::vector<int>& widths, int firstCol) {
 }
 
 void TOroGrid::AutoSizeColumns(const QWidget* measure) {
-  const QFont font = measure ? measure->font() : QApplication::font();
+  const QFont font = measure ? measure->font() : this->font();
   std::vector<int> widths = CurrentWidths();
-  FitAllColumns(widths, rowCount(), width(), [&](int c, int r) { return TextWidth(font, c, r); });
+  FitAllColumns(widths, rowCount(), GridWidth(), [&](int c, int r) { return CellTextWidth(font, c, r); });
   ApplyWidths(widths, 0);
 }
 
 void TOroGrid::AutoSizeColumnsRange(const QWidget* measure, int firstCol, int rowLimit) {
-  const QFont font = measure ? measure->font() : QApplication::font();
+  const QFont font = measure ? measure->font() : this->font();
   std::vector<int> widths = CurrentWidths();
-  FitColumnsRange(widths, rowCount(), width(), firstCol, rowLimit, [&](int c, int r) { return TextWidth(font, c, r); });
+  FitColumnsRange(widths, rowCount(), GridWidth(), firstCol, rowLimit,
+                  [&](int c, int r) { return CellTextWidth(font, c, r); });
   ApplyWidths(widths, firstCol);
   viewport()->update();
 }
 
 void TOroGrid::LkSpaltenbreiteOptimieren() {
-  const QFont font = QApplication::font();
+  const QFont font = this->font();
   std::vector<int> widths = CurrentWidths();
-  FitColumnsAfterFixed(widths, rowCount(), fixedCols_, [&](int c, int r) { return TextWidth(font, c, r); });
+  FitColumnsAfterFixed(widths, rowCount(), fixedCols_, [&](int c, int r) { return CellTextWidth(font, c, r); });
   ApplyWidths(widths, fixedCols_ + 1);
 }
 

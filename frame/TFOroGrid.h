@@ -5,11 +5,13 @@
 #include <QTableWidget>
 
 class QMenu;
+class QTableView;
 
 class TOroGrid : public QTableWidget {
   Q_OBJECT
  public:
   explicit TOroGrid(QWidget* parent = nullptr);
+  ~TOroGrid() override;
 
   // Set by the clearing and deleting operations; nothing else reads or resets it.
   bool Change = false;
@@ -54,16 +56,38 @@ class TOroGrid : public QTableWidget {
   // The rows as the export writes them: row 0 first.
   QList<QStringList> ExportRows(int filterCol = -1, const QString& filterText = QString()) const;
 
+  // The width a column needs to show the cell's text whole in font: the text (one blank when
+  // empty) with the style's cell margins and the grid line.
+  int CellTextWidth(const QFont& font, int col, int row) const;
+
+  using QTableWidget::scrollTo;
+  // Keeps the cell clear of the fixed rows and columns, which stay in place above the others.
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
  protected:
   using QTableWidget::edit;
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+  void updateGeometries() override;
 
  private:
-  int TextWidth(const QFont& font, int col, int row) const;
+  // The width the texts are spread over: the grid's inner width once its form is laid out.
+  int GridWidth() const;
   std::vector<int> CurrentWidths() const;
   void ApplyWidths(const std::vector<int>& widths, int firstCol);
+  QTableView* MakeFrozenPart();
+  void SyncFrozenParts();
+  void SyncFrozenColumns(int first, int last);
+  void SyncFrozenRows(int first, int last);
+  void PlaceFrozenParts();
+  int FixedWidth() const;
+  int FixedHeight() const;
 
   int fixedCols_ = 1;
   int fixedRows_ = 1;
   QMenu* popup_;
+  // Views over the same cells that stay in place while the grid scrolls: the fixed columns
+  // (scrolled up and down with the grid), the fixed rows (scrolled sideways) and their corner.
+  QTableView* frozenCols_ = nullptr;
+  QTableView* frozenRows_ = nullptr;
+  QTableView* frozenCorner_ = nullptr;
 };

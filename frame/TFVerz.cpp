@@ -85,6 +85,12 @@ TFVerz::TFVerz(QWidget* parent) : QDialog(parent) {
   connect(BnNeuerOrdner, &QPushButton::clicked, this, [this] { Guarded([this] { BnNeuerOrdnerClick(); }); });
   connect(VerzBox->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this] { Guarded([this] { VerzBoxChange(); }); });
+  // The tree reads folders in the background: rows that arrive above the target push it out of
+  // view, so it is brought back after each change until the user moves on.
+  const auto keep = [this] { KeepTargetInView(); };
+  connect(folders_, &QFileSystemModel::directoryLoaded, this, keep, Qt::QueuedConnection);
+  connect(folders_, &QAbstractItemModel::rowsInserted, this, keep, Qt::QueuedConnection);
+  connect(folders_, &QAbstractItemModel::layoutChanged, this, keep, Qt::QueuedConnection);
 }
 
 void TFVerz::Prepare(const QString& start, bool renameEnabled) {
@@ -109,8 +115,23 @@ void TFVerz::GoTo(const QString& folder) {
   const QModelIndex index = folders_->index(RemoveTrailingBackslash(folder));
   if (!index.isValid()) return;
   VerzBox->setCurrentIndex(index);
-  VerzBox->scrollTo(index);
   VerzBox->expand(index);
+  target_ = folders_->filePath(index);
+  KeepTargetInView();
+}
+
+void TFVerz::KeepTargetInView() {
+  if (target_.isEmpty()) return;
+  if (currentFolder() != target_) {
+    target_.clear();
+    return;
+  }
+  VerzBox->scrollTo(VerzBox->currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+
+void TFVerz::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  KeepTargetInView();
 }
 
 void TFVerz::VerzBoxChange() { EVerz->setText(currentFolder()); }

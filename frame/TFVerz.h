@@ -29,8 +29,13 @@ class TFVerz : public QDialog {
 
  private:
   void GoTo(const QString& folder);
+  void KeepTargetInView();
+  void showEvent(QShowEvent* event) override;
 
   QString path_;
+  // The folder the chooser was sent to, kept in view while the tree is still being read; "" once
+  // the user moves on.
+  QString target_;
   QLabel* Label2;
   QLineEdit* EVerz;
   QLabel* Label3;

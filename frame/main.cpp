@@ -10,11 +10,13 @@
 #include "frame/TFStart.h"
 #include "platform/Guard.h"
 #include "platform/ui/QtMessageService.h"
+#include "platform/ui/QtTranslations.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);  // takes Qt's own options off the command line
   QApplication::setOrganizationName(QStringLiteral("BRAVOLT"));
   QApplication::setApplicationName(QStringLiteral("QUANDREL"));
+  InstallQtTranslations(app);
   QtMessageService messages;
   InstallMessageService(&messages);
 
@@ -26,7 +28,7 @@ int main(int argc, char** argv) {
       TFStart start;
       ShowFormModal(start);
     });
-    if (shown) RememberStartWindowShown();
+    if (shown) Guarded(RememberStartWindowShown);
   }
 
   TFMain main(ModelFileParameters(QApplication::arguments().mid(1)));

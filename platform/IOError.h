@@ -13,6 +13,10 @@ class IOError : public std::runtime_error {
   static IOError PastEnd() { return IOError(QStringLiteral("Versuch hinter dem Dateiende zu lesen")); }
   // Any other failure with its error number.
   static IOError Code(int code) { return IOError(QStringLiteral("E/A-Fehler %1").arg(code)); }
+  // A failure on a named file, with the system's reason, so the box tells what to mend.
+  static IOError OnFile(int code, const QString& file, const QString& reason) {
+    return IOError(QStringLiteral("E/A-Fehler %1\r\nDatei: %2\r\nGrund: %3").arg(code).arg(file, reason));
+  }
 
  private:
   QString text_;

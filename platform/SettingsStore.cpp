@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStringList>
 
@@ -33,17 +34,34 @@ std::optional<QString> ReadValue(const QString& key, const QString& name) {
   return QString();
 }
 
-bool WriteValue(const QString& key, const QString& name, const QString& value) {
-  return WriteValues(key, {{name, value}});
+SettingsError::SettingsError(const QString& file, const QString& reason)
+    : IOError(QStringLiteral("Fehler beim Schreiben der Einstellungen\r\nDatei: %1\r\nGrund: %2").arg(file, reason)) {}
+
+namespace {
+
+// QSettings reports only that a write failed; an attempt to open the file for writing, given
+// up at once, asks the system why.
+QString WriteFailureReason(const QString& path) {
+  QSaveFile probe(path);
+  if (probe.open(QIODevice::WriteOnly)) {
+    probe.cancelWriting();
+    return QStringLiteral("Die Datei konnte nicht geschrieben werden");
+  }
+  return probe.errorString();
 }
 
-bool WriteValues(const QString& key, const QList<QPair<QString, QString>>& values) {
+}  // namespace
+
+void WriteValue(const QString& key, const QString& name, const QString& value) { WriteValues(key, {{name, value}}); }
+
+void WriteValues(const QString& key, const QList<QPair<QString, QString>>& values) {
   const QString path = IniPathForKey(key);
-  if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
+  if (!QDir().mkpath(QFileInfo(path).absolutePath())) throw SettingsError(path, WriteFailureReason(path));
   QSettings s(path, QSettings::IniFormat);
   for (const auto& [name, value] : values) s.setValue(name, value);
   s.sync();
-  return s.status() == QSettings::NoError;
+  // A format error only tells that the old content could not be read; the write itself went through.
+  if (s.status() == QSettings::AccessError) throw SettingsError(path, WriteFailureReason(path));
 }
 
 }  // namespace settings

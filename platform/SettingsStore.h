@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/IOError.h"
+
 namespace settings {
 
 // The INI file for a registry key such as "\SOFTWARE\BRAVOLT\QUANDREL": its last two parts name
@@ -15,9 +17,15 @@ QString IniPathForKey(const QString& key);
 bool KeyExists(const QString& key);
 // nullopt when the value is missing.
 std::optional<QString> ReadValue(const QString& key, const QString& name);
-// Creates the file when missing; false when it cannot be written.
-bool WriteValue(const QString& key, const QString& name, const QString& value);
+// A write that did not reach the settings file; it names the file and the system's reason.
+class SettingsError : public IOError {
+ public:
+  SettingsError(const QString& file, const QString& reason);
+};
+
+// Creates the file when missing; SettingsError when it cannot be written.
+void WriteValue(const QString& key, const QString& name, const QString& value);
 // Several values in one write of the file (each write of the file is flushed to disk).
-bool WriteValues(const QString& key, const QList<QPair<QString, QString>>& values);
+void WriteValues(const QString& key, const QList<QPair<QString, QString>>& values);
 
 }  // namespace settings

@@ -1,6 +1,7 @@
 #include "platform/ui/QtMessageService.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QPushButton>
 
@@ -12,12 +13,21 @@ namespace {
 QWidget* ActiveParent() { return QApplication::activeWindow(); }
 }  // namespace
 
-void QtMessageService::box(Icon icon, const QString& caption, const QString& text) {
-  QMessageBox b(icon == Icon::Error ? QMessageBox::Critical : QMessageBox::Warning, caption, text,
-                QMessageBox::NoButton, ActiveParent());
-  b.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-  b.exec();
+std::unique_ptr<QMessageBox> QtMessageService::BuildBox(Icon icon, const QString& caption, const QString& text) {
+  auto b = std::make_unique<QMessageBox>(icon == Icon::Error ? QMessageBox::Critical : QMessageBox::Warning, caption,
+                                         text, QMessageBox::NoButton, ActiveParent());
+  b->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  // The box sizes itself to its text; a short text under a longer caption would cut the caption
+  // in the title bar, beside the window's icon and buttons.
+  constexpr int kTitleBarExtras = 160;
+  const int captionWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(caption);
+  if (auto* grid = qobject_cast<QGridLayout*>(b->layout()))
+    grid->addItem(new QSpacerItem(captionWidth + kTitleBarExtras, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  return b;
 }
+
+void QtMessageService::box(Icon icon, const QString& caption, const QString& text) { BuildBox(icon, caption, text)->exec(); }
 
 void QtMessageService::messageWindow(const QString& caption, const QString& text) {
   auto* w = new TFMessageBox(caption, text);

@@ -16,6 +16,8 @@ class QtMessageService final : public MessageService {
   QString inputText(const QString& prompt, const QString& caption, const QString& def) override;
   QString inputName(const QString& label, const QString& caption, const QString& def) override;
 
+  // The error or warning box with "OK", wide enough for the title bar to show the caption whole.
+  static std::unique_ptr<QMessageBox> BuildBox(Icon icon, const QString& caption, const QString& text);
   // A question box titled "Bestätigung" with "&Ja", "&Nein" and, with cancel, "Abbrechen";
   // "&Hilfe" when the help context is not 0.
   static std::unique_ptr<QMessageBox> BuildQuestion(const QString& text, bool withCancel, std::uint16_t helpContext);

@@ -1,11 +1,14 @@
 // When the definition folder's files are written at start and before every load.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include "catalog/DefinitionSetup.h"
 #include "catalog/K_DataBase_TypListe.h"
 #include "catalog/L_DataBase_TypListe.h"
+#include "platform/Guard.h"
 #include "platform/RecordingMessageService.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedDefDir.h"
@@ -126,4 +129,44 @@ TEST(DefinitionRefresh, LoadingWritesMissingBuiltInsFirst) {
   k.LoadFromDefFile(d.path("ERM.def"));
   EXPECT_EQ(k.getDataTypCount(), 9);
   EXPECT_TRUE(messages.entries().isEmpty());
+}
+
+// A folder where a definition file belongs is no definition: the write in its place fails with
+// the file's error box, the files before it stay, and no half-written file is left behind.
+TEST(DefinitionRefresh, FolderInPlaceOfADefinitionFailsWithTheFileError) {
+  QMap<QString, QByteArray> builtIn;
+  {
+    ScopedDefDir fresh;
+    EnsureBuiltInDefinitionFiles();
+    for (const QString& f : kBuiltIns + QStringList{"erm.def"}) builtIn[f] = fresh.read(f);
+  }
+  struct Case {
+    const char* folder;    // made a directory
+    bool othersPresent;    // the rest of a current folder is there
+    int filesAfter;        // plain files in the folder afterwards
+  };
+  const Case cases[] = {
+      {"sqlite.def", true, 16},     // only the missing one is due: the last of the set
+      {"interbase.def", false, 1},  // the whole set is due and its first file fails
+      {"erm.def", false, 0},        // "erm.def" is written first
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    ScopedDefDir d;
+    if (c.othersPresent)
+      for (const QString& f : builtIn.keys())
+        if (f != c.folder) d.write(f, builtIn[f]);
+    if (!c.othersPresent && QString(c.folder) != "erm.def") d.write("erm.def", builtIn["erm.def"]);
+    ASSERT_TRUE(QDir().mkdir(d.path(c.folder)));
+    RecordingMessageService messages;
+
+    EXPECT_FALSE(Guarded(EnsureBuiltInDefinitionFiles));
+
+    ASSERT_EQ(messages.entries().size(), 1);
+    EXPECT_EQ(messages.entries().at(0).kind, "error");
+    EXPECT_TRUE(messages.entries().at(0).text.contains(d.path(c.folder))) << messages.entries().at(0).text.toStdString();
+    EXPECT_TRUE(QFileInfo(d.path(c.folder)).isDir());
+    EXPECT_EQ(d.files().size(), c.filesAfter) << d.files().join(' ').toStdString();
+    for (const QString& f : d.files()) EXPECT_EQ(d.read(f), builtIn[f]) << f.toStdString();
+  }
 }

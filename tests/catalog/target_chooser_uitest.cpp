@@ -8,6 +8,7 @@
 #include "catalog/TFSelectDataBaseTarget.h"
 #include "frame/TFOroGrid.h"
 #include "platform/RecordingMessageService.h"
+#include "support/GridStyleWidth.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedDefDir.h"
 
@@ -132,4 +133,23 @@ TEST(TargetChooser, EnterTakesTheRowAndEscapeCancels) {
     EXPECT_EQ(f.result(), QDialog::Rejected);
     EXPECT_FALSE(f.isVisible());
   }
+}
+
+// Over the built-in definitions every text shows whole and no more than the rule's spare width
+// stays empty at the right.
+TEST(TargetChooser, ColumnsShowEveryTextWhole) {
+  ScopedDefDir dir;
+  L::CDataBase_TypListe::WriteDefaultDefFiles();
+  TFSelectDataBaseTarget f;
+  TOroGrid* g = GridOf(f);
+  ASSERT_EQ(g->RowCount(), 17);
+  int sum = 0;
+  for (int c = 0; c < 4; ++c) {
+    EXPECT_GE(g->ColWidths(c), Widest(*g, c)) << "column " << c;
+    sum += g->ColWidths(c);
+  }
+  f.show();
+  const int room = g->viewport()->width();
+  EXPECT_LE(sum, room);
+  EXPECT_LE(room - sum, 100 + 4 + 50);  // the spread, then column 0 set to 50
 }

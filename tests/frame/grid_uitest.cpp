@@ -5,10 +5,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "frame/TFOroGrid.h"
 #include "platform/RecordingMessageService.h"
+#include "support/GridStyleWidth.h"
 #include "support/RecordingLauncher.h"
 
 namespace {
@@ -86,11 +89,12 @@ TEST(Grid, RangeFittingMeasuresOnlyTheRowsAsked) {
   g.setCells(2, 20, wide);
   g.setColWidths(0, 33);
   g.AutoSizeColumnsRange(&measure, 1, 14);
-  const QFontMetrics fm(measure.font());
   EXPECT_EQ(g.ColWidths(0), 33);
-  EXPECT_EQ(g.ColWidths(2), std::max(fm.horizontalAdvance("H2"), fm.horizontalAdvance("13,2")) + 5);
+  EXPECT_GE(g.ColWidths(2), Widest(g, 2, 14) + 5);
+  EXPECT_LT(g.ColWidths(2), Widest(g, 2, 14) + 5 + 4);
   g.LkSpaltenbreiteOptimieren();  // all rows, from the column after the first non-fixed one
-  EXPECT_EQ(g.ColWidths(2), QFontMetrics(QApplication::font()).horizontalAdvance(wide) + 5);
+  EXPECT_GE(g.ColWidths(2), StyleWidth(g, 2, 20) + 5);
+  EXPECT_LT(g.ColWidths(2), StyleWidth(g, 2, 20) + 5 + 4);
 }
 
 TEST(Grid, PopupMenuAndExport) {
@@ -112,4 +116,71 @@ TEST(Grid, PopupMenuAndExport) {
   launcher.code = launch::kNoAssociation;
   g.ExportNachExcelMarkiert(2, "x");
   EXPECT_EQ(messages.texts(), QStringList({"Can't start Excel"}));
+}
+
+// Fitted in a laid-out form before it shows, as the dialogs do: every text shows whole, the spare
+// width is shared out up to the rule's 100 pixels, and the pop-up command fits the columns after
+// the first non-fixed one to their texts, a change the user sees.
+TEST(Grid, FittingShowsEveryTextWholeAndSharesTheSpareWidth) {
+  QWidget form;
+  auto* layout = new QVBoxLayout(&form);
+  auto* g = new TOroGrid(&form);
+  layout->addWidget(g);
+  form.setFixedSize(640, 300);
+  g->setColCount(4);
+  g->setRowCount(4);
+  const QStringList rows[] = {{"Nr", "Dateiname", "Name", "Beschreibung"},
+                              {"1", "ms_sqlserver.def", "MS SQL Server-DBF", "MS SQL Server 2005"},
+                              {"2", "postgre_sql.def", "Postgre SQL-DBF", "Postgre SQL, Version 8"},
+                              {"3", "oracle1.def", "Oracle-DBF", ""}};
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) g->setCells(c, r, rows[r].at(c));
+
+  g->AutoSizeColumns(nullptr);
+  int sum = 0;
+  for (int c = 0; c < 4; ++c) {
+    EXPECT_GE(g->ColWidths(c), Widest(*g, c) + 5) << "column " << c;
+    sum += g->ColWidths(c);
+  }
+  const int room = g->width() - 2 * g->frameWidth();
+  EXPECT_EQ(room, 640 - 2 * layout->contentsMargins().left() - 2 * g->frameWidth());
+  EXPECT_LE(sum, room);
+  EXPECT_LE(room - sum, 100 + 4) << "spare width left unshared";
+
+  const int before1 = g->ColWidths(1), before2 = g->ColWidths(2);
+  g->LkSpaltenbreiteOptimieren();
+  EXPECT_EQ(g->ColWidths(1), before1);  // the first non-fixed column keeps its width
+  EXPECT_LT(g->ColWidths(2), before2);
+  EXPECT_GE(g->ColWidths(2), Widest(*g, 2));
+  EXPECT_GE(g->ColWidths(3), Widest(*g, 3));
+}
+
+// The fixed row and column stay where they are while the rest scrolls beneath them, and a cell
+// scrolled into view is not left under them.
+TEST(Grid, FixedRowAndColumnStayWhileScrolling) {
+  TOroGrid g;
+  Fill(g, 8, 60);
+  for (int c = 0; c < 8; ++c) g.setColWidths(c, 90);
+  g.resize(300, 200);
+  g.show();
+  const QRect area = g.viewport()->geometry();
+  const int headerHeight = g.rowHeight(0), numberWidth = g.ColWidths(0);
+  const QImage top = g.grab(QRect(area.x(), area.y(), area.width(), headerHeight)).toImage();
+  const QImage left = g.grab(QRect(area.x(), area.y(), numberWidth, area.height())).toImage();
+
+  g.horizontalScrollBar()->setValue(g.horizontalScrollBar()->maximum());
+  EXPECT_GT(g.horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(g.grab(QRect(area.x(), area.y(), numberWidth, area.height())).toImage(), left);
+  EXPECT_NE(g.grab(QRect(area.x(), area.y(), area.width(), headerHeight)).toImage(), top);  // the header row moved along
+
+  g.horizontalScrollBar()->setValue(0);
+  g.verticalScrollBar()->setValue(g.verticalScrollBar()->maximum());
+  EXPECT_GT(g.verticalScrollBar()->value(), 0);
+  EXPECT_EQ(g.grab(QRect(area.x(), area.y(), area.width(), headerHeight)).toImage(), top);
+
+  g.setCurrentCell(5, 6);
+  const QRect cell = g.visualRect(g.model()->index(5, 6));
+  EXPECT_GE(cell.top(), headerHeight);
+  EXPECT_GE(cell.left(), numberWidth);
+  EXPECT_LE(cell.right(), area.width());
 }

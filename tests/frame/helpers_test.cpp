@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <sys/stat.h>
 
 #include "frame/Helpers.h"
+#include "platform/Guard.h"
 #include "platform/Launcher.h"
 #include "platform/RecordingMessageService.h"
 #include "platform/SettingsStore.h"
@@ -56,6 +58,47 @@ TEST(Registry, GarbageFileGivesDefaults) {
   EXPECT_EQ(ReadRegString(kRegKey, "DBSPath", ""), QString());
   WriteRegInteger(kRegKey, "Start_Tag", 5);  // and can still be written
   EXPECT_EQ(ReadRegInteger(kRegKey, "Start_Tag", 0), 5);
+}
+
+// A write that cannot reach the settings file ends in the standard error box, which names the
+// file and the reason; the program goes on and a later write, once the way is clear, succeeds.
+// The obstacles are things in the way, so the writes fail for root too.
+TEST(Registry, FailedWritesRaiseTheSettingsError) {
+  const QString folder = QFileInfo(IniPath()).absolutePath();
+  struct Case {
+    const char* name;
+    std::function<void()> block;
+    std::function<void()> clear;
+  };
+  const Case cases[] = {
+      {"a file where the settings folder belongs",
+       [&] {
+         QFile f(folder);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+       },
+       [&] { QFile::remove(folder); }},
+      {"a folder where the settings file belongs", [&] { ASSERT_TRUE(QDir().mkpath(IniPath())); },
+       [&] { QDir().rmdir(IniPath()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.block();
+    RecordingMessageService messages;
+    EXPECT_FALSE(Guarded([] { WriteRegInteger(kRegKey, "Start_Tag", 14); }));
+    EXPECT_FALSE(Guarded([] { WriteRegStrings(kRegKey, {{"Anz_Old_Files", "1"}, {"Old_File_1", "/a.DBL"}}); }));
+    ASSERT_EQ(messages.entries().size(), 2);
+    for (const RecordingMessageService::Entry& e : messages.entries()) {
+      EXPECT_EQ(e.kind, "error");
+      const QStringList lines = e.text.split("\r\n");
+      ASSERT_EQ(lines.size(), 3) << e.text.toStdString();
+      EXPECT_EQ(lines.at(1), "Datei: " + IniPath());
+      EXPECT_TRUE(lines.at(2).startsWith("Grund: ") && lines.at(2).size() > 8) << e.text.toStdString();
+    }
+    c.clear();
+    WriteRegInteger(kRegKey, "Start_Tag", 15);
+    EXPECT_EQ(ReadRegInteger(kRegKey, "Start_Tag", 0), 15);
+    QDir(folder).removeRecursively();
+  }
 }
 
 TEST(FileNames, SeparatorHelpers) {

@@ -48,6 +48,18 @@ TEST(QuestionBoxes, LookAsTheProgramsOwn) {
   EXPECT_EQ(withHelp->findChild<QPushButton*>("BnAbbrechen")->text(), QStringLiteral("Abbrechen"));
 }
 
+// A short text under a long caption: the box is made wide enough for the title bar to show the
+// caption beside the window's icon and buttons.
+TEST(ErrorBox, WideEnoughForItsCaption) {
+  const QString caption = "Prüfung der Namenslänge und der reservierten Wörter";
+  auto box = QtMessageService::BuildBox(MessageService::Icon::Error, caption, "x");
+  box->show();
+  const int captionWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(caption);
+  EXPECT_GE(box->width(), captionWidth + 150);
+  EXPECT_EQ(box->windowTitle(), caption);
+  EXPECT_EQ(box->icon(), QMessageBox::Critical);
+}
+
 TEST(QuestionBoxes, AnswersForEveryWayOut) {
   struct Case { bool withCancel; Act act; int result; };
   const Case cases[] = {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 
 #include "frame/Helpers.h"
 #include "frame/Records.h"
@@ -130,6 +132,31 @@ TEST(FolderChooser, StartsAtTheDeepestExistingFolderAndReturnsWhatIsTyped) {
   empty.show();
   Click(empty, "BnAbbruch");
   EXPECT_TRUE(empty.GetPath().isEmpty());
+}
+
+// The tree is read in the background; the folder the chooser starts at must stay selected and in
+// view once its many siblings, sorted before it, have arrived.
+TEST(FolderChooser, ShowsAndSelectsTheStartFolder) {
+  const QString root = Fresh("viele/");
+  for (int i = 0; i < 60; ++i) QDir().mkpath(root + QStringLiteral("a%1").arg(i, 2, 10, QLatin1Char('0')));
+  QDir().mkpath(root + "zz");
+  TFVerz chooser;
+  chooser.Prepare(root + "zz", true);
+  chooser.show();
+  auto* tree = Child<QTreeView>(chooser, "VerzBox");
+  auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+  ASSERT_NE(model, nullptr);
+  // Waits for the folder's entries, not for time passing.
+  QTRY_VERIFY_WITH_TIMEOUT(model->index(root + "zz").row() == 60 && model->rowCount(model->index(QDir::cleanPath(root))) == 61,
+                           30000);
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+
+  const QModelIndex current = tree->currentIndex();
+  EXPECT_EQ(model->filePath(current), root + "zz");
+  EXPECT_TRUE(tree->selectionModel()->isSelected(current));
+  const QRect shown = tree->visualRect(current);
+  EXPECT_TRUE(tree->viewport()->rect().contains(shown)) << shown.y() << " of " << tree->viewport()->height();
 }
 
 TEST(FolderChooser, NewFolder) {
