@@ -65,6 +65,20 @@ void FontColorDialog::setChoice(const FontChoice& choice) {
   font.setItalic(choice.italic);
   font.setUnderline(choice.underline);
   font.setStrikeOut(choice.strikeOut);
+  // The dialog looks the style up by its translated name ("Fett") among the font's own style
+  // names ("Bold"); naming the font's own style keeps bold and italic when Qt speaks German.
+  // Of the styles that fit, the shortest name is the plain one ("Bold", not "Condensed Bold").
+  const QString family = font.family();
+  QString fitting;
+  for (const QString& style : QFontDatabase::styles(family)) {
+    const QFont f = QFontDatabase::font(family, style, 12);
+    const bool weightFits = choice.bold ? f.weight() >= QFont::DemiBold
+                                        : f.weight() >= QFont::Light && f.weight() < QFont::DemiBold;
+    if (weightFits && (f.style() != QFont::StyleNormal) == choice.italic &&
+        (fitting.isEmpty() || style.size() < fitting.size()))
+      fitting = style;
+  }
+  if (!fitting.isEmpty()) font.setStyleName(fitting);
   fonts_->setCurrentFont(font);
   givenName_ = choice.name;
   shownName_ = fonts_->currentFont().family();
