@@ -27,6 +27,8 @@ class EntityBoxView;
 class EntityInterface;
 // The model's tables; the model owns them.
 using EntityList = OwnerList<CEntity>;
+class ScriptFile;
+struct InlineConstraints;
 
 // The box's own data. Top and Left are the position at 100 % zoom, which the file stores;
 // ShownTop and ShownLeft are where the box stands at its zoom. Width and Height are as shown.
@@ -172,6 +174,16 @@ class CEntity : public CObject {
   // no relation.
   void LoadFromPaste(BinReader& file);
   void SaveToFileName(const QString& fileName);
+
+  // ---- script statements (logical/script)
+  // CREATE TABLE; every foreign-key column gets its NOT NULL flag set. On SQLite the foreign
+  // keys and checks of the table come inline.
+  void writeEntitySQL(ScriptFile& file, bool sqlite, const QString& prefix, const QString& suffix, bool pkWithName,
+                      const InlineConstraints* inlined = nullptr);
+  void writeCheckConstraintSQL(ScriptFile& file, const QString& prefix, const QString& suffix) const;
+  // fkIndexes has no effect.
+  void writeIndexSQL(ScriptFile& file, const QString& prefix, const QString& suffix, bool pkIndexes,
+                     bool fkIndexes) const;
 
   // ---- example tables
   void CreateExample1(std::int32_t number);

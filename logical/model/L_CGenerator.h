@@ -15,6 +15,7 @@ namespace L {
 class CDataBase_TypListe;
 class CGenerator;
 class CProject;
+class ScriptFile;
 
 // The model's generators; the model owns them.
 using CGeneratorList = OwnerList<CGenerator>;
@@ -41,6 +42,9 @@ class CGenerator : public CObject {
   void Edit(const CDataBase_TypListe& catalogue);
   // Generators are edited with their catalogue only.
   void Edit() override {}
+
+  void writeSQL(ScriptFile& file, const QString& prefix, const QString& suffix,
+                const CDataBase_TypListe& catalogue) const;
 
   // The record stores no object number: a generator read keeps the number it drew.
   void SaveToFile(BinWriter& file) const;

@@ -16,7 +16,9 @@ class CCounter;
 
 namespace L {
 
+class CEntity;
 class CProject;
+class ScriptFile;
 class CRelation;
 // The model's relations; the model owns them.
 using RelationList = OwnerList<CRelation>;
@@ -86,6 +88,10 @@ class CRelation : public CObject {
   // Keeps the list; the change count grows only when it differs from the one held.
   void setSegments(const QList<TRelationGraphicRec>& segments);
   std::uint64_t getSegmentsChangeCount() const { return SegmentsChanges; }
+
+  // The foreign-key statement; nothing when no column pair names existing columns.
+  void writeSQL(ScriptFile& file, const QString& prefix, const QString& suffix, const CEntity& parent,
+                const CEntity& child) const;
 
   // ---- file
   std::int32_t getRecordVersion() const { return RecordVersion; }

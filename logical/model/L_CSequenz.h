@@ -14,6 +14,7 @@ namespace L {
 
 class CDataBase_TypListe;
 class CProject;
+class ScriptFile;
 class CSequenz;
 
 // The model's sequences; the model owns them.
@@ -55,6 +56,9 @@ class CSequenz : public CObject {
   void Edit(const CDataBase_TypListe& catalogue);
   // Sequences are edited with their catalogue only.
   void Edit() override {}
+
+  void writeSQL(ScriptFile& file, const QString& prefix, const QString& suffix,
+                const CDataBase_TypListe& catalogue) const;
 
   // The record stores no object number: a sequence read keeps the number it drew.
   void SaveToFile(BinWriter& file) const;

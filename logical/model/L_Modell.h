@@ -25,6 +25,8 @@ class CDataBase_TypListe;
 class CDomain;
 class CProject;
 class EntityBoxView;
+class ScriptFile;
+struct InlineConstraints;
 
 class CModell {
  public:
@@ -106,6 +108,14 @@ class CModell {
   // A box moved, was resized or changed its zoom: its lines and those that depend on them get
   // their segments anew. The result is always that of Relayout().
   QStringList BoxChanged(CEntity* table);
+
+  // The statements of the table at that position (logical/script).
+  void writeEntitySQL(ScriptFile& file, const QString& prefix, const QString& suffix, std::int32_t index,
+                      bool pkWithName, const InlineConstraints* inlined = nullptr);
+  void writeCheckConstraintSQL(ScriptFile& file, const QString& prefix, const QString& suffix,
+                               std::int32_t index) const;
+  void writeIndexSQL(ScriptFile& file, const QString& prefix, const QString& suffix, std::int32_t index,
+                     bool pkIndexes, bool fkIndexes) const;
 
   void SaveToFile(BinWriter& file);
   // Reads a model record into this new, empty model.

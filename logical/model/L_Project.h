@@ -17,6 +17,8 @@ class BinWriter;
 namespace L {
 
 class EntityInterface;
+class ScriptFile;
+struct TScriptOptions;
 
 class CProject {
  public:
@@ -90,6 +92,12 @@ class CProject {
 
   // The check of the current model.
   bool CheckModell() const;
+
+  // The script of the current model into that file; false, after a notice, when its folder
+  // does not exist. A failed write raises the I/O error and leaves an earlier file as it was.
+  bool WriteSQLScript(const QString& fileName, const TScriptOptions& options);
+  // The script's text, for a file of that name.
+  void BuildSQLScript(ScriptFile& file, const QString& fileName, const TScriptOptions& options);
 
   // ---- dialogs; each true after OK
   bool ShowProjectEinst();

@@ -1,0 +1,30 @@
+#pragma once
+// Small pieces that several statements of a script share.
+#include <QString>
+#include <QStringList>
+
+namespace L {
+
+class CDataBase_TypListe;
+class CEntity;
+class CRelation;
+
+namespace script {
+
+// The target system whose tables take their keys as columns and their constraints inline.
+bool IsSQLite(const CDataBase_TypListe& catalogue);
+bool IsPostgres(const CDataBase_TypListe& catalogue);
+// Comments of this system are lines ("#", "--"), not "/* */" blocks.
+bool CommentsAreLines(const CDataBase_TypListe& catalogue);
+// The name in the system's identifier brackets.
+QString Bracketed(const CDataBase_TypListe& catalogue, const QString& name);
+// The name in brackets only when it holds a blank.
+QString BracketedIfBlank(const CDataBase_TypListe& catalogue, const QString& name);
+
+// The column lists of a relation's foreign key, each name bracketed, from the pairs whose two
+// columns both exist. False when no pair is usable.
+bool ForeignKeyColumns(const CRelation& relation, const CEntity& parent, const CEntity& child,
+                       const CDataBase_TypListe& catalogue, QString& childList, QString& parentList);
+
+}  // namespace script
+}  // namespace L

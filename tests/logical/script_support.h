@@ -1,0 +1,76 @@
+#pragma once
+// A project for one built-in target system and the texts its statements give.
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <memory>
+
+#include "catalog/L_DataBase_TypListe.h"
+#include "logical/model/L_Project.h"
+#include "logical/script/L_ScriptFile.h"
+#include "logical/script/L_ScriptOptions.h"
+#include "support/ScopedDefDir.h"
+
+namespace sscript {
+
+// Lines joined with CR LF, each line ended.
+inline QString Lines(const QStringList& lines) {
+  QString s;
+  for (const QString& l : lines) s += l + "\r\n";
+  return s;
+}
+
+// A text written with LF line ends, as it stands in a file with CR LF.
+inline QString Crlf(const char* text) { return QString::fromUtf8(text).replace("\n", "\r\n"); }
+
+class Target {
+ public:
+  // A definition file name of the built-in set.
+  explicit Target(const QString& def) : project(std::make_unique<L::CProject>()) {
+    project->Init(QString());
+    *project->getDataBase_TypListe() = Catalogue(def);
+  }
+
+  // The catalogue of a built-in definition, read once per test process.
+  static const L::CDataBase_TypListe& Catalogue(const QString& def) {
+    static std::map<QString, L::CDataBase_TypListe> read;
+    auto it = read.find(def);
+    if (it == read.end()) {
+      ScopedDefDir defs;
+      L::CDataBase_TypListe::WriteDefaultDefFiles();
+      it = read.emplace(def, L::CDataBase_TypListe()).first;
+      it->second.LoadFromDefFile(defs.path(def));
+    }
+    return it->second;
+  }
+
+  L::CProject& p() { return *project; }
+  L::CModell& model() { return *project->getModell(); }
+  const L::CDataBase_TypListe& catalogue() { return *project->getDataBase_TypListe(); }
+
+  QString table(std::int32_t index, bool pkWithName = true, const L::InlineConstraints* inl = nullptr) {
+    L::ScriptFile f;
+    model().writeEntitySQL(f, "", "", index, pkWithName, inl);
+    return f.text();
+  }
+  QString checks(std::int32_t index) {
+    L::ScriptFile f;
+    model().writeCheckConstraintSQL(f, "", "", index);
+    return f.text();
+  }
+  QString indexes(std::int32_t index, bool pk = true) {
+    L::ScriptFile f;
+    model().writeIndexSQL(f, "", "", index, pk, true);
+    return f.text();
+  }
+  QString script(const L::TScriptOptions& o, const QString& fileName = "/tmp/x.sql") {
+    L::ScriptFile f(o.java, !catalogue().getBlockCommentBegin().startsWith("/*"));
+    project->BuildSQLScript(f, fileName, o);
+    return f.text();
+  }
+
+ private:
+  std::unique_ptr<L::CProject> project;
+};
+
+}  // namespace sscript
