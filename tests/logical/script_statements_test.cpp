@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "logical/script/L_ScriptFile.h"
 #include "logical/script_models.h"
@@ -206,8 +207,7 @@ TEST_F(ScriptStatementsTest, TypeOutsideTheCatalogue) {
   tab->getAttrib(0)->setDBS_DataTyp("INTEGER", 0, 0);
   // A column whose type index the catalogue does not hold, as a damaged file leaves it.
   L::CProject other;
-  L::CAttrib* stray = new L::CAttrib(other.getDataBase_TypListe(), "X", other.getCounter());
-  tab->addAttrib(stray);
+  tab->addAttrib(std::make_unique<L::CAttrib>(other.getDataBase_TypListe(), "X", other.getCounter()));
   messages.clear();
   EXPECT_EQ(t.table(0), Lines({"CREATE TABLE T (", "  A  INTEGER,", "  B  INTEGER,", "  X", "", ");", ""}));
   ASSERT_FALSE(messages.entries().isEmpty());
