@@ -12,6 +12,7 @@
 #include "platform/RecordingMessageService.h"
 #include "platform/SettingsStore.h"
 #include "support/RecordingLauncher.h"
+#include "support/ScopedFolders.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -173,7 +174,7 @@ TEST(TempFiles, AFolderPlantedAsALinkIsRefused) {
 
 TEST(ProgDir, LiesBelowTheUsersDataFolder) {
   const QByteArray saved = qgetenv("XDG_DATA_HOME");
-  const QString savedProgDir = ProgDir;
+  ScopedFolders folders;
   const QString root = TestEnvironment::Root();
   const QString fallback = QDir::homePath() + "/.local/share/BRAVOLT/QUANDREL/";
   ASSERT_TRUE(fallback.startsWith(root));  // the test's home, never the user's
@@ -199,7 +200,6 @@ TEST(ProgDir, LiesBelowTheUsersDataFolder) {
     EXPECT_TRUE(QDir(ProgDir).exists()) << ProgDir.toStdString();
   }
   qputenv("XDG_DATA_HOME", saved);
-  ProgDir = savedProgDir;
 }
 
 TEST(ExecuteFile, BoxesFollowTheResultCode) {

@@ -20,6 +20,7 @@
 #include "mainwin_fakes.h"
 #include "platform/RecordingMessageService.h"
 #include "support/RecordingLauncher.h"
+#include "support/ScopedFolders.h"
 #include "support/TestEnvironment.h"
 #include "support/TimerCheck.h"
 
@@ -117,7 +118,7 @@ TEST_F(MainWindow, StartsWithItsListsFoldersAndNoTimerWithoutParameters) {
 }
 
 TEST_F(MainWindow, FoldersThatCannotBeMadeFallBackToTheProgramFolder) {
-  const QString progDir = ProgDir, dbsDir = DBSDir, defDir = DefDir;
+  ScopedFolders folders;
   const QString blocked = TestEnvironment::Root() + "blocked/";
   const QString gone = TestEnvironment::Root() + "blockfile/prog/";  // below a plain file
   QDir().mkpath(blocked);
@@ -166,13 +167,10 @@ TEST_F(MainWindow, FoldersThatCannotBeMadeFallBackToTheProgramFolder) {
     }
     main.reset();
   }
-  ProgDir = progDir;
-  DBSDir = dbsDir;
-  DefDir = defDir;
 }
 
 TEST_F(MainWindow, FoldersStoredWithoutTheirSlashAreReadBackWithIt) {
-  const QString progDir = ProgDir, dbsDir = DBSDir, defDir = DefDir;
+  ScopedFolders folders;
   const QString defs = TestEnvironment::Root() + "eigene-defs", dbs = TestEnvironment::Root() + "eigene-dbs";
   QDir().mkpath(defs);
   QDir().mkpath(dbs);
@@ -184,10 +182,6 @@ TEST_F(MainWindow, FoldersStoredWithoutTheirSlashAreReadBackWithIt) {
   EXPECT_EQ(ReadRegString(kRegKey, "DefPath", ""), defs + "/");
   EXPECT_EQ(ReadRegString(kRegKey, "DataPath", ""), dbs + "/");
   EXPECT_TRUE(messages.entries().isEmpty());
-  main.reset();
-  ProgDir = progDir;
-  DBSDir = dbsDir;
-  DefDir = defDir;
 }
 
 TEST_F(MainWindow, SecondInstanceAndCalculatorGoThroughTheLauncher) {

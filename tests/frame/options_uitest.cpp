@@ -20,6 +20,7 @@
 #include "platform/ui/ChoiceDialogs.h"
 #include "platform/ui/PagedPanels.h"
 #include "platform/ui/SpinEdit.h"
+#include "support/ScopedFolders.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -41,20 +42,12 @@ QString Fresh(const QString& name) {
   return dir;
 }
 
-// Keeps the folder settings of the process as they were.
-struct FolderGuard {
-  QString dbs = DBSDir, def = DefDir;
-  ~FolderGuard() {
-    DBSDir = dbs;
-    DefDir = def;
-  }
-};
 
 }  // namespace
 
 TEST(Options, OkCreatesAndStoresTheDataFolderWithItsSlash) {
   RecordingMessageService messages;
-  FolderGuard guard;
+  ScopedFolders folders;
   TFOptionen dialog;
   dialog.Prepare(false);
   EXPECT_FALSE(Child<QLabel>(dialog, "LPathNoExists")->isVisibleTo(&dialog));
@@ -76,7 +69,7 @@ TEST(Options, OkCreatesAndStoresTheDataFolderWithItsSlash) {
 
 TEST(Options, AFolderThatCannotBeMadeKeepsTheDialogOpenAndChangesNothing) {
   RecordingMessageService messages;
-  FolderGuard guard;
+  ScopedFolders folders;
   WriteRegString(kRegKey, "DataPath", "/vorher/");
   const QString before = DBSDir;
   TFOptionen dialog;
@@ -96,7 +89,8 @@ TEST(Options, AFolderThatCannotBeMadeKeepsTheDialogOpenAndChangesNothing) {
 }
 
 TEST(Options, TheFolderChooserFillsOnlyTheEdit) {
-  FolderGuard guard;
+  ScopedFolders folders;
+  const QString before = DBSDir;
   TFOptionen dialog;
   QStringList starts;
   QString answer = "/gewaehlt/ordner";
@@ -111,7 +105,7 @@ TEST(Options, TheFolderChooserFillsOnlyTheEdit) {
   Click(dialog, "BnDBSOeffnen");
   EXPECT_EQ(starts.last(), "/gewaehlt/ordner");
   EXPECT_EQ(Child<QLineEdit>(dialog, "E_Datapath")->text(), "/gewaehlt/ordner");
-  EXPECT_EQ(DBSDir, guard.dbs);
+  EXPECT_EQ(DBSDir, before);
 }
 
 TEST(FolderChooser, StartsAtTheDeepestExistingFolderAndReturnsWhatIsTyped) {
