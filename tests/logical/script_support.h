@@ -10,6 +10,7 @@
 #include "logical/script/L_ScriptFile.h"
 #include "logical/script/L_ScriptOptions.h"
 #include "support/ScopedDefDir.h"
+#include "support/TestDialogService.h"
 
 namespace sscript {
 
@@ -45,6 +46,19 @@ class Target {
   }
 
   L::CProject& p() { return *project; }
+
+  // Saves the project under that name and reads it back into a fresh project, as a user's
+  // model comes back from its file.
+  void reopen(const QString& fileName) {
+    {
+      TestDialogService dialogs;
+      dialogs.saveAnswer = fileName;
+      QString chosen;
+      project->SaveAs(chosen);
+    }
+    project = std::make_unique<L::CProject>();
+    project->OpenFile(fileName);
+  }
   L::CModell& model() { return *project->getModell(); }
   const L::CDataBase_TypListe& catalogue() { return *project->getDataBase_TypListe(); }
 

@@ -19,39 +19,13 @@ using smodel::AddGenerator;
 using smodel::AddRelation;
 using smodel::AddSequenz;
 using smodel::AddTable;
+using smodel::SmallModel;
+using smodel::Types;
 using sscript::Crlf;
 using sscript::Lines;
 using sscript::Target;
 
 namespace {
-
-struct Types {
-  QString integer = "INTEGER";
-  std::int32_t intLen = 0;
-  QString text = "VARCHAR";
-  QString numeric = "NUMERIC";
-};
-
-// Two tables, one relation, one sequence; the key of KUNDE counts itself on systems with identity.
-void SmallModel(L::CProject& p, const Types& ty, bool identity = false) {
-  auto* kunde = AddTable(p, "KUNDE", "PK_KUNDE",
-                         {{"KNR", ty.integer, ty.intLen, 0, true}, {"NAME", ty.text, 40, 0, false, true}});
-  if (identity) {
-    kunde->getAttrib(0)->setIdentity(true);
-    kunde->getAttrib(0)->setIdentityStart(1);
-    kunde->getAttrib(0)->setIdentityIncrement(1);
-  }
-  auto* auftrag = AddTable(p, "AUFTRAG", "PK_AUFTRAG", {{"ANR", ty.integer, ty.intLen, 0, true}});
-  AddForeignKey(p, "KUNDE_AUFTRAG", "FK_AUFTRAG_KUNDE", kunde, kunde->getAttrib(0), auftrag, "KNR");
-  auto* betrag = AddColumn(p, auftrag, {"BETRAG", ty.numeric, 8, 2});
-  betrag->setDefaultNumeric(0);
-  betrag->setCheck(true);
-  betrag->setCheckName("CC_BETRAG");
-  betrag->setCheckText("CHECK (BETRAG >= 0)");
-  auto* s = AddSequenz(p, "SEQ_AUFTRAG");
-  s->setStart(1);
-  s->setStep(1);
-}
 
 L::TScriptOptions GoldenOptions() {
   L::TScriptOptions o;

@@ -1,0 +1,155 @@
+// Generated scripts for SQLite run in an in-memory database, statement by statement, with
+// foreign keys enforced; every statement must be accepted and the database must hold what the
+// model promises.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <functional>
+
+#include "engines/engine_support.h"
+#include "logical/model/L_ExampleTables.h"
+#include "logical/script_support.h"
+#include "platform/RecordingMessageService.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+class Database {
+ public:
+  Database() {
+    sqlite3_open(":memory:", &db_);
+    exec("PRAGMA foreign_keys = ON");
+  }
+  ~Database() { sqlite3_close(db_); }
+
+  // Runs every statement of the script in turn; the first refused one is described.
+  QString run(const QString& script) {
+    const QByteArray utf8 = script.toUtf8();
+    const char* tail = utf8.constData();
+    while (*tail) {
+      const char* begin = tail;
+      sqlite3_stmt* stmt = nullptr;
+      int rc = sqlite3_prepare_v2(db_, begin, -1, &stmt, &tail);
+      if (rc == SQLITE_OK && stmt) {
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        }
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+      }
+      sqlite3_finalize(stmt);
+      if (rc != SQLITE_OK) {
+        const int line = 1 + QByteArray(utf8.constData(), begin - utf8.constData()).count('\n');
+        return QString("line %1: %2\n%3").arg(line).arg(sqlite3_errmsg(db_)).arg(QString::fromUtf8(begin).left(300));
+      }
+      if (!stmt) break;  // only comments or blanks were left
+    }
+    return QString();
+  }
+
+  int count(const char* sql) {
+    sqlite3_stmt* stmt = nullptr;
+    int n = -1;
+    if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+      n = sqlite3_column_int(stmt, 0);
+    }
+    sqlite3_finalize(stmt);
+    return n;
+  }
+
+  smodel::Counts counts() {
+    smodel::Counts c;
+    c.tables = count("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name <> 'sqlite_sequence'");
+    c.primaryKeys = count(
+        "SELECT count(DISTINCT m.name) FROM sqlite_master m, pragma_table_info(m.name) p "
+        "WHERE m.type = 'table' AND p.pk > 0");
+    c.foreignKeys = count(
+        "SELECT count(*) FROM sqlite_master m, pragma_foreign_key_list(m.name) f "
+        "WHERE m.type = 'table' AND f.seq = 0");
+    // A check is a clause of the stored CREATE TABLE text.
+    c.checks = count(
+        "WITH RECURSIVE s(rest, n) AS (SELECT group_concat(sql, ' '), 0 FROM sqlite_master WHERE type = 'table' "
+        "UNION ALL SELECT substr(rest, instr(rest, 'CHECK (') + 7), n + 1 FROM s WHERE instr(rest, 'CHECK (') > 0) "
+        "SELECT max(n) FROM s");
+    c.indexes = count("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name LIKE 'IDX\\_%' ESCAPE '\\'");
+    return c;
+  }
+
+ private:
+  void exec(const char* sql) { sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+  sqlite3* db_ = nullptr;
+};
+
+L::TScriptOptions EveryOption() {
+  L::TScriptOptions o;
+  o.generators = o.sequences = o.comments = o.pkIndexes = o.fkIndexes = true;
+  o.variante = 1;
+  return o;
+}
+
+struct Model {
+  const char* what;
+  std::function<void(L::CProject&)> build;
+};
+
+TEST(SQLiteEngineTest, EveryModelRunsWithDefaultsAndEveryOption) {
+  RecordingMessageService messages;
+  const smodel::Types ty;
+  const QList<Model> models = {
+      {"example 1", [](L::CProject& p) { L::InsertExampleTables(p, 1); }},
+      {"example 2", [](L::CProject& p) { L::InsertExampleTables(p, 2); }},
+      {"example 3", [](L::CProject& p) { L::InsertExampleTables(p, 3); }},
+      {"small model", [ty](L::CProject& p) { smodel::SmallModel(p, ty, false, false); }},
+      {"chain of 200", [ty](L::CProject& p) { smodel::ChainModel(p, ty, 200); }},
+      {"torture", [ty](L::CProject& p) { smodel::TortureModel(p, ty); }},
+  };
+  for (const Model& m : models) {
+    for (const L::TScriptOptions& o : {L::TScriptOptions(), EveryOption()}) {
+      SCOPED_TRACE(QString("%1, comments %2").arg(m.what).arg(o.comments).toStdString());
+      sscript::Target t("sqlite.def");
+      m.build(t.p());
+      // Key names are given to single-column keys when a model is read.
+      const int tables = t.model().getEntityCount();
+      t.reopen(TestEnvironment::Root() + "tmp/engine.dbl");
+      ASSERT_EQ(t.model().getEntityCount(), tables) << messages.texts().join("|").toStdString();
+      t.p().setSQL_Orders(1, "CREATE VIEW V_ONE AS SELECT 1 AS ONE;");
+      // The examples name CHAR, which SQLite lacks: the catalogue's fallback is reported then.
+      messages.clear();
+      EXPECT_TRUE(t.p().CheckModell());
+      const QString script = t.script(o);
+      EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join("|").toStdString();
+      Database db;
+      EXPECT_EQ(db.run(script), QString()) << script.toStdString();
+      const smodel::Counts expected = engine::Expected(t.model(), o);
+      EXPECT_EQ(db.counts(), expected);
+      EXPECT_EQ(expected.tables, tables);
+    }
+  }
+}
+
+TEST(SQLiteEngineTest, JavaVariantDecodedRuns) {
+  RecordingMessageService messages;
+  sscript::Target t("sqlite.def");
+  smodel::TortureModel(t.p(), smodel::Types());
+  L::TScriptOptions o = EveryOption();
+  o.java = true;
+  const QString java = t.script(o);
+  ASSERT_TRUE(java.contains("public static String getCreateTables() {"));
+  Database db;
+  EXPECT_EQ(db.run(engine::DecodeJava(java)), QString());
+  o.java = false;
+  EXPECT_EQ(db.counts(), engine::Expected(t.model(), o));
+}
+
+// The rows the foreign keys were written for are enforced by the engine.
+TEST(SQLiteEngineTest, ForeignKeysAreEnforced) {
+  RecordingMessageService messages;
+  sscript::Target t("sqlite.def");
+  smodel::SmallModel(t.p(), smodel::Types(), false, false);
+  Database db;
+  ASSERT_EQ(db.run(t.script(L::TScriptOptions())), QString());
+  EXPECT_EQ(db.run("INSERT INTO KUNDE (KNR, NAME) VALUES (1, 'A');"), QString());
+  EXPECT_EQ(db.run("INSERT INTO AUFTRAG (ANR, KNR) VALUES (1, 1);"), QString());
+  EXPECT_NE(db.run("INSERT INTO AUFTRAG (ANR, KNR) VALUES (2, 99);"), QString());
+  EXPECT_NE(db.run("INSERT INTO AUFTRAG (ANR, KNR, BETRAG) VALUES (3, 1, -1);"), QString());
+}
+
+}  // namespace
