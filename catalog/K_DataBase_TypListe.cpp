@@ -5,6 +5,7 @@
 #include "catalog/DefText.h"
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
+#include "platform/Codec.h"
 #include "platform/IOError.h"
 
 namespace K {
@@ -19,6 +20,17 @@ QString CDataBase_TypListe::getReservedWord(std::int32_t index) const {
   QString w;
   lists_.getReservedWord(index, w);
   return w;
+}
+
+std::int32_t CDataBase_TypListe::getDataTypIndexNoCase(const QString& typeName) const {
+  if (!noCaseValid_) {
+    noCaseIndex_.clear();
+    for (std::int32_t i = getDataTypCount() - 1; i >= 0; --i) {
+      noCaseIndex_.insert(codec::AnsiUpperCase(getDataTyp(i).Name), i);
+    }
+    noCaseValid_ = true;
+  }
+  return noCaseIndex_.value(codec::AnsiUpperCase(typeName), -1);
 }
 
 bool CDataBase_TypListe::CheckNameLength(bool useBox, const QString& kind, const QString& name) const {
@@ -60,6 +72,7 @@ void CDataBase_TypListe::LoadFromFile(BinReader& file) {
   file.readInt32();  // reserved
   file.readInt32();
   lists_.clear();
+  noCaseValid_ = false;
   const std::int32_t types = file.readCount(8);
   for (std::int32_t i = 0; i < types; ++i) {
     TDataTyp t;

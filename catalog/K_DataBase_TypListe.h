@@ -1,6 +1,7 @@
 #pragma once
 // The generic type list of a conceptual model: data types, reserved words and the maximum name
 // length from "erm.def", stored in the model file as the type-list block.
+#include <QHash>
 #include <QString>
 #include <cstdint>
 
@@ -35,6 +36,8 @@ class CDataBase_TypListe {
   // Look-ups without messages; -1 when there is none.
   std::int32_t getDataTypIndex(const QString& typeName) const { return lists_.indexOfName(typeName); }
   std::int32_t getFirstDataTypIndexOfCode(std::int32_t code) const { return lists_.indexOfCode(code); }
+  // The first entry whose name equals typeName without regard to case (by the code page).
+  std::int32_t getDataTypIndexNoCase(const QString& typeName) const;
 
   bool CheckNameLength(bool useBox, const QString& kind, const QString& name) const;
   bool CheckReservedWord(const QString& name) const;
@@ -57,6 +60,9 @@ class CDataBase_TypListe {
   QString DefaultStringTyp = QStringLiteral("CHAR");
   std::int32_t FirstStringTypIndex = -1;
   std::int32_t MaxNameLength = 0;
+  // Upper-cased name -> first index; built on first use after the lists changed.
+  mutable QHash<QString, std::int32_t> noCaseIndex_;
+  mutable bool noCaseValid_ = false;
 };
 
 // Writes "erm.def" into the definition folder; an existing one is replaced.

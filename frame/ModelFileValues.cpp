@@ -132,6 +132,46 @@ std::int32_t BinReader::readCount(qsizetype minBytesPerItem) {
   return n;
 }
 
+std::int32_t ReadRecordVersion(BinReader& file, std::int32_t newest) {
+  const std::int32_t version = file.readInt32();
+  if (version > newest) throw IOError::Code(100);
+  return version;
+}
+
+void SaveUnderNameGuarded(QString& fileName, bool& noName, const QString& newName,
+                          const std::function<void()>& save) {
+  const QString previousName = fileName;
+  const bool previousNoName = noName;
+  fileName = newName;
+  noName = false;
+  try {
+    save();
+  } catch (...) {
+    fileName = previousName;
+    noName = previousNoName;
+    throw;
+  }
+}
+
+bool OpenFileGuarded(QString& fileName, bool& noName, const QString& name, const std::function<bool()>& load) {
+  fileName = name;
+  noName = false;
+  bool read = false;
+  try {
+    read = load();
+  } catch (...) {
+    // What was read so far must never be saved over the file it came from.
+    fileName.clear();
+    noName = true;
+    throw;
+  }
+  if (!read) {
+    fileName.clear();
+    noName = true;
+  }
+  return read;
+}
+
 void WriteLStr(BinWriter& file, const QString& text) {
   const QByteArray bytes = codec::ToAnsi(text);
   file.writeInt32(static_cast<std::int32_t>(bytes.size()));

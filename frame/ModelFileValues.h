@@ -70,6 +70,10 @@ class BinReader {
   qsizetype total_ = 0;        // stream length
 };
 
+// Reads the version that starts a record. A version newer than the newest the program writes
+// is refused with the read error rather than parsed with an older layout.
+std::int32_t ReadRecordVersion(BinReader& file, std::int32_t newest);
+
 void WriteLStr(BinWriter& file, const QString& text);
 void ReadLStr(BinReader& file, QString& text);
 QString ReadLStr(BinReader& file);
@@ -82,3 +86,10 @@ void OpenFileForReading(QFile& file);
 void SaveFileAtomically(const QString& path, const QByteArray& bytes);
 // The same for a file that write produces piece by piece.
 void SaveFileAtomically(const QString& path, const std::function<void(BinWriter&)>& write);
+
+// A model's file name kept in step with a save or load that may fail part-way: on failure the
+// previous name (or none, after a load) is put back and the failure travels on.
+void SaveUnderNameGuarded(QString& fileName, bool& noName, const QString& newName,
+                          const std::function<void()>& save);
+// True when load read the file; a refused or failed read leaves no file name behind.
+bool OpenFileGuarded(QString& fileName, bool& noName, const QString& name, const std::function<bool()>& load);

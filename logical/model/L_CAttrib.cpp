@@ -3,6 +3,7 @@
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
+#include "frame/ModelNames.h"
 #include "frame/Records.h"
 #include "platform/Codec.h"
 
@@ -183,33 +184,7 @@ void CAttrib::clearDefault() {
 }
 
 QString CAttrib::getDefaultString(bool quote) const {
-  if (!HasDefault) return QString();
-  switch (DataTypID) {
-    case T_INT:
-    case T_INT_N:
-      return QString::number(DefaultInt);
-    case T_FLOAT:
-      return FloatToStrDot(DefaultFloat);
-    case T_NUMERIC:
-      return FloatToStrDot(DefaultNumeric);
-    case T_STRING:
-    case T_VSTRING:
-      if (!quote) return DefaultStr;
-      // An SQL literal: an apostrophe inside is doubled.
-      return QLatin1Char('\'') + QString(DefaultStr).replace(QLatin1Char('\''), QStringLiteral("''")) +
-             QLatin1Char('\'');
-    case T_DATE:
-    case T_TIME:
-    case T_DATETIME:
-    case T_CURRENCY:
-    case T_BOOL:
-      return DefaultStr;
-    default:
-      if (DataTypID >= T_BLOB && DataTypID <= T_MEMO) return QString();
-      ShowErrorBox(kFehler, QStringLiteral("Fehlerhafter Index in der Case-Bedingung, Modul CAttrib, "
-                                           "Methode getDefaultString"));
-      return QStringLiteral("ERROR");
-  }
+  return DefaultValueText(DataTypID, {HasDefault, DefaultInt, DefaultFloat, DefaultStr, DefaultNumeric}, quote);
 }
 
 // ---- file

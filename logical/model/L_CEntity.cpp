@@ -6,6 +6,7 @@
 #include "frame/DiagramZoom.h"
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
+#include "frame/ModelNames.h"
 #include "frame/Records.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_DialogService.h"
@@ -29,24 +30,10 @@ std::uint8_t ReadRawByte(BinReader& file) { return static_cast<std::uint8_t>(fil
 
 }  // namespace
 
-QString CEntity::MakeKurzName(const QString& name) {
-  const QString head = codec::AnsiLowerCase(TrimControl(name).left(8));
-  QString result;
-  for (const QChar c : head) {
-    const char16_t u = c.unicode();
-    if ((u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z')) {
-      result.append(c);
-    } else if (u == u' ' || u == u'-') {
-      result.append(QLatin1Char('_'));
-    }
-  }
-  return result;
-}
-
 CEntity::CEntity(const QString& name, bool withBox, CProject* project, CCounter* counter,
                  CDataBase_TypListe* catalogue)
     : CObject(name, kTypEntity, counter->getNext()),
-      KurzName(MakeKurzName(name)),
+      KurzName(::MakeKurzName(name)),
       HasBox(withBox),
       Counter(counter),
       Project(project),
@@ -281,16 +268,7 @@ void CEntity::SaveToFile(BinWriter& file) {
   file.writeInt32(static_cast<std::int32_t>(Attribs.size()));
   for (CAttrib* a : Attribs) a->SaveToFile(file);
   for (int i = 0; i < 3; ++i) file.writeInt32(0);
-  // The box record.
-  file.writeInt32(static_cast<std::int32_t>(Box.BackColor));
-  file.writeInt32(static_cast<std::int32_t>(Box.LinieColor));
-  file.writeInt32(4);
-  file.writeInt32(static_cast<std::int32_t>(Box.HeaderColor));
-  file.writeInt32(static_cast<std::int32_t>(Box.PKFKColor));
-  file.writeInt32(static_cast<std::int32_t>(Box.AttribColor));
-  file.writeInt32(static_cast<std::int32_t>(Box.DatentypColor));
-  file.writeInt32(Box.Top);
-  file.writeInt32(Box.Left);
+  WriteEntityBoxRecord(file, Box);
 }
 
 void CEntity::LoadFromFile(BinReader& file, bool keepForeignKeys) { readRecord(file, false, keepForeignKeys); }
@@ -340,15 +318,7 @@ void CEntity::readRecord(BinReader& file, bool paste, bool keepForeignKeys) {
   for (int i = 0; i < 3; ++i) file.readInt32();
 
   // The box record; the box keeps the stored size until it measures itself.
-  Box.BackColor = static_cast<TColor>(file.readInt32());
-  Box.LinieColor = static_cast<TColor>(file.readInt32());
-  file.readInt32();
-  Box.HeaderColor = static_cast<TColor>(file.readInt32());
-  Box.PKFKColor = static_cast<TColor>(file.readInt32());
-  Box.AttribColor = static_cast<TColor>(file.readInt32());
-  Box.DatentypColor = static_cast<TColor>(file.readInt32());
-  Box.Top = file.readInt32();
-  Box.Left = file.readInt32();
+  ReadEntityBoxRecord(file, Box);
   Box.ShownTop = ZoomScale(Box.Top, Box.Zoom, 100);
   Box.ShownLeft = ZoomScale(Box.Left, Box.Zoom, 100);
   Box.Width = Width;

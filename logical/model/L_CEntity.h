@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "frame/EntityBoxRecord.h"
+#include "frame/ModelNames.h"
 #include "frame/OwnerList.h"
 #include "logical/diagram/L_Stations.h"
 #include "logical/model/L_CObject.h"
@@ -29,24 +31,6 @@ class EntityInterface;
 using EntityList = OwnerList<CEntity>;
 class ScriptFile;
 struct InlineConstraints;
-
-// The box's own data. Top and Left are the position at 100 % zoom, which the file stores;
-// ShownTop and ShownLeft are where the box stands at its zoom. Width and Height are as shown.
-struct TEntityBox {
-  TColor BackColor = 0xF0F0F0;
-  TColor HeaderColor = 0xFF0000;
-  TColor PKFKColor = 0x0000FF;
-  TColor AttribColor = 0;
-  TColor DatentypColor = 0;
-  TColor LinieColor = 0;
-  std::int32_t Top = 100;
-  std::int32_t Left = 100;
-  std::int32_t Width = 100;
-  std::int32_t Height = 200;
-  std::int32_t ShownTop = 100;
-  std::int32_t ShownLeft = 100;
-  std::int32_t Zoom = 100;
-};
 
 class CEntity : public CObject {
  public:
@@ -189,9 +173,7 @@ class CEntity : public CObject {
   void CreateExample1(std::int32_t number);
   void CreateExample2(std::int32_t number);
 
-  // Short name of a table name: trimmed, first 8 characters, lower case; a-z and 0-9 kept,
-  // blank and '-' become '_', the rest is dropped.
-  static QString MakeKurzName(const QString& name);
+  static QString MakeKurzName(const QString& name) { return ::MakeKurzName(name); }
 
  private:
   void readRecord(BinReader& file, bool paste, bool keepForeignKeys);

@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdint>
 
-class BinReader;
+#include "frame/ModelFileValues.h"
 
 namespace L {
 
@@ -44,8 +44,6 @@ class CObject {
   QString Name;
 };
 
-// Reads the version that starts a record. A version newer than the newest the program
-// writes is refused with the read error rather than parsed with an older layout.
-std::int32_t ReadRecordVersion(BinReader& file, std::int32_t newest);
+using ::ReadRecordVersion;
 
 }  // namespace L

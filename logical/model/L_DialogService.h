@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "frame/SaveDialogRequest.h"
 #include "platform/Colors.h"
 
 class CCounter;
@@ -19,16 +20,7 @@ class CProject;
 class CRelation;
 class CSequenz;
 
-// What a save dialog is asked to show.
-struct SaveDialogRequest {
-  QString title;
-  QString defaultExt;  // added by the dialog when no extension was typed
-  QString initialDir;
-  QString filter;      // "text|pattern|text|pattern|"
-  QString fileName;    // preset
-  // "Speichern unter": ask before overwriting, path must exist, sizable, help button.
-  bool saveAsOptions = false;
-};
+using SaveDialogRequest = ::SaveDialogRequest;
 
 enum class ListDialog { Entities, Relations, Domains, Generatoren, Sequenzen };
 

@@ -6,6 +6,7 @@
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/Helpers.h"
 #include "frame/Messages.h"
+#include "frame/ModelFileValues.h"
 #include "logical/model/L_DialogService.h"
 #include "platform/Clock.h"
 
@@ -122,21 +123,7 @@ bool CProject::OpenFile(const QString& fileName) {
   Reset();
   // Objects read draw their numbers from here until the stored value is set.
   Counter.setValue(0);
-  FileName = fileName;
-  NoName = false;
-  bool read = false;
-  try {
-    read = LoadFromFile();
-  } catch (...) {
-    // What was read so far must never be saved over the file it came from.
-    FileName.clear();
-    NoName = true;
-    throw;
-  }
-  if (!read) {
-    FileName.clear();
-    NoName = true;
-  }
+  const bool read = OpenFileGuarded(FileName, NoName, fileName, [this] { return LoadFromFile(); });
   Modified = false;
   return read;
 }
@@ -184,17 +171,7 @@ bool CProject::SaveAs(QString& outName) {
 }
 
 void CProject::SaveUnderName(const QString& name) {
-  const QString previousName = FileName;
-  const bool previousNoName = NoName;
-  FileName = name;
-  NoName = false;
-  try {
-    SaveToFile();
-  } catch (...) {
-    FileName = previousName;
-    NoName = previousNoName;
-    throw;
-  }
+  SaveUnderNameGuarded(FileName, NoName, name, [this] { SaveToFile(); });
   Modified = false;
 }
 

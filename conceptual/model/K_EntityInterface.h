@@ -1,0 +1,41 @@
+#pragma once
+// The callbacks through which conceptual model objects keep the diagram pane (object tree and
+// drawing) in step, and the views of entity boxes and relation diamonds. The pane installs them;
+// headless code runs with none installed.
+#include <QString>
+
+namespace K {
+
+class CObject;
+
+class EntityInterface {
+ public:
+  virtual ~EntityInterface() = default;
+  // Tree nodes are found by kind and number together.
+  virtual void Int_AddCObject(CObject* object) = 0;
+  virtual void Int_RenameCObject(CObject* object, const QString& oldName, const QString& newName) = 0;
+  virtual void Int_deleteCObject(CObject* object) = 0;
+  virtual void RepaintDiagram() = 0;
+  // True while a box is dragged: relation lines are not drawn meanwhile.
+  virtual void setMoving(bool moving) = 0;
+};
+
+// The box that shows one entity, or the diamond that shows one relation. It draws the object's
+// data; the object tells it when that data changed. Installed by the diagram, never owned by
+// the object.
+class BoxView {
+ public:
+  virtual ~BoxView() = default;
+  // Size recomputed from the data, then redrawn.
+  virtual void Neuzeichnen() = 0;
+  virtual void setHint() = 0;
+  // The position changed through the model.
+  virtual void Moved() = 0;
+  // The object is being destroyed; the view must drop its reference.
+  virtual void Freed() = 0;
+};
+
+class EntityBoxView : public BoxView {};
+class RelationBoxView : public BoxView {};
+
+}  // namespace K

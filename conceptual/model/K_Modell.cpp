@@ -1,0 +1,324 @@
+#include "conceptual/model/K_Modell.h"
+
+#include <QDateTime>
+#include <QTime>
+
+#include "catalog/K_DataBase_TypListe.h"
+#include "conceptual/model/K_EntityInterface.h"
+#include "conceptual/model/K_Project.h"
+#include "frame/Messages.h"
+#include "frame/ModelFileValues.h"
+#include "frame/Records.h"
+#include "platform/Clock.h"
+
+namespace K {
+
+namespace {
+
+// Lower bounds of the records, so a damaged count cannot promise more than the file holds.
+constexpr qsizetype kMinEntityBytes = 88;
+constexpr qsizetype kMinRelationBytes = 44;
+constexpr qsizetype kMinTernaryBytes = 72;
+
+const QString kCaption = QStringLiteral("Fehler");
+const QString kLoadName = QStringLiteral("noname-loadfromfile");
+
+}  // namespace
+
+CModell::CModell(CProject* project, CCounter* counter)
+    : Object_ID(counter->getNext()),
+      Name(QStringLiteral("Modell")),
+      Datum(ToOleDate(QDateTime(CurrentClock().now().date(), QTime(0, 0)))),
+      Counter(counter),
+      Project(project),
+      TypListe(std::make_unique<CDataBase_TypListe>()) {}
+
+CModell::~CModell() {
+  FreeTernaereRelations();
+  FreeRelations();
+  FreeEntities();
+}
+
+EntityInterface* CModell::pane() const {
+  // Only the current model is shown: a further model's objects must never reach the object
+  // tree or the diagram.
+  return Project && Project->getModell() == this ? Project->getPEntity() : nullptr;
+}
+
+void CModell::setModified() {
+  if (Project) Project->setModified(true);
+}
+
+// ---- access
+
+CRelation* CModell::getRelation(std::int32_t index) const {
+  if (index < 0 || index >= getRelationCount()) {
+    ShowErrorBox(kCaption, QStringLiteral("Falscher Index in Modul Modell, Methode getRelation: ") + QString::number(index));
+    return nullptr;
+  }
+  return Relations[static_cast<size_t>(index)].get();
+}
+
+CTernaereRelation* CModell::getTernaereRelation(std::int32_t index) const {
+  if (index < 0 || index >= getTernaereRelationCount()) {
+    ShowErrorBox(kCaption, QStringLiteral("Falscher Index in Modul Modell, Methode getTernaereRelation: ") +
+                               QString::number(index));
+    return nullptr;
+  }
+  return TernaereRelations[static_cast<size_t>(index)].get();
+}
+
+void CModell::rebuildIndex() const {
+  EntityIndex.clear();
+  EntityIndex.reserve(getEntityCount());
+  // Backwards, so that of equal numbers the first in list order stays.
+  for (auto it = Entities.rbegin(); it != Entities.rend(); ++it) EntityIndex.insert((*it)->getObject_ID(), it->get());
+  IndexValid = true;
+}
+
+CEntity* CModell::findCEntity_Object_ID(std::int32_t id) const {
+  if (!IndexValid) rebuildIndex();
+  if (CEntity* e = EntityIndex.value(id, nullptr)) {
+    if (e->getObject_ID() == id) return e;
+  }
+  // An entity renumbered since the index was built (a dialog's Assign keeps numbers, but a
+  // reader sets them) must not be missed.
+  for (const auto& e : Entities) {
+    if (e->getObject_ID() == id) {
+      rebuildIndex();
+      return e.get();
+    }
+  }
+  return nullptr;
+}
+
+CEntity* CModell::getCEntity_Object_ID(std::int32_t id) const {
+  CEntity* e = findCEntity_Object_ID(id);
+  if (!e) ShowErrorBox(kCaption, QStringLiteral("Fehler in Modul CModell, Methode getCEntity_Object_ID, result = nil"));
+  return e;
+}
+
+EntityBoxView* CModell::getGUI_Entity_Object_ID(std::int32_t id) const {
+  CEntity* e = getCEntity_Object_ID(id);
+  return e ? e->getView() : nullptr;
+}
+
+// ---- filing and removing
+
+CObject* CModell::addCObject(std::unique_ptr<CObject> object, bool withTreeNode) {
+  CObject* added = object.get();
+  switch (object->getTyp()) {
+    case kTypEntity: {
+      auto* entity = static_cast<CEntity*>(object.release());
+      Entities.emplace_back(entity);
+      // Appending keeps the index: an entity behind the others never hides an earlier one.
+      if (IndexValid && !EntityIndex.contains(entity->getObject_ID())) EntityIndex.insert(entity->getObject_ID(), entity);
+      entity->setEntityList(&Entities);
+      break;
+    }
+    case kTypRelation: {
+      auto* relation = static_cast<CRelation*>(object.release());
+      Relations.emplace_back(relation);
+      relation->setRelationList(&Relations);
+      break;
+    }
+    case kTypTernaereRelation: {
+      auto* relation = static_cast<CTernaereRelation*>(object.release());
+      TernaereRelations.emplace_back(relation);
+      relation->setTernaereRelationList(&TernaereRelations);
+      break;
+    }
+    default:
+      ShowWarningBox(kCaption, QStringLiteral("Falscher Index in Modul K_Modell, Methode addCObject\r\nIndex: ") +
+                                   QString::number(object->getTyp()));
+      return nullptr;
+  }
+  setModified();
+  if (withTreeNode) {
+    if (EntityInterface* p = pane()) p->Int_AddCObject(added);
+  }
+  return added;
+}
+
+void CModell::DeleteCObject(CObject* object, bool withTreeNode) {
+  switch (object->getTyp()) {
+    case kTypEntity:
+      DeleteEntity(static_cast<CEntity*>(object), withTreeNode);
+      return;
+    case kTypRelation:
+      DeleteRelation(static_cast<CRelation*>(object), withTreeNode);
+      return;
+    case kTypTernaereRelation:
+      DeleteTernaereRelation(static_cast<CTernaereRelation*>(object), withTreeNode);
+      return;
+    default:
+      ShowWarningBox(kCaption, QStringLiteral("Falscher Index in Modul K_Modell, Methode DeleteCObject\r\nIndex: ") +
+                                   QString::number(object->getTyp()));
+  }
+}
+
+template <class T>
+std::unique_ptr<T> CModell::takeOut(std::vector<std::unique_ptr<T>>& list, const CObject* object) {
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (it->get() == object) {
+      std::unique_ptr<T> taken = std::move(*it);
+      list.erase(it);
+      return taken;
+    }
+  }
+  return nullptr;
+}
+
+void CModell::DeleteEntity(CEntity* entity, bool withTreeNode) {
+  if (IsTernaryParticipant(entity)) {
+    ShowWarningBox(QStringLiteral("Hinweis"), QStringLiteral("Dieses Entity darf nicht gelöscht werden!\r\nEs hat noch Beziehungen"));
+    return;
+  }
+  setModified();
+  if (withTreeNode) {
+    if (EntityInterface* p = pane()) p->Int_deleteCObject(entity);
+  }
+  if (takeOut(Entities, entity)) invalidateIndex();
+}
+
+void CModell::DeleteRelation(CRelation* relation, bool withTreeNode) {
+  const std::int32_t childId = relation->getChildEntity_ID();
+  // The relation of that number is removed, which is the one given unless numbers repeat.
+  std::unique_ptr<CRelation> taken;
+  for (auto it = Relations.begin(); it != Relations.end(); ++it) {
+    if ((*it)->getObject_ID() == relation->getObject_ID()) {
+      taken = std::move(*it);
+      Relations.erase(it);
+      setModified();
+      break;
+    }
+  }
+  if (withTreeNode) {
+    if (EntityInterface* p = pane()) p->Int_deleteCObject(taken ? taken.get() : relation);
+  }
+  taken.reset();
+  if (CEntity* child = findCEntity_Object_ID(childId)) UpdateWeakByRelation(child);
+}
+
+void CModell::DeleteTernaereRelation(CTernaereRelation* relation, bool withTreeNode) {
+  std::unique_ptr<CTernaereRelation> taken;
+  for (auto it = TernaereRelations.begin(); it != TernaereRelations.end(); ++it) {
+    if ((*it)->getObject_ID() == relation->getObject_ID()) {
+      taken = std::move(*it);
+      TernaereRelations.erase(it);
+      setModified();
+      break;
+    }
+  }
+  if (withTreeNode) {
+    if (EntityInterface* p = pane()) p->Int_deleteCObject(taken ? taken.get() : relation);
+  }
+}
+
+bool CModell::IsTernaryParticipant(const CEntity* entity) const {
+  for (const auto& t : TernaereRelations) {
+    if (t->hasParticipant(entity->getObject_ID())) return true;
+  }
+  return false;
+}
+
+bool CModell::HasBinaryRelation(const CEntity* entity) const {
+  const std::int32_t id = entity->getObject_ID();
+  for (const auto& r : Relations) {
+    if (r->getParentEntity_ID() == id || r->getChildEntity_ID() == id) return true;
+  }
+  return false;
+}
+
+void CModell::UpdateWeakByRelation(CEntity* child) {
+  bool weak = false;
+  for (const auto& r : Relations) {
+    if (r->getWeakRelation() && r->getChildEntity_ID() == child->getObject_ID()) {
+      weak = true;
+      break;
+    }
+  }
+  child->setWeakByRelation(weak);
+}
+
+// ---- freeing
+
+void CModell::FreeEntities() {
+  while (!Entities.empty()) Entities.pop_back();
+  invalidateIndex();
+}
+
+void CModell::FreeRelations() {
+  while (!Relations.empty()) Relations.pop_back();
+}
+
+void CModell::FreeTernaereRelations() {
+  while (!TernaereRelations.empty()) TernaereRelations.pop_back();
+}
+
+void CModell::LoadDefFile() { TypListe->LoadFromDefFile(DefDir + QStringLiteral("ERM.def")); }
+
+// ---- the model record
+
+void CModell::SaveToFile(BinWriter& file) {
+  file.writeInt32(kRecordVersion);
+  file.writeInt32(Object_ID);
+  TypListe->SaveToFile(file);
+  WriteLStr(file, Name);
+  file.writeDouble(Datum);
+  WriteLStr(file, Kommentar);
+  file.writeInt32(getEntityCount());
+  for (const auto& e : Entities) e->SaveToFile(file);
+  file.writeInt32(getRelationCount());
+  for (const auto& r : Relations) r->SaveToFile(file);
+  file.writeInt32(getTernaereRelationCount());
+  for (const auto& t : TernaereRelations) t->SaveToFile(file);
+  for (int i = 0; i < 5; ++i) file.writeInt32(0);
+}
+
+void CModell::LoadFromFile(BinReader& file, LoadContext* context) {
+  const std::int32_t version = ReadRecordVersion(file, kRecordVersion);
+  LoadVersion = version;
+  Object_ID = file.readInt32();
+  if (version >= 2) {
+    TypListe->LoadFromFile(file);
+  } else if (context) {
+    // One reading of the definition per load, however many old records the file holds.
+    if (!context->ermDef) {
+      context->ermDef = std::make_unique<CDataBase_TypListe>();
+      context->ermDef->LoadFromDefFile(DefDir + QStringLiteral("ERM.def"));
+    }
+    *TypListe = *context->ermDef;
+  } else {
+    LoadDefFile();
+  }
+  Name = ReadLStr(file);
+  Datum = file.readDouble();
+  Kommentar = ReadLStr(file);
+  // Lists before model version 3 store their count without a list version.
+  const bool listVersion = version > 2;
+
+  const std::int32_t entityCount = file.readCount(kMinEntityBytes);
+  for (std::int32_t i = 0; i < entityCount; ++i) {
+    auto entity = std::make_unique<CEntity>(kLoadName, true, Project, Counter, TypListe.get());
+    entity->LoadFromFile(file, listVersion);
+    addCObject(std::move(entity), true);
+  }
+  const std::int32_t relationCount = file.readCount(kMinRelationBytes);
+  for (std::int32_t i = 0; i < relationCount; ++i) {
+    auto relation = std::make_unique<CRelation>(Project, true, kLoadName, Counter, TypListe.get());
+    relation->LoadFromFile(file, listVersion);
+    addCObject(std::move(relation), true);
+  }
+  if (version >= 4) {
+    const std::int32_t ternaryCount = file.readCount(kMinTernaryBytes);
+    for (std::int32_t i = 0; i < ternaryCount; ++i) {
+      auto relation = std::make_unique<CTernaereRelation>(Project, true, kLoadName, 3, Counter, TypListe.get());
+      relation->LoadFromFile(file, listVersion);
+      addCObject(std::move(relation), true);
+    }
+  }
+  for (int i = 0; i < 5; ++i) file.readInt32();
+}
+
+}  // namespace K

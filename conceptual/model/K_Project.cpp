@@ -1,0 +1,297 @@
+#include "conceptual/model/K_Project.h"
+
+#include "catalog/K_DataBase_TypListe.h"
+#include "conceptual/model/K_DialogService.h"
+#include "frame/Helpers.h"
+#include "frame/Messages.h"
+#include "frame/ModelFileValues.h"
+#include "platform/Clock.h"
+
+namespace K {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Fehler");
+
+TProjektRecord DefaultRecord() {
+  TProjektRecord r;
+  r.ProjektName = QStringLiteral("Projekt HS-Zorv");
+  r.Firma = QStringLiteral("HS-Zorv");
+  r.Copyright = QStringLiteral("Copyright by ???");
+  r.PrimarykeyTyp = 1;
+  r.PrimaryNumerik = 38;
+  r.AreaWidth = 3000;
+  r.AreaHeight = 2000;
+  r.AreaColor = 0x0080FFFF;
+  r.EntityBackColor = 0xFFFFFF;
+  r.EntityLinieColor = 0;
+  r.Fonts[0] = {10, QStringLiteral("ARIAL"), 1, 0, 0xFF0000};
+  r.Fonts[1] = {8, QStringLiteral("ARIAL"), 1, 0, 255};
+  r.Fonts[2] = {8, QStringLiteral("ARIAL"), 0, 0, 0};
+  r.Fonts[3] = {8, QStringLiteral("Times New Roman"), 0, 1, 0};
+  r.Notation = 1;
+  r.Reserved35 = 1;
+  r.Reserved36 = 1;
+  r.RelationBackColor = 0xFFFFFF;
+  r.Reserved38 = 0;
+  r.RelationFontSize = 8;
+  r.RelationFontName = QStringLiteral("ARIAL");
+  r.RelationFontBold = 1;
+  r.RelationFontItalic = 0;
+  r.RelationFontColor = 0xFF0000;
+  r.Reserved44 = 0;
+  r.Reserved45 = 0;
+  return r;
+}
+
+bool ValidFont(std::int32_t k) { return k >= 1 && k <= 4; }
+
+// A name that already ends in the model's extension, in any spelling, stays as chosen; any
+// other gets the extension, so a save never writes a second file beside the chosen one.
+QString WithModelExtension(const QString& chosen) {
+  if (chosen.endsWith(QLatin1String(".dbk"), Qt::CaseInsensitive)) return chosen;
+  return chosen + QStringLiteral(".dbk");
+}
+
+}  // namespace
+
+CProject::CProject(EntityInterface* pane) : Pane(pane), Rec(DefaultRecord()) {
+  Modell = std::make_unique<CModell>(this, &Counter);
+  Init();
+}
+
+CProject::~CProject() {
+  FurtherModels.clear();
+  Modell.reset();
+}
+
+void CProject::Init() {
+  Rec.Bemerkung.clear();
+  Rec.ProjektName = QStringLiteral("Projekt HS-Zorv");
+  Rec.Firma = QStringLiteral("HS-Zorv");
+  Rec.Copyright = QStringLiteral("Copyright by ???");
+  Rec.CreateDate = FormatDateTime(CurrentClock().now());
+  Rec.ModifiedDate = Rec.CreateDate;
+  FileVersion = kFileVersion;
+  Rec.PrimarykeyTyp = 1;
+  Rec.PrimaryNumerik = 38;
+  FileName.clear();
+  ReservedText.clear();
+  NoName = true;
+  Modified = false;
+  // Nothing of the previous project may stay behind, ternary relations and further models
+  // included.
+  Modell->FreeTernaereRelations();
+  Modell->FreeRelations();
+  Modell->FreeEntities();
+  FurtherModels.clear();
+  Modell->LoadDefFile();
+}
+
+// ---- file operations of the child window
+
+bool CProject::OpenFile(const QString& fileName) {
+  const bool read = OpenFileGuarded(FileName, NoName, fileName, [this] { return LoadFromFile(); });
+  Modified = false;
+  return read;
+}
+
+SaveDialogRequest CProject::saveRequest() const {
+  SaveDialogRequest request;
+  request.title = QStringLiteral("Projekt speichern unter");
+  request.defaultExt = QStringLiteral("dbk");
+  request.initialDir = DBSDir;
+  request.filter = QStringLiteral("Konzeptionelles Modell *.DBK|*.DBK|Alle Dateien *.*|*.*|");
+  return request;
+}
+
+QString CProject::SaveFile() {
+  if (!NoName) {
+    SaveToFile();
+    Modified = false;
+    return QString();
+  }
+  SaveDialogRequest request = saveRequest();
+  request.fileName = Rec.ProjektName + QStringLiteral(".DBK");
+  QString chosen;
+  DialogService* dialogs = CurrentDialogService();
+  if (!dialogs || !dialogs->ChooseSaveFile(request, chosen)) return QString();
+  SaveUnderName(chosen);
+  return FileName;
+}
+
+QString CProject::SaveAs() {
+  SaveDialogRequest request = saveRequest();
+  request.fileName = FileName;
+  request.saveAsOptions = true;
+  QString chosen;
+  DialogService* dialogs = CurrentDialogService();
+  if (!dialogs || !dialogs->ChooseSaveFile(request, chosen)) return NoName ? QString() : FileName;
+  SaveUnderName(WithModelExtension(chosen));
+  return FileName;
+}
+
+void CProject::SaveUnderName(const QString& name) {
+  SaveUnderNameGuarded(FileName, NoName, name, [this] { SaveToFile(); });
+  Modified = false;
+}
+
+// ---- models
+
+CModell* CProject::addFurtherModel() {
+  FurtherModels.push_back(std::make_unique<CModell>(this, &Counter));
+  return FurtherModels.back().get();
+}
+
+CEntity* CProject::getTEntity(std::int32_t index) const {
+  if (index < 0 || index >= Modell->getEntityCount()) {
+    ShowErrorBox(kCaption, QStringLiteral("Fehler in Modul CProjekt, Methode getTEntity, falscher Index: ") +
+                               QString::number(index));
+    return nullptr;
+  }
+  return Modell->getEntity(index);
+}
+
+CRelation* CProject::getCRelation(std::int32_t index) const {
+  if (index < 0 || index >= Modell->getRelationCount()) {
+    ShowErrorBox(kCaption, QStringLiteral("Fehler in Modul CProjekt, Methode getCRelation, falscher Index: ") +
+                               QString::number(index));
+    return nullptr;
+  }
+  return Modell->getRelationList()[static_cast<size_t>(index)].get();
+}
+
+CTernaereRelation* CProject::getCTernaereRelation(std::int32_t index) const {
+  if (index < 0 || index >= Modell->getTernaereRelationCount()) {
+    ShowErrorBox(kCaption, QStringLiteral("Fehler in Modul CProjekt, Methode getCTernaereRelation, falscher Index: ") +
+                               QString::number(index));
+    return nullptr;
+  }
+  return Modell->getTernaereRelationList()[static_cast<size_t>(index)].get();
+}
+
+CEntity* CProject::AddEntity(std::unique_ptr<CEntity> entity) {
+  auto* added = static_cast<CEntity*>(Modell->addCObject(std::move(entity), false));
+  markModified();
+  added->setBoxColors(Rec.EntityBackColor, Rec.Fonts[0].FontColor, Rec.Fonts[1].FontColor, Rec.Fonts[2].FontColor,
+                      Rec.EntityLinieColor);
+  return added;
+}
+
+CRelation* CProject::AddRelation(std::unique_ptr<CRelation> relation) {
+  auto* added = static_cast<CRelation*>(Modell->addCObject(std::move(relation), true));
+  markModified();
+  return added;
+}
+
+CTernaereRelation* CProject::AddTernaereRelation(std::unique_ptr<CTernaereRelation> relation) {
+  auto* added = static_cast<CTernaereRelation*>(Modell->addCObject(std::move(relation), true));
+  markModified();
+  return added;
+}
+
+void CProject::UpdateEntityColors() {
+  for (const auto& e : Modell->getEntityList()) {
+    e->setBoxColors(Rec.EntityBackColor, Rec.Fonts[0].FontColor, Rec.Fonts[1].FontColor, Rec.Fonts[2].FontColor,
+                    Rec.EntityLinieColor);
+  }
+}
+
+void CProject::UpdateRelationColors() {
+  for (const auto& r : Modell->getRelationList()) {
+    r->getBox().BackColor = Rec.RelationBackColor;
+    r->getBox().FontColor = Rec.RelationFontColor;
+  }
+}
+
+// ---- dialogs
+
+bool CProject::ShowDiagrammEinst() {
+  DialogService* dialogs = CurrentDialogService();
+  TColor color = Rec.AreaColor;
+  std::int32_t width = Rec.AreaWidth;
+  std::int32_t height = Rec.AreaHeight;
+  if (!dialogs || !dialogs->EditDiagramm(color, width, height)) return false;
+  Rec.AreaColor = color;
+  Rec.AreaWidth = width;
+  Rec.AreaHeight = height;
+  markModified();
+  return true;
+}
+
+bool CProject::ShowProjectEinst() {
+  DialogService* dialogs = CurrentDialogService();
+  if (!dialogs || !dialogs->EditProject(*this)) return false;
+  markModified();
+  return true;
+}
+
+void CProject::EditEntitiesDialog() {
+  DialogService* d = CurrentDialogService();
+  if (d && d->EditList(ListDialog::Entities, *this, QStringLiteral("Bearbeiten von Entities"))) markModified();
+}
+void CProject::EditRelationsDialog() {
+  DialogService* d = CurrentDialogService();
+  if (d && d->EditList(ListDialog::Relations, *this, QStringLiteral("Bearbeiten von Relationen"))) markModified();
+}
+void CProject::EditTernaereRelationsDialog() {
+  DialogService* d = CurrentDialogService();
+  if (d && d->EditList(ListDialog::TernaereRelationen, *this, QStringLiteral("Bearbeiten von Relationen"))) {
+    markModified();
+  }
+}
+
+// ---- properties
+
+void CProject::setBemerkung(const QString& v) { Rec.Bemerkung = v; markModified(); }
+void CProject::setProjektName(const QString& v) { Rec.ProjektName = v; markModified(); }
+void CProject::setCopyright(const QString& v) { Rec.Copyright = v; markModified(); }
+void CProject::setFirma(const QString& v) { Rec.Firma = v; markModified(); }
+void CProject::setDiagrammColor(TColor v) { Rec.AreaColor = v; markModified(); }
+void CProject::setNotation(std::int32_t v) { Rec.Notation = v; markModified(); }
+void CProject::setEntityBackColor(TColor v) { Rec.EntityBackColor = v; markModified(); }
+void CProject::setEntityLinieColor(TColor v) { Rec.EntityLinieColor = v; markModified(); }
+
+TColor CProject::getEntityFontColor(std::int32_t k) const { return ValidFont(k) ? Rec.Fonts[k - 1].FontColor : 0; }
+
+void CProject::setEntityFontColor(std::int32_t k, TColor v) {
+  markModified();
+  if (!ValidFont(k)) {
+    ShowWarningBox(kCaption, QStringLiteral("Fehler in Modul K_Projekt, Methode setEntityFontColor\r\nFalscher Index: ") +
+                                 QString::number(k));
+    return;
+  }
+  Rec.Fonts[k - 1].FontColor = v;
+}
+
+QString CProject::getEntityFontName(std::int32_t k) const {
+  return ValidFont(k) ? Rec.Fonts[k - 1].FontName : QStringLiteral("XXXXXXXXX");
+}
+
+void CProject::setEntityFontName(std::int32_t k, const QString& v) {
+  markModified();
+  if (ValidFont(k)) Rec.Fonts[k - 1].FontName = v;
+}
+
+std::int32_t CProject::getEntityFontSize(std::int32_t k) const { return ValidFont(k) ? Rec.Fonts[k - 1].FontSize : 88; }
+
+void CProject::setEntityFontSize(std::int32_t k, std::int32_t v) {
+  markModified();
+  if (ValidFont(k)) Rec.Fonts[k - 1].FontSize = v;
+}
+
+std::int32_t CProject::getEntityFontBold(std::int32_t k) const { return ValidFont(k) ? Rec.Fonts[k - 1].FontBold : 0; }
+
+void CProject::setEntityFontBold(std::int32_t k, std::int32_t v) {
+  if (ValidFont(k)) Rec.Fonts[k - 1].FontBold = v;
+}
+
+std::int32_t CProject::getEntityFontItalic(std::int32_t k) const {
+  return ValidFont(k) ? Rec.Fonts[k - 1].FontItalic : 0;
+}
+
+void CProject::setEntityFontItalic(std::int32_t k, std::int32_t v) {
+  if (ValidFont(k)) Rec.Fonts[k - 1].FontItalic = v;
+}
+
+}  // namespace K

@@ -1,0 +1,197 @@
+#pragma once
+// The conceptual project that one child window edits: project properties, diagram, colours and
+// fonts of entities and relations, the notation, the object-tree look, the current model with
+// its type list, further models carried by the file, the object counter and the .DBK file.
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "conceptual/model/K_Modell.h"
+#include "frame/Records.h"
+#include "frame/SaveDialogRequest.h"
+
+class BinReader;
+class BinWriter;
+
+namespace K {
+
+class EntityInterface;
+
+class CProject {
+ public:
+  static constexpr std::int32_t kFileVersion = 6;
+
+  // The pane is the callback target of the model objects; none for headless use.
+  explicit CProject(EntityInterface* pane = nullptr);
+  ~CProject();
+  CProject(const CProject&) = delete;
+  CProject& operator=(const CProject&) = delete;
+
+  // A new project: every object and every further model freed, "ERM.def" reloaded; colours,
+  // fonts, notation, sizes and the counter keep their values.
+  void Init();
+
+  EntityInterface* getPEntity() const { return Pane; }
+  void setPEntity(EntityInterface* pane) { Pane = pane; }
+  CCounter* getCounter() { return &Counter; }
+
+  void setModified(bool v) { Modified = v; }
+  bool isModified() const { return Modified; }
+  bool getNoName() const { return NoName; }
+  const QString& getFileName() const { return FileName; }
+  std::int32_t getFileVersion() const { return FileVersion; }
+
+  // ---- file
+  // Reads the file into this fresh project; true when it was read. A file that is missing,
+  // refused or fails part-way leaves no file name behind (the failure itself still raises).
+  bool OpenFile(const QString& fileName);
+  // "Speichern": asks for a name when the project never had one; gives the chosen name after a
+  // dialog, else ''.
+  QString SaveFile();
+  // "Speichern unter": always asks; gives the new name, or after Cancel '' for a project
+  // without name and the current name otherwise.
+  QString SaveAs();
+  // The whole file under the project's file name; write failures raise and leave the old file.
+  void SaveToFile();
+  // True when read; a missing file or a wrong header is reported and leaves the project alone.
+  bool LoadFromFile();
+  void WriteHeader(BinWriter& file);
+  bool ReadHeader(BinReader& file);
+
+  // ---- models
+  CModell* getModell() const { return Modell.get(); }
+  CDataBase_TypListe* getDataBase_TypListe() const { return Modell->getDataBase_TypListe(); }
+  std::int32_t getFurtherModelCount() const { return static_cast<std::int32_t>(FurtherModels.size()); }
+  CModell* getFurtherModel(std::int32_t index) const { return FurtherModels.at(static_cast<size_t>(index)).get(); }
+  // Appends an empty further model (files carry them; no command makes one).
+  CModell* addFurtherModel();
+
+  std::int32_t getEntityCount() const { return Modell->getEntityCount(); }
+  std::int32_t getRelationCount() const { return Modell->getRelationCount(); }
+  std::int32_t getTernaereRelationCount() const { return Modell->getTernaereRelationCount(); }
+  // A bad index is reported and gives nullptr.
+  CEntity* getTEntity(std::int32_t index) const;
+  CRelation* getCRelation(std::int32_t index) const;
+  CTernaereRelation* getCTernaereRelation(std::int32_t index) const;
+  CEntity* getCEntity_Object_ID(std::int32_t id) const { return Modell->getCEntity_Object_ID(id); }
+  const EntityList& getEntityList() const { return Modell->getEntityList(); }
+  const RelationList& getRelationList() const { return Modell->getRelationList(); }
+  const TernaereRelationList& getTernaereRelationList() const { return Modell->getTernaereRelationList(); }
+
+  // Files an entity without tree node (the pane adds it) and gives its box the project's colours.
+  CEntity* AddEntity(std::unique_ptr<CEntity> entity);
+  CRelation* AddRelation(std::unique_ptr<CRelation> relation);
+  CTernaereRelation* AddTernaereRelation(std::unique_ptr<CTernaereRelation> relation);
+  void DeleteEntity(CEntity* entity) { Modell->DeleteCObject(entity, true); }
+  void DeleteRelation(CRelation* relation) { Modell->DeleteCObject(relation, true); }
+  void DeleteTernaereRelation(CTernaereRelation* relation) { Modell->DeleteCObject(relation, true); }
+
+  // Every entity box takes the entity colours; every diamond the relation colours.
+  void UpdateEntityColors();
+  void UpdateRelationColors();
+
+  // ---- dialogs; each true after OK
+  bool ShowDiagrammEinst();
+  bool ShowProjectEinst();
+  void EditEntitiesDialog();
+  void EditRelationsDialog();
+  void EditTernaereRelationsDialog();
+
+  // ---- properties; the setters marked so also mark the project modified
+  const QString& getBemerkung() const { return Rec.Bemerkung; }
+  void setBemerkung(const QString& v);  // modified
+  const QString& getProjektName() const { return Rec.ProjektName; }
+  void setProjektName(const QString& v);  // modified
+  const QString& getCopyright() const { return Rec.Copyright; }
+  void setCopyright(const QString& v);  // modified
+  const QString& getFirma() const { return Rec.Firma; }
+  void setFirma(const QString& v);  // modified
+  const QString& getCreateDate() const { return Rec.CreateDate; }
+  const QString& getModifiedDate() const { return Rec.ModifiedDate; }
+  std::int32_t getPrimarykeyTyp() const { return Rec.PrimarykeyTyp; }
+  void setPrimarykeyTyp(std::int32_t v) { Rec.PrimarykeyTyp = v; }
+  std::int32_t getPrimaryNumerik() const { return Rec.PrimaryNumerik; }
+  void setPrimaryNumerik(std::int32_t v) { Rec.PrimaryNumerik = v; }
+  std::int32_t getDiagrammWidth() const { return Rec.AreaWidth; }
+  std::int32_t getDiagrammHeight() const { return Rec.AreaHeight; }
+  TColor getDiagrammColor() const { return Rec.AreaColor; }
+  void setDiagrammColor(TColor v);  // modified
+  std::int32_t getNotation() const { return Rec.Notation; }
+  void setNotation(std::int32_t v);  // modified
+  TColor getEntityBackColor() const { return Rec.EntityBackColor; }
+  void setEntityBackColor(TColor v);  // modified
+  TColor getEntityLinieColor() const { return Rec.EntityLinieColor; }
+  void setEntityLinieColor(TColor v);  // modified
+
+  // Entity fonts k = 1 name line, 2 key attributes, 3 attributes, 4 data types.
+  TColor getEntityFontColor(std::int32_t k) const;
+  void setEntityFontColor(std::int32_t k, TColor v);  // modified, also for a bad k
+  QString getEntityFontName(std::int32_t k) const;
+  void setEntityFontName(std::int32_t k, const QString& v);  // modified
+  std::int32_t getEntityFontSize(std::int32_t k) const;
+  void setEntityFontSize(std::int32_t k, std::int32_t v);  // modified
+  std::int32_t getEntityFontBold(std::int32_t k) const;
+  void setEntityFontBold(std::int32_t k, std::int32_t v);
+  std::int32_t getEntityFontItalic(std::int32_t k) const;
+  void setEntityFontItalic(std::int32_t k, std::int32_t v);
+
+  TColor getRelationBackColor() const { return Rec.RelationBackColor; }
+  void setRelationBackColor(TColor v) { Rec.RelationBackColor = v; }
+  TColor getRelationFontColor() const { return Rec.RelationFontColor; }
+  void setRelationFontColor(TColor v) { Rec.RelationFontColor = v; }
+  const QString& getRelationFontName() const { return Rec.RelationFontName; }
+  void setRelationFontName(const QString& v) { Rec.RelationFontName = v; }
+  std::int32_t getRelationFontSize() const { return Rec.RelationFontSize; }
+  void setRelationFontSize(std::int32_t v) { Rec.RelationFontSize = v; }
+  std::int32_t getRelationFontBold() const { return Rec.RelationFontBold; }
+  void setRelationFontBold(std::int32_t v) { Rec.RelationFontBold = v; }
+  std::int32_t getRelationFontItalic() const { return Rec.RelationFontItalic; }
+  void setRelationFontItalic(std::int32_t v) { Rec.RelationFontItalic = v; }
+  double getZusatzFaktorY() const { return ZusatzFaktorY; }
+  void setZusatzFaktorY(double v) { ZusatzFaktorY = v; }
+
+  const QString& getTreeFontName() const { return TreeFontName; }
+  void setTreeFontName(const QString& v) { TreeFontName = v; }
+  std::int32_t getTreeFontSize() const { return TreeFontSize; }
+  void setTreeFontSize(std::int32_t v) { TreeFontSize = v; }
+  TColor getTreeFontColor() const { return TreeFontColor; }
+  void setTreeFontColor(TColor v) { TreeFontColor = v; }
+  std::int32_t getTreeFontBold() const { return TreeFontBold; }
+  void setTreeFontBold(std::int32_t v) { TreeFontBold = v; }
+  std::int32_t getTreeFontItalic() const { return TreeFontItalic; }
+  void setTreeFontItalic(std::int32_t v) { TreeFontItalic = v; }
+  TColor getTreeColor() const { return TreeColor; }
+  void setTreeColor(TColor v) { TreeColor = v; }
+
+  // The property block the transfer hands over.
+  const TProjektRecord& getProjektRecord() const { return Rec; }
+
+ private:
+  void SaveUnderName(const QString& name);
+  SaveDialogRequest saveRequest() const;
+  void writeProjectRecord(BinWriter& file);
+  // Returns the stored counter value.
+  std::int32_t readProjectRecord(BinReader& file);
+  void markModified() { Modified = true; }
+
+  EntityInterface* Pane;
+  bool NoName = true;
+  QString FileName;
+  QString ReservedText;
+  bool Modified = false;
+  TProjektRecord Rec;
+  double ZusatzFaktorY = 0.2;
+  std::int32_t FileVersion = kFileVersion;
+  QString TreeFontName = QStringLiteral("MS Sans Serif");
+  std::int32_t TreeFontSize = 8;
+  TColor TreeFontColor = 0;
+  std::int32_t TreeFontBold = 0;
+  std::int32_t TreeFontItalic = 0;
+  TColor TreeColor = 0xFFFFFF;
+  CCounter Counter;
+  std::unique_ptr<CModell> Modell;
+  std::vector<std::unique_ptr<CModell>> FurtherModels;
+};
+
+}  // namespace K

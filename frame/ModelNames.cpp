@@ -1,0 +1,52 @@
+#include "frame/ModelNames.h"
+
+#include "frame/Messages.h"
+#include "frame/ModelFileValues.h"
+#include "frame/Records.h"
+#include "platform/Codec.h"
+#include "platform/NumberText.h"
+#include "platform/TextRules.h"
+
+QString MakeKurzName(const QString& name) {
+  const QString head = codec::AnsiLowerCase(TrimControl(name).left(8));
+  QString result;
+  for (const QChar c : head) {
+    const char16_t u = c.unicode();
+    if ((u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z')) {
+      result.append(c);
+    } else if (u == u' ' || u == u'-') {
+      result.append(QLatin1Char('_'));
+    }
+  }
+  return result;
+}
+
+QString DefaultValueText(std::int32_t code, const DefaultValues& value, bool quote) {
+  if (!value.HasDefault) return QString();
+  switch (code) {
+    case T_INT:
+    case T_INT_N:
+      return QString::number(value.Int);
+    case T_FLOAT:
+      return FloatToStrDot(value.Float);
+    case T_NUMERIC:
+      return FloatToStrDot(value.Numeric);
+    case T_STRING:
+    case T_VSTRING:
+      if (!quote) return value.Str;
+      // An SQL literal: an apostrophe inside is doubled.
+      return QLatin1Char('\'') + QString(value.Str).replace(QLatin1Char('\''), QStringLiteral("''")) +
+             QLatin1Char('\'');
+    case T_DATE:
+    case T_TIME:
+    case T_DATETIME:
+    case T_CURRENCY:
+    case T_BOOL:
+      return value.Str;
+    default:
+      if (code >= T_BLOB && code <= T_MEMO) return QString();
+      ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Fehlerhafter Index in der Case-Bedingung, Modul CAttrib, "
+                                                            "Methode getDefaultString"));
+      return QStringLiteral("ERROR");
+  }
+}
