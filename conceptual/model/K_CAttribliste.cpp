@@ -11,11 +11,12 @@ constexpr qsizetype kMinAttribBytes = 22;
 }  // namespace
 
 void CAttribliste::Assign(const CAttribliste& other) {
-  while (!Attribs.empty()) Attribs.pop_back();
-  for (const auto& from : other.Attribs) {
+  // Last to first, as the list frees its attributes.
+  while (!Attribs.isEmpty()) Attribs.takeAt(Attribs.size() - 1);
+  for (const CAttrib* from : other.Attribs) {
     auto copy = std::make_unique<CAttrib>(TypListe, from->getName(), Counter);
     copy->Assign(*from);
-    Attribs.push_back(std::move(copy));
+    Attribs.append(std::move(copy));
   }
 }
 
@@ -25,34 +26,32 @@ CAttrib* CAttribliste::getAttrib(std::int32_t index) const {
                  QStringLiteral("Falscher Parameter in Modul CEntity, Methode getAttrib: ") + QString::number(index));
     return nullptr;
   }
-  return Attribs[static_cast<size_t>(index)].get();
+  return Attribs.at(index);
 }
 
 std::unique_ptr<CAttrib> CAttribliste::DeleteAttrib(std::int32_t index, bool ask) {
   if (index < 0 || index >= getAttribCount()) return nullptr;
-  const auto at = Attribs.begin() + index;
   if (ask && !AskYesNo(QStringLiteral("Attribut löschen"), QStringLiteral("Wollen Sie wirklich das Attribut\r\n") +
-                                                                (*at)->getName() + QStringLiteral("\r\nlöschen"))) {
+                                                                Attribs.at(index)->getName() +
+                                                                QStringLiteral("\r\nlöschen"))) {
     return nullptr;
   }
-  std::unique_ptr<CAttrib> taken = std::move(*at);
-  Attribs.erase(at);
-  return taken;
+  return Attribs.takeAt(index);
 }
 
 void CAttribliste::moveAttribUp(std::int32_t index) {
   if (index < 1 || index >= getAttribCount()) return;
-  std::swap(Attribs[static_cast<size_t>(index)], Attribs[static_cast<size_t>(index - 1)]);
+  Attribs.move(index, index - 1);
 }
 
 void CAttribliste::moveAttribDown(std::int32_t index) {
   if (index < 0 || index + 1 >= getAttribCount()) return;
-  std::swap(Attribs[static_cast<size_t>(index)], Attribs[static_cast<size_t>(index + 1)]);
+  Attribs.move(index, index + 1);
 }
 
 std::int32_t CAttribliste::getPrimaryKeyCount() const {
   std::int32_t n = 0;
-  for (const auto& a : Attribs) n += a->isPrimaryKey() ? 1 : 0;
+  for (const CAttrib* a : Attribs) n += a->isPrimaryKey() ? 1 : 0;
   return n;
 }
 
@@ -60,7 +59,7 @@ void CAttribliste::SaveToFile(BinWriter& file) {
   ListVersion = kListVersion;
   file.writeInt32(ListVersion);
   file.writeInt32(getAttribCount());
-  for (const auto& a : Attribs) a->SaveToFile(file);
+  for (CAttrib* a : Attribs) a->SaveToFile(file);
 }
 
 void CAttribliste::LoadFromFile(BinReader& file, bool withListVersion) {
@@ -69,7 +68,7 @@ void CAttribliste::LoadFromFile(BinReader& file, bool withListVersion) {
   for (std::int32_t i = 0; i < count; ++i) {
     auto attrib = std::make_unique<CAttrib>(TypListe, QStringLiteral("Dummy"), Counter);
     attrib->LoadFromFile(file);
-    Attribs.push_back(std::move(attrib));
+    Attribs.append(std::move(attrib));
   }
   ListVersion = kListVersion;
 }

@@ -2,9 +2,9 @@
 // The ordered attributes of one entity, relation or ternary relation. The list owns them.
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "conceptual/model/K_CAttrib.h"
+#include "frame/OwnerList.h"
 
 class BinReader;
 class BinWriter;
@@ -28,7 +28,7 @@ class CAttribliste {
   std::int32_t getAttribCount() const { return static_cast<std::int32_t>(Attribs.size()); }
   // A bad index shows the error box and gives nullptr.
   CAttrib* getAttrib(std::int32_t index) const;
-  void addAttrib(std::unique_ptr<CAttrib> attrib) { Attribs.push_back(std::move(attrib)); }
+  CAttrib* addAttrib(std::unique_ptr<CAttrib> attrib) { return Attribs.append(std::move(attrib)); }
   // Takes the attribute out, after asking when ask is set; nullptr when the answer was No or
   // the index is bad.
   std::unique_ptr<CAttrib> DeleteAttrib(std::int32_t index, bool ask);
@@ -36,7 +36,7 @@ class CAttribliste {
   void moveAttribUp(std::int32_t index);
   void moveAttribDown(std::int32_t index);
 
-  const std::vector<std::unique_ptr<CAttrib>>& items() const { return Attribs; }
+  const OwnerList<CAttrib>& items() const { return Attribs; }
   CDataBase_TypListe* getDataBase_TypListe() const { return TypListe; }
   std::int32_t getPrimaryKeyCount() const;
 
@@ -45,7 +45,7 @@ class CAttribliste {
   void LoadFromFile(BinReader& file, bool withListVersion);
 
  private:
-  std::vector<std::unique_ptr<CAttrib>> Attribs;
+  OwnerList<CAttrib> Attribs;
   std::int32_t ListVersion = kListVersion;
   CDataBase_TypListe* TypListe;
   CCounter* Counter;

@@ -5,11 +5,11 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "conceptual/model/K_CAttribliste.h"
 #include "conceptual/model/K_CObject.h"
 #include "frame/EntityBoxRecord.h"
+#include "frame/OwnerList.h"
 
 class BinReader;
 class BinWriter;
@@ -22,7 +22,8 @@ class CEntity;
 class CProject;
 class EntityBoxView;
 class EntityInterface;
-using EntityList = std::vector<std::unique_ptr<CEntity>>;
+// The model's entities; the model owns them.
+using EntityList = OwnerList<CEntity>;
 
 class CEntity : public CObject {
  public:

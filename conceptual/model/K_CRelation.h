@@ -4,10 +4,10 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "conceptual/model/K_CAttribliste.h"
 #include "conceptual/model/K_CObject.h"
+#include "frame/OwnerList.h"
 #include "frame/Records.h"
 #include "platform/Colors.h"
 
@@ -22,8 +22,8 @@ class CProject;
 class CRelation;
 class CTernaereRelation;
 class RelationBoxView;
-using RelationList = std::vector<std::unique_ptr<CRelation>>;
-using TernaereRelationList = std::vector<std::unique_ptr<CTernaereRelation>>;
+using RelationList = OwnerList<CRelation>;
+using TernaereRelationList = OwnerList<CTernaereRelation>;
 
 // The diamond's own data. Positions at 100 % zoom; the two further colour words are kept only
 // for the file.

@@ -56,7 +56,7 @@ CRelation* CModell::getRelation(std::int32_t index) const {
     ShowErrorBox(kCaption, QStringLiteral("Falscher Index in Modul Modell, Methode getRelation: ") + QString::number(index));
     return nullptr;
   }
-  return Relations[static_cast<size_t>(index)].get();
+  return Relations.at(index);
 }
 
 CTernaereRelation* CModell::getTernaereRelation(std::int32_t index) const {
@@ -65,14 +65,14 @@ CTernaereRelation* CModell::getTernaereRelation(std::int32_t index) const {
                                QString::number(index));
     return nullptr;
   }
-  return TernaereRelations[static_cast<size_t>(index)].get();
+  return TernaereRelations.at(index);
 }
 
 void CModell::rebuildIndex() const {
   EntityIndex.clear();
   EntityIndex.reserve(getEntityCount());
   // Backwards, so that of equal numbers the first in list order stays.
-  for (auto it = Entities.rbegin(); it != Entities.rend(); ++it) EntityIndex.insert((*it)->getObject_ID(), it->get());
+  for (qsizetype i = Entities.size() - 1; i >= 0; --i) EntityIndex.insert(Entities.at(i)->getObject_ID(), Entities.at(i));
   IndexValid = true;
 }
 
@@ -83,10 +83,10 @@ CEntity* CModell::findCEntity_Object_ID(std::int32_t id) const {
   }
   // An entity renumbered since the index was built (a dialog's Assign keeps numbers, but a
   // reader sets them) must not be missed.
-  for (const auto& e : Entities) {
+  for (CEntity* e : Entities) {
     if (e->getObject_ID() == id) {
       rebuildIndex();
-      return e.get();
+      return e;
     }
   }
   return nullptr;
@@ -109,22 +109,20 @@ CObject* CModell::addCObject(std::unique_ptr<CObject> object, bool withTreeNode)
   CObject* added = object.get();
   switch (object->getTyp()) {
     case kTypEntity: {
-      auto* entity = static_cast<CEntity*>(object.release());
-      Entities.emplace_back(entity);
+      CEntity* entity = Entities.append(std::unique_ptr<CEntity>(static_cast<CEntity*>(object.release())));
       // Appending keeps the index: an entity behind the others never hides an earlier one.
       if (IndexValid && !EntityIndex.contains(entity->getObject_ID())) EntityIndex.insert(entity->getObject_ID(), entity);
       entity->setEntityList(&Entities);
       break;
     }
     case kTypRelation: {
-      auto* relation = static_cast<CRelation*>(object.release());
-      Relations.emplace_back(relation);
+      CRelation* relation = Relations.append(std::unique_ptr<CRelation>(static_cast<CRelation*>(object.release())));
       relation->setRelationList(&Relations);
       break;
     }
     case kTypTernaereRelation: {
-      auto* relation = static_cast<CTernaereRelation*>(object.release());
-      TernaereRelations.emplace_back(relation);
+      CTernaereRelation* relation = TernaereRelations.append(
+          std::unique_ptr<CTernaereRelation>(static_cast<CTernaereRelation*>(object.release())));
       relation->setTernaereRelationList(&TernaereRelations);
       break;
     }
@@ -157,18 +155,6 @@ void CModell::DeleteCObject(CObject* object, bool withTreeNode) {
   }
 }
 
-template <class T>
-std::unique_ptr<T> CModell::takeOut(std::vector<std::unique_ptr<T>>& list, const CObject* object) {
-  for (auto it = list.begin(); it != list.end(); ++it) {
-    if (it->get() == object) {
-      std::unique_ptr<T> taken = std::move(*it);
-      list.erase(it);
-      return taken;
-    }
-  }
-  return nullptr;
-}
-
 void CModell::DeleteEntity(CEntity* entity, bool withTreeNode) {
   if (IsTernaryParticipant(entity)) {
     ShowWarningBox(QStringLiteral("Hinweis"), QStringLiteral("Dieses Entity darf nicht gelöscht werden!\r\nEs hat noch Beziehungen"));
@@ -178,17 +164,16 @@ void CModell::DeleteEntity(CEntity* entity, bool withTreeNode) {
   if (withTreeNode) {
     if (EntityInterface* p = pane()) p->Int_deleteCObject(entity);
   }
-  if (takeOut(Entities, entity)) invalidateIndex();
+  if (Entities.take(entity)) invalidateIndex();
 }
 
 void CModell::DeleteRelation(CRelation* relation, bool withTreeNode) {
   const std::int32_t childId = relation->getChildEntity_ID();
   // The relation of that number is removed, which is the one given unless numbers repeat.
   std::unique_ptr<CRelation> taken;
-  for (auto it = Relations.begin(); it != Relations.end(); ++it) {
-    if ((*it)->getObject_ID() == relation->getObject_ID()) {
-      taken = std::move(*it);
-      Relations.erase(it);
+  for (qsizetype i = 0; i < Relations.size(); ++i) {
+    if (Relations.at(i)->getObject_ID() == relation->getObject_ID()) {
+      taken = Relations.takeAt(i);
       setModified();
       break;
     }
@@ -202,10 +187,9 @@ void CModell::DeleteRelation(CRelation* relation, bool withTreeNode) {
 
 void CModell::DeleteTernaereRelation(CTernaereRelation* relation, bool withTreeNode) {
   std::unique_ptr<CTernaereRelation> taken;
-  for (auto it = TernaereRelations.begin(); it != TernaereRelations.end(); ++it) {
-    if ((*it)->getObject_ID() == relation->getObject_ID()) {
-      taken = std::move(*it);
-      TernaereRelations.erase(it);
+  for (qsizetype i = 0; i < TernaereRelations.size(); ++i) {
+    if (TernaereRelations.at(i)->getObject_ID() == relation->getObject_ID()) {
+      taken = TernaereRelations.takeAt(i);
       setModified();
       break;
     }
@@ -216,7 +200,7 @@ void CModell::DeleteTernaereRelation(CTernaereRelation* relation, bool withTreeN
 }
 
 bool CModell::IsTernaryParticipant(const CEntity* entity) const {
-  for (const auto& t : TernaereRelations) {
+  for (const CTernaereRelation* t : TernaereRelations) {
     if (t->hasParticipant(entity->getObject_ID())) return true;
   }
   return false;
@@ -224,7 +208,7 @@ bool CModell::IsTernaryParticipant(const CEntity* entity) const {
 
 bool CModell::HasBinaryRelation(const CEntity* entity) const {
   const std::int32_t id = entity->getObject_ID();
-  for (const auto& r : Relations) {
+  for (const CRelation* r : Relations) {
     if (r->getParentEntity_ID() == id || r->getChildEntity_ID() == id) return true;
   }
   return false;
@@ -232,7 +216,7 @@ bool CModell::HasBinaryRelation(const CEntity* entity) const {
 
 void CModell::UpdateWeakByRelation(CEntity* child) {
   bool weak = false;
-  for (const auto& r : Relations) {
+  for (const CRelation* r : Relations) {
     if (r->getWeakRelation() && r->getChildEntity_ID() == child->getObject_ID()) {
       weak = true;
       break;
@@ -244,16 +228,17 @@ void CModell::UpdateWeakByRelation(CEntity* child) {
 // ---- freeing
 
 void CModell::FreeEntities() {
-  while (!Entities.empty()) Entities.pop_back();
+  // Last to first: later objects may refer to earlier ones.
+  while (!Entities.isEmpty()) Entities.takeAt(Entities.size() - 1);
   invalidateIndex();
 }
 
 void CModell::FreeRelations() {
-  while (!Relations.empty()) Relations.pop_back();
+  while (!Relations.isEmpty()) Relations.takeAt(Relations.size() - 1);
 }
 
 void CModell::FreeTernaereRelations() {
-  while (!TernaereRelations.empty()) TernaereRelations.pop_back();
+  while (!TernaereRelations.isEmpty()) TernaereRelations.takeAt(TernaereRelations.size() - 1);
 }
 
 void CModell::LoadDefFile() { TypListe->LoadFromDefFile(DefDir + QStringLiteral("ERM.def")); }
@@ -268,11 +253,11 @@ void CModell::SaveToFile(BinWriter& file) {
   file.writeDouble(Datum);
   WriteLStr(file, Kommentar);
   file.writeInt32(getEntityCount());
-  for (const auto& e : Entities) e->SaveToFile(file);
+  for (CEntity* e : Entities) e->SaveToFile(file);
   file.writeInt32(getRelationCount());
-  for (const auto& r : Relations) r->SaveToFile(file);
+  for (CRelation* r : Relations) r->SaveToFile(file);
   file.writeInt32(getTernaereRelationCount());
-  for (const auto& t : TernaereRelations) t->SaveToFile(file);
+  for (CTernaereRelation* t : TernaereRelations) t->SaveToFile(file);
   for (int i = 0; i < 5; ++i) file.writeInt32(0);
 }
 

@@ -52,7 +52,7 @@ class CModell {
   // ---- objects
   std::int32_t getEntityCount() const { return static_cast<std::int32_t>(Entities.size()); }
   // The caller keeps the index in range.
-  CEntity* getEntity(std::int32_t index) const { return Entities.at(static_cast<size_t>(index)).get(); }
+  CEntity* getEntity(std::int32_t index) const { return Entities.at(index); }
   const EntityList& getEntityList() const { return Entities; }
   std::int32_t getRelationCount() const { return static_cast<std::int32_t>(Relations.size()); }
   // A bad index is reported and gives nullptr.
@@ -104,8 +104,6 @@ class CModell {
   void invalidateIndex() { IndexValid = false; }
   void rebuildIndex() const;
   EntityInterface* pane() const;
-  template <class T>
-  std::unique_ptr<T> takeOut(std::vector<std::unique_ptr<T>>& list, const CObject* object);
 
   std::int32_t Object_ID;
   QString Name;

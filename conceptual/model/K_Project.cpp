@@ -158,7 +158,7 @@ CRelation* CProject::getCRelation(std::int32_t index) const {
                                QString::number(index));
     return nullptr;
   }
-  return Modell->getRelationList()[static_cast<size_t>(index)].get();
+  return Modell->getRelationList().at(index);
 }
 
 CTernaereRelation* CProject::getCTernaereRelation(std::int32_t index) const {
@@ -167,7 +167,7 @@ CTernaereRelation* CProject::getCTernaereRelation(std::int32_t index) const {
                                QString::number(index));
     return nullptr;
   }
-  return Modell->getTernaereRelationList()[static_cast<size_t>(index)].get();
+  return Modell->getTernaereRelationList().at(index);
 }
 
 CEntity* CProject::AddEntity(std::unique_ptr<CEntity> entity) {
@@ -191,14 +191,14 @@ CTernaereRelation* CProject::AddTernaereRelation(std::unique_ptr<CTernaereRelati
 }
 
 void CProject::UpdateEntityColors() {
-  for (const auto& e : Modell->getEntityList()) {
+  for (CEntity* e : Modell->getEntityList()) {
     e->setBoxColors(Rec.EntityBackColor, Rec.Fonts[0].FontColor, Rec.Fonts[1].FontColor, Rec.Fonts[2].FontColor,
                     Rec.EntityLinieColor);
   }
 }
 
 void CProject::UpdateRelationColors() {
-  for (const auto& r : Modell->getRelationList()) {
+  for (CRelation* r : Modell->getRelationList()) {
     r->getBox().BackColor = Rec.RelationBackColor;
     r->getBox().FontColor = Rec.RelationFontColor;
   }
