@@ -3,6 +3,7 @@
 #include "conceptual/model/K_DialogService.h"
 #include "conceptual/model/K_EntityInterface.h"
 #include "conceptual/model/K_Project.h"
+#include "frame/DiagramZoom.h"
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
 #include "frame/ModelNames.h"
@@ -92,12 +93,14 @@ void CEntity::setWeakEntity(bool v) {
 void CEntity::setTop(std::int32_t v) {
   Top = v;
   Box.Top = v;
+  Box.ShownTop = ZoomScale(v, Box.Zoom, 100);
   if (View) View->Moved();
 }
 
 void CEntity::setLeft(std::int32_t v) {
   Left = v;
   Box.Left = v;
+  Box.ShownLeft = ZoomScale(v, Box.Zoom, 100);
   if (View) View->Moved();
 }
 
@@ -137,6 +140,8 @@ void CEntity::LoadFromFile(BinReader& file, bool withListVersion) {
   Attribs.LoadFromFile(file, withListVersion);
   for (int i = 0; i < 3; ++i) file.readInt32();
   ReadEntityBoxRecord(file, Box);
+  Box.ShownTop = ZoomScale(Box.Top, Box.Zoom, 100);
+  Box.ShownLeft = ZoomScale(Box.Left, Box.Zoom, 100);
   // Until a view measures the box it keeps the stored size, so a re-save writes what was read.
   Box.Width = Width;
   Box.Height = Height;
