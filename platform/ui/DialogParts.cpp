@@ -1,5 +1,19 @@
 #include "platform/ui/DialogParts.h"
 
+#include <QPlainTextEdit>
+
+QString MemoText(const QPlainTextEdit* memo) {
+  QString text = memo->toPlainText();
+  text.replace(u'\n', QStringLiteral("\r\n"));
+  return text;
+}
+
+void SetMemoText(QPlainTextEdit* memo, const QString& text) {
+  QString plain = text;
+  plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  memo->setPlainText(plain);
+}
+
 QPushButton* NamedButton(QWidget* parent, const char* name, const QString& text) {
   auto* b = new QPushButton(text, parent);
   b->setObjectName(QString::fromLatin1(name));

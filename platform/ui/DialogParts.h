@@ -4,9 +4,24 @@
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QString>
 #include <initializer_list>
 
 #include "platform/Guard.h"
+
+class QPlainTextEdit;
+
+// A widget of type W carrying its component name as objectName.
+template <class W>
+W* Named(QWidget* parent, const char* name) {
+  auto* w = new W(parent);
+  w->setObjectName(QString::fromLatin1(name));
+  return w;
+}
+
+// A memo's text with CR LF line breaks, as the model stores it; and the other way in.
+QString MemoText(const QPlainTextEdit* memo);
+void SetMemoText(QPlainTextEdit* memo, const QString& text);
 
 // A push button carrying its component name as objectName.
 QPushButton* NamedButton(QWidget* parent, const char* name, const QString& text);

@@ -2,12 +2,14 @@
 
 #include "platform/Codec.h"
 
-UpperLineEdit::UpperLineEdit(QWidget* parent) : QLineEdit(parent) {
-  connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-    const QString upper = codec::AnsiUpperCase(text);
-    if (upper == text) return;
+UpperLineEdit::UpperLineEdit(Mode mode, QWidget* parent) : QLineEdit(parent), mode_(mode) {
+  // textChanged also fires for setText, so a text the program puts in is converted as well; the
+  // second signal of the converted text finds nothing to change.
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+    const QString converted = mode_ == Mode::Upper ? codec::AnsiUpperCase(text) : codec::AnsiLowerCase(text);
+    if (converted == text) return;
     const int pos = cursorPosition();
-    setText(upper);
+    setText(converted);
     setCursorPosition(pos);
   });
 }

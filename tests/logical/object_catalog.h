@@ -9,13 +9,15 @@
 #include "support/ByteBuilder.h"
 
 inline std::unique_ptr<L::CDataBase_TypListe> MakeCatalog(std::initializer_list<TDataTyp> types,
-                                                         std::int32_t sequenz = 0) {
+                                                         std::int32_t sequenz = 0,
+                                                         std::initializer_list<const char*> reserved = {}) {
   ByteBuilder b;
   b.i32(5).str("Test-DBF").str("").b(false).i32(sequenz).b(false).b(false).b(false).b(false);
   b.i32(31).i32(0).i32(0).i32(static_cast<std::int32_t>(types.size()));
   for (const TDataTyp& t : types) b.str(t.Name).i32(t.Typ);
   b.str("'").str("").str("").str("/*").str("*/").str("").str(";").str(";").b(false);
-  b.i32(0);
+  b.i32(static_cast<std::int32_t>(reserved.size()));
+  for (const char* word : reserved) b.str(word);
   auto catalogue = std::make_unique<L::CDataBase_TypListe>();
   BinReader reader(b.bytes());
   catalogue->LoadFromFile(reader);

@@ -10,6 +10,7 @@
 #include "platform/ui/ChoiceDialogs.h"
 #include "platform/ui/PagedPanels.h"
 #include "platform/ui/SpinEdit.h"
+#include "platform/ui/UpperLineEdit.h"
 
 TEST(SpinEditRules, SetValuesAreBroughtIntoTheLimits) {
   const struct {
@@ -86,4 +87,24 @@ TEST(FontChoiceDialog, PresetComesBackUnchangedAndKeepsTheGivenName) {
   FontChoice red = preset;
   red.color = clr::Red;
   EXPECT_EQ(dialog.choice(), red);
+}
+
+TEST(CaseEdit, TypedAndProgramTextTakeTheEditsCase) {
+  const struct {
+    UpperLineEdit::Mode mode;
+    const char* typed;
+    const char* set;
+    const char* shown;  // after typing, then after setText
+    const char* shownSet;
+  } cases[] = {
+      {UpperLineEdit::Mode::Upper, "ab_z1", "kunden öl", "AB_Z1", "KUNDEN ÖL"},
+      {UpperLineEdit::Mode::Lower, "AB_Z1", "KUNDEN ÖL", "ab_z1", "kunden öl"},
+  };
+  for (const auto& c : cases) {
+    UpperLineEdit edit(c.mode);
+    QTest::keyClicks(&edit, QString::fromUtf8(c.typed));
+    EXPECT_EQ(edit.text(), QString::fromUtf8(c.shown));
+    edit.setText(QString::fromUtf8(c.set));
+    EXPECT_EQ(edit.text(), QString::fromUtf8(c.shownSet));
+  }
 }
