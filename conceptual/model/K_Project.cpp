@@ -81,16 +81,24 @@ void CProject::Init() {
   Modified = false;
   // Nothing of the previous project may stay behind, ternary relations and further models
   // included.
+  freeModels();
+  Modell->LoadDefFile();
+}
+
+void CProject::freeModels() {
   Modell->FreeTernaereRelations();
   Modell->FreeRelations();
   Modell->FreeEntities();
   FurtherModels.clear();
-  Modell->LoadDefFile();
 }
 
 // ---- file operations of the child window
 
 bool CProject::OpenFile(const QString& fileName) {
+  // Nothing of an earlier model or an earlier failed open may mix with what the file holds.
+  freeModels();
+  // Objects read draw their numbers from here until the stored value is set.
+  Counter.setValue(0);
   const bool read = OpenFileGuarded(FileName, NoName, fileName, [this] { return LoadFromFile(); });
   Modified = false;
   return read;

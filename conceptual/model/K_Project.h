@@ -169,6 +169,8 @@ class CProject {
 
  private:
   void SaveUnderName(const QString& name);
+  // Every object of the current model and every further model.
+  void freeModels();
   SaveDialogRequest saveRequest() const;
   void writeProjectRecord(BinWriter& file);
   // Returns the stored counter value.
