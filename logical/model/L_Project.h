@@ -19,6 +19,7 @@ namespace L {
 class EntityInterface;
 class ScriptFile;
 struct TScriptOptions;
+class PaneCommands;
 
 class CProject {
  public:
@@ -36,6 +37,9 @@ class CProject {
 
   EntityInterface* getPEntity() const { return Pane; }
   void setPEntity(EntityInterface* pane) { Pane = pane; }
+  // The pane's insert commands (not owned); nullptr when none.
+  void setPaneCommands(PaneCommands* commands) { Commands = commands; }
+  PaneCommands* getPaneCommands() const { return Commands; }
   CCounter* getCounter() { return &Counter; }
 
   void setModified(bool v) { Modified = v; }
@@ -201,6 +205,7 @@ class CProject {
   void markModified() { Modified = true; }
 
   EntityInterface* Pane;
+  PaneCommands* Commands = nullptr;
   QString DefFile;
   bool NoName = true;
   QString FileName;
