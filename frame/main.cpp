@@ -8,6 +8,8 @@
 #include "frame/StartDay.h"
 #include "frame/TFMain.h"
 #include "frame/TFStart.h"
+#include "logical/diagram/TFMainLogisches.h"
+#include "logical/dialogs/L_UiDialogService.h"
 #include "platform/Guard.h"
 #include "platform/ui/QtMessageService.h"
 #include "platform/ui/QtTranslations.h"
@@ -19,6 +21,10 @@ int main(int argc, char** argv) {
   InstallQtTranslations(app);
   QtMessageService messages;
   InstallMessageService(&messages);
+  L::UiDialogService logicalDialogs;
+  L::InstallDialogService(&logicalDialogs);
+  L::LogicalWindowFactory windows;
+  InstallChildWindowFactory(&windows);
 
   InitProgDir();
   InitFolderSettings();

@@ -1,0 +1,32 @@
+#pragma once
+// The line of one relation, beneath the boxes: paints the segment list the layout kept for the
+// relation. It reads the list only when the relation's change count moved.
+#include <QGraphicsItem>
+
+#include "frame/Records.h"
+
+namespace L {
+
+class CRelation;
+
+class C_GUI_Relation : public QGraphicsItem {
+ public:
+  explicit C_GUI_Relation(CRelation* relation);
+
+  CRelation* getRelation() const { return Relation; }
+  // Takes the relation's segments when they changed since the last call; true when they did.
+  bool Refresh(bool visible);
+
+  QRectF boundingRect() const override { return Bounds; }
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+ private:
+  CRelation* Relation;
+  QList<TRelationGraphicRec> Segments;
+  std::uint64_t SeenChanges = ~std::uint64_t{0};
+  bool Weak = false;
+  bool Shown = true;
+  QRectF Bounds;
+};
+
+}  // namespace L

@@ -1,0 +1,605 @@
+#include "logical/diagram/L_PEntity.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPainter>
+#include <QTreeWidget>
+
+#include "catalog/L_DataBase_TypListe.h"
+#include "frame/DiagramZoom.h"
+#include "frame/Messages.h"
+#include "frame/ModelFileValues.h"
+#include "frame/TFTreeEinst.h"
+#include "frame/ui/DiagramPicture.h"
+#include "frame/ui/DiagramView.h"
+#include "frame/ui/DrawListPainter.h"
+#include "logical/diagram/L_GUI_Entity.h"
+#include "logical/diagram/L_GUI_Relation.h"
+#include "logical/model/L_CAttrib.h"
+#include "logical/model/L_CDomain.h"
+#include "logical/model/L_DialogService.h"
+#include "logical/model/L_ExampleTables.h"
+#include "logical/model/L_Project.h"
+#include "platform/Codec.h"
+#include "platform/Guard.h"
+#include "platform/IOError.h"
+#include "platform/MessageService.h"
+#include "platform/NumberText.h"
+#include "platform/ui/ColorConv.h"
+#include "platform/ui/QtTextMeasurer.h"
+
+namespace L {
+
+namespace {
+
+const QString kFehler = QStringLiteral("Fehler");
+constexpr int kObjectRole = Qt::UserRole;
+
+quint64 NodeKey(std::int32_t kind, std::int32_t id) {
+  return (static_cast<quint64>(static_cast<quint32>(kind)) << 32) | static_cast<quint32>(id);
+}
+
+CObject* ObjectOf(const QTreeWidgetItem* node) {
+  return node ? reinterpret_cast<CObject*>(node->data(0, kObjectRole).value<quintptr>()) : nullptr;
+}
+
+// Roots carry image index 0, object nodes their kind.
+int KindOf(const QTreeWidgetItem* node) { return node ? node->data(0, Qt::UserRole + 1).toInt() : -1; }
+
+}  // namespace
+
+TL_PEntity::TL_PEntity(QWidget* parent)
+    : QSplitter(Qt::Horizontal, parent), Measurer(std::make_unique<QtTextMeasurer>()) {
+  setObjectName(QStringLiteral("L_PEntity"));
+  setChildrenCollapsible(false);
+  Project = std::make_unique<CProject>(this);
+  Project->setPaneCommands(this);
+
+  Tree = new QTreeWidget(this);
+  Tree->setObjectName(QStringLiteral("TreeView1"));
+  Tree->setHeaderHidden(true);
+  Tree->setSortingEnabled(false);
+  Tree->setExpandsOnDoubleClick(false);
+  Tree->setContextMenuPolicy(Qt::CustomContextMenu);
+  View = new DiagramView(this);
+  View->setObjectName(QStringLiteral("ScrollBox1"));
+  addWidget(Tree);
+  addWidget(View);
+  setStretchFactor(1, 1);
+  setSizes({170, 800});
+  Tree->resize(170, Tree->height());
+
+  const QString roots[] = {QStringLiteral("Entities"),  QStringLiteral("Beziehungen"), QStringLiteral("Domains"),
+                           QStringLiteral("Generator"), QStringLiteral("Sequenzen"),   QStringLiteral("Prozeduren"),
+                           QStringLiteral("Views")};
+  for (const QString& text : roots) {
+    auto* node = new QTreeWidgetItem(Tree, QStringList{text});
+    node->setData(0, Qt::UserRole + 1, 0);
+    Roots.append(node);
+  }
+  CreatePopupMenus();
+  connect(Tree, &QTreeWidget::itemDoubleClicked, this, [this] { Guarded([this] { TreeDblClick(); }); });
+  connect(Tree, &QTreeWidget::customContextMenuRequested, this, [this](QPoint at) {
+    if (QTreeWidgetItem* node = Tree->itemAt(at)) Tree->setCurrentItem(node);
+    TreePopupMenuPopup();
+    showPopup(TreePopup, Tree->viewport()->mapToGlobal(at));
+  });
+  connect(View, &DiagramView::backgroundContextMenu, this, [this](QPoint at) { showPopup(DiagramPopup, at); });
+  connect(View, &DiagramView::backgroundDoubleClicked, this, [this] { Guarded([this] { ShowDiagrammEinst(); }); });
+  applyDiagramSettings();
+}
+
+TL_PEntity::~TL_PEntity() {
+  // Boxes go first, so no table reports to a half-destroyed pane.
+  DropItems();
+  Project->setPEntity(nullptr);
+  Project->setPaneCommands(nullptr);
+  Project.reset();
+}
+
+void TL_PEntity::setMeasurer(std::unique_ptr<TextMeasurer> measurer) {
+  Measurer = std::move(measurer);
+  Neuzeichnen();
+}
+
+void TL_PEntity::showPopup(QMenu* menu, QPoint globalPos) { menu->popup(globalPos); }
+
+void TL_PEntity::CreatePopupMenus() {
+  TreePopup = new QMenu(this);
+  TreePopup->setObjectName(QStringLiteral("PopupMenuTree"));
+  auto cmd = [this](QMenu* menu, const QString& caption, const std::function<void()>& work) {
+    QAction* a = menu->addAction(caption);
+    if (work) connect(a, &QAction::triggered, this, [work] { Guarded(work); });
+    return a;
+  };
+  cmd(TreePopup, QStringLiteral("Eigenschaften"), [this] { TreeDblClick(); });
+  TreePopup->addSeparator();
+  cmd(TreePopup, QStringLiteral("Neu"), [this] { MnNeuClick(); });
+  TreePopup->addSeparator();
+  cmd(TreePopup, QStringLiteral("Eigenschaften des Objekt-Baumes"), [this] { ShowTreeEinst(); });
+
+  DiagramPopup = new QMenu(this);
+  DiagramPopup->setObjectName(QStringLiteral("PopupMenuDiagramm"));
+  QMenu* insert = DiagramPopup->addMenu(QStringLiteral("Einfügen"));
+  cmd(insert, QStringLiteral("Entity"), [this] { InsertEntity(); });
+  cmd(insert, QStringLiteral("Beziehung"), [this] { InsertRelation(); });
+  cmd(insert, QStringLiteral("Domain"), {})->setEnabled(false);
+  GeneratorItem = cmd(insert, QStringLiteral("Generator"), [this] { InsertGenerator(); });
+  SequenzItem = cmd(insert, QStringLiteral("Sequenz"), [this] { InsertSequenz(); });
+  cmd(insert, QStringLiteral("Prozedur"), {})->setEnabled(false);
+  cmd(insert, QStringLiteral("View"), {})->setEnabled(false);
+  insert->addSeparator();
+  cmd(insert, QStringLiteral("Entities 1. Beispiel, Kunde, Bestellung"), [this] { InsertExample1(); });
+  cmd(insert, QStringLiteral("Entities 2. Beispiel, Kunde, Artikel Bestellung"), [this] { InsertExample2(); });
+  cmd(insert, QStringLiteral("Entities 3. Beispiel, Mitarbeiter, Abteilung, Kind (weak)"), [this] { InsertExample3(); });
+  DiagramPopup->addSeparator();
+  cmd(DiagramPopup, QStringLiteral("Grafik-Eigenschaften"), [this] { ShowDiagrammEinst(); });
+  DiagramPopup->addSeparator();
+  cmd(DiagramPopup, QStringLiteral("Entities löschen"), [this] { Project->EditEntitiesDialog(); });
+  cmd(DiagramPopup, QStringLiteral("Beziehungen löschen"), [this] { Project->EditRelationsDialog(); });
+}
+
+// ---- project
+
+void TL_PEntity::applyDiagramSettings() {
+  View->setDiagramColor(Project->getDiagrammColor());
+  View->setDiagramSize(Project->getDiagrammWidth(), Project->getDiagrammHeight());
+}
+
+void TL_PEntity::DropItems() {
+  for (C_GUI_Entity* box : std::as_const(Boxes)) delete box;
+  Boxes.clear();
+  qDeleteAll(Lines);
+  Lines.clear();
+}
+
+void TL_PEntity::ClearObjectNodes() {
+  for (QTreeWidgetItem* r : std::as_const(Roots)) qDeleteAll(r->takeChildren());
+  Nodes.clear();
+}
+
+void TL_PEntity::NewProject(const QString& defFile) {
+  DropItems();
+  ClearObjectNodes();
+  Project->Init(defFile);
+  DefFile = defFile;
+  applyDiagramSettings();
+}
+
+void TL_PEntity::EnterModel() {
+  DropItems();
+  ClearObjectNodes();
+  CModell* model = Project->getModell();
+  Loading = true;
+  for (CEntity* t : model->getEntityList()) Int_AddCObject(t);
+  for (CRelation* r : model->getRelationList()) Int_AddCObject(r);
+  for (CGenerator* g : model->getGeneratorList()) Int_AddCObject(g);
+  for (CSequenz* s : model->getSequenzList()) Int_AddCObject(s);
+  Loading = false;
+}
+
+bool TL_PEntity::LoadFromFile(const QString& fileName) {
+  DropItems();
+  ClearObjectNodes();
+  bool read = false;
+  Loading = true;
+  try {
+    read = Project->OpenFile(fileName);
+  } catch (...) {
+    Loading = false;
+    DropItems();
+    ClearObjectNodes();
+    Project = std::make_unique<CProject>(this);
+    Project->setPaneCommands(this);
+    applyDiagramSettings();
+    throw;
+  }
+  Loading = false;
+  if (!read) {
+    DropItems();
+    ClearObjectNodes();
+    Project = std::make_unique<CProject>(this);
+    Project->setPaneCommands(this);
+    applyDiagramSettings();
+    return false;
+  }
+  applyDiagramSettings();
+  ApplyTreeFont();
+  EnterModel();
+  Tree->expandAll();
+  Relayout();
+  Project->setModified(false);
+  return true;
+}
+
+void TL_PEntity::UpdateInsertMenu() {
+  const CDataBase_TypListe* types = Project->getDataBase_TypListe();
+  GeneratorItem->setEnabled(types && types->getGenerator());
+  SequenzItem->setEnabled(types && types->getSequenz() > 0);
+}
+
+bool TL_PEntity::MayClose() {
+  if (!Project->isModified()) return true;
+  const int answer = AskYesNoCancel(QStringLiteral("Projekt schließen"),
+                                    QStringLiteral("Sollen die Änderungen gespeichert werden?\r\nDatei: ") +
+                                        Project->getFileName());
+  if (answer == kIdCancel) return false;
+  if (answer == kIdYes) {
+    QString chosen;
+    if (!Project->SaveFile(chosen)) return false;  // a cancelled dialog saved nothing
+  }
+  return true;
+}
+
+// ---- diagram
+
+void TL_PEntity::setShowOption(int showOption, int nameLength) {
+  Show.ShowOption = showOption;
+  Show.NameLength = nameLength;
+  for (C_GUI_Entity* box : std::as_const(Boxes)) box->setShowOption(showOption, nameLength);
+  Relayout();
+}
+
+void TL_PEntity::setZoom(int percent) {
+  if (percent <= 0) return;
+  Show.Zoom = percent;
+  for (C_GUI_Entity* box : std::as_const(Boxes)) box->setZoom(percent);
+  Relayout();
+}
+
+void TL_PEntity::Neuzeichnen() {
+  for (C_GUI_Entity* box : std::as_const(Boxes)) box->CalcGrenzen();
+  Relayout();
+}
+
+void TL_PEntity::SyncLines() {
+  const RelationList& relations = Project->getRelationList();
+  {
+    QHash<const void*, C_GUI_Relation*> kept;
+    kept.reserve(relations.size());
+    for (CRelation* r : relations) {
+      C_GUI_Relation* line = Lines.take(r);
+      if (!line) {
+        line = new C_GUI_Relation(r);
+        View->diagramScene()->addItem(line);
+      }
+      kept.insert(r, line);
+    }
+    qDeleteAll(Lines);  // lines of relations that are gone
+    Lines = std::move(kept);
+  }
+  const bool visible = Project->getNotation() != 0;
+  for (C_GUI_Relation* line : std::as_const(Lines)) line->Refresh(visible);
+}
+
+void TL_PEntity::Relayout() {
+  if (Loading) return;
+  if (LinesDrawn) {
+    const QStringList found = Project->Relayout();
+    SyncLines();
+    for (const QString& text : found) ShowErrorBox(kFehler, text);
+  }
+  View->updateSceneRect();
+}
+
+void TL_PEntity::RepaintDiagram() { Relayout(); }
+
+void TL_PEntity::setMoving(bool moving) {
+  LinesDrawn = !moving;
+  if (LinesDrawn) Relayout();
+}
+
+void TL_PEntity::BoxFreed(C_GUI_Entity* box) {
+  for (auto it = Boxes.begin(); it != Boxes.end(); ++it) {
+    if (it.value() == box) {
+      Boxes.erase(it);
+      break;
+    }
+  }
+  if (box->scene()) box->scene()->removeItem(box);
+  box->deleteLater();
+}
+
+C_GUI_Entity* TL_PEntity::makeBox(CEntity* table) {
+  if (C_GUI_Entity* box = Boxes.value(table, nullptr)) return box;
+  auto* box = new C_GUI_Entity(table, this);
+  Boxes.insert(table, box);
+  View->diagramScene()->addItem(box);
+  if (table->getZoom() != Show.Zoom) box->setZoom(Show.Zoom);
+  box->CalcGrenzen();
+  box->setTopLeft();
+  return box;
+}
+
+// ---- EntityInterface
+
+void TL_PEntity::Int_AddCObject(CObject* object) {
+  const std::int32_t kind = object->getTyp();
+  if (kind < 1 || kind > 7) {
+    ShowWarningBox(kFehler, QStringLiteral("Falscher Index in Modul L_PEntity, Methode Int_AddCObject\r\nIndex: ") +
+                                QString::number(kind));
+    return;
+  }
+  if (kind == kTypEntity) makeBox(static_cast<CEntity*>(object));
+  if (!Loading) Project->setModified(true);
+  QTreeWidgetItem* parent = root(kind);
+  if (!parent) {
+    ShowErrorBox(kFehler, QStringLiteral("Fehler in Modul PEntity, Methode Int_AddCObject, CNode_Parent"));
+    return;
+  }
+  auto* node = new QTreeWidgetItem(parent, QStringList{object->getName()});
+  node->setData(0, kObjectRole, QVariant::fromValue(reinterpret_cast<quintptr>(object)));
+  node->setData(0, Qt::UserRole + 1, kind);
+  Nodes.insert(NodeKey(kind, object->getObject_ID()), node);
+}
+
+void TL_PEntity::Int_RenameCObject(CObject* object, const QString&, const QString& newName) {
+  const std::int32_t kind = object->getTyp();
+  if (kind < 1 || kind > 7) {
+    ShowWarningBox(kFehler, QStringLiteral("Falscher Index in Modul L_PEntity, Methode Int_RenameCObject\r\nIndex: ") +
+                                QString::number(kind));
+    return;
+  }
+  if (QTreeWidgetItem* node = findNode(kind, object->getObject_ID())) node->setText(0, newName);
+}
+
+void TL_PEntity::Int_DeleteCObject(CObject* object) {
+  const std::int32_t kind = object->getTyp();
+  if (kind < 1 || kind > 7) {
+    ShowWarningBox(kFehler, QStringLiteral("Falscher Index in Modul L_PEntity, Methode Int_DeleteCObject\r\nIndex: ") +
+                                QString::number(kind));
+    return;
+  }
+  QTreeWidgetItem* node = Nodes.take(NodeKey(kind, object->getObject_ID()));
+  if (!node) {
+    ShowErrorBox(kFehler, QStringLiteral("Fehler in Modul L_PEntity, Methode Delete_AddCObject, CNode_Parent"));
+    return;
+  }
+  delete node;
+  if (kind == kTypRelation) delete Lines.take(object);
+}
+
+QTreeWidgetItem* TL_PEntity::findNode(std::int32_t kind, std::int32_t id) const {
+  return Nodes.value(NodeKey(kind, id), nullptr);
+}
+
+QTreeWidgetItem* TL_PEntity::root(std::int32_t kind) const {
+  return kind >= 1 && kind <= Roots.size() ? Roots[kind - 1] : nullptr;
+}
+
+// ---- tree
+
+void TL_PEntity::TreePopupMenuPopup() {
+  const QList<QAction*> actions = TreePopup->actions();
+  const bool objectNode = KindOf(Tree->currentItem()) > 0;
+  actions[0]->setVisible(objectNode);
+  actions[1]->setVisible(objectNode);
+}
+
+void TL_PEntity::TreeDblClick() {
+  QTreeWidgetItem* node = Tree->currentItem();
+  CObject* object = ObjectOf(node);
+  if (!object) return;
+  switch (KindOf(node)) {
+    case kTypEntity:
+    case kTypRelation:
+      object->Edit();
+      break;
+    case kTypGenerator:
+      static_cast<CGenerator*>(object)->Edit(*Project->getDataBase_TypListe());
+      break;
+    case kTypSequenz:
+      static_cast<CSequenz*>(object)->Edit(*Project->getDataBase_TypListe());
+      break;
+    default:
+      break;
+  }
+}
+
+void TL_PEntity::MnNeuClick() {
+  QTreeWidgetItem* node = Tree->currentItem();
+  if (!node) return;
+  const int kind = KindOf(node);
+  if (kind == 0) {
+    if (node->text(0) == QLatin1String("Entities")) InsertEntity();
+    if (node->text(0) == QLatin1String("Beziehungen")) InsertRelation();
+    return;
+  }
+  switch (kind) {
+    case kTypEntity: InsertEntity(); break;
+    case kTypRelation: InsertRelation(); break;
+    case kTypDomain: InsertDomain(); break;
+    case kTypGenerator: InsertGenerator(); break;
+    case kTypSequenz: InsertSequenz(); break;
+    default: break;
+  }
+}
+
+void TL_PEntity::ShowTreeEinst() {
+  TFTreeEinst dialog(this);
+  dialog.Execute(Project->getTreeFontName(), Project->getTreeFontSize(), Project->getTreeFontColor(),
+                 Project->getTreeFontBold(), Project->getTreeFontItalic(), Project->getTreeColor());
+  if (!dialog.getAccepted()) return;
+  QString name;
+  int size = 0, bold = 0, italic = 0;
+  TColor colour = 0, back = 0;
+  dialog.getValues(name, size, colour, bold, italic, back);
+  Project->setTreeFontName(name);
+  Project->setTreeFontSize(size);
+  Project->setTreeFontColor(colour);
+  Project->setTreeFontBold(bold);
+  Project->setTreeFontItalic(italic);
+  Project->setTreeColor(back);
+  ApplyTreeFont();
+  Project->setModified(true);
+}
+
+void TL_PEntity::ApplyTreeFont() {
+  QFont font(Project->getTreeFontName());
+  font.setPixelSize(FontPixelSize(ZoomFontSize(Project->getTreeFontSize(), 100)));
+  font.setBold(Project->getTreeFontBold() == 1);
+  font.setItalic(Project->getTreeFontItalic() == 1);
+  Tree->setFont(font);
+  QPalette palette = Tree->palette();
+  palette.setColor(QPalette::Text, ToQColor(Project->getTreeFontColor()));
+  palette.setColor(QPalette::Base, ToQColor(Project->getTreeColor()));
+  Tree->setPalette(palette);
+}
+
+// ---- dialogs
+
+void TL_PEntity::ShowProjectEinst() {
+  if (!Project->ShowProjectEinst()) return;
+  applyDiagramSettings();
+  Neuzeichnen();
+}
+
+void TL_PEntity::ShowDiagrammEinst() {
+  if (!Project->ShowDiagrammEinst()) return;
+  applyDiagramSettings();
+  Neuzeichnen();
+}
+
+void TL_PEntity::ShowSQL_Orders() { Project->ShowSQL_Orders(); }
+
+// ---- insert commands
+
+void TL_PEntity::InsertEntity() {
+  CDataBase_TypListe* types = Project->getDataBase_TypListe();
+  QString name;
+  for (;;) {
+    name = InputName(QStringLiteral("Bitte den Namen eingeben"), QStringLiteral("Entity-Namen"), QString());
+    if (name.isEmpty()) return;
+    if (!types->MakeValidName(name)) {
+      ShowErrorBox(kFehler, QStringLiteral("Der Entity-Name muss mit einem Buchstaben beginnen"));
+      continue;
+    }
+    if (!types->CheckNameLength(true, QStringLiteral("Entity"), name)) continue;
+    break;
+  }
+  auto fresh = std::make_unique<CEntity>(name, true, Project.get(), Project->getCounter());
+  fresh->setZoomValue(Show.Zoom);
+  fresh->setShownPosition(100, 100);
+  CEntity* table = Project->AddEntity(std::move(fresh));
+  Int_AddCObject(table);
+  Relayout();
+  table->Edit();
+}
+
+void TL_PEntity::InsertRelation() {
+  if (Project->getEntityCount() == 0) {
+    ShowWarningBox(QStringLiteral("Hinweis"), QStringLiteral("Bitte erst mindestens ein Entity einfügen"));
+    return;
+  }
+  DialogService* dialogs = CurrentDialogService();
+  std::int32_t parentIndex = -1, childIndex = -1;
+  if (!dialogs || !dialogs->ChooseNewRelation(*Project, parentIndex, childIndex)) return;
+  const EntityList& tables = Project->getEntityList();
+  if (parentIndex < 0 || childIndex < 0 || parentIndex >= tables.size() || childIndex >= tables.size()) return;
+  CEntity* parent = tables[parentIndex];
+  CEntity* child = tables[childIndex];
+  auto relation = std::make_unique<CRelation>(Project.get(), parent->getName() + QStringLiteral("_") + child->getName(),
+                                              Project->getCounter());
+  relation->setFK_Name(QStringLiteral("FK_") + parent->getName() + QStringLiteral("_") + child->getName());
+  relation->setParentEntity_ID(parent->getObject_ID());
+  relation->setChildEntity_ID(child->getObject_ID());
+  if (!dialogs->EditRelation(*Project, *relation, parent, child, *Project->getCounter(), true)) return;
+  if (C_GUI_Entity* box = boxOf(child)) box->Neuzeichnen();
+  Project->AddRelation(std::move(relation));
+  Relayout();
+}
+
+void TL_PEntity::InsertDomain() {
+  DialogService* dialogs = CurrentDialogService();
+  // The model holds no domains: the dialog runs on a domain that is dropped afterwards.
+  CDomain domain(Project->getDataBase_TypListe(), QStringLiteral("Domain_1"), Project->getCounter());
+  if (dialogs) dialogs->EditDomain(domain, true);
+}
+
+void TL_PEntity::InsertGenerator() {
+  DialogService* dialogs = CurrentDialogService();
+  auto generator = std::make_unique<CGenerator>(QStringLiteral("Gen_1"), Project.get(), Project->getCounter());
+  if (!dialogs || !dialogs->EditGenerator(*generator, true, *Project->getDataBase_TypListe())) return;
+  Project->AddGenerator(std::move(generator));
+  Project->setModified(true);
+}
+
+void TL_PEntity::InsertSequenz() {
+  DialogService* dialogs = CurrentDialogService();
+  auto sequenz = std::make_unique<CSequenz>(QStringLiteral("Seq_1"), Project.get(), Project->getCounter());
+  if (!dialogs || !dialogs->EditSequenz(*sequenz, true, *Project->getDataBase_TypListe())) return;
+  Project->AddSequenz(std::move(sequenz));
+  Project->setModified(true);
+}
+
+void TL_PEntity::InsertExample(int example) {
+  for (const TExampleTable& e : ExampleTables(example)) {
+    auto fresh = MakeExampleTable(e, Project.get(), Project->getCounter());
+    fresh->setZoomValue(Show.Zoom);
+    fresh->setShownPosition(100, 100);
+    CEntity* table = Project->AddEntity(std::move(fresh));
+    Int_AddCObject(table);
+  }
+  Relayout();
+}
+
+void TL_PEntity::InsertEntityFromFile(const QString& fileName) {
+  auto table = std::make_unique<CEntity>(QStringLiteral("noname"), true, Project.get(), Project->getCounter());
+  const std::int32_t id = table->getObject_ID();
+  {
+    QFile file(fileName);
+    OpenFileForReading(file);
+    BinReader reader(&file);
+    table->LoadFromPaste(reader);
+  }
+  table->setObject_ID(id);
+  QString name = table->getName();
+  for (CEntity* t : Project->getEntityList()) {
+    if (t->getName() == name) {
+      ShowWarningBox(QStringLiteral("Hinweis"), QStringLiteral("Es gibt schon ein Entity mit diesem Namen"));
+      name += QStringLiteral("_Kopie");
+    }
+  }
+  table->setName(name);
+  for (std::int32_t i = 0; i < table->getAttribCount(); ++i) table->getAttrib(i)->setObject_ID(Project->getCounter()->getNext());
+  const std::int32_t top = table->getTop(), left = table->getLeft();
+  table->setZoomValue(Show.Zoom);
+  table->setShownPosition(top + 50, left + 50);
+  CEntity* filed = Project->AddEntity(std::move(table));
+  Int_AddCObject(filed);
+  Relayout();
+}
+
+// ---- picture
+
+void TL_PEntity::ExportPicture() {
+  std::int32_t margin = 0;
+  for (;;) {
+    const QString answer = InputText(QStringLiteral("Rand in Pixel"), QStringLiteral("Rand für eine Seite"), QStringLiteral("10"));
+    if (answer.isEmpty()) return;
+    if (TryStrToInt32(answer, margin)) break;
+  }
+  QList<QRect> boxes;
+  const EntityList& tables = Project->getEntityList();
+  boxes.reserve(tables.size());
+  for (CEntity* t : tables) boxes.append(QRect(t->getLeft(), t->getTop(), t->getWidth(), t->getHeight()));
+  const QImage image = MakeDiagramPicture(boxes, margin, Project->getDiagrammColor(), [&](QPainter& painter, QPoint offset) {
+    for (CEntity* t : tables) {
+      DrawList list;
+      const TEntitySize size{t->getWidth(), t->getHeight()};
+      TEntityShow show = Show;
+      if (C_GUI_Entity* box = boxOf(t)) show = box->getShow();
+      show.Dragging = false;
+      zeichne2(*t, *Measurer, show, size, t->getTop() - offset.y(), t->getLeft() - offset.x(), list);
+      PaintDrawList(painter, list);
+    }
+    if (Project->getNotation() == 0) return;
+    for (CRelation* r : Project->getRelationList()) PaintSegments(painter, r->getSegments(), r->getWeakRelation(), -offset);
+  });
+  if (image.isNull()) return;
+  CopyPictureToClipboard(image);
+  ShowWarningBox(QStringLiteral("Hinweis"), QStringLiteral("Das Bild ist in der Zwischenablage"));
+}
+
+}  // namespace L

@@ -1,0 +1,285 @@
+#include "logical/diagram/TFMainLogisches.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "catalog/L_DataBase_TypListe.h"
+#include "frame/ClipboardText.h"
+#include "frame/Helpers.h"
+#include "frame/Messages.h"
+#include "frame/Records.h"
+#include "logical/diagram/L_PEntity.h"
+#include "logical/model/L_DialogService.h"
+#include "logical/model/L_Project.h"
+#include "platform/Guard.h"
+#include "platform/Launcher.h"
+
+namespace L {
+
+namespace {
+const QString kCaptionPrefix = QStringLiteral("Entwicklung einer Datenbank: ");
+}
+
+TFMainLogisches::TFMainLogisches(QWidget* parent) : TSubForm(parent) {
+  setKind(kLogisch);
+  setObjectName(QStringLiteral("FMainLogisches"));
+  resize(656, 453);
+  Panel = new TL_PEntity(this);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(Panel);
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(200);
+  Timer1->setSingleShot(true);
+  connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Timer1Timer(); }); });
+  BuildMenus();
+}
+
+TFMainLogisches::~TFMainLogisches() = default;
+
+CProject* TFMainLogisches::getProject() const { return Panel->getProject(); }
+
+QAction* TFMainLogisches::Command(QMenu* menu, const QString& name, const QString& caption, const QString& hint,
+                                  const std::function<void()>& work, const QKeySequence& shortcut) {
+  auto* action = new QAction(caption, menu);
+  action->setObjectName(name);
+  if (!hint.isEmpty()) action->setStatusTip(hint);
+  if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+  if (work) {
+    connect(action, &QAction::triggered, this, [work] { Guarded(work); });
+  } else {
+    action->setEnabled(false);
+  }
+  menu->addAction(action);
+  return action;
+}
+
+void TFMainLogisches::BuildMenus() {
+  QMenu* f = addMergedMenu(QStringLiteral("&Datei"), 0, QStringLiteral("Datei1"));
+  Command(f, QStringLiteral("NeuesProjekterzeugenKonzeptionellesModell1"),
+          QStringLiteral("Neues Projekt erzeugen (Konzeptionelles Modell)"), {},
+          [this] { if (Main) Main->NewKonzeptModell(); }, QKeySequence(Qt::CTRL | Qt::Key_M));
+  Command(f, QStringLiteral("MnNeuLogischesModell1"), QStringLiteral("Neues Projekt erzeugen (Logisches Modell)"),
+          QStringLiteral("Neues Projekt erzeugen (Logisches Modell)"),
+          [this] { if (Main) Main->NewLogischesModell(); }, QKeySequence(Qt::CTRL | Qt::Key_N));
+  Command(f, QStringLiteral("MnOeffnen"), QStringLiteral("Öffnen logisches Modell..."), QStringLiteral("Alte Projekte öffnen"),
+          [this] { if (Main) Main->OpenLogischesModell(); }, QKeySequence(Qt::CTRL | Qt::Key_O));
+  Command(f, QStringLiteral("MnLoadKonzeptModell1"), QStringLiteral("Öffnen konzeptionelles Modell..."), {},
+          [this] { if (Main) Main->OpenKonzeptModell(); }, QKeySequence(Qt::CTRL | Qt::Key_K));
+  f->addSeparator();
+  Command(f, QStringLiteral("MnCloseProject"), QStringLiteral("Projekt schließen"), {}, [this] { MnCloseProjectClick(); });
+  Command(f, QStringLiteral("MnNeueQuandrelInstanz"), QStringLiteral("Zusätzliche Instanz des Quandrels..."),
+          QStringLiteral("Das Programm wird neu gestartet, um ein Projekt zu laden"),
+          [] { ExecuteFile(QCoreApplication::applicationFilePath(), QStringLiteral("=open"), ProgDir, 5); });
+  f->addSeparator();
+  Command(f, QStringLiteral("MnSpeichern"), QStringLiteral("&Speichern"), QStringLiteral("Änderungen des Projekt speichern"),
+          [this] { MnSpeichernClick(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
+  Command(f, QStringLiteral("MnSpeichernUnter"), QStringLiteral("speichern &unter"),
+          QStringLiteral("Projekt unter einem anderen Namen speichern"), [this] { MnSpeichernUnterClick(); },
+          QKeySequence(Qt::Key_F12));
+  f->addSeparator();
+  QMenu* exportMenu = f->addMenu(QStringLiteral("&Export"));
+  exportMenu->setObjectName(QStringLiteral("MnExport"));
+  Command(exportMenu, QStringLiteral("MnExportalsBild"), QStringLiteral("Export als Bild"),
+          QStringLiteral("Export der Grafik (Entities) in die Zwischenablage"), [this] { MnExportalsBildClick(); });
+  exportMenu->addSeparator();
+  // The documentation exports are not part of the program yet.
+  Command(exportMenu, QStringLiteral("MnExportDerDatenNachWinword"), QStringLiteral("Export der Daten nach Winword"),
+          QStringLiteral("Export der Daten nach WinWord (wird automatisch aufgerufen)"), {});
+  Command(exportMenu, QStringLiteral("MnExportDerDatenNachNotepad"), QStringLiteral("Export der Daten nach Notepad"),
+          QStringLiteral("Export der Daten nach Notepad (Notepad wird automatisch aufgerufen)"), {});
+  f->addSeparator();
+  Command(f, QStringLiteral("MnExit"), QStringLiteral("&Beenden"), QStringLiteral("Programm beenden"),
+          [this] { if (Main) Main->ExitProgram(); });
+  f->addSeparator();
+  JoinRecentFiles(f);
+
+  QMenu* p = addMergedMenu(QStringLiteral("&Projekt"), 1, QStringLiteral("MnProjekt"));
+  p->menuAction()->setStatusTip(QStringLiteral("Projekt-Menü"));
+  Command(p, QStringLiteral("MnVersionen"), QStringLiteral("&Versionen"),
+          QStringLiteral("Verwaltung der Versionen (Zustand zwischenspeichern)"), {});
+  Command(p, QStringLiteral("MnProjektEigenschaften"), QStringLiteral("&Eigenschaften"),
+          QStringLiteral("Eigenschaften des Projektes (Name, Autor, Farben, Schritten etc.)"),
+          [this] { Panel->ShowProjectEinst(); });
+  p->addSeparator();
+  Command(p, QStringLiteral("MnNeuzeichnen"), QStringLiteral("Neuzeichnen"), {}, [this] { MnNeuzeichnenClick(); },
+          QKeySequence(Qt::Key_F3));
+
+  QMenu* k = addMergedMenu(QStringLiteral("&Kopieren"), 1, QStringLiteral("MnKopieren"));
+  Command(k, QStringLiteral("MnKopierenAllerEntities"), QStringLiteral("&Kopieren aller Entities"), {},
+          [this] { MnKopierenAllerEntitiesClick(); });
+
+  InsertMenu = addMergedMenu(QStringLiteral("Einfügen"), 1, QStringLiteral("MnEinfuegen"));
+  Command(InsertMenu, QStringLiteral("MnInsertEntity2"), QStringLiteral("&Entity..."), QStringLiteral("Fügt ein neues Entity ein"),
+          [this] { Panel->InsertEntity(); }, QKeySequence(Qt::CTRL | Qt::Key_E));
+  Command(InsertMenu, QStringLiteral("MnInsertRelation2"), QStringLiteral("&Beziehung..."),
+          QStringLiteral("Fügt eine neue Beziehung ein"), [this] { Panel->InsertRelation(); },
+          QKeySequence(Qt::CTRL | Qt::Key_R));
+  InsertMenu->addSeparator();
+  InsertGenerator = Command(InsertMenu, QStringLiteral("MnInsertGenerator"), QStringLiteral("&Generator"),
+                            QStringLiteral("Einfügen eines Generators"), [this] { Panel->InsertGenerator(); });
+  InsertSequenz = Command(InsertMenu, QStringLiteral("MnInsertSequenz"), QStringLiteral("&Sequenz"),
+                          QStringLiteral("Einfügen einer Sequenz"), [this] { Panel->InsertSequenz(); });
+  InsertMenu->addSeparator();
+  Domain = Command(InsertMenu, QStringLiteral("MnDomain"), QStringLiteral("Domain"), {}, [this] { MnDomainClick(); });
+  InsertMenu->addSeparator();
+  Command(InsertMenu, QStringLiteral("MnInsertEntityFromClipboard"), QStringLiteral("Entity aus der Zwischenablage"), {},
+          [this] { MnInsertEntityFromClipboardClick(); }, QKeySequence(Qt::CTRL | Qt::Key_V));
+  connect(InsertMenu, &QMenu::aboutToShow, this, [this] { Guarded([this] { UpdateInsertMenu(); }); });
+
+  QMenu* m = addMergedMenu(QStringLiteral("&Modell"), 1, QStringLiteral("MnModell"));
+  m->menuAction()->setStatusTip(QStringLiteral("In diesem Menü hat man Zugriff auf alle Module des Projektes"));
+  Command(m, QStringLiteral("MnModellEigenschaften"), QStringLiteral("Eigenschaften"), {}, [this] { MnModellEigenschaftenClick(); });
+  m->addSeparator();
+  Command(m, QStringLiteral("MnModell_InsertEntity1"), QStringLiteral("Neues Entities"), QStringLiteral("Fügt ein neues Entity ein"),
+          [this] { Panel->InsertEntity(); });
+  Command(m, QStringLiteral("MnModell_ViewEntities"), QStringLiteral("Entities-Liste (Edit, Delete, New)"),
+          QStringLiteral("Anzeige einer Liste mit allen Entities"), [this] { getProject()->EditEntitiesDialog(); },
+          QKeySequence(Qt::Key_F5));
+  m->addSeparator();
+  Command(m, QStringLiteral("MnModell_InsertRelation1"), QStringLiteral("Neue Beziehung"), QStringLiteral("Fügt eine neue Beziehung ein"),
+          [this] { Panel->InsertRelation(); });
+  Command(m, QStringLiteral("MnModell_ViewRelation"), QStringLiteral("Liste aller Beziehungen (Edit, Delete, New)"),
+          QStringLiteral("Anzeige einer Liste mit allen Beziehungen"), [this] { getProject()->EditRelationsDialog(); },
+          QKeySequence(Qt::Key_F6));
+  m->addSeparator();
+  Command(m, QStringLiteral("NeueDomain1"), QStringLiteral("Neue Domain"), {}, [this] { Panel->InsertDomain(); })->setVisible(false);
+  Command(m, QStringLiteral("MnListeallerDomainsEditDeleteNew"), QStringLiteral("Liste aller Domains (Edit, Delete, New)"), {},
+          [this] { getProject()->EditDomainsDialog(); })->setVisible(false);
+  m->addSeparator()->setVisible(false);
+  Command(m, QStringLiteral("MnNeuenGenerator"), QStringLiteral("Neuen Generator"), {}, [this] { Panel->InsertGenerator(); });
+  Command(m, QStringLiteral("MnListeallerGeneratorenEditDeleteNew"), QStringLiteral("Liste aller Generatoren (Edit, Delete, New)"),
+          {}, [this] { getProject()->EditGeneratorenDialog(); });
+  m->addSeparator();
+  Command(m, QStringLiteral("MnNeueSequenz"), QStringLiteral("Neue Sequenz"), {}, [this] { Panel->InsertSequenz(); });
+  Command(m, QStringLiteral("MnListeallerSequenzenEditDeleteNew"), QStringLiteral("Liste aller Sequenzen (Edit, Delete, New)"),
+          {}, [this] { getProject()->EditSequenzenDialog(); });
+  m->addSeparator();
+  Command(m, QStringLiteral("MnSQL_Orders"), QStringLiteral("Zusätzliche SQL-Anweisungen"), {}, [this] { Panel->ShowSQL_Orders(); });
+
+  QMenu* s = addMergedMenu(QStringLiteral("&Schema"), 1, QStringLiteral("MnSchema"));
+  s->menuAction()->setStatusTip(QStringLiteral("In diesem Menü erzeugt man die Datenbank-Scripte"));
+  Command(s, QStringLiteral("MnCheckModell"), QStringLiteral("Check &Modell..."), QStringLiteral("Prüft das aktuelle Datenbank-Modell"),
+          [this] { CheckDatabase(); }, QKeySequence(Qt::Key_F8));
+  // The script generator is not part of the program yet.
+  Command(s, QStringLiteral("MnCreateDateaBase"), QStringLiteral("Generierung Datenbank..."),
+          QStringLiteral("Generiert das Datenbank-Script mit vielen Optionen"), {}, QKeySequence(Qt::Key_F9));
+}
+
+// ---- TSubForm
+
+void TFMainLogisches::setShowEntityOption(int viewOption, int nameLength) { Panel->setShowOption(viewOption, nameLength); }
+
+void TFMainLogisches::setZoom(int percent) { Panel->setZoom(percent); }
+
+QString TFMainLogisches::getFileName() { return getProject()->getFileName(); }
+
+void TFMainLogisches::SaveProject() { MnSpeichernClick(); }
+
+void TFMainLogisches::CheckDatabase() { getProject()->CheckModell(); }
+
+void TFMainLogisches::CreateDataBase() {}
+
+void TFMainLogisches::Init(const ChildInit& init) {
+  Main = init.main;
+  if (init.fileName.isEmpty()) {
+    setWindowTitle(QStringLiteral("(noname)"));
+    FileName.clear();
+    Panel->NewProject(init.defFile);
+  } else {
+    FileName = init.fileName;
+    setWindowTitle(FileName);
+    Panel->LoadFromFile(init.fileName);
+  }
+  Panel->UpdateInsertMenu();
+  UpdateInsertMenu();
+  Panel->setStatusBar(init.statusBar);
+  Timer1->start();
+}
+
+bool TFMainLogisches::MayClose() { return Panel->MayClose(); }
+
+void TFMainLogisches::MnNeuzeichnenClick() { Panel->Neuzeichnen(); }
+
+void TFMainLogisches::Timer1Timer() {
+  Timer1->stop();
+  MnNeuzeichnenClick();
+}
+
+// ---- commands
+
+void TFMainLogisches::MnCloseProjectClick() {
+  if (!Panel->MayClose()) return;
+  setCloseAgreed(true);
+  if (Main) Main->CloseActiveChild();
+}
+
+void TFMainLogisches::MnSpeichernClick() {
+  QString chosen;
+  getProject()->SaveFile(chosen);
+  if (chosen.isEmpty()) return;
+  FileName = chosen;
+  setWindowTitle(kCaptionPrefix + chosen);
+}
+
+void TFMainLogisches::MnSpeichernUnterClick() {
+  QString chosen;
+  if (!getProject()->SaveAs(chosen)) return;  // cancelled: the modified flag stays as it was
+  FileName = chosen;
+  if (chosen.isEmpty()) return;
+  getProject()->setModified(false);
+  setWindowTitle(kCaptionPrefix + chosen);
+}
+
+void TFMainLogisches::MnExportalsBildClick() {
+  if (Main) Main->LimitZoomTo100();
+  Panel->ExportPicture();
+}
+
+void TFMainLogisches::MnKopierenAllerEntitiesClick() {
+  QStringList files;
+  int i = 0;
+  for (CEntity* t : getProject()->getEntityList()) {
+    const QString file = MakeTempFileName(kClipboardFilePrefix + QStringLiteral("-") + QString::number(++i), QStringLiteral("tmp"));
+    t->SaveToFileName(file);
+    files.append(file);
+  }
+  if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(MakeClipboardText(kClipboardLogical, files));
+}
+
+void TFMainLogisches::MnInsertEntityFromClipboardClick() {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  QStringList files;
+  if (!clipboard || !ClipboardFiles(clipboard->text(), kClipboardLogical, files)) {
+    ShowWarningBox(QStringLiteral("Hinweis"), QStringLiteral("Falsches Format"));
+    return;
+  }
+  for (const QString& file : files) {
+    // A damaged file is reported and inserts nothing; the others still come in.
+    Guarded([&] { Panel->InsertEntityFromFile(file); });
+  }
+}
+
+void TFMainLogisches::MnModellEigenschaftenClick() {
+  if (DialogService* dialogs = CurrentDialogService()) dialogs->ShowModell(*getProject());
+}
+
+void TFMainLogisches::MnDomainClick() { ShowWarningBox(QStringLiteral("Hinweis"), QStringLiteral("Noch nicht implementiert")); }
+
+void TFMainLogisches::UpdateInsertMenu() {
+  const CDataBase_TypListe* types = getProject()->getDataBase_TypListe();
+  InsertGenerator->setEnabled(types && types->getGenerator());
+  InsertSequenz->setEnabled(types && types->getSequenz() > 0);
+  Domain->setEnabled(types && types->getDomains());
+}
+
+TSubForm* LogicalWindowFactory::Create(std::int32_t kind) {
+  if (!CanCreate(kind)) return nullptr;
+  return new TFMainLogisches;
+}
+
+}  // namespace L

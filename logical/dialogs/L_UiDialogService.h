@@ -1,0 +1,19 @@
+#pragma once
+// The widget implementation of the logical model's dialogs, installed by the program. A dialog
+// it does not carry counts as cancelled (the base class's answer).
+#include "logical/model/L_DialogService.h"
+
+class QWidget;
+
+namespace L {
+
+class UiDialogService : public DialogService {
+ public:
+  bool EditDiagramm(TColor& color, std::int32_t& width, std::int32_t& height) override;
+  bool ChooseSaveFile(const SaveDialogRequest& request, QString& fileName) override;
+
+ private:
+  static QWidget* parentWidget();
+};
+
+}  // namespace L
