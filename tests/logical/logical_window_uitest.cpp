@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QTimer>
+
+#include "catalog/L_DataBase_TypListe.h"
+#include "frame/ClipboardText.h"
+#include "frame/Helpers.h"
+#include "frame/Records.h"
+#include "logical/diagram/L_GUI_Relation.h"
+#include "logical/diagram/L_PEntity.h"
+#include "logical/diagram/TFMainLogisches.h"
+#include "logical/model/L_Project.h"
+#include "platform/RecordingMessageService.h"
+#include "support/QStringPrinter.h"
+#include "support/ScopedDefDir.h"
+#include "support/TestDialogService.h"
+#include "support/TestEnvironment.h"
+#include "support/TimerCheck.h"
+
+using L::CEntity;
+using L::TFMainLogisches;
+
+namespace {
+
+class RecordingMain : public MainInterface {
+ public:
+  QStringList calls;
+  void NewKonzeptModell() override { calls << "NewKonzeptModell"; }
+  void NewLogischesModell() override { calls << "NewLogischesModell"; }
+  void OpenLogischesModell() override { calls << "OpenLogischesModell"; }
+  void OpenKonzeptModell() override { calls << "OpenKonzeptModell"; }
+  void CloseActiveChild() override { calls << "CloseActiveChild"; }
+  void ExitProgram() override { calls << "ExitProgram"; }
+  void LimitZoomTo100() override { calls << "LimitZoomTo100"; }
+};
+
+class WindowTest : public ::testing::Test {
+ protected:
+  WindowTest() { L::CDataBase_TypListe::WriteDefaultDefFiles(); }
+
+  std::unique_ptr<TFMainLogisches> open(const QString& fileName = {}, const QString& def = "interbase.def") {
+    auto w = std::make_unique<TFMainLogisches>();
+    w->Init(ChildInit{&main, nullptr, fileName.isEmpty() ? DefDir + def : QString(), nullptr, fileName});
+    return w;
+  }
+  QAction* action(TFMainLogisches& w, const QString& name) {
+    for (const auto& m : w.mergedMenus()) {
+      if (auto* a = m.menu->findChild<QAction*>(name)) return a;
+    }
+    return nullptr;
+  }
+  CEntity* table(TFMainLogisches& w, const QString& name, int top, int left) {
+    L::CProject* p = w.getProject();
+    auto t = std::make_unique<CEntity>(name, true, p, p->getCounter());
+    t->setBoxPosition(top, left);
+    CEntity* filed = p->AddEntity(std::move(t));
+    w.getPanel()->Int_AddCObject(filed);
+    return filed;
+  }
+  L::CRelation* relation(TFMainLogisches& w, CEntity* parent, CEntity* child) {
+    L::CProject* p = w.getProject();
+    auto r = std::make_unique<L::CRelation>(p, parent->getName() + "_" + child->getName(), p->getCounter());
+    r->setParentEntity_ID(parent->getObject_ID());
+    r->setChildEntity_ID(child->getObject_ID());
+    return p->AddRelation(std::move(r));
+  }
+
+  RecordingMessageService messages;
+  TestDialogService dialogs;
+  ScopedDefDir defs;
+  RecordingMain main;
+};
+
+}  // namespace
+
+TEST_F(WindowTest, MenusCarryTheirNamesHintsAndShortcuts) {
+  auto w = open();
+  QStringList menus;
+  for (const auto& m : w->mergedMenus()) menus << QString("%1 %2").arg(m.menu->objectName()).arg(m.group);
+  EXPECT_EQ(menus, QStringList({"Datei1 0", "MnProjekt 1", "MnKopieren 1", "MnEinfuegen 1", "MnModell 1", "MnSchema 1"}));
+  EXPECT_EQ(action(*w, "MnSpeichernUnter")->shortcut(), QKeySequence(Qt::Key_F12));
+  EXPECT_EQ(action(*w, "MnOeffnen")->statusTip(), "Alte Projekte öffnen");
+  EXPECT_FALSE(action(*w, "MnVersionen")->isEnabled());
+  EXPECT_FALSE(action(*w, "NeueDomain1")->isVisible());
+  action(*w, "MnNeuLogischesModell1")->trigger();
+  action(*w, "MnExit")->trigger();
+  EXPECT_EQ(main.calls, QStringList({"NewLogischesModell", "ExitProgram"}));
+  action(*w, "MnDomain")->setEnabled(true);
+  action(*w, "MnDomain")->trigger();
+  EXPECT_EQ(messages.texts(), QStringList{"Noch nicht implementiert"});
+}
+
+TEST_F(WindowTest, InsertMenuFollowsTheTargetSystem) {
+  struct Case { const char* def; };
+  for (const char* def : {"interbase.def", "mysql.def", "oracle.def"}) {
+    auto w = open({}, def);
+    const L::CDataBase_TypListe* types = w->getProject()->getDataBase_TypListe();
+    w->UpdateInsertMenu();
+    EXPECT_EQ(action(*w, "MnInsertGenerator")->isEnabled(), types->getGenerator()) << def;
+    EXPECT_EQ(action(*w, "MnInsertSequenz")->isEnabled(), types->getSequenz() > 0) << def;
+    EXPECT_EQ(action(*w, "MnDomain")->isEnabled(), types->getDomains()) << def;
+    EXPECT_TRUE(action(*w, "MnNeuenGenerator")->isEnabled()) << def;
+  }
+}
+
+TEST_F(WindowTest, TimerRepaintsOnceAfterInit) {
+  auto w = open();
+  EXPECT_TRUE(TimerSetTo(w->getTimer1(), 200, true, true));
+  CEntity* a = table(*w, "A", 0, 0);
+  CEntity* b = table(*w, "B", 0, 300);
+  L::CRelation* r = relation(*w, a, b);
+  EXPECT_TRUE(r->getSegments().isEmpty());
+  ExpireTimer(w->getTimer1());
+  EXPECT_FALSE(w->getTimer1()->isActive());
+  EXPECT_EQ(r->getSegments().size(), 6);  // route and the child's crow's foot
+  EXPECT_EQ(w->getPanel()->lineCount(), 1);
+}
+
+TEST_F(WindowTest, CaptionsThroughNewSaveSaveAsAndOpen) {
+  auto w = open();
+  EXPECT_EQ(w->windowTitle(), "(noname)");
+  table(*w, "KUNDE", 40, 60);
+  const QString file = TestEnvironment::Root() + "tmp/caption.dbl";
+  dialogs.saveAnswer = file;
+  action(*w, "MnSpeichern")->trigger();
+  EXPECT_EQ(w->windowTitle(), "Entwicklung einer Datenbank: " + file);
+  EXPECT_EQ(w->getFileName(), file);
+  EXPECT_FALSE(w->getProject()->isModified());
+
+  // A cancelled "Speichern unter" leaves the modified flag and the caption.
+  w->getProject()->setModified(true);
+  dialogs.saveAnswer.reset();
+  action(*w, "MnSpeichernUnter")->trigger();
+  EXPECT_TRUE(w->getProject()->isModified());
+  EXPECT_EQ(w->windowTitle(), "Entwicklung einer Datenbank: " + file);
+
+  auto reopened = open(file);
+  EXPECT_EQ(reopened->windowTitle(), file);
+  ASSERT_EQ(reopened->getProject()->getEntityCount(), 1);
+  EXPECT_NE(reopened->getPanel()->boxOf(reopened->getProject()->getEntityList()[0]), nullptr);
+  // Saving an opened model asks nothing and keeps the caption.
+  dialogs.saveRequests.clear();
+  action(*reopened, "MnSpeichern")->trigger();
+  EXPECT_TRUE(dialogs.saveRequests.isEmpty());
+  EXPECT_EQ(reopened->windowTitle(), file);
+}
+
+TEST_F(WindowTest, AModelSavedAt50PercentStoresItsPositionsAt100) {
+  auto w = open();
+  CEntity* t = table(*w, "KUNDE", 101, 1749);
+  w->setZoom(50);
+  EXPECT_EQ(t->getTop(), 50);
+  const QString file = TestEnvironment::Root() + "tmp/zoom50.dbl";
+  dialogs.saveAnswer = file;
+  w->SaveProject();
+  auto reopened = open(file);
+  CEntity* back = reopened->getProject()->getEntityList()[0];
+  EXPECT_EQ(back->getTop(), 101);
+  EXPECT_EQ(back->getLeft(), 1749);
+}
+
+TEST_F(WindowTest, AFileThatCannotBeReadLeavesAnEmptyProjectWithoutName) {
+  const QString file = TestEnvironment::Root() + "tmp/broken.dbl";
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("not a model");
+  f.close();
+  auto w = std::make_unique<TFMainLogisches>();
+  w->Init(ChildInit{&main, nullptr, QString(), nullptr, file});
+  ASSERT_EQ(messages.texts().size(), 1);
+  EXPECT_TRUE(messages.texts()[0].startsWith("Die Datei hat einen falschen Dateiheader")) << messages.texts()[0].toStdString();
+  EXPECT_TRUE(w->getProject()->getFileName().isEmpty());
+  EXPECT_EQ(w->getProject()->getEntityCount(), 0);
+}
+
+TEST_F(WindowTest, CopyAllTablesAndPasteThemIntoAnotherWindow) {
+  auto source = open();
+  table(*source, "A", 10, 10);
+  table(*source, "B", 10, 300);
+  action(*source, "MnKopierenAllerEntities")->trigger();
+  const QStringList lines = ClipboardLines(QGuiApplication::clipboard()->text());
+  ASSERT_EQ(lines.size(), 5);
+  EXPECT_EQ(lines.mid(0, 3), QStringList({"JVK_Quandrel", "PasteFromClipboard", "Logisches Modell"}));
+  EXPECT_TRUE(QFileInfo(lines[3]).fileName().startsWith("Quandrel-1"));
+
+  auto target = open();
+  action(*target, "MnInsertEntityFromClipboard")->trigger();
+  action(*target, "MnInsertEntityFromClipboard")->trigger();
+  QStringList names;
+  for (CEntity* t : target->getProject()->getEntityList()) names << t->getName();
+  EXPECT_EQ(names, QStringList({"A", "B", "A_Kopie", "B_Kopie"}));
+
+  // A model without tables copies three lines, which do not paste.
+  auto empty = open();
+  action(*empty, "MnKopierenAllerEntities")->trigger();
+  messages.clear();
+  action(*target, "MnInsertEntityFromClipboard")->trigger();
+  EXPECT_EQ(messages.texts(), QStringList{"Falsches Format"});
+}
+
+TEST(ClipboardText, LinesAndFormat) {
+  EXPECT_EQ(ClipboardLines("a\r\nb\nc\r\n"), QStringList({"a", "b", "c"}));
+  EXPECT_EQ(ClipboardLines("a\r\n\r\n"), QStringList({"a", ""}));
+  EXPECT_EQ(ClipboardLines(""), QStringList());
+  QStringList files;
+  EXPECT_FALSE(ClipboardFiles("JVK_Quandrel\r\nPasteFromClipboard\r\nLogisches Modell\r\n", kClipboardLogical, files));
+  EXPECT_FALSE(ClipboardFiles(MakeClipboardText(kClipboardKonzept, {"x"}), kClipboardLogical, files));
+
+  // Only existing files of the own temporary folder with the prefix are read.
+  const QString own = MakeTempFileName(kClipboardFilePrefix, "tmp");
+  const QString otherPrefix = MakeTempFileName("Other", "tmp");
+  const QString outside = TestEnvironment::Root() + "Quandrel0.tmp";
+  QFile(outside).open(QIODevice::WriteOnly);
+  ASSERT_TRUE(ClipboardFiles(MakeClipboardText(kClipboardLogical, {own, otherPrefix, outside, own + "x"}),
+                             kClipboardLogical, files));
+  EXPECT_EQ(files, QStringList{own});
+}
