@@ -534,8 +534,8 @@ void TL_PEntity::InsertSequenz() {
 }
 
 void TL_PEntity::InsertExample(int example) {
-  for (const TExampleTable& e : ExampleTables(example)) {
-    auto fresh = MakeExampleTable(e, Project.get(), Project->getCounter());
+  for (const ExampleTable& e : ExampleTables(example)) {
+    auto fresh = CreateExampleTable(*Project, e);
     fresh->setZoomValue(Show.Zoom);
     fresh->setShownPosition(100, 100);
     CEntity* table = Project->AddEntity(std::move(fresh));
