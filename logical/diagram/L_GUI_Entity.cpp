@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 
 #include "frame/ClipboardText.h"
 #include "frame/Helpers.h"
@@ -172,9 +173,15 @@ void C_GUI_Entity::CopyToClipboard() {
 QMenu* C_GUI_Entity::CreatePopupMenu() {
   auto* menu = new QMenu;
   menu->setObjectName(QStringLiteral("PopupMenu1"));
-  auto add = [this, menu](QMenu* into, const QString& caption, void (C_GUI_Entity::*handler)()) {
+  // The menu may outlive the box (a table deleted meanwhile); its commands then do nothing.
+  QPointer<C_GUI_Entity> self(this);
+  auto add = [self, menu](QMenu* into, const QString& caption, void (C_GUI_Entity::*handler)()) {
     QAction* a = into->addAction(caption);
-    if (handler) QObject::connect(a, &QAction::triggered, menu, [this, handler] { Guarded([&] { (this->*handler)(); }); });
+    if (handler) {
+      QObject::connect(a, &QAction::triggered, menu, [self, handler] {
+        if (self) Guarded([&] { (self.data()->*handler)(); });
+      });
+    }
     return a;
   };
   add(menu, QStringLiteral("Eigenschaften"), &C_GUI_Entity::MnEigenschaftenClick);
@@ -184,7 +191,9 @@ QMenu* C_GUI_Entity::CreatePopupMenu() {
                              QStringLiteral("Hintergrund  Blau")};
   for (int i = 0; i < 3; ++i) {
     QAction* a = colours->addAction(presets[i]);
-    QObject::connect(a, &QAction::triggered, menu, [this, i] { SetColorPreset(i + 1); });
+    QObject::connect(a, &QAction::triggered, menu, [self, i] {
+      if (self) self->SetColorPreset(i + 1);
+    });
   }
   menu->addSeparator();
   add(menu, QStringLiteral("Löschen"), nullptr)->setEnabled(false);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QTreeWidget>
@@ -10,6 +12,7 @@
 #include "frame/Helpers.h"
 #include "frame/ui/DiagramPicture.h"
 #include "frame/ui/DiagramView.h"
+#include "frame/ui/DrawListPainter.h"
 #include "logical/diagram/L_GUI_Entity.h"
 #include "logical/diagram/L_PEntity.h"
 #include "logical/model/L_CAttrib.h"
@@ -251,4 +254,118 @@ TEST_F(PaneTest, ZoomShowOptionsAndHints) {
   // A new show option measures the boxes again.
   pane.setShowOption(4, 3);
   EXPECT_EQ(t->getHeight(), 27);
+}
+
+namespace {
+
+void Send(QGraphicsItem* item, QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::LeftButton) {
+  QGraphicsSceneMouseEvent e(type);
+  e.setPos(at);
+  e.setScenePos(item->mapToScene(at));
+  e.setButton(button);
+  e.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::MouseButtons(button));
+  item->scene()->sendEvent(item, &e);
+}
+
+}  // namespace
+
+TEST_F(PaneTest, DraggingMovesTheBoxAndReroutesOnlyAtTheRelease) {
+  CEntity* a = table("A", 100, 100);
+  CEntity* b = table("B", 100, 400);
+  auto r = std::make_unique<L::CRelation>(&project(), "A_B", project().getCounter());
+  r->setParentEntity_ID(a->getObject_ID());
+  r->setChildEntity_ID(b->getObject_ID());
+  L::CRelation* rel = project().AddRelation(std::move(r));
+  pane.Relayout();
+  project().setModified(false);
+  const auto before = rel->getSegments();
+  L::C_GUI_Entity* box = pane.boxOf(a);
+
+  Send(box, QEvent::GraphicsSceneMousePress, {10, 10});
+  EXPECT_TRUE(box->isDragging());
+  EXPECT_FALSE(pane.linesDrawn());
+  Send(box, QEvent::GraphicsSceneMouseMove, {15, 30});
+  EXPECT_EQ(std::make_pair(a->getLeft(), a->getTop()), std::make_pair(105, 120));
+  EXPECT_EQ(a->getBox().Left, 105);
+  EXPECT_TRUE(project().isModified());
+  EXPECT_EQ(rel->getSegments(), before);  // lines keep their shape during the drag
+  Send(box, QEvent::GraphicsSceneMouseRelease, {15, 30});
+  EXPECT_TRUE(pane.linesDrawn());
+  EXPECT_NE(rel->getSegments(), before);
+
+  // A press on the same box-relative point as the last drag's starts none.
+  Send(box, QEvent::GraphicsSceneMousePress, {10, 10});
+  EXPECT_FALSE(box->isDragging());
+  // Released above the top edge, the box goes to 0.
+  Send(box, QEvent::GraphicsSceneMousePress, {20, 20});
+  Send(box, QEvent::GraphicsSceneMouseMove, {20, -200});
+  EXPECT_EQ(a->getTop(), -100);
+  Send(box, QEvent::GraphicsSceneMouseRelease, {20, -200});
+  EXPECT_EQ(a->getTop(), 0);
+  EXPECT_EQ(box->pos().toPoint(), QPoint(105, 0));
+}
+
+TEST_F(PaneTest, LayoutMessagesComeOnceAfterTheLayoutAndTheSceneCoversEveryBox) {
+  CEntity* a = table("A", 3000, 4000);
+  auto r = std::make_unique<L::CRelation>(&project(), "R", project().getCounter());
+  r->setParentEntity_ID(a->getObject_ID());
+  r->setChildEntity_ID(4711);
+  project().AddRelation(std::move(r));
+  pane.Relayout();
+  pane.Relayout();
+  EXPECT_EQ(messages.texts(), QStringList{"Fehler in Modul L_Modell, Methode getCEntity_Object_ID, result = nil"});
+  EXPECT_EQ(pane.lineCount(), 1);
+  // The diagram is smaller than where the box stands: the scroll area still reaches it.
+  const QRectF scene = pane.getView()->sceneRect();
+  EXPECT_EQ(scene.topLeft(), QPointF(0, 0));
+  EXPECT_GE(scene.right(), 4000 + a->getWidth());
+  EXPECT_GE(scene.bottom(), 3000 + a->getHeight());
+}
+
+TEST_F(PaneTest, DeletingATableIsRefusedWhileARelationUsesIt) {
+  CEntity* a = table("A");
+  CEntity* b = table("B", 100, 400);
+  auto r = std::make_unique<L::CRelation>(&project(), "R", project().getCounter());
+  r->setParentEntity_ID(a->getObject_ID());
+  r->setChildEntity_ID(b->getObject_ID());
+  L::CRelation* rel = project().AddRelation(std::move(r));
+  messages.answerYesNo(true);
+  pane.boxOf(b)->DeleteEntity();
+  EXPECT_EQ(messages.texts(), QStringList({"Wollen Sie wirklich das Entity \"B\" löschen?",
+                                           "Dieses Entity darf nicht gelöscht werden!\r\nEs hat noch Beziehungen"}));
+  EXPECT_EQ(project().getEntityCount(), 2);
+  project().getModell()->DeleteRelation(rel, true);
+  messages.clear();
+  messages.answerYesNo(true);
+  pane.boxOf(b)->DeleteEntity();
+  EXPECT_EQ(names(), QStringList{"A"});
+  EXPECT_EQ(pane.boxOf(b), nullptr);
+  EXPECT_EQ(pane.root(L::kTypEntity)->childCount(), 1);
+}
+
+TEST_F(PaneTest, OneCopiedTableGoesToTheClipboardAsFourLines) {
+  CEntity* a = table("A");
+  pane.boxOf(a)->CopyToClipboard();
+  const QString first = QGuiApplication::clipboard()->text();
+  pane.boxOf(a)->CopyToClipboard();
+  const QStringList lines = ClipboardLines(QGuiApplication::clipboard()->text());
+  ASSERT_EQ(lines.size(), 4);
+  EXPECT_EQ(lines[2], "Logisches Modell");
+  EXPECT_NE(ClipboardLines(first)[3], lines[3]);  // two copies, two files
+  QStringList files;
+  ASSERT_TRUE(ClipboardFiles(QGuiApplication::clipboard()->text(), kClipboardLogical, files));
+  EXPECT_EQ(files, QStringList{lines[3]});
+}
+
+TEST(DrawListPainter, LinesInTheirColourAndCirclesAsOutlines) {
+  QImage image(60, 60, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  PaintSegments(painter, {{5, 5, 50, 5, true, false}, {10, 20, 40, 50, true, true}}, true);
+  PaintSegments(painter, {{5, 55, 50, 55, true, false}}, false);
+  painter.end();
+  EXPECT_EQ(image.pixelColor(20, 5), QColor(0, 0, 255));  // weak: blue
+  EXPECT_EQ(image.pixelColor(20, 55), QColor(0, 0, 0));
+  EXPECT_EQ(image.pixelColor(25, 35), QColor(Qt::white));  // the circle is not filled
+  EXPECT_EQ(image.pixelColor(10, 35), QColor(0, 0, 255));
 }

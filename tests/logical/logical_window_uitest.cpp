@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QTimer>
+#include <QTreeWidgetItem>
 
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/ClipboardText.h"
@@ -217,4 +218,24 @@ TEST(ClipboardText, LinesAndFormat) {
   ASSERT_TRUE(ClipboardFiles(MakeClipboardText(kClipboardLogical, {own, otherPrefix, outside, own + "x"}),
                              kClipboardLogical, files));
   EXPECT_EQ(files, QStringList{own});
+}
+
+TEST_F(WindowTest, ADamagedCopyFileIsReportedAndInsertsNothing) {
+  auto source = open();
+  table(*source, "A", 10, 10);
+  table(*source, "B", 10, 300);
+  action(*source, "MnKopierenAllerEntities")->trigger();
+  const QStringList lines = ClipboardLines(QGuiApplication::clipboard()->text());
+  QFile first(lines[3]);
+  ASSERT_TRUE(first.open(QIODevice::ReadWrite));
+  first.resize(20);  // cut short inside the record
+  first.close();
+  auto target = open();
+  messages.clear();
+  action(*target, "MnInsertEntityFromClipboard")->trigger();
+  QStringList names;
+  for (CEntity* t : target->getProject()->getEntityList()) names << t->getName();
+  EXPECT_EQ(names, QStringList{"B"});
+  EXPECT_EQ(messages.entries().size(), 1);
+  EXPECT_EQ(target->getPanel()->root(L::kTypEntity)->childCount(), 1);
 }
