@@ -11,19 +11,61 @@
 
 namespace L {
 
-void FirstTwoPositions::add(const QString& name, std::int32_t position) {
-  auto it = map_.find(name);
-  if (it == map_.end()) {
-    map_.insert(name, Pair{position, -1});
-  } else if (it->second < 0) {
-    it->second = position;
+// An open-addressing table that keeps each name's hash beside it: a probe compares the
+// characters only when the hashes agree, which keeps the check fast on large models.
+void FirstTwoPositions::reserve(qsizetype n) {
+  std::size_t capacity = 16;
+  while (capacity < static_cast<std::size_t>(n) * 2) capacity *= 2;
+  if (capacity > slots_.size()) {
+    std::vector<Slot> old;
+    old.swap(slots_);
+    slots_.resize(capacity);
+    used_ = 0;
+    for (const Slot& s : old) {
+      if (s.first < 0) continue;
+      Slot* slot = const_cast<Slot*>(find(s.name, s.hash));
+      *slot = s;
+      ++used_;
+    }
   }
 }
 
-std::int32_t FirstTwoPositions::nextAfterFirst(const QString& name, std::int32_t position) const {
-  const auto it = map_.constFind(name);
-  if (it == map_.cend() || it->first != position) return -1;
-  return it->second;
+void FirstTwoPositions::grow() { reserve(qMax<qsizetype>(16, used_ * 2)); }
+
+std::uint64_t FirstTwoPositions::Hash(QStringView name) {
+  // FNV-1a over the UTF-16 units, with a final mix so the low bits spread.
+  std::uint64_t h = 0xcbf29ce484222325ULL;
+  for (const QChar c : name) {
+    h ^= c.unicode();
+    h *= 0x100000001b3ULL;
+  }
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdULL;
+  h ^= h >> 33;
+  return h;
+}
+
+// The slot of that name, or the free slot where it would go.
+const FirstTwoPositions::Slot* FirstTwoPositions::find(QStringView name, std::uint64_t hash) const {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const Slot& s = slots_[i];
+    if (s.first < 0 || (s.hash == hash && s.name == name)) return &s;
+  }
+}
+
+std::int32_t FirstTwoPositions::add(QStringView name, std::int32_t position) {
+  if (static_cast<std::size_t>(used_ + 1) * 2 > slots_.size()) grow();
+  const std::uint64_t hash = Hash(name);
+  Slot* s = const_cast<Slot*>(find(name, hash));
+  if (s->first < 0) {
+    *s = Slot{hash, name, position, -1};
+    ++used_;
+    return -1;
+  }
+  if (s->second >= 0) return -1;
+  s->second = position;
+  return s->first;
 }
 
 namespace {
@@ -58,13 +100,6 @@ QString TypText(const NameRecord& r) {
 }
 
 void Report(const QString& caption, const QString& text) { ShowMessageText(false, caption, text); }
-
-// Of two positions that may be -1, the smaller real one; -1 when neither is.
-std::int32_t FirstOf(std::int32_t a, std::int32_t b) {
-  if (a < 0) return b;
-  if (b < 0) return a;
-  return std::min(a, b);
-}
 
 }  // namespace
 
@@ -105,12 +140,14 @@ bool CModell::CheckModell() const {
   }
   FirstTwoPositions names;
   names.reserve(records.size());
-  for (qsizetype i = 0; i < records.size(); ++i) names.add(*records[i].name, static_cast<std::int32_t>(i));
-  for (qsizetype i = 0; i < records.size(); ++i) {
-    const std::int32_t j = names.nextAfterFirst(*records[i].name, static_cast<std::int32_t>(i));
-    if (j < 0) continue;
-    const NameRecord& a = records[i];
-    const NameRecord& b = records[j];
+  FirstRepeat repeat;
+  for (qsizetype j = 0; j < records.size(); ++j) {
+    const auto position = static_cast<std::int32_t>(j);
+    repeat.offer(names.add(*records[j].name, position), position, 0);
+  }
+  if (repeat.found()) {
+    const NameRecord& a = records[repeat.first];
+    const NameRecord& b = records[repeat.second];
     Report(kDuplicateCaption, QStringLiteral("Doppelte Bezeichnung in der Datenbank\r\nName1: ") + *a.name +
                                   QStringLiteral("\r\nTyp1 : ") + TypText(a) + QStringLiteral("\r\n\r\nName2: ") +
                                   *b.name + QStringLiteral("\r\nTyp2:  ") + TypText(b));
@@ -122,17 +159,15 @@ bool CModell::CheckModell() const {
   FirstTwoPositions shortNames;
   tableNames.reserve(tableCount);
   shortNames.reserve(tableCount);
-  for (std::int32_t i = 0; i < tableCount; ++i) {
-    tableNames.add(tables[i]->getName(), i);
-    shortNames.add(tables[i]->getKurzName(), i);
+  repeat = FirstRepeat();
+  for (std::int32_t j = 0; j < tableCount; ++j) {
+    repeat.offer(tableNames.add(tables[j]->getName(), j), j, 0);
+    repeat.offer(shortNames.add(tables[j]->getKurzName(), j), j, 1);
   }
-  for (std::int32_t i = 0; i < tableCount; ++i) {
-    const std::int32_t byName = tableNames.nextAfterFirst(tables[i]->getName(), i);
-    const std::int32_t j = FirstOf(byName, shortNames.nextAfterFirst(tables[i]->getKurzName(), i));
-    if (j < 0) continue;
-    const CEntity* a = tables[i];
-    const CEntity* b = tables[j];
-    if (j == byName) {
+  if (repeat.found()) {
+    const CEntity* a = tables[repeat.first];
+    const CEntity* b = tables[repeat.second];
+    if (repeat.source == 0) {
       Report(kDuplicateCaption, QStringLiteral("Doppelte Bezeichnung in den Entities\r\nName: ") + b->getName());
     } else {
       Report(kDuplicateCaption, QStringLiteral("Doppelte Bezeichnung (KurzName) in den Entities\r\nName: ") +
@@ -148,17 +183,15 @@ bool CModell::CheckModell() const {
   FirstTwoPositions fkNames;
   relationNames.reserve(relationCount);
   fkNames.reserve(relationCount);
-  for (std::int32_t i = 0; i < relationCount; ++i) {
-    relationNames.add(relations[i]->getName(), i);
-    fkNames.add(relations[i]->getFK_Name(), i);
+  repeat = FirstRepeat();
+  for (std::int32_t j = 0; j < relationCount; ++j) {
+    repeat.offer(relationNames.add(relations[j]->getName(), j), j, 0);
+    repeat.offer(fkNames.add(relations[j]->getFK_Name(), j), j, 1);
   }
-  for (std::int32_t i = 0; i < relationCount; ++i) {
-    const std::int32_t byName = relationNames.nextAfterFirst(relations[i]->getName(), i);
-    const std::int32_t j = FirstOf(byName, fkNames.nextAfterFirst(relations[i]->getFK_Name(), i));
-    if (j < 0) continue;
-    const CRelation* a = relations[i];
-    const CRelation* b = relations[j];
-    if (j == byName) {
+  if (repeat.found()) {
+    const CRelation* a = relations[repeat.first];
+    const CRelation* b = relations[repeat.second];
+    if (repeat.source == 0) {
       Report(kDuplicateCaption, QStringLiteral("Doppelte Bezeichnung (Name) in den Beziehungen\r\nName: ") +
                                     a->getName() + QStringLiteral("\r\nName: ") + b->getName());
     } else {

@@ -1,5 +1,7 @@
 // The statements of the objects beside the tables: foreign keys, sequences, generators; and the
 // small pieces the statements share.
+// Concatenations are built in one step.
+#define QT_USE_QSTRINGBUILDER
 #include <QStringList>
 
 #include "catalog/L_DataBase_TypListe.h"

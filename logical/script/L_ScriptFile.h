@@ -12,6 +12,7 @@ class ScriptFile {
   // comment lines need "// " in front to stand inside Java code (systems without "/*" comments).
   explicit ScriptFile(bool java = false, bool slashComments = false) : Java(java), SlashComments(java && slashComments) {}
 
+  void reserve(qsizetype characters) { Text.reserve(characters); }
   // Text as it stands, no line end.
   void put(const QString& text) { Text += text; }
   // Prefix, the piece (escaped in the Java variant), suffix; no line end.

@@ -1,6 +1,8 @@
 // The SQL script of a project's current model: banner, tables with their foreign keys, checks,
 // indexes, generators, sequences and one text of additional statements, optionally wrapped
 // as a Java method that returns the script as one string.
+// Concatenations are built in one step.
+#define QT_USE_QSTRINGBUILDER
 #include <QHash>
 
 #include "catalog/L_DataBase_TypListe.h"
@@ -46,6 +48,8 @@ void CProject::BuildSQLScript(ScriptFile& file, const QString& fileName, const T
   const QString prefix = o.java ? QStringLiteral("\" ") : QString();
   const QString suffix = o.java ? QStringLiteral("\"+") : QString();
   Banner banner(file, cat);
+  // Roughly what a table of twenty columns takes, so the text grows in few steps.
+  file.reserve(file.text().size() + 2048 * qsizetype(model.getEntityCount()) + 4096);
 
   if (o.comments) {
     banner.rule();

@@ -1,4 +1,6 @@
 // The statements of one table: CREATE TABLE, its check constraints and its unique indexes.
+// Concatenations are built in one step.
+#define QT_USE_QSTRINGBUILDER
 #include <QStringList>
 
 #include "catalog/L_DataBase_TypListe.h"

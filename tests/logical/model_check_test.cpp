@@ -299,14 +299,24 @@ TEST_F(ModelCheckTest, SameFindingAsThePairwiseSearch) {
   EXPECT_EQ(findings.size(), 6) << findings.keys().join(" | ").toStdString();
 }
 
-TEST(FirstTwoPositionsTest, FirstNameThatOccursAgain) {
+TEST(FirstTwoPositionsTest, ReportsEachNamesSecondOccurrenceOnce) {
   L::FirstTwoPositions f;
-  const QStringList names = {"A", "B", "B", "A", "A"};
-  for (int i = 0; i < names.size(); ++i) f.add(names[i], i);
-  EXPECT_EQ(f.nextAfterFirst("A", 0), 3);
-  EXPECT_EQ(f.nextAfterFirst("B", 1), 2);
-  EXPECT_EQ(f.nextAfterFirst("B", 2), -1);  // not its first position
-  EXPECT_EQ(f.nextAfterFirst("C", 0), -1);
+  const QStringList names = {"A", "B", "B", "A", "A", "C"};
+  QList<int> firsts;
+  for (int i = 0; i < names.size(); ++i) firsts << f.add(names[i], i);
+  EXPECT_EQ(firsts, (QList<int>{-1, -1, 1, 0, -1, -1}));
+  // The pairwise search meets A (0, 3) before B (1, 2).
+  L::FirstRepeat r;
+  r.offer(1, 2, 0);
+  r.offer(0, 3, 0);
+  EXPECT_EQ(r.first, 0);
+  EXPECT_EQ(r.second, 3);
+  // Equal pairs keep the source offered first; a nearer second of the same first wins.
+  r.offer(0, 3, 1);
+  EXPECT_EQ(r.source, 0);
+  r.offer(0, 2, 1);
+  EXPECT_EQ(r.second, 2);
+  EXPECT_EQ(r.source, 1);
 }
 
 }  // namespace
