@@ -21,6 +21,7 @@ class CGenerator;
 class CProject;
 class CRelation;
 class CSequenz;
+struct TScriptOptions;
 
 using SaveDialogRequest = ::SaveDialogRequest;
 
@@ -58,6 +59,9 @@ class DialogService {
   }
   // The domain dialog; true after OK.
   virtual bool EditDomain(CDomain&, bool /*isNew*/) { return false; }
+  // The script dialog on the project's current model, opened with that script file name; true
+  // after OK, with the chosen file name and options, one selection entry per table.
+  virtual bool ChooseScriptOptions(CProject&, QString& /*fileName*/, TScriptOptions& /*options*/) { return false; }
   // The model dialog, read-only, on the project's current model.
   virtual void ShowModell(CProject&) {}
 };

@@ -97,6 +97,8 @@ class CProject {
   // The check of the current model.
   bool CheckModell() const;
 
+  // The script command: check, script dialog, script, and the script opened in the editor.
+  void CreateSQLScript();
   // The script of the current model into that file; false, after a notice, when its folder
   // does not exist. A failed write raises the I/O error and leaves an earlier file as it was.
   bool WriteSQLScript(const QString& fileName, const TScriptOptions& options);

@@ -20,6 +20,7 @@ class TestDialogService final : public L::DialogService {
   std::function<bool(L::CProject&)> project;
   std::function<bool(TColor&, std::int32_t&, std::int32_t&)> diagram;
   std::function<bool(L::CProject&)> sqlOrders;
+  std::function<bool(L::CProject&, QString&, L::TScriptOptions&)> scriptOptions;
   std::function<void(L::ListDialog, L::CProject&, const QString&)> list;
   std::optional<QString> saveAnswer;  // the name chosen; nothing: cancelled
   QList<L::SaveDialogRequest> saveRequests;
@@ -39,6 +40,9 @@ class TestDialogService final : public L::DialogService {
     return diagram && diagram(color, width, height);
   }
   bool EditSQLOrders(L::CProject& p) override { return sqlOrders && sqlOrders(p); }
+  bool ChooseScriptOptions(L::CProject& p, QString& fileName, L::TScriptOptions& o) override {
+    return scriptOptions && scriptOptions(p, fileName, o);
+  }
   void EditList(L::ListDialog kind, L::CProject& p, const QString& title) override {
     if (list) list(kind, p, title);
   }
