@@ -182,7 +182,7 @@ void TFMainLogisches::SaveProject() { MnSpeichernClick(); }
 
 void TFMainLogisches::CheckDatabase() { getProject()->CheckModell(); }
 
-void TFMainLogisches::CreateDataBase() {}
+void TFMainLogisches::CreateDataBase() { getProject()->CreateSQLScript(); }
 
 void TFMainLogisches::Init(const ChildInit& init) {
   Main = init.main;

@@ -4,6 +4,9 @@
 #include <QFileDialog>
 
 #include "frame/TFDiagrammEinst.h"
+#include "logical/model/L_Project.h"
+#include "logical/script/TFL_CreateDB.h"
+#include "logical/script/TFSQL_Orders.h"
 #include "platform/FileFilter.h"
 
 namespace L {
@@ -32,6 +35,21 @@ bool UiDialogService::ChooseSaveFile(const SaveDialogRequest& request, QString& 
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   fileName = dialog.selectedFiles().first();
   return true;
+}
+
+bool UiDialogService::ChooseScriptOptions(CProject& project, QString& fileName, TScriptOptions& options) {
+  TFL_CreateDB dialog(parentWidget());
+  dialog.Init(project.getProjektName(), fileName, *project.getModell());
+  if (!dialog.getConfirmed()) return false;
+  fileName = dialog.getFileName();
+  options = dialog.getOptions();
+  return true;
+}
+
+bool UiDialogService::EditSQLOrders(CProject& project) {
+  TFSQL_Orders dialog(parentWidget());
+  dialog.Execute(project);
+  return dialog.getConfirmed();
 }
 
 }  // namespace L
