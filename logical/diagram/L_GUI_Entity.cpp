@@ -32,18 +32,22 @@ C_GUI_Entity::~C_GUI_Entity() {
 QRectF C_GUI_Entity::boundingRect() const { return QRectF(0, 0, Size.Width, Size.Height); }
 
 void C_GUI_Entity::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+  // Built when first painted: most boxes of a large diagram are never on screen.
+  if (DrawingStale) {
+    DrawingStale = false;
+    Drawing.clear();
+    if (Table) {
+      TEntityShow show = Show;
+      show.Dragging = isDragging();
+      zeichne2(*Table, Pane->measurer(), show, Size, 0, 0, Drawing);
+    }
+  }
   // A box draws only inside itself, as a control would.
   painter->setClipRect(boundingRect());
   PaintDrawList(*painter, Drawing);
 }
 
-void C_GUI_Entity::rebuildDrawing() {
-  Drawing.clear();
-  if (!Table) return;
-  TEntityShow show = Show;
-  show.Dragging = isDragging();
-  zeichne2(*Table, Pane->measurer(), show, Size, 0, 0, Drawing);
-}
+void C_GUI_Entity::rebuildDrawing() { DrawingStale = true; }
 
 void C_GUI_Entity::CalcGrenzen() {
   if (!Table) {

@@ -57,6 +57,7 @@ class C_GUI_Entity : public DiagramItem, public EntityBoxView {
   void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
  private:
+  // The drawing is made again at the next paint.
   void rebuildDrawing();
 
   CEntity* Table;
@@ -64,6 +65,7 @@ class C_GUI_Entity : public DiagramItem, public EntityBoxView {
   TEntityShow Show;
   TEntitySize Size;
   DrawList Drawing;
+  bool DrawingStale = true;
 };
 
 }  // namespace L

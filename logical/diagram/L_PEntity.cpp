@@ -167,18 +167,6 @@ void TL_PEntity::NewProject(const QString& defFile) {
   applyDiagramSettings();
 }
 
-void TL_PEntity::EnterModel() {
-  DropItems();
-  ClearObjectNodes();
-  CModell* model = Project->getModell();
-  Loading = true;
-  for (CEntity* t : model->getEntityList()) Int_AddCObject(t);
-  for (CRelation* r : model->getRelationList()) Int_AddCObject(r);
-  for (CGenerator* g : model->getGeneratorList()) Int_AddCObject(g);
-  for (CSequenz* s : model->getSequenzList()) Int_AddCObject(s);
-  Loading = false;
-}
-
 bool TL_PEntity::LoadFromFile(const QString& fileName) {
   DropItems();
   ClearObjectNodes();
@@ -204,9 +192,9 @@ bool TL_PEntity::LoadFromFile(const QString& fileName) {
     applyDiagramSettings();
     return false;
   }
+  // Reading entered every object (tree node, box) through Int_AddCObject already.
   applyDiagramSettings();
   ApplyTreeFont();
-  EnterModel();
   Tree->expandAll();
   Relayout();
   Project->setModified(false);

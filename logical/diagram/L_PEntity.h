@@ -108,8 +108,6 @@ class TL_PEntity : public QSplitter, public EntityInterface, public PaneCommands
   void CreatePopupMenus();
   void ClearObjectNodes();
   void DropItems();
-  // Boxes and tree nodes for every object of the current model, as after loading.
-  void EnterModel();
   C_GUI_Entity* makeBox(CEntity* table);
   void applyDiagramSettings();
   void SyncLines();

@@ -193,7 +193,19 @@ void TFMainLogisches::Init(const ChildInit& init) {
   } else {
     FileName = init.fileName;
     setWindowTitle(FileName);
-    Panel->LoadFromFile(init.fileName);
+    bool read = false;
+    try {
+      read = Panel->LoadFromFile(init.fileName);
+    } catch (...) {
+      FileName.clear();
+      setWindowTitle(QStringLiteral("(noname)"));
+      throw;
+    }
+    if (!read) {
+      // What could not be read is not this file's model; a save must ask for a name.
+      FileName.clear();
+      setWindowTitle(QStringLiteral("(noname)"));
+    }
   }
   Panel->UpdateInsertMenu();
   UpdateInsertMenu();

@@ -123,6 +123,24 @@ TEST_F(WindowTest, TimerRepaintsOnceAfterInit) {
 TEST_F(WindowTest, CaptionsThroughNewSaveSaveAsAndOpen) {
   auto w = open();
   EXPECT_EQ(w->windowTitle(), "(noname)");
+
+  // Cut short inside the tables: the read error, and nothing of the file stays.
+  auto saved = open();
+  table(*saved, "A", 10, 10);
+  table(*saved, "B", 10, 300);
+  const QString good = TestEnvironment::Root() + "tmp/cut.dbl";
+  dialogs.saveAnswer = good;
+  saved->SaveProject();
+  QFile cut(saved->getFileName());
+  ASSERT_TRUE(cut.open(QIODevice::ReadWrite));
+  cut.resize(cut.size() - 200);
+  cut.close();
+  auto partial = std::make_unique<TFMainLogisches>();
+  EXPECT_ANY_THROW(partial->Init(ChildInit{&main, nullptr, QString(), nullptr, saved->getFileName()}));
+  EXPECT_TRUE(partial->getProject()->getFileName().isEmpty());
+  EXPECT_EQ(partial->getProject()->getEntityCount(), 0);
+  EXPECT_EQ(partial->getPanel()->root(L::kTypEntity)->childCount(), 0);
+  EXPECT_EQ(partial->windowTitle(), "(noname)");
   table(*w, "KUNDE", 40, 60);
   const QString file = TestEnvironment::Root() + "tmp/caption.dbl";
   dialogs.saveAnswer = file;
@@ -175,6 +193,25 @@ TEST_F(WindowTest, AFileThatCannotBeReadLeavesAnEmptyProjectWithoutName) {
   EXPECT_TRUE(messages.texts()[0].startsWith("Die Datei hat einen falschen Dateiheader")) << messages.texts()[0].toStdString();
   EXPECT_TRUE(w->getProject()->getFileName().isEmpty());
   EXPECT_EQ(w->getProject()->getEntityCount(), 0);
+  EXPECT_EQ(w->windowTitle(), "(noname)");
+
+  // Cut short inside the tables: the read error, and nothing of the file stays.
+  auto saved = open();
+  table(*saved, "A", 10, 10);
+  table(*saved, "B", 10, 300);
+  const QString good = TestEnvironment::Root() + "tmp/cut.dbl";
+  dialogs.saveAnswer = good;
+  saved->SaveProject();
+  QFile cut(saved->getFileName());
+  ASSERT_TRUE(cut.open(QIODevice::ReadWrite));
+  cut.resize(cut.size() - 200);
+  cut.close();
+  auto partial = std::make_unique<TFMainLogisches>();
+  EXPECT_ANY_THROW(partial->Init(ChildInit{&main, nullptr, QString(), nullptr, saved->getFileName()}));
+  EXPECT_TRUE(partial->getProject()->getFileName().isEmpty());
+  EXPECT_EQ(partial->getProject()->getEntityCount(), 0);
+  EXPECT_EQ(partial->getPanel()->root(L::kTypEntity)->childCount(), 0);
+  EXPECT_EQ(partial->windowTitle(), "(noname)");
 }
 
 TEST_F(WindowTest, CopyAllTablesAndPasteThemIntoAnotherWindow) {
