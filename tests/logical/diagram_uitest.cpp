@@ -369,3 +369,39 @@ TEST(DrawListPainter, LinesInTheirColourAndCirclesAsOutlines) {
   EXPECT_EQ(image.pixelColor(25, 35), QColor(Qt::white));  // the circle is not filled
   EXPECT_EQ(image.pixelColor(10, 35), QColor(0, 0, 255));
 }
+
+TEST_F(PaneTest, AShowOptionReroutesTheLines) {
+  CEntity* a = table("A", 100, 100);
+  CEntity* b = table("B", 100, 400);
+  for (CEntity* t : {a, b}) {
+    for (const char* name : {"X1", "X2", "X3"}) {
+      t->addAttrib(std::make_unique<L::CAttrib>(project().getDataBase_TypListe(), name, project().getCounter()));
+    }
+  }
+  auto r = std::make_unique<L::CRelation>(&project(), "A_B", project().getCounter());
+  r->setParentEntity_ID(a->getObject_ID());
+  r->setChildEntity_ID(b->getObject_ID());
+  L::CRelation* rel = project().AddRelation(std::move(r));
+  pane.setShowOption(1, 3);
+  const auto tall = rel->getSegments();
+  pane.setShowOption(4, 3);  // boxes shrink to their names: the ends move up
+  EXPECT_NE(rel->getSegments(), tall);
+  EXPECT_LT(rel->getSegments()[0].y1, tall[0].y1);
+}
+
+TEST_F(PaneTest, ADoubleClickOnANodeEditsThatObject) {
+  CEntity* a = table("A");
+  CEntity* b = table("B");
+  QList<QString> edited;
+  dialogs.entity = [&](L::CProject&, CEntity& t, const QList<CEntity*>&, CCounter&) {
+    edited << t.getName();
+    return std::unique_ptr<CEntity>();
+  };
+  pane.getTree()->setCurrentItem(pane.findNode(L::kTypEntity, b->getObject_ID()));
+  pane.TreeDblClick();
+  pane.getTree()->setCurrentItem(pane.root(L::kTypEntity));
+  pane.TreeDblClick();  // a root edits nothing
+  pane.getTree()->setCurrentItem(pane.findNode(L::kTypEntity, a->getObject_ID()));
+  pane.TreeDblClick();
+  EXPECT_EQ(edited, QList<QString>({"B", "A"}));
+}
