@@ -4,6 +4,8 @@
 #include <QFileDialog>
 
 #include "frame/TFDiagrammEinst.h"
+#include "logical/dialogs/TFL_GeneratorEinst.h"
+#include "logical/dialogs/TFL_SequenzenEinst.h"
 #include "logical/model/L_Project.h"
 #include "logical/script/TFL_CreateDB.h"
 #include "logical/script/TFSQL_Orders.h"
@@ -50,6 +52,18 @@ bool UiDialogService::EditSQLOrders(CProject& project) {
   TFSQL_Orders dialog(parentWidget());
   dialog.Execute(project);
   return dialog.getConfirmed();
+}
+
+bool UiDialogService::EditSequenz(CSequenz& sequenz, bool isNew, const CDataBase_TypListe& catalogue) {
+  TFL_SequenzenEinst dialog(parentWidget());
+  dialog.Execute(sequenz, isNew, catalogue);
+  return dialog.getAccepted();
+}
+
+bool UiDialogService::EditGenerator(CGenerator& generator, bool isNew, const CDataBase_TypListe& catalogue) {
+  TFL_GeneratorEinst dialog(parentWidget());
+  dialog.Execute(generator, isNew, catalogue);
+  return dialog.getAccepted();
 }
 
 }  // namespace L

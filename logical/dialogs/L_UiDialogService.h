@@ -11,6 +11,8 @@ class UiDialogService : public DialogService {
  public:
   bool EditDiagramm(TColor& color, std::int32_t& width, std::int32_t& height) override;
   bool ChooseSaveFile(const SaveDialogRequest& request, QString& fileName) override;
+  bool EditSequenz(CSequenz& sequenz, bool isNew, const CDataBase_TypListe& catalogue) override;
+  bool EditGenerator(CGenerator& generator, bool isNew, const CDataBase_TypListe& catalogue) override;
   bool ChooseScriptOptions(CProject& project, QString& fileName, TScriptOptions& options) override;
   bool EditSQLOrders(CProject& project) override;
 
