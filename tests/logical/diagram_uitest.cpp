@@ -419,3 +419,26 @@ TEST(QtTextMeasurer, PixelSizeAsOnA96DpiScreenAndCachedResults) {
   EXPECT_EQ(m.TextWidth(f, "KUNDE"), w);
   EXPECT_GT(m.TextWidth(TFontSpec{"DejaVu Sans", 16, false, false}, "KUNDE"), w);
 }
+
+TEST_F(PaneTest, NewGeneratorsAndSequencesEnterTheModelOnlyAfterOk) {
+  bool ok = false;
+  int asked = 0;
+  dialogs.generator = [&](L::CGenerator&, bool isNew, const L::CDataBase_TypListe&) {
+    ++asked;
+    EXPECT_TRUE(isNew);
+    return ok;
+  };
+  dialogs.sequenz = [&](L::CSequenz&, bool, const L::CDataBase_TypListe&) { return ok; };
+  pane.InsertGenerator();
+  pane.InsertSequenz();
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(project().getModell()->getGeneratorCount() + project().getModell()->getSequenzCount(), 0);
+  ok = true;
+  project().setModified(false);
+  pane.InsertGenerator();
+  pane.InsertSequenz();
+  ASSERT_EQ(pane.root(L::kTypGenerator)->childCount(), 1);
+  EXPECT_EQ(pane.root(L::kTypGenerator)->child(0)->text(0), "Gen_1");
+  EXPECT_EQ(pane.root(L::kTypSequenz)->childCount(), 1);
+  EXPECT_TRUE(project().isModified());
+}
