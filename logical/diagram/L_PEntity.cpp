@@ -34,14 +34,21 @@ namespace L {
 namespace {
 
 const QString kFehler = QStringLiteral("Fehler");
-constexpr int kObjectRole = Qt::UserRole;
+constexpr int kIdRole = Qt::UserRole;
 
 quint64 NodeKey(std::int32_t kind, std::int32_t id) {
   return (static_cast<quint64>(static_cast<quint32>(kind)) << 32) | static_cast<quint32>(id);
 }
 
-CObject* ObjectOf(const QTreeWidgetItem* node) {
-  return node ? reinterpret_cast<CObject*>(node->data(0, kObjectRole).value<quintptr>()) : nullptr;
+std::int32_t IdOf(const QTreeWidgetItem* node) { return node ? node->data(0, kIdRole).toInt() : 0; }
+
+// The object of a list by its number; a node may outlive an object removed without it.
+template <typename List>
+CObject* FindById(const List& list, std::int32_t id) {
+  for (CObject* o : list) {
+    if (o->getObject_ID() == id) return o;
+  }
+  return nullptr;
 }
 
 // Roots carry image index 0, object nodes their kind.
@@ -317,7 +324,7 @@ void TL_PEntity::Int_AddCObject(CObject* object) {
     return;
   }
   auto* node = new QTreeWidgetItem(parent, QStringList{object->getName()});
-  node->setData(0, kObjectRole, QVariant::fromValue(reinterpret_cast<quintptr>(object)));
+  node->setData(0, kIdRole, object->getObject_ID());
   node->setData(0, Qt::UserRole + 1, kind);
   Nodes.insert(NodeKey(kind, object->getObject_ID()), node);
 }
@@ -367,18 +374,24 @@ void TL_PEntity::TreePopupMenuPopup() {
 
 void TL_PEntity::TreeDblClick() {
   QTreeWidgetItem* node = Tree->currentItem();
-  CObject* object = ObjectOf(node);
-  if (!object) return;
+  const std::int32_t id = IdOf(node);
+  CModell* model = Project->getModell();
   switch (KindOf(node)) {
     case kTypEntity:
+      if (CEntity* t = model->findCEntity_Object_ID(id)) t->Edit();
+      break;
     case kTypRelation:
-      object->Edit();
+      if (CObject* r = FindById(model->getRelationList(), id)) r->Edit();
       break;
     case kTypGenerator:
-      static_cast<CGenerator*>(object)->Edit(*Project->getDataBase_TypListe());
+      if (CObject* g = FindById(model->getGeneratorList(), id)) {
+        static_cast<CGenerator*>(g)->Edit(*Project->getDataBase_TypListe());
+      }
       break;
     case kTypSequenz:
-      static_cast<CSequenz*>(object)->Edit(*Project->getDataBase_TypListe());
+      if (CObject* q = FindById(model->getSequenzList(), id)) {
+        static_cast<CSequenz*>(q)->Edit(*Project->getDataBase_TypListe());
+      }
       break;
     default:
       break;

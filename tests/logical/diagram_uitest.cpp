@@ -405,6 +405,23 @@ TEST_F(PaneTest, ADoubleClickOnANodeEditsThatObject) {
   pane.getTree()->setCurrentItem(pane.findNode(L::kTypEntity, a->getObject_ID()));
   pane.TreeDblClick();
   EXPECT_EQ(edited, QList<QString>({"B", "A"}));
+
+  // A relation taken out of the model without its node: the node finds nothing to edit.
+  auto r = std::make_unique<L::CRelation>(&project(), "A_B", project().getCounter());
+  r->setParentEntity_ID(a->getObject_ID());
+  r->setChildEntity_ID(b->getObject_ID());
+  L::CRelation* rel = project().AddRelation(std::move(r));
+  const std::int32_t id = rel->getObject_ID();
+  int relationEdits = 0;
+  dialogs.relation = [&](L::CProject&, L::CRelation&, CEntity*, CEntity*, CCounter&, bool) {
+    ++relationEdits;
+    return false;
+  };
+  project().getModell()->DeleteRelation(rel, false);
+  ASSERT_NE(pane.findNode(L::kTypRelation, id), nullptr);
+  pane.getTree()->setCurrentItem(pane.findNode(L::kTypRelation, id));
+  pane.TreeDblClick();
+  EXPECT_EQ(relationEdits, 0);
 }
 
 TEST(QtTextMeasurer, PixelSizeAsOnA96DpiScreenAndCachedResults) {
