@@ -36,3 +36,30 @@ QString ControlCharsToText(const QString& text) {
   }
   return out;
 }
+
+QString DataDefText(const QString& typeName, std::int32_t code, std::int32_t total, std::int32_t decimals) {
+  switch (code) {
+    case T_INT:
+    case T_FLOAT:
+    case T_DATE:
+    case T_TIME:
+    case T_DATETIME:
+    case T_CURRENCY:
+    case T_BOOL:
+    case T_BLOB:
+      return typeName;
+    case T_INT_N:
+    case T_STRING:
+    case T_VSTRING:
+      return typeName + u'(' + QString::number(total) + u')';
+    case T_NUMERIC:
+      if (decimals > 0) return typeName + u'(' + QString::number(total) + u',' + QString::number(decimals) + u')';
+      return typeName + u'(' + QString::number(total) + u')';
+    case T_COMPUTED_BY: return QStringLiteral("??");
+    case T_COUNTER: return QStringLiteral("Counter");
+    case T_UNIQUE: return QStringLiteral("Unique");
+    case T_IMAGE: return QStringLiteral("Image");
+    case T_MEMO: return QStringLiteral("Memo");
+    default: return QStringLiteral("unbekannt: ") + QString::number(code);
+  }
+}

@@ -12,3 +12,7 @@ QString GeneralTypeText(std::int32_t code, TypeTextSide side = TypeTextSide::Log
 
 // Every character below code 32 written as "#" and its decimal code: CR LF shows as "#13#10".
 QString ControlCharsToText(const QString& text);
+
+// The data definition the domain and attribute dialogs compose from a type and its two numbers:
+// "NUMERIC(10,2)", "VARCHAR(50)", "INTEGER"; "??" for a computed type.
+QString DataDefText(const QString& typeName, std::int32_t code, std::int32_t total, std::int32_t decimals);
