@@ -515,7 +515,7 @@ void TL_PEntity::InsertDomain() {
   DialogService* dialogs = CurrentDialogService();
   // The model holds no domains: the dialog runs on a domain that is dropped afterwards.
   CDomain domain(Project->getDataBase_TypListe(), QStringLiteral("Domain_1"), Project->getCounter());
-  if (dialogs) dialogs->EditDomain(domain, true);
+  if (dialogs) dialogs->EditDomain(*Project->getDataBase_TypListe(), domain, *Project);
 }
 
 void TL_PEntity::InsertGenerator() {

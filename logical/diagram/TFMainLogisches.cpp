@@ -277,7 +277,7 @@ void TFMainLogisches::MnInsertEntityFromClipboardClick() {
 }
 
 void TFMainLogisches::MnModellEigenschaftenClick() {
-  if (DialogService* dialogs = CurrentDialogService()) dialogs->ShowModell(*getProject());
+  if (DialogService* dialogs = CurrentDialogService()) dialogs->ShowModell(*getProject()->getModell());
 }
 
 void TFMainLogisches::MnDomainClick() { ShowWarningBox(QStringLiteral("Hinweis"), QStringLiteral("Noch nicht implementiert")); }

@@ -4,7 +4,10 @@
 #include <QFileDialog>
 
 #include "frame/TFDiagrammEinst.h"
+#include "logical/dialogs/TFL_DBS_Menue.h"
+#include "logical/dialogs/TFL_DomainEinst.h"
 #include "logical/dialogs/TFL_GeneratorEinst.h"
+#include "logical/dialogs/TFL_ModellEinst.h"
 #include "logical/dialogs/TFL_SequenzenEinst.h"
 #include "logical/model/L_Project.h"
 #include "logical/script/TFL_CreateDB.h"
@@ -64,6 +67,37 @@ bool UiDialogService::EditGenerator(CGenerator& generator, bool isNew, const CDa
   TFL_GeneratorEinst dialog(parentWidget());
   dialog.Execute(generator, isNew, catalogue);
   return dialog.getAccepted();
+}
+
+bool UiDialogService::EditDomain(const CDataBase_TypListe& catalogue, CDomain& domain, CProject& project) {
+  TFL_DomainEinst dialog(parentWidget());
+  dialog.Execute(catalogue, domain, project);
+  return dialog.getAccepted();
+}
+
+void UiDialogService::ShowModell(CModell& model) {
+  TFL_ModellEinst dialog(parentWidget());
+  dialog.setWindowTitle(dialog.windowTitle() + QStringLiteral(" (Schreibgeschützt)"));
+  dialog.Execute(model);
+}
+
+std::unique_ptr<TFL_DBS_Menue> UiDialogService::MakeList(ListDialog kind, QWidget* parent) {
+  switch (kind) {
+    case ListDialog::Entities: return std::make_unique<TFL_DBS_Entity_Menue>(parent);
+    case ListDialog::Relations: return std::make_unique<TFL_DBS_Relation_Menue>(parent);
+    case ListDialog::Domains: return std::make_unique<TFL_DBS_Domain_Menue>(parent);
+    case ListDialog::Generatoren: return std::make_unique<TFL_DBS_Generator_Menue>(parent);
+    case ListDialog::Sequenzen: return std::make_unique<TFL_DBS_Sequenz_Menue>(parent);
+  }
+  return nullptr;
+}
+
+void UiDialogService::EditList(ListDialog kind, CProject& project, const QString& title) {
+  CModell* model = project.getModell();
+  if (!model) return;
+  std::unique_ptr<TFL_DBS_Menue> dialog = MakeList(kind, parentWidget());
+  dialog->setWindowTitle(title);
+  dialog->Execute(*model, project.getPaneCommands());
 }
 
 }  // namespace L

@@ -3,7 +3,10 @@
 // it does not carry counts as cancelled (the base class's answer).
 #include "logical/model/L_DialogService.h"
 
+#include <memory>
+
 class QWidget;
+class TFL_DBS_Menue;
 
 namespace L {
 
@@ -15,6 +18,12 @@ class UiDialogService : public DialogService {
   bool EditGenerator(CGenerator& generator, bool isNew, const CDataBase_TypListe& catalogue) override;
   bool ChooseScriptOptions(CProject& project, QString& fileName, TScriptOptions& options) override;
   bool EditSQLOrders(CProject& project) override;
+  bool EditDomain(const CDataBase_TypListe& catalogue, CDomain& domain, CProject& project) override;
+  void ShowModell(CModell& model) override;
+  void EditList(ListDialog kind, CProject& project, const QString& title) override;
+
+  // The list dialog of a kind, not yet filled.
+  static std::unique_ptr<TFL_DBS_Menue> MakeList(ListDialog kind, QWidget* parent = nullptr);
 
  private:
   static QWidget* parentWidget();

@@ -18,6 +18,7 @@ class CDataBase_TypListe;
 class CDomain;
 class CEntity;
 class CGenerator;
+class CModell;
 class CProject;
 class CRelation;
 class CSequenz;
@@ -57,13 +58,13 @@ class DialogService {
   virtual bool ChooseNewRelation(CProject&, std::int32_t& /*parentIndex*/, std::int32_t& /*childIndex*/) {
     return false;
   }
-  // The domain dialog; true after OK.
-  virtual bool EditDomain(CDomain&, bool /*isNew*/) { return false; }
+  // The domain dialog on the model's catalogue; true after OK (which marks the project modified).
+  virtual bool EditDomain(const CDataBase_TypListe&, CDomain&, CProject&) { return false; }
   // The script dialog on the project's current model, opened with that script file name; true
   // after OK, with the chosen file name and options, one selection entry per table.
   virtual bool ChooseScriptOptions(CProject&, QString& /*fileName*/, TScriptOptions& /*options*/) { return false; }
-  // The model dialog, read-only, on the project's current model.
-  virtual void ShowModell(CProject&) {}
+  // The model dialog, read-only.
+  virtual void ShowModell(CModell&) {}
 };
 
 // Installs a service (not owned); nullptr returns to none.

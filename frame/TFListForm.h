@@ -1,0 +1,78 @@
+#pragma once
+// The list dialogs of both model sides: all objects of one kind by name, with Edit, New and
+// Delete. Everything that differs between the kinds comes from a ListFormKind; the form owns the
+// layout, the selection and the not-yet-painted rule of the double click.
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+
+class QListWidget;
+class QPushButton;
+class QStatusBar;
+class QLabel;
+
+class ListFormKind {
+ public:
+  virtual ~ListFormKind() = default;
+  virtual int count() const = 0;
+  virtual QString name(int index) const = 0;
+  // Opens the property dialog of the object at index.
+  virtual void edit(int index) = 0;
+  // The New button; true when the form is to refill its list and select the last entry.
+  virtual bool insertNew() = 0;
+  // "Wollen Sie wirklich das Entity" and its caption.
+  virtual QString deleteQuestion() const = 0;
+  virtual QString deleteCaption() const = 0;
+  // After the Yes: false when the object must stay (the kind has said why).
+  virtual bool mayDelete(int /*index*/) { return true; }
+  // Removes the object from its model.
+  virtual void remove(int index) = 0;
+  virtual bool editOnDoubleClick() const = 0;
+  // The widths of the status panels; none, no status bar.
+  virtual QList<int> statusWidths() const { return {}; }
+  // One text per status panel for the object at index.
+  virtual QStringList statusTexts(int /*index*/) const { return {}; }
+};
+
+class TFListForm : public QDialog {
+  Q_OBJECT
+ public:
+  // newCaption is the text of BnNew; formCaption the caption until the caller sets its title.
+  TFListForm(std::unique_ptr<ListFormKind> kind, const QString& newCaption, const QString& formCaption,
+             QWidget* parent = nullptr);
+  ~TFListForm() override;
+
+  ListFormKind& kind() const { return *kind_; }
+  // Result -1, the list filled; Execute shows modally afterwards.
+  void Prepare();
+  void Execute();
+  std::int32_t getResult() const { return result_; }
+  bool notYetPainted() const { return notYetPainted_; }
+
+  void FillList();
+  void BnEditClick();
+  void BnNewClick();
+  void BnDeleteClick();
+  void BnHilfeClick();
+  void BnAbbruchClick() { reject(); }
+  void ListClick();
+  void ListDblClick();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::unique_ptr<ListFormKind> kind_;
+  std::int32_t result_ = -1;
+  bool notYetPainted_ = true;
+  QListWidget* List;
+  QPushButton* BnEdit;
+  QPushButton* BnNew;
+  QPushButton* BnDelete;
+  QPushButton* BnHilfe;
+  QPushButton* BnAbbruch;
+  QStatusBar* StatusBar1 = nullptr;
+  QList<QLabel*> panels_;
+};
