@@ -8,6 +8,7 @@
 #include "logical/dialogs/TFL_DomainEinst.h"
 #include "logical/dialogs/TFL_GeneratorEinst.h"
 #include "logical/dialogs/TFL_ModellEinst.h"
+#include "logical/dialogs/TFL_NewRelation.h"
 #include "logical/dialogs/TFL_SequenzenEinst.h"
 #include "logical/model/L_Project.h"
 #include "logical/script/TFL_CreateDB.h"
@@ -67,6 +68,15 @@ bool UiDialogService::EditGenerator(CGenerator& generator, bool isNew, const CDa
   TFL_GeneratorEinst dialog(parentWidget());
   dialog.Execute(generator, isNew, catalogue);
   return dialog.getAccepted();
+}
+
+bool UiDialogService::ChooseNewRelation(CProject& project, std::int32_t& parentIndex, std::int32_t& childIndex) {
+  TFL_NewRelation dialog(parentWidget());
+  dialog.Execute(project.getEntityList());
+  if (!dialog.getAccepted()) return false;
+  parentIndex = dialog.getParentIndex();
+  childIndex = dialog.getChildIndex();
+  return true;
 }
 
 bool UiDialogService::EditDomain(const CDataBase_TypListe& catalogue, CDomain& domain, CProject& project) {
