@@ -112,16 +112,7 @@ void TFTreeEinst::BnESCClick() {
   reject();
 }
 
-void TFTreeEinst::UpdateLTreeFont() {
-  QFont font(fontName_);
-  if (fontSize_ > 0) font.setPointSize(fontSize_);
-  font.setBold(bold_ == 1);
-  font.setItalic(italic_ == 1);
-  LTreeFont->setFont(font);
-  QPalette p = LTreeFont->palette();
-  p.setColor(QPalette::WindowText, ToQColor(fontColor_));
-  LTreeFont->setPalette(p);
-}
+void TFTreeEinst::UpdateLTreeFont() { ShowFontSample(LTreeFont, fontName_, fontSize_, bold_, italic_, fontColor_); }
 
 void TFTreeEinst::BnAttribFontClick() {
   FontChoice choice;

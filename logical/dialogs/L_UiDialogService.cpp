@@ -9,6 +9,7 @@
 #include "logical/dialogs/TFL_GeneratorEinst.h"
 #include "logical/dialogs/TFL_ModellEinst.h"
 #include "logical/dialogs/TFL_NewRelation.h"
+#include "logical/dialogs/TFL_ProjectEinst.h"
 #include "logical/dialogs/TFL_SequenzenEinst.h"
 #include "logical/model/L_Project.h"
 #include "logical/script/TFL_CreateDB.h"
@@ -77,6 +78,12 @@ bool UiDialogService::ChooseNewRelation(CProject& project, std::int32_t& parentI
   parentIndex = dialog.getParentIndex();
   childIndex = dialog.getChildIndex();
   return true;
+}
+
+bool UiDialogService::EditProject(CProject& project) {
+  TFL_ProjectEinst dialog(parentWidget());
+  dialog.Execute(project);
+  return dialog.getAccepted();
 }
 
 bool UiDialogService::EditDomain(const CDataBase_TypListe& catalogue, CDomain& domain, CProject& project) {

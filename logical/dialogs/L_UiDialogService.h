@@ -19,6 +19,7 @@ class UiDialogService : public DialogService {
   bool ChooseScriptOptions(CProject& project, QString& fileName, TScriptOptions& options) override;
   bool EditSQLOrders(CProject& project) override;
   bool ChooseNewRelation(CProject& project, std::int32_t& parentIndex, std::int32_t& childIndex) override;
+  bool EditProject(CProject& project) override;
   bool EditDomain(const CDataBase_TypListe& catalogue, CDomain& domain, CProject& project) override;
   void ShowModell(CModell& model) override;
   void EditList(ListDialog kind, CProject& project, const QString& title) override;

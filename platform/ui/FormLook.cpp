@@ -1,5 +1,6 @@
 #include "platform/ui/FormLook.h"
 
+#include <QLabel>
 #include <QPainter>
 
 #include "platform/ui/ColorConv.h"
@@ -18,7 +19,28 @@ void ColorSample::setColor(TColor color) {
   repaint();
 }
 
+void ColorSample::setLineMode(bool on) {
+  lineMode_ = on;
+  repaint();
+}
+
 void ColorSample::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), ToQColor(color_));
+  if (!lineMode_) {
+    painter.fillRect(rect(), ToQColor(color_));
+    return;
+  }
+  painter.setPen(QPen(ToQColor(color_), 3));
+  painter.drawLine(0, height() / 2, width(), height() / 2);
+}
+
+void ShowFontSample(QLabel* label, const QString& name, int size, int bold, int italic, TColor color) {
+  QFont font(name);
+  if (size > 0) font.setPointSize(size);
+  font.setBold(bold == 1);
+  font.setItalic(italic == 1);
+  label->setFont(font);
+  QPalette p = label->palette();
+  p.setColor(QPalette::WindowText, ToQColor(color));
+  label->setPalette(p);
 }

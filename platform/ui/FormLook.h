@@ -14,10 +14,19 @@ class ColorSample : public QWidget {
   explicit ColorSample(QWidget* parent = nullptr);
   TColor color() const { return color_; }
   void setColor(TColor color);
+  // Line mode: a horizontal line 3 pixels wide across the middle instead of a filled box.
+  void setLineMode(bool on);
+  bool lineMode() const { return lineMode_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   TColor color_ = clr::White;
+  bool lineMode_ = false;
 };
+
+class QLabel;
+
+// Gives a sample label the font (style from the flags that equal 1) and its colour.
+void ShowFontSample(QLabel* label, const QString& name, int size, int bold, int italic, TColor color);

@@ -1,0 +1,11 @@
+#pragma once
+// The preview of a relation notation in a box of width W and height H: the line from the parent
+// (left) to the child (right) end with the marks of the notation, always ending in the crow's
+// foot at the child. textHeight is the height of "N" in the box's font.
+#include <cstdint>
+
+#include "platform/PreviewSegments.h"
+
+// Notation 1 crow's foot (dashed towards the parent), 2 Chen, 3 Martin; any other: none but
+// the crow's foot on a plain line.
+PreviewDrawing NotationPreview(std::int32_t notation, int width, int height, int textHeight);

@@ -1,0 +1,33 @@
+#include "platform/ui/SegmentPaintBox.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+SegmentPaintBox::SegmentPaintBox(QWidget* parent) : QWidget(parent) {}
+
+void SegmentPaintBox::setDrawing(const PreviewDrawing& drawing) {
+  drawing_ = drawing;
+  update();
+}
+
+int SegmentPaintBox::letterHeight() const { return QFontMetrics(font()).height(); }
+
+void SegmentPaintBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QColor face = palette().color(QPalette::Button);
+  painter.fillRect(rect(), face);
+  for (const PreviewSegment& s : drawing_) {
+    painter.setPen(QPen(Qt::black, 1, s.pen == PreviewSegment::Pen::Dash ? Qt::DashLine : Qt::SolidLine));
+    switch (s.kind) {
+      case PreviewSegment::Kind::Line: painter.drawLine(s.x1, s.y1, s.x2, s.y2); break;
+      case PreviewSegment::Kind::Ellipse:
+        painter.setBrush(face);
+        painter.drawEllipse(QRect(QPoint(s.x1, s.y1), QPoint(s.x2 - 1, s.y2 - 1)));
+        painter.setBrush(Qt::NoBrush);
+        break;
+      case PreviewSegment::Kind::Text:
+        painter.drawText(s.x1, s.y1 + QFontMetrics(font()).ascent(), s.text);
+        break;
+    }
+  }
+}

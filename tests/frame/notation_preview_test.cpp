@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "frame/NotationPreview.h"
+
+namespace {
+
+PreviewSegment L(int x1, int y1, int x2, int y2, PreviewSegment::Pen pen = PreviewSegment::Pen::Solid) {
+  PreviewSegment s;
+  s.pen = pen;
+  s.x1 = x1, s.y1 = y1, s.x2 = x2, s.y2 = y2;
+  return s;
+}
+
+}  // namespace
+
+TEST(NotationPreview, EachNotationAt204By75) {
+  // H/2 = 37; the crow's foot at the child end closes every drawing.
+  const PreviewSegment foot1 = L(184, 37, 204, 57), foot2 = L(184, 37, 204, 17);
+  PreviewSegment ellipse = L(164, 17, 174, 57);
+  ellipse.kind = PreviewSegment::Kind::Ellipse;
+  PreviewSegment n, c;
+  n.kind = c.kind = PreviewSegment::Kind::Text;
+  n.x1 = 164, c.x1 = 10;
+  n.y1 = c.y1 = 37 - 13 - 5;
+  n.text = "N", c.text = "C";
+  const struct {
+    int notation;
+    PreviewDrawing expected;
+  } cases[] = {
+      {1, {L(0, 37, 102, 37, PreviewSegment::Pen::Dash), L(102, 37, 204, 37), foot1, foot2}},
+      {3, {L(0, 37, 204, 37), ellipse, L(20, 17, 20, 57), foot1, foot2}},
+      {2, {L(0, 37, 204, 37), n, c, foot1, foot2}},
+      {0, {L(0, 37, 204, 37), foot1, foot2}},
+  };
+  for (const auto& k : cases) EXPECT_EQ(NotationPreview(k.notation, 204, 75, 13), k.expected) << k.notation;
+}
