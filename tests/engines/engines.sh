@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# Database engines for the script tests: PostgreSQL and MariaDB servers of our own on loopback,
+# and Firebird embedded, all in a fresh folder (on tmpfs when there is one) that no other run
+# shares. Nothing is written to disk synchronously; these databases are thrown away.
+#   engines.sh start            starts the servers, records their PIDs in $ENGINES_STATE
+#   engines.sh run ENGINE FILE  runs FILE (Windows-1252) in a fresh database of ENGINE
+#                               (postgres, mariadb, firebird); prints the refused statement
+#                               with its line and message, or the counts of what was made
+#   engines.sh stop             ends exactly the PIDs that start recorded
+set -uo pipefail
+state=${ENGINES_STATE:?ENGINES_STATE names the folder of the running engines}
+# The servers refuse to run as root. setpriv runs them as their own user and keeps the PID, so
+# the PID recorded is the server's own.
+as_user() {
+  local user=$1; shift
+  if [ "$(id -u)" -eq 0 ]; then setpriv --reuid="$user" --regid="$user" --init-groups -- "$@"; else "$@"; fi
+}
+as_prefix() { if [ "$(id -u)" -eq 0 ]; then echo "setpriv --reuid=$1 --regid=$1 --init-groups --"; fi; }
+free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
+
+start() {
+  rm -rf "$state"; mkdir -p "$state"
+  local base=/tmp; [ -d /dev/shm ] && [ -w /dev/shm ] && base=/dev/shm
+  local dir; dir=$(mktemp -d "$base/quandrel-engines-XXXXXX")
+  chmod 755 "$dir"
+  echo "$dir" > "$state/dir"
+  : > "$state/pids"
+
+  # PostgreSQL
+  local pgbin=/usr/lib/postgresql/15/bin pgport; pgport=$(free_port)
+  mkdir -p "$dir/pg" "$dir/pgsock"
+  [ "$(id -u)" -eq 0 ] && chown postgres "$dir/pg" "$dir/pgsock"
+  as_user postgres "$pgbin/initdb" -D "$dir/pg/data" -U postgres --auth=trust -E UTF8 --no-sync >"$dir/pg/initdb.log" 2>&1 \
+    || { cat "$dir/pg/initdb.log"; return 1; }
+  $(as_prefix postgres) "$pgbin/postgres" -D "$dir/pg/data" -p "$pgport" -k "$dir/pgsock" -c listen_addresses=127.0.0.1 \
+    -c fsync=off -c synchronous_commit=off -c full_page_writes=off </dev/null >"$dir/pg/server.log" 2>&1 &
+  echo "$!" >> "$state/pids"
+  echo "$pgport" > "$state/pgport"
+
+  # MariaDB
+  local myport; myport=$(free_port)
+  mkdir -p "$dir/my"
+  [ "$(id -u)" -eq 0 ] && chown mysql "$dir/my"
+  as_user mysql mariadb-install-db --no-defaults --datadir="$dir/my/data" --auth-root-authentication-method=normal \
+    --skip-test-db >"$dir/my/install.log" 2>&1 || { cat "$dir/my/install.log"; return 1; }
+  $(as_prefix mysql) mariadbd --no-defaults --datadir="$dir/my/data" --socket="$dir/my/sock" --port="$myport" \
+    --bind-address=127.0.0.1 --innodb-flush-log-at-trx-commit=0 --innodb-doublewrite=0 --sync-binlog=0 \
+    --innodb-buffer-pool-size=64M --log-error="$dir/my/server.log" --pid-file="$dir/my/pid" </dev/null >>"$dir/my/server.log" 2>&1 &
+  echo "$!" >> "$state/pids"
+  echo "$myport" > "$state/myport"
+
+  # Firebird runs inside its client; it needs a lock folder of its own.
+  mkdir -p "$dir/fb/lock"; chmod 777 "$dir/fb" "$dir/fb/lock"
+
+  for _ in $(seq 1 300); do
+    if "$pgbin/pg_isready" -q -h "$dir/pgsock" -p "$pgport" && [ -S "$dir/my/sock" ]; then return 0; fi
+    sleep 0.1
+  done
+  echo "the servers did not start"; tail -5 "$dir/pg/server.log" "$dir/my/server.log"
+  return 1
+}
+
+stop() {
+  [ -f "$state/pids" ] || return 0
+  local pid
+  while read -r pid; do [ -n "$pid" ] && kill "$pid" 2>/dev/null; done < "$state/pids"
+  while read -r pid; do
+    [ -n "$pid" ] || continue
+    for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  done < "$state/pids"
+  rm -rf "$(cat "$state/dir")" "$state"
+}
+
+run() {
+  local engine=$1 file=$2 dir db; dir=$(cat "$state/dir")
+  db="t$$_$RANDOM"
+  case "$engine" in
+    postgres)
+      local pg=(psql -X -q -h "$dir/pgsock" -p "$(cat "$state/pgport")" -U postgres)
+      "${pg[@]}" -d postgres -c "CREATE DATABASE $db" >/dev/null || return 1
+      local out
+      out=$(PGCLIENTENCODING=WIN1252 "${pg[@]}" -d "$db" -v ON_ERROR_STOP=1 -f "$file" 2>&1); local rc=$?
+      if [ $rc -ne 0 ]; then echo "$out"; else
+        "${pg[@]}" -d "$db" -At -F ' ' -c "SELECT
+          (SELECT count(*) FROM information_schema.tables WHERE table_schema='public' AND table_type='BASE TABLE'),
+          (SELECT count(*) FROM pg_constraint WHERE contype='p' AND connamespace='public'::regnamespace),
+          (SELECT count(*) FROM pg_constraint WHERE contype='f' AND connamespace='public'::regnamespace),
+          (SELECT count(*) FROM pg_constraint WHERE contype='c' AND connamespace='public'::regnamespace),
+          (SELECT count(*) FROM pg_indexes WHERE schemaname='public' AND upper(indexname) LIKE 'IDX\\_%'),
+          (SELECT count(*) FROM pg_sequences WHERE schemaname='public'), 0" | sed 's/^/counts /'
+      fi
+      "${pg[@]}" -d postgres -c "DROP DATABASE $db" >/dev/null
+      return $rc ;;
+    mariadb)
+      local my=(mariadb --no-defaults -S "$dir/my/sock" -u root)
+      "${my[@]}" -e "CREATE DATABASE $db" || return 1
+      local out
+      out=$("${my[@]}" --default-character-set=latin1 "$db" < "$file" 2>&1); local rc=$?
+      if [ $rc -ne 0 ]; then echo "$out"; else
+        "${my[@]}" -N -B "$db" -e "SELECT
+          (SELECT count(*) FROM information_schema.tables WHERE table_schema='$db' AND table_type='BASE TABLE'),
+          (SELECT count(*) FROM information_schema.table_constraints WHERE constraint_schema='$db' AND constraint_type='PRIMARY KEY'),
+          (SELECT count(*) FROM information_schema.table_constraints WHERE constraint_schema='$db' AND constraint_type='FOREIGN KEY'),
+          (SELECT count(*) FROM information_schema.table_constraints WHERE constraint_schema='$db' AND constraint_type='CHECK'),
+          (SELECT count(DISTINCT table_name, index_name) FROM information_schema.statistics WHERE table_schema='$db' AND upper(index_name) LIKE 'IDX\\_%'),
+          0, 0" | tr '\t' ' ' | sed 's/^/counts /'
+      fi
+      "${my[@]}" -e "DROP DATABASE $db"
+      return $rc ;;
+    firebird)
+      export FIREBIRD_LOCK="$dir/fb/lock" FIREBIRD_TMP="$dir/fb"
+      local fdb="$dir/fb/$db.fdb" out rc
+      echo "CREATE DATABASE '$fdb' USER 'SYSDBA' DEFAULT CHARACTER SET WIN1252;" | isql-fb -q -bail -user SYSDBA >/dev/null || return 1
+      gfix -write async -user SYSDBA "$fdb"
+      out=$(isql-fb -q -bail -ch WIN1252 -user SYSDBA -i "$file" "$fdb" 2>&1); rc=$?
+      if [ $rc -eq 0 ] && [ -n "$out" ]; then rc=1; fi
+      if [ $rc -ne 0 ]; then echo "$out"; else
+        isql-fb -q -user SYSDBA "$fdb" <<'SQL' | tr -s ' \n' ' ' | sed 's/^ *//; s/ *$//; s/^/counts /'; echo
+SET HEADING OFF;
+SELECT
+ (SELECT count(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG,0)=0 AND RDB$VIEW_BLR IS NULL),
+ (SELECT count(*) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$CONSTRAINT_TYPE='PRIMARY KEY'),
+ (SELECT count(*) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$CONSTRAINT_TYPE='FOREIGN KEY'),
+ (SELECT count(*) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$CONSTRAINT_TYPE='CHECK'),
+ (SELECT count(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME STARTING WITH 'IDX_'),
+ (SELECT count(*) FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG,0)=0),
+ 0
+FROM RDB$DATABASE;
+SQL
+      fi
+      rm -f "$fdb"
+      return $rc ;;
+    *) echo "unknown engine $engine"; return 2 ;;
+  esac
+}
+
+case "${1:-}" in
+  start) start ;;
+  stop) stop ;;
+  run) [ $# -eq 3 ] || { echo "usage: engines.sh run ENGINE FILE"; exit 2; }; run "$2" "$3" ;;
+  *) echo "usage: engines.sh start | run ENGINE FILE | stop"; exit 2 ;;
+esac
