@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <functional>
+#include <ostream>
 
 #include "engines/engine_support.h"
 #include "logical/model/L_ExampleTables.h"
@@ -52,6 +53,9 @@ struct Target {
   const char* def;
   smodel::Types types;
 };
+
+// Test names show the definition, not the bytes of the parameter.
+void PrintTo(const Target& t, std::ostream* os) { *os << t.def; }
 
 class EngineTest : public ::testing::TestWithParam<Target> {
  protected:
