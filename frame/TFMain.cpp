@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "catalog/DefinitionSetup.h"
+#include "catalog/TFL_CreateDatatypes.h"
 #include "catalog/TFSelectDataBaseTarget.h"
 #include "frame/Helpers.h"
 #include "frame/Messages.h"
@@ -81,6 +82,10 @@ TFMain::Dialogs TFMain::DefaultDialogs() {
   d.options = [](QWidget* parent, bool withNote) {
     TFOptionen dialog(parent);
     dialog.Execute(withNote);
+  };
+  d.createDataTypes = [](QWidget* parent) {
+    TFL_CreateDatatypes editor(parent);
+    editor.Execute();
   };
   d.productInfo = [](QWidget* parent) {
     TFStart start(parent);
@@ -283,9 +288,9 @@ void TFMain::BuildMenus() {
 
   auto* o = new QMenu(QStringLiteral("&Optionen"), this);
   o->setObjectName(QStringLiteral("MnOptionen"));
-  // The definition editor comes with its own window; until then the item stays disabled.
-  Command(o, QStringLiteral("MnCreateDataTypesModell"), QStringLiteral("Erzeugen eines Datenbank-Modells"), QString(), nullptr)
-      ->setEnabled(false);
+  connect(Command(o, QStringLiteral("MnCreateDataTypesModell"), QStringLiteral("Erzeugen eines Datenbank-Modells"),
+                  QString(), nullptr),
+          &QAction::triggered, this, [this] { Guarded([this] { dialogs.createDataTypes(this); }); });
   o->addSeparator();
   Command(o, QStringLiteral("MnTaschenrechner"), QStringLiteral("&Taschenrechner..."),
           QStringLiteral("Ruft den Windows-Taschenrechner auf"), &TFMain::MnTaschenrechnerClick);

@@ -43,6 +43,7 @@ class TFMain : public QMainWindow, public MainInterface {
     std::function<QString(QWidget*)> chooseTarget;
     std::function<void(QWidget*, bool withNote)> options;
     std::function<void(QWidget*)> productInfo;
+    std::function<void(QWidget*)> createDataTypes;  // the definition editor
   };
   static Dialogs DefaultDialogs();
 

@@ -51,12 +51,13 @@ SequenzOptionBoxes::SequenzOptionBoxes(QWidget* parent) {
 
 void SequenzOptionBoxes::setValue(std::int32_t option) {
   (option > 0 ? RSequenzenErlaubt : RKeineSequenzen)->setChecked(true);
+  supportBit_ = option <= 0 || (option & L::kSeqSupported);
   for (int i = 0; i < boxes_.size(); ++i) boxes_[i]->setChecked(option & kDetails[i].bit);
 }
 
 std::int32_t SequenzOptionBoxes::value() const {
   if (!RSequenzenErlaubt->isChecked()) return 0;
-  std::int32_t option = L::kSeqSupported;
+  std::int32_t option = supportBit_ ? L::kSeqSupported : 0;
   for (int i = 0; i < boxes_.size(); ++i)
     if (boxes_[i]->isChecked()) option |= kDetails[i].bit;
   return option;

@@ -497,7 +497,7 @@ TEST(MainWindowWithoutModelWindows, CommandsStayVisibleAndDisabled) {
   OldFiles().clear();
   TFMain m;
   for (const char* name : {"MnNeuLogischesModell", "MnNeuesProjekterzeugenKonzeptionellesModell1", "MnOeffnen",
-                           "MnLoadKonzeptModell", "MnCreateDataTypesModell"}) {
+                           "MnLoadKonzeptModell"}) {
     auto* a = m.findChild<QAction*>(name);
     ASSERT_NE(a, nullptr) << name;
     EXPECT_FALSE(a->isEnabled()) << name;
@@ -508,4 +508,19 @@ TEST(MainWindowWithoutModelWindows, CommandsStayVisibleAndDisabled) {
   m.NewKonzeptModell();
   EXPECT_TRUE(m.childForms().isEmpty());
   EXPECT_EQ(OldFiles().getCount(), 0);
+}
+
+TEST(MainWindowWithoutModelWindows, DefinitionEditorIsOpenedFromTheOptionsMenu) {
+  RecordingMessageService messages;
+  TFMain m;
+  int opened = 0;
+  m.dialogs.createDataTypes = [&](QWidget* parent) {
+    EXPECT_EQ(parent, &m);
+    ++opened;
+  };
+  auto* a = m.findChild<QAction*>("MnCreateDataTypesModell");
+  ASSERT_NE(a, nullptr);
+  EXPECT_TRUE(a->isEnabled());
+  a->trigger();
+  EXPECT_EQ(opened, 1);
 }

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <deque>
+
+#include "catalog/BuiltInDefinitions.h"
+#include "catalog/DefText.h"
+#include "catalog/L_DataBase_TypListe.h"
+#include "catalog/TFL_CreateDatatypes.h"
+#include "catalog/TFL_EditDataTyp.h"
+#include "frame/TFOroGrid.h"
+#include "platform/Codec.h"
+#include "platform/RecordingMessageService.h"
+#include "platform/ui/PagedPanels.h"
+#include "platform/ui/SpinEdit.h"
+#include "support/QStringPrinter.h"
+#include "support/ScopedDefDir.h"
+
+namespace {
+
+using Entry = RecordingMessageService::Entry;
+
+template <typename T>
+T* Child(QWidget& w, const char* name) {
+  T* c = w.findChild<T*>(name);
+  EXPECT_NE(c, nullptr) << name;
+  return c;
+}
+
+struct DefinitionEditor : ::testing::Test {
+  RecordingMessageService messages;
+  ScopedDefDir dir;
+  TFL_CreateDatatypes editor;
+  std::deque<TDataTyp> answers;  // Typ -1: cancelled
+
+  DefinitionEditor() {
+    editor.editDataTyp = [this](QWidget*, TDataTyp& r) {
+      if (answers.empty()) return false;
+      r = answers.front();
+      answers.pop_front();
+      return r.Typ >= 0;
+    };
+    editor.Prepare();
+    editor.show();
+  }
+  QLineEdit* edit(const char* name) { return Child<QLineEdit>(editor, name); }
+  void click(const char* name) { QTest::mouseClick(Child<QAbstractButton>(editor, name), Qt::LeftButton); }
+  TOroGrid* grid() { return Child<TOroGrid>(editor, "GridAttrib"); }
+  int page() { return editor.findChild<PagedPanels*>()->currentPage(); }
+};
+
+}  // namespace
+
+TEST_F(DefinitionEditor, EveryBuiltInPatternSavedUnderANewNameKeepsItsLines) {
+  for (const catalog::BuiltInDefinition& def : catalog::BuiltInDefinitions()) {
+    dir.write(def.fileName, catalog::JoinDefLines(def.lines));
+    editor.LoadDefFile(dir.path(def.fileName));
+    edit("EFileName")->setText("kopie");
+    click("BnOk");
+    ASSERT_TRUE(dir.exists("kopie.def")) << def.fileName.toStdString();
+    const QStringList saved = QString::fromLatin1(dir.read("kopie.def")).split("\r\n");
+    // The saved file ends in the nine-X line, an empty line and the last line break.
+    ASSERT_EQ(saved.size(), def.lines.size() + 2) << def.fileName.toStdString();
+    for (int i = 0; i < def.lines.size() - 1; ++i)
+      if (i != 21) {
+        EXPECT_EQ(saved[i], QString::fromLatin1(codec::ToAnsi(def.lines[i]))) << def.fileName.toStdString() << i;
+      }
+    EXPECT_EQ(saved[def.lines.size() - 1], QStringLiteral("XXXXXXXXX"));
+    QFile::remove(dir.path("kopie.def"));
+  }
+  EXPECT_TRUE(messages.entries().isEmpty());
+}
+
+TEST_F(DefinitionEditor, ALoadedPatternShowsItsValuesAndSequenceBoxes) {
+  dir.write("muster.def", catalog::JoinDefLines(
+                               {"3 Version", "Muster", "Bem", "generator=1", "sequenz=19", "domains=1",
+                                "integeridentify=1", "integeriautoncrement=0", "numericautonumber=0", "quote='",
+                                "bracketbegin=", "bracketend=", "blockcommentbegin=/*", "blockcommentend=*/",
+                                "linecomment=--", "terminator=#13#10GO#13#10", "blockterminator=;", "BlankEnabled=0",
+                                "3  maximale", "Name", "Gruppe", "3", "INT", "T_INT", "real", "T_FLOAT", "text",
+                                "T_VSTRING", "ReservedWords", "SELECT", "XXXXXXXXX"}));
+  editor.LoadDefFile(dir.path("muster.def"));
+  EXPECT_EQ(edit("ETargetDBS")->text(), QStringLiteral("Muster"));
+  EXPECT_EQ(edit("ETerminator")->text(), QStringLiteral("#13#10GO#13#10"));
+  EXPECT_EQ(Child<SpinEdit>(editor, "EMaxChar")->Value(), 5);
+  EXPECT_TRUE(Child<QRadioButton>(editor, "RGeneratorenErlaubt")->isChecked());
+  EXPECT_TRUE(Child<QRadioButton>(editor, "RDomainsErlaubt")->isChecked());
+  EXPECT_TRUE(Child<QRadioButton>(editor, "RSequenzenErlaubt")->isChecked());
+  for (auto [box, on] : {std::pair{"cbIncrementBy", true}, {"cbStartWith", false}, {"cbMax", true}, {"cbOrder", false}})
+    EXPECT_EQ(Child<QCheckBox>(editor, box)->isChecked(), on) << box;
+  EXPECT_TRUE(Child<SpinEdit>(editor, "SpinStart")->isEnabled());
+  EXPECT_EQ(grid()->RowCount(), 4);
+  EXPECT_EQ(grid()->Cells(2, 2), QStringLiteral("Float"));
+  EXPECT_EQ(Child<QLabel>(editor, "LabelInt")->text(), QStringLiteral("Default int: INT"));
+  EXPECT_EQ(Child<QLabel>(editor, "LabelVChar")->text(), QStringLiteral("Default varchar: text"));
+  EXPECT_EQ(Child<QLabel>(editor, "LabelChar")->text(), QString());
+  EXPECT_EQ(Child<QPlainTextEdit>(editor, "MemoReservedWords")->toPlainText(), QStringLiteral("SELECT"));
+
+  // Saved unchanged, the sequence value comes back as it was.
+  edit("EFileName")->setText("zurueck");
+  click("BnOk");
+  EXPECT_TRUE(dir.read("zurueck.def").contains("\r\nsequenz=19\r\n"));
+  L::CDataBase_TypListe catalogue;
+  QString dbs;
+  catalogue.LoadFromDefFile(dir.path("zurueck.def"), dbs);
+  EXPECT_EQ(catalogue.getSequenz(), 19);
+  EXPECT_EQ(catalogue.getTerminator(), QStringLiteral("\r\nGO\r\n"));
+}
+
+TEST_F(DefinitionEditor, FileNameRules) {
+  const struct {
+    const char* name;
+    QList<Entry> boxes;
+    const char* written;  // nullptr: nothing
+  } cases[] = {
+      {"", {}, nullptr},
+      {"a/b", {}, nullptr},
+      {"ERMneu", {{"warning", "Hinweis", "Dateinamen, die mit ERM beginnen, sind für das konzeptionelle Modell reserviert"}}, nullptr},
+      {"erm", {{"warning", "Hinweis", "Dateinamen, die mit ERM beginnen, sind für das konzeptionelle Modell reserviert"}}, nullptr},
+      {" eigen ", {}, "eigen.def"},
+  };
+  for (const auto& c : cases) {
+    messages.clear();
+    editor.findChild<PagedPanels*>()->setCurrentPage(3);
+    edit("EFileName")->setText(QString::fromUtf8(c.name));
+    click("BnOk");
+    EXPECT_EQ(messages.entries(), c.boxes) << c.name;
+    if (c.written) {
+      EXPECT_TRUE(dir.exists(c.written));
+      EXPECT_FALSE(editor.isVisible());
+    } else {
+      EXPECT_TRUE(dir.files().isEmpty()) << c.name;
+      EXPECT_EQ(page(), 0);
+      EXPECT_TRUE(editor.isVisible());
+    }
+  }
+}
+
+TEST_F(DefinitionEditor, MissingAndDamagedPatternsLeaveTheDialogAsItWas) {
+  editor.LoadDefFile(dir.path("fehlt.def"));
+  EXPECT_EQ(messages.entries(), QList<Entry>{(Entry{"error", "Fehler",
+                                                    "Die Datenbank-Datentyp-Datei ist nicht vorhanden:\r\n" +
+                                                        dir.path("fehlt.def")})});
+  QStringList lines = catalog::BuiltInDefinitions().first().lines;
+  lines[18] = "viele";
+  dir.write("kaputt.def", catalog::JoinDefLines(lines));
+  editor.chooseFile = [&](QWidget*) { return dir.path("kaputt.def"); };
+  messages.clear();
+  click("BnLoadDataTypModell");
+  ASSERT_EQ(messages.entries().size(), 1);
+  EXPECT_EQ(messages.entries()[0].kind, QStringLiteral("error"));
+  EXPECT_EQ(edit("ETargetDBS")->text(), QString());
+  EXPECT_TRUE(editor.isVisible());
+}
+
+TEST_F(DefinitionEditor, TypeListCommands) {
+  editor.findChild<PagedPanels*>()->setCurrentPage(1);
+  click("BnAttrib_Edit");  // nothing to edit, delete or move
+  click("BnAttrib_Delete");
+  click("BnAttribUp");
+  click("BnAttribDown");
+  EXPECT_EQ(grid()->RowCount(), 2);
+  EXPECT_TRUE(messages.entries().isEmpty());
+
+  answers = {{"INTEGER", 0}, {"VARCHAR", 5}, {"integer", 0}};
+  click("BnAttrib_Add");
+  click("BnAttrib_Add");
+  click("BnAttrib_Add");  // differs in case only: accepted
+  EXPECT_EQ(editor.dataTypes(), (QList<TDataTyp>{{"INTEGER", 0}, {"VARCHAR", 5}, {"integer", 0}}));
+
+  answers = {{"VARCHAR", 3}, {"NUMERIC", 3}};  // a taken name asks again
+  click("BnAttrib_Add");
+  EXPECT_EQ(messages.texts(), QStringList{"Dieser Datentyp ist schon vorhanden"});
+  EXPECT_EQ(editor.dataTypes().last(), (TDataTyp{"NUMERIC", 3}));
+
+  answers = {{"NICHT", -1}};  // cancelled: nothing added
+  click("BnAttrib_Add");
+  EXPECT_EQ(editor.dataTypes().size(), 4);
+
+  grid()->setRow(2);  // VARCHAR
+  answers = {{"VARCHAR", 4}};  // keeping its own name is allowed
+  click("BnAttrib_Edit");
+  EXPECT_EQ(editor.dataTypes()[1], (TDataTyp{"VARCHAR", 4}));
+  click("BnAttribUp");
+  EXPECT_EQ(editor.dataTypes()[0].Name, QStringLiteral("VARCHAR"));
+  EXPECT_EQ(grid()->Row(), 1);
+  click("BnAttribUp");  // at the top: nothing
+  EXPECT_EQ(editor.dataTypes()[0].Name, QStringLiteral("VARCHAR"));
+  grid()->setRow(4);
+  click("BnAttribDown");  // at the bottom: nothing
+  EXPECT_EQ(editor.dataTypes()[3].Name, QStringLiteral("NUMERIC"));
+
+  messages.clear();
+  messages.answerYesNo(false);
+  click("BnAttrib_Delete");
+  EXPECT_EQ(messages.entries(), QList<Entry>{(Entry{"yesno", "Löschen eines Attributs",
+                                                    "Wollen Sie wirklich das Attribut löschen?\r\nName: NUMERIC"})});
+  messages.answerYesNo(true);
+  click("BnAttrib_Delete");
+  EXPECT_EQ(editor.dataTypes().size(), 3);
+  EXPECT_EQ(grid()->RowCount(), 4);
+}
+
+TEST(DataTypDialog, ChecksTypeThenNameAndGivesTheTrimmedName) {
+  RecordingMessageService messages;
+  TFL_EditDataTyp dialog;
+  dialog.Prepare(TDataTyp{"", -1});
+  dialog.show();
+  EXPECT_EQ(Child<QComboBox>(dialog, "cbDataTyp")->count(), 17);
+  QTest::mouseClick(Child<QPushButton>(dialog, "BnOk"), Qt::LeftButton);
+  Child<QComboBox>(dialog, "cbDataTyp")->setCurrentIndex(16);
+  QTest::mouseClick(Child<QPushButton>(dialog, "BnOk"), Qt::LeftButton);
+  EXPECT_EQ(messages.texts(), QStringList({"Bitte wählen Sie einen allgemeinen Datentyp aus",
+                                           "Bitte geben Sie einen Namen ein"}));
+  EXPECT_EQ(dialog.DataTyp.Typ, -1);
+  Child<QLineEdit>(dialog, "EName")->setText("  Memo Text ");
+  QTest::mouseClick(Child<QPushButton>(dialog, "BnOk"), Qt::LeftButton);
+  EXPECT_EQ(dialog.DataTyp, (TDataTyp{"Memo Text", 16}));
+}
