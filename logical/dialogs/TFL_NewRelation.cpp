@@ -74,13 +74,13 @@ void TFL_NewRelation::Prepare(const L::EntityList& tables) {
     box->addItems(texts);
     box->setCurrentIndex(-1);
   }
+  QStringList sorted;
+  sorted.reserve(n);
+  for (int pos : order) sorted << texts[pos];
   for (QListWidget* list : {lstParentEntity, lstChildEntity}) {
     list->clear();
-    for (int pos : order) {
-      auto* item = new QListWidgetItem(texts[pos]);
-      item->setData(Qt::UserRole, pos);
-      list->addItem(item);
-    }
+    list->addItems(sorted);  // one insertion for all rows
+    for (int row = 0; row < n; ++row) list->item(row)->setData(Qt::UserRole, order[row]);
     list->setCurrentRow(-1);
   }
 }
