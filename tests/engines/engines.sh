@@ -52,7 +52,7 @@ start() {
   # Firebird runs inside its client; it needs a lock folder of its own.
   mkdir -p "$dir/fb/lock"; chmod 777 "$dir/fb" "$dir/fb/lock"
 
-  for _ in $(seq 1 300); do
+  for _ in $(seq 1 600); do
     if "$pgbin/pg_isready" -q -h "$dir/pgsock" -p "$pgport" && [ -S "$dir/my/sock" ]; then return 0; fi
     sleep 0.1
   done
