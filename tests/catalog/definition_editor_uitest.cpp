@@ -224,3 +224,25 @@ TEST(DataTypDialog, ChecksTypeThenNameAndGivesTheTrimmedName) {
   QTest::mouseClick(Child<QPushButton>(dialog, "BnOk"), Qt::LeftButton);
   EXPECT_EQ(dialog.DataTyp, (TDataTyp{"Memo Text", 16}));
 }
+
+TEST_F(DefinitionEditor, SequenceSupportOfANewDefinitionIsOnePlusTheTickedBits) {
+  const struct {
+    bool supported;
+    QStringList boxes;
+    const char* line;
+  } cases[] = {
+      {false, {"cbMax", "cbOrder"}, "sequenz=0"},
+      {true, {}, "sequenz=1"},
+      {true, {"cbIncrementBy", "cbStartWith", "cbMin", "cbMax", "cbCycle", "cbCache", "cbOrder"}, "sequenz=255"},
+      {true, {"cbStartWith", "cbMax"}, "sequenz=21"},
+  };
+  for (const auto& c : cases) {
+    TFL_CreateDatatypes fresh;
+    fresh.Prepare();
+    Child<QRadioButton>(fresh, c.supported ? "RSequenzenErlaubt" : "RKeineSequenzen")->setChecked(true);
+    for (const QString& box : c.boxes) Child<QCheckBox>(fresh, box.toLatin1().constData())->setChecked(true);
+    Child<QLineEdit>(fresh, "EFileName")->setText("seq");
+    fresh.BnOkClick();
+    EXPECT_TRUE(dir.read("seq.def").contains(QByteArray("\r\n") + c.line + "\r\n")) << c.line;
+  }
+}
