@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "frame/DiagramZoom.h"
+#include "frame/EntityBoxShape.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CEntity.h"
 #include "logical/model/L_Project.h"
@@ -102,7 +103,6 @@ void zeichne2(const CEntity& t, const TextMeasurer& m, const TEntityShow& show, 
   const TEntityBox& box = t.getBox();
   const bool weak = t.isWeakEntity() || t.isWeakByRelation();
   const std::int64_t x = left, y = top, width = size.Width, height = size.Height;
-  const std::int64_t W = width - 3, H = height - 3;
   auto P = [](std::int64_t px, std::int64_t py) { return QPoint(Narrow(px), Narrow(py)); };
   auto line = [&](std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
     out.addLine(P(x1, y1), P(x2, y2), box.LinieColor);
@@ -111,14 +111,7 @@ void zeichne2(const CEntity& t, const TextMeasurer& m, const TEntityShow& show, 
     out.addText(Narrow(tx), Narrow(ty), s, f, c, true, box.BackColor);
   };
 
-  out.addPolygon({P(x + 5, y), P(x + W - 5, y), P(x + W, y + 5), P(x + W, y + H - 5), P(x + W - 5, y + H),
-                  P(x + 5, y + H), P(x, y + H - 5), P(x, y + 5)},
-                 box.LinieColor, box.BackColor);
-  if (!show.Dragging) {
-    out.addPolygon({P(x + W, y + 5), P(x + W + 3, y + 8), P(x + W + 3, y + H - 2), P(x + W - 2, y + H + 3),
-                    P(x + 8, y + H + 3), P(x + 5, y + H), P(x + W - 5, y + H), P(x + W, y + H - 5)},
-                   box.LinieColor, box.LinieColor);
-  }
+  AddEntityBoxFrame(out, x, y, width, height, box.LinieColor, box.BackColor, !show.Dragging);
   const std::int64_t nameWidth = m.TextWidth(ms.f1, t.getName());
   text(x + (width - nameWidth) / 2, y + 5, t.getName(), ms.f1, box.HeaderColor);
   const std::int64_t hb = ms.headerBottom;

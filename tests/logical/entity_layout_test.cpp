@@ -7,6 +7,7 @@
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_Project.h"
 #include "platform/RecordingMessageService.h"
+#include "support/DrawListDump.h"
 
 using L::CAttrib;
 using L::CEntity;
@@ -40,32 +41,6 @@ class EntityLayoutTest : public ::testing::Test {
   L::CProject project;
   FixedTextMeasurer measurer;
 };
-
-QString Dump(const DrawList& list) {
-  QString s;
-  for (const DrawItem& d : list.Items) {
-    switch (d.kind) {
-      case DrawItem::Polygon:
-        s += "polygon";
-        for (const QPoint& p : d.Points) s += QString(" %1,%2").arg(p.x()).arg(p.y());
-        s += QString(" pen %1 fill %2\n").arg(d.Pen, 0, 16).arg(d.Fill, 0, 16);
-        break;
-      case DrawItem::Line:
-        s += QString("line %1,%2 %3,%4 pen %5\n")
-                 .arg(d.Points[0].x()).arg(d.Points[0].y()).arg(d.Points[1].x()).arg(d.Points[1].y()).arg(d.Pen, 0, 16);
-        break;
-      case DrawItem::Ellipse:
-        s += "ellipse\n";
-        break;
-      case DrawItem::Text:
-        s += QString("text %1,%2 \"%3\" %4 %5%6 colour %7%8\n")
-                 .arg(d.X).arg(d.CellTop).arg(d.Content, d.Font.Name).arg(d.Font.Size)
-                 .arg(d.Font.Bold ? " bold" : "").arg(d.Pen, 0, 16).arg(d.Opaque ? QString(" on %1").arg(d.Back, 0, 16) : "");
-        break;
-    }
-  }
-  return s;
-}
 
 }  // namespace
 
@@ -117,7 +92,7 @@ TEST_F(EntityLayoutTest, DrawingOfAWeakTableWithForeignKeys) {
   ASSERT_EQ(s, (TEntitySize{103, 67}));
   DrawList out;
   L::zeichne2(*t, measurer, show, s, 10, 20, out);
-  EXPECT_EQ(Dump(out),
+  EXPECT_EQ(DumpDrawList(out),
             "polygon 25,10 115,10 120,15 120,69 115,74 25,74 20,69 20,15 pen 0 fill f0f0f0\n"
             "polygon 120,15 123,18 123,72 118,77 28,77 25,74 115,74 120,69 pen 0 fill 0\n"
             "text 46,15 \"KUNDE\" ARIAL 10 bold colour ff0000 on f0f0f0\n"
@@ -142,18 +117,18 @@ TEST_F(EntityLayoutTest, NameOnlyDraggingAndTypes) {
   // Name only, not weak: frame, shadow and name, nothing else.
   DrawList nameOnly;
   L::zeichne2(*t, measurer, TEntityShow{4, 3, 100, false}, {63, 27}, 0, 0, nameOnly);
-  EXPECT_EQ(Dump(nameOnly), frame + shadow + "text 6,5 \"KUNDE\" ARIAL 10 bold colour 1 on ffffff\n");
+  EXPECT_EQ(DumpDrawList(nameOnly), frame + shadow + "text 6,5 \"KUNDE\" ARIAL 10 bold colour 1 on ffffff\n");
 
   // While dragged: no shadow and no rows.
   DrawList dragged;
   L::zeichne2(*t, measurer, TEntityShow{1, 3, 100, true}, {63, 27}, 0, 0, dragged);
-  EXPECT_EQ(Dump(dragged), frame + "text 6,5 \"KUNDE\" ARIAL 10 bold colour 1 on ffffff\nline 0,24 63,24 pen 5\n");
+  EXPECT_EQ(DumpDrawList(dragged), frame + "text 6,5 \"KUNDE\" ARIAL 10 bold colour 1 on ffffff\nline 0,24 63,24 pen 5\n");
 
   // Types follow the column name measured in the column font.
   DrawList typed;
   L::zeichne2(*t, measurer, TEntityShow{5, 1, 100, false}, L::setGrenzen(*t, measurer, TEntityShow{5, 1, 100, false}),
               0, 0, typed);
-  EXPECT_TRUE(Dump(typed).contains("text 63,46 \" , VAR (40)\" Times New Roman 8 colour 4 on ffffff\n"))
-      << Dump(typed).toStdString();
+  EXPECT_TRUE(DumpDrawList(typed).contains("text 63,46 \" , VAR (40)\" Times New Roman 8 italic colour 4 on ffffff\n"))
+      << DumpDrawList(typed).toStdString();
   EXPECT_TRUE(messages.texts().isEmpty());
 }
