@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QHash>
+#include <climits>
 
 #include "conceptual/conceptual_fixtures.h"
 #include "conceptual/diagram/K_DiagramLayout.h"
@@ -119,6 +120,27 @@ TEST_F(KDiagramLayoutTest, MessagesAreCollectedOnceAndNothingIsShown) {
   EXPECT_EQ(self->getSelfRelationPos(), 1);
   // The crowded side keeps the points its ends were registered with, the middle.
   for (const K::TStation& s : l.Stations.at(small->getObject_ID()).getList(K::kStationLeft)) EXPECT_EQ(s.y, 110);
+}
+
+TEST_F(KDiagramLayoutTest, CoordinatesAtTheInt32LimitsStayInRange) {
+  K::CEntity* a = ktest::AddEntity(project, "A");
+  K::CEntity* b = ktest::AddEntity(project, "B");
+  K::CEntity* c = ktest::AddEntity(project, "C");
+  ktest::AddRelation(project, "r", a, b, true);
+  ktest::AddRelation(project, "self", c, c);
+  ktest::AddTernary(project, "t", a, b, c);
+  const std::int64_t lo = INT32_MIN, hi = INT32_MAX;
+  at = {{"A", {lo, lo, hi, hi}}, {"B", {hi, hi, hi, hi}}, {"C", {hi, lo, 0, 0}},
+        {"r", {lo, hi, hi, hi}}, {"self", {hi, hi, hi, hi}}, {"t", {0, 0, hi, hi}}};
+  for (int notation = 0; notation <= 3; ++notation) {
+    const K::TDiagramLayout l = layout(K::TLayoutMode::Screen, notation);
+    for (const K::TRelationLines& r : l.Relations) {
+      for (const TRelationGraphicRec& s : r.Lines.Segments) {
+        EXPECT_TRUE(s.x1 >= lo && s.x2 <= hi);  // clamped, not wrapped (UBSan watches the sums)
+      }
+    }
+  }
+  EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 }  // namespace
