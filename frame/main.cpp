@@ -2,6 +2,7 @@
 // the main window until it closes.
 #include <QApplication>
 
+#include "conceptual/dialogs/K_UiDialogService.h"
 #include "frame/CommandLine.h"
 #include "frame/Helpers.h"
 #include "frame/Records.h"
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
   InstallMessageService(&messages);
   L::UiDialogService logicalDialogs;
   L::InstallDialogService(&logicalDialogs);
+  K::UiDialogService conceptualDialogs;
+  K::InstallDialogService(&conceptualDialogs);
   L::LogicalWindowFactory windows;
   InstallChildWindowFactory(&windows);
 

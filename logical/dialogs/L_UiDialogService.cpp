@@ -1,9 +1,8 @@
 #include "logical/dialogs/L_UiDialogService.h"
 
 #include <QApplication>
-#include <QFileDialog>
 
-#include "frame/TFDiagrammEinst.h"
+#include "frame/ui/ModelDialogs.h"
 #include "logical/dialogs/TFL_DBS_Menue.h"
 #include "logical/dialogs/TFL_DomainEinst.h"
 #include "logical/dialogs/TFL_GeneratorEinst.h"
@@ -14,34 +13,17 @@
 #include "logical/model/L_Project.h"
 #include "logical/script/TFL_CreateDB.h"
 #include "logical/script/TFSQL_Orders.h"
-#include "platform/FileFilter.h"
 
 namespace L {
 
 QWidget* UiDialogService::parentWidget() { return QApplication::activeWindow(); }
 
 bool UiDialogService::EditDiagramm(TColor& color, std::int32_t& width, std::int32_t& height) {
-  TFDiagrammEinst dialog(parentWidget());
-  dialog.Execute(color, width, height);
-  if (!dialog.getAccepted()) return false;
-  color = dialog.getColor();
-  width = dialog.getWidth();
-  height = dialog.getHeight();
-  return true;
+  return RunDiagrammEinst(parentWidget(), color, width, height);
 }
 
 bool UiDialogService::ChooseSaveFile(const SaveDialogRequest& request, QString& fileName) {
-  QFileDialog dialog(parentWidget(), request.title, request.initialDir, QtFileFilter(request.filter));
-  dialog.setObjectName(QStringLiteral("SaveDialog1"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setDefaultSuffix(request.defaultExt.startsWith(u'.') ? request.defaultExt.mid(1) : request.defaultExt);
-  // The save-as form asks before overwriting; the plain save of a new project does not.
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.saveAsOptions);
-  if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  fileName = dialog.selectedFiles().first();
-  return true;
+  return RunSaveDialog(parentWidget(), request, fileName);
 }
 
 bool UiDialogService::ChooseScriptOptions(CProject& project, QString& fileName, TScriptOptions& options) {

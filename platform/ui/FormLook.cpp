@@ -1,6 +1,7 @@
 #include "platform/ui/FormLook.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "platform/ui/ColorConv.h"
@@ -32,6 +33,11 @@ void ColorSample::paintEvent(QPaintEvent*) {
   }
   painter.setPen(QPen(ToQColor(color_), 3));
   painter.drawLine(0, height() / 2, width(), height() / 2);
+}
+
+void ColorSample::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) emit clicked();
+  QWidget::mousePressEvent(event);
 }
 
 void ShowFontSample(QLabel* label, const QString& name, int size, int bold, int italic, TColor color) {

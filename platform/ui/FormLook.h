@@ -18,8 +18,13 @@ class ColorSample : public QWidget {
   void setLineMode(bool on);
   bool lineMode() const { return lineMode_; }
 
+ signals:
+  // A click on the sample; the dialogs treat it as a click on the sample's colour button.
+  void clicked();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   TColor color_ = clr::White;

@@ -1,0 +1,55 @@
+#include "conceptual/dialogs/K_UiDialogService.h"
+
+#include <QApplication>
+
+#include "conceptual/dialogs/TFK_ModellEinst.h"
+#include "conceptual/dialogs/TFK_NewRelation.h"
+#include "conceptual/dialogs/TFK_ProjectEinst.h"
+#include "conceptual/model/K_Project.h"
+#include "frame/ui/ModelDialogs.h"
+
+namespace K {
+
+QWidget* UiDialogService::parentWidget() { return QApplication::activeWindow(); }
+
+bool UiDialogService::EditProject(CProject& project) {
+  TFK_ProjectEinst dialog(parentWidget());
+  dialog.SetProject(project);
+  return dialog.getAccepted();
+}
+
+bool UiDialogService::ShowModell(CProject&, CModell& model) {
+  TFK_ModellEinst dialog(parentWidget());
+  dialog.Execute(model);
+  return false;
+}
+
+bool UiDialogService::ChooseNewRelation(const EntityList& entities, std::int32_t& parent, std::int32_t& child) {
+  TFK_NewRelation dialog(parentWidget());
+  dialog.Execute(entities);
+  if (!dialog.getAccepted()) return false;
+  parent = dialog.getParentIndex();
+  child = dialog.getChildIndex();
+  return true;
+}
+
+bool UiDialogService::ChooseNewTernaereRelation(const EntityList& entities, std::int32_t& first,
+                                                std::int32_t& second, std::int32_t& third) {
+  TFK_NewTernaereRelation dialog(parentWidget());
+  dialog.Execute(entities);
+  if (!dialog.getAccepted()) return false;
+  first = dialog.getParentEntity1();
+  second = dialog.getParentEntity2();
+  third = dialog.getParentEntity3();
+  return true;
+}
+
+bool UiDialogService::EditDiagramm(TColor& color, std::int32_t& width, std::int32_t& height) {
+  return RunDiagrammEinst(parentWidget(), color, width, height);
+}
+
+bool UiDialogService::ChooseSaveFile(const SaveDialogRequest& request, QString& fileName) {
+  return RunSaveDialog(parentWidget(), request, fileName);
+}
+
+}  // namespace K

@@ -1,0 +1,24 @@
+#pragma once
+// The widget implementation of the conceptual model's dialogs, installed by the program. A
+// dialog it does not carry counts as cancelled (the base class's answer).
+#include "conceptual/model/K_DialogService.h"
+
+class QWidget;
+
+namespace K {
+
+class UiDialogService : public DialogService {
+ public:
+  bool EditProject(CProject& project) override;
+  bool ShowModell(CProject& project, CModell& model) override;
+  bool ChooseNewRelation(const EntityList& entities, std::int32_t& parent, std::int32_t& child) override;
+  bool ChooseNewTernaereRelation(const EntityList& entities, std::int32_t& first, std::int32_t& second,
+                                 std::int32_t& third) override;
+  bool EditDiagramm(TColor& color, std::int32_t& width, std::int32_t& height) override;
+  bool ChooseSaveFile(const SaveDialogRequest& request, QString& fileName) override;
+
+ private:
+  static QWidget* parentWidget();
+};
+
+}  // namespace K

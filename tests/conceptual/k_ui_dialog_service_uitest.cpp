@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <functional>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "conceptual/conceptual_fixtures.h"
+#include "conceptual/dialogs/K_UiDialogService.h"
+#include "platform/RecordingMessageService.h"
+#include "support/QStringPrinter.h"
+#include "support/ScopedDefDir.h"
+
+namespace {
+
+// The next modal dialog is answered with a click on one of its buttons as soon as its own event
+// loop runs (a queued call, no timer); before that the edit of the given name gets the text.
+struct ModalSeen {
+  QString objectName;
+  QString title;
+};
+
+void AnswerNextModal(const char* button, ModalSeen* seen, std::function<void(QWidget*)> fill = {}) {
+  QMetaObject::invokeMethod(
+      qApp,
+      [=] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        seen->objectName = w->objectName();
+        seen->title = w->windowTitle();
+        if (fill) fill(w);
+        auto* b = w->findChild<QPushButton*>(button);
+        ASSERT_NE(b, nullptr) << button;
+        QTest::mouseClick(b, Qt::LeftButton);
+      },
+      Qt::QueuedConnection);
+}
+
+struct KUiDialogs : ::testing::Test {
+  ScopedDefDir defDir;
+  RecordingMessageService messages;
+  ktest::RecordingPane pane;
+  K::UiDialogService service;
+  K::DialogService* previous = K::CurrentDialogService();
+  K::CProject project{&pane};
+  ModalSeen seen;
+
+  KUiDialogs() { K::InstallDialogService(&service); }
+  ~KUiDialogs() override { K::InstallDialogService(previous); }
+};
+
+}  // namespace
+
+TEST_F(KUiDialogs, TheProjectDialogOpensFromTheProject) {
+  project.setModified(false);
+  AnswerNextModal("BnEsc", &seen, [](QWidget* w) { w->findChild<QLineEdit*>("EName")->setText("Nicht so"); });
+  EXPECT_FALSE(project.ShowProjectEinst());
+  EXPECT_EQ(seen.objectName, "FK_ProjectEinst");
+  EXPECT_EQ(seen.title, "Projekt-Eigenschaften");
+  EXPECT_FALSE(project.isModified());
+
+  AnswerNextModal("BnOk", &seen, [](QWidget* w) { w->findChild<QLineEdit*>("EName")->setText("Lager"); });
+  EXPECT_TRUE(project.ShowProjectEinst());
+  EXPECT_EQ(project.getProjektName(), "Lager");
+  EXPECT_TRUE(project.isModified());
+}
+
+TEST_F(KUiDialogs, TheModelDialogOpensAndOnlyShows) {
+  project.getModell()->LoadDefFile();
+  AnswerNextModal("BnOk", &seen);
+  EXPECT_FALSE(service.ShowModell(project, *project.getModell()));
+  EXPECT_EQ(seen.objectName, "FK_ModellEinst");
+  EXPECT_EQ(seen.title, "Bearbeiten des Datenbank-Modells");
+}
+
+TEST_F(KUiDialogs, TheDiagramDialogOpensFromTheProject) {
+  AnswerNextModal("BnOk", &seen);
+  EXPECT_TRUE(project.ShowDiagrammEinst());
+  EXPECT_EQ(seen.objectName, "FDiagrammEinst");
+}
+
+TEST_F(KUiDialogs, TheNewRelationChoosersOpenAndReturnPositions) {
+  for (const char* name : {"A", "B", "C"}) ktest::AddEntity(project, name);
+  std::int32_t parent = -1, child = -1;
+  AnswerNextModal("BnEsc", &seen);
+  EXPECT_FALSE(service.ChooseNewRelation(project.getEntityList(), parent, child));
+  EXPECT_EQ(seen.objectName, "FK_NewRelation");
+  AnswerNextModal("BnOk", &seen, [](QWidget* w) {
+    w->findChild<QComboBox*>("cParentEntity")->setCurrentIndex(2);
+    w->findChild<QComboBox*>("cChildEntity")->setCurrentIndex(0);
+  });
+  EXPECT_TRUE(service.ChooseNewRelation(project.getEntityList(), parent, child));
+  EXPECT_EQ(parent, 2);
+  EXPECT_EQ(child, 0);
+
+  std::int32_t a = -1, b = -1, c = -1;
+  AnswerNextModal("BnOk", &seen, [](QWidget* w) {
+    w->findChild<QComboBox*>("cParentEntity1")->setCurrentIndex(1);
+    w->findChild<QComboBox*>("cParentEntity2")->setCurrentIndex(2);
+    w->findChild<QComboBox*>("cParentEntity3")->setCurrentIndex(0);
+  });
+  EXPECT_TRUE(service.ChooseNewTernaereRelation(project.getEntityList(), a, b, c));
+  EXPECT_EQ(seen.objectName, "FK_NewTernaereRelation");
+  EXPECT_EQ((QList<std::int32_t>{a, b, c}), (QList<std::int32_t>{1, 2, 0}));
+}
