@@ -1,7 +1,9 @@
 #include "conceptual/dialogs/K_UiDialogService.h"
 
 #include <QApplication>
+#include <memory>
 
+#include "conceptual/dialogs/TFK_DBS_Menue.h"
 #include "conceptual/dialogs/TFK_ModellEinst.h"
 #include "conceptual/dialogs/TFK_NewRelation.h"
 #include "conceptual/dialogs/TFK_ProjectEinst.h"
@@ -22,6 +24,18 @@ bool UiDialogService::ShowModell(CProject&, CModell& model) {
   TFK_ModellEinst dialog(parentWidget());
   dialog.Execute(model);
   return false;
+}
+
+bool UiDialogService::EditList(ListDialog list, CProject& project, const QString& title) {
+  std::unique_ptr<TFK_DBS_Menue> dialog;
+  switch (list) {
+    case ListDialog::Entities: dialog = std::make_unique<TFK_DBS_Entity_Menue>(parentWidget()); break;
+    case ListDialog::Relations: dialog = std::make_unique<TFK_DBS_Relation_Menue>(parentWidget()); break;
+    case ListDialog::TernaereRelationen: dialog = std::make_unique<TFK_DBS_TernaerRelation_Menue>(parentWidget()); break;
+  }
+  dialog->setWindowTitle(title);
+  dialog->Init(*project.getModell(), list == ListDialog::Entities ? project.getPaneCommands() : nullptr);
+  return dialog->getResult() >= 0;
 }
 
 bool UiDialogService::ChooseNewRelation(const EntityList& entities, std::int32_t& parent, std::int32_t& child) {

@@ -11,6 +11,7 @@ class UiDialogService : public DialogService {
  public:
   bool EditProject(CProject& project) override;
   bool ShowModell(CProject& project, CModell& model) override;
+  bool EditList(ListDialog list, CProject& project, const QString& title) override;
   bool ChooseNewRelation(const EntityList& entities, std::int32_t& parent, std::int32_t& child) override;
   bool ChooseNewTernaereRelation(const EntityList& entities, std::int32_t& first, std::int32_t& second,
                                  std::int32_t& third) override;

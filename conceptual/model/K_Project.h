@@ -17,6 +17,7 @@ class BinWriter;
 namespace K {
 
 class EntityInterface;
+class PaneCommands;
 
 class CProject {
  public:
@@ -34,6 +35,9 @@ class CProject {
 
   EntityInterface* getPEntity() const { return Pane; }
   void setPEntity(EntityInterface* pane) { Pane = pane; }
+  // The pane's insert commands (not owned); none for headless use.
+  PaneCommands* getPaneCommands() const { return Commands; }
+  void setPaneCommands(PaneCommands* commands) { Commands = commands; }
   CCounter* getCounter() { return &Counter; }
 
   void setModified(bool v) { Modified = v; }
@@ -178,6 +182,7 @@ class CProject {
   void markModified() { Modified = true; }
 
   EntityInterface* Pane;
+  PaneCommands* Commands = nullptr;
   bool NoName = true;
   QString FileName;
   QString ReservedText;

@@ -35,7 +35,7 @@ QStringList Column(TOroGrid* grid, int col) {
   return out;
 }
 
-struct ModelDialog : ::testing::Test {
+struct KModelDialog : ::testing::Test {
   ScopedDefDir defDir;
   RecordingMessageService messages;
   ktest::RecordingPane pane;
@@ -45,7 +45,7 @@ struct ModelDialog : ::testing::Test {
 
 }  // namespace
 
-TEST_F(ModelDialog, ShowsTheGenericTypesAndWordsOfErmDef) {
+TEST_F(KModelDialog, ShowsTheGenericTypesAndWordsOfErmDef) {
   model().LoadDefFile();
   TFK_ModellEinst dialog;
   dialog.Prepare(model());
@@ -64,11 +64,11 @@ TEST_F(ModelDialog, ShowsTheGenericTypesAndWordsOfErmDef) {
   EXPECT_EQ(words.first(), types.getReservedWord(0));
   EXPECT_EQ(words.last(), types.getReservedWord(829));
   EXPECT_EQ(Child<SpinEdit>(dialog, "EMaxChar")->Value(), 30);
-  EXPECT_EQ(Child<PagedPanels>(dialog, "MainTab")->currentPage(), 0);
+  EXPECT_EQ(dialog.findChild<PagedPanels*>()->currentPage(), 0);
   EXPECT_TRUE(messages.entries().isEmpty());
 }
 
-TEST_F(ModelDialog, GeneralTypeNamesOnTheConceptualSide) {
+TEST_F(KModelDialog, GeneralTypeNamesOnTheConceptualSide) {
   ByteBuilder b;
   b.i32(1).i32(40).i32(0).i32(0);
   b.i32(4).str("NICHTS").i32(0).str("ZAHL").i32(2).str("TEXT").i32(6).str("SELTSAM").i32(99);
@@ -82,7 +82,7 @@ TEST_F(ModelDialog, GeneralTypeNamesOnTheConceptualSide) {
   EXPECT_EQ(Child<SpinEdit>(dialog, "EMaxChar")->Value(), 40);
 }
 
-TEST_F(ModelDialog, OkAndCancelChangeNothing) {
+TEST_F(KModelDialog, OkAndCancelChangeNothing) {
   model().LoadDefFile();
   const K::CDataBase_TypListe before = *model().getDataBase_TypListe();
   for (const char* button : {"BnOk", "BnEsc"}) {

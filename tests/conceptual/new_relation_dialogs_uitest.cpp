@@ -29,7 +29,7 @@ QStringList Items(QComboBox* c) {
   return out;
 }
 
-struct NewRelationDialogs : ::testing::Test {
+struct KNewRelationDialogs : ::testing::Test {
   ScopedDefDir defDir;
   RecordingMessageService messages;
   ktest::RecordingPane pane;
@@ -44,7 +44,7 @@ struct NewRelationDialogs : ::testing::Test {
 
 }  // namespace
 
-TEST_F(NewRelationDialogs, BinaryChooserRefusesAWeakParentOnly) {
+TEST_F(KNewRelationDialogs, BinaryChooserRefusesAWeakParentOnly) {
   add("KUNDE");
   add("KIND", true);
   const struct {
@@ -85,7 +85,7 @@ TEST_F(NewRelationDialogs, BinaryChooserRefusesAWeakParentOnly) {
   }
 }
 
-TEST_F(NewRelationDialogs, TernaryChooserGivesPositionsInTheEntityList) {
+TEST_F(KNewRelationDialogs, TernaryChooserGivesPositionsInTheEntityList) {
   add("A");
   add("B", true);
   add("C");
@@ -128,7 +128,7 @@ TEST_F(NewRelationDialogs, TernaryChooserGivesPositionsInTheEntityList) {
   }
 }
 
-TEST_F(NewRelationDialogs, TernaryChooserWithTwoStrongEntitiesNeverAccepts) {
+TEST_F(KNewRelationDialogs, TernaryChooserWithTwoStrongEntitiesNeverAccepts) {
   add("A");
   add("B", true);
   add("C");

@@ -15,6 +15,7 @@
 #include "frame/NotationPreview.h"
 #include "platform/RecordingMessageService.h"
 #include "platform/ui/ChoiceDialogs.h"
+#include "platform/ui/FormLook.h"
 #include "platform/ui/PagedPanels.h"
 #include "platform/ui/SegmentPaintBox.h"
 #include "platform/ui/SpinEdit.h"
@@ -34,7 +35,7 @@ T* Child(QWidget& w, const char* name) {
 
 void Click(QWidget& w, const char* name) { QTest::mouseClick(Child<QAbstractButton>(w, name), Qt::LeftButton); }
 
-struct ProjectDialog : ::testing::Test {
+struct KProjectDialog : ::testing::Test {
   ScopedDefDir defDir;
   RecordingMessageService messages;
   ktest::RecordingPane pane;
@@ -46,13 +47,13 @@ struct ProjectDialog : ::testing::Test {
     dialog.Prepare(project);
     dialog.show();
   }
-  int page() { return Child<PagedPanels>(dialog, "MainTab")->currentPage(); }
+  int page() { return dialog.findChild<PagedPanels*>()->currentPage(); }
   QLineEdit* factor() { return Child<QLineEdit>(dialog, "EZusatzFaktorY"); }
 };
 
 }  // namespace
 
-TEST_F(ProjectDialog, FactorTextsTakenAndRefused) {
+TEST_F(KProjectDialog, FactorTextsTakenAndRefused) {
   const QString parseError = "Fehlerhafter Eintrag im Zusatzhöhe bei der Raute";
   const QString rangeError = "Die Zusatzhöhe bei der Raute muss zwischen 0 und 10 liegen";
   const struct {
@@ -88,7 +89,7 @@ TEST_F(ProjectDialog, FactorTextsTakenAndRefused) {
     EXPECT_EQ(messages.entries(), QList<Entry>({{"error", "Fehler", text}}));
     EXPECT_FALSE(d.getAccepted());
     EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(Child<PagedPanels>(d, "MainTab")->currentPage(), 3);
+    EXPECT_EQ(d.findChild<PagedPanels*>()->currentPage(), 3);
     EXPECT_EQ(d.focusWidget(), Child<QLineEdit>(d, "EZusatzFaktorY"));
     EXPECT_DOUBLE_EQ(p.getZusatzFaktorY(), 0.2);
     EXPECT_NE(p.getProjektName(), "Anders");
@@ -100,7 +101,7 @@ TEST_F(ProjectDialog, FactorTextsTakenAndRefused) {
   }
 }
 
-TEST_F(ProjectDialog, OkWritesTheFieldsBackButNotTheAreaSize) {
+TEST_F(KProjectDialog, OkWritesTheFieldsBackButNotTheAreaSize) {
   project.setBemerkung("Zeile 1\r\nZeile 2");
   project.setPrimarykeyTyp(2);
   project.setPrimaryNumerik(20);
@@ -169,7 +170,7 @@ TEST_F(ProjectDialog, OkWritesTheFieldsBackButNotTheAreaSize) {
   EXPECT_EQ(project.getRelationFontBold(), 1);
 }
 
-TEST_F(ProjectDialog, CancelAfterEditsWritesNothing) {
+TEST_F(KProjectDialog, CancelAfterEditsWritesNothing) {
   open();
   const TProjektRecord before = project.getProjektRecord();
   Child<QLineEdit>(dialog, "EName")->setText("Lager");
@@ -188,7 +189,7 @@ TEST_F(ProjectDialog, CancelAfterEditsWritesNothing) {
   EXPECT_EQ(project.getNotation(), before.Notation);
 }
 
-TEST_F(ProjectDialog, NotationsOpenAndWriteBack) {
+TEST_F(KProjectDialog, NotationsOpenAndWriteBack) {
   const struct {
     int stored;
     const char* checked;
@@ -207,7 +208,7 @@ TEST_F(ProjectDialog, NotationsOpenAndWriteBack) {
   }
 }
 
-TEST_F(ProjectDialog, PrecisionFollowsTheKeyType) {
+TEST_F(KProjectDialog, PrecisionFollowsTheKeyType) {
   const struct {
     int stored;
     int index;
@@ -233,7 +234,7 @@ TEST_F(ProjectDialog, PrecisionFollowsTheKeyType) {
   }
 }
 
-TEST_F(ProjectDialog, AnAlleEntitiesWritesAtOnceWithoutTheDataTypeColour) {
+TEST_F(KProjectDialog, AnAlleEntitiesWritesAtOnceWithoutTheDataTypeColour) {
   K::CEntity* kunde = ktest::AddEntity(project, "KUNDE");
   K::CEntity* auftrag = ktest::AddEntity(project, "AUFTRAG");
   open();
@@ -274,7 +275,7 @@ TEST_F(ProjectDialog, AnAlleEntitiesWritesAtOnceWithoutTheDataTypeColour) {
   }
 }
 
-TEST_F(ProjectDialog, AnAlleRelationenThenCancelLeavesTheProjectModified) {
+TEST_F(KProjectDialog, AnAlleRelationenThenCancelLeavesTheProjectModified) {
   K::CEntity* a = ktest::AddEntity(project, "A");
   K::CEntity* b = ktest::AddEntity(project, "B");
   K::CRelation* r = ktest::AddRelation(project, "hat", a, b);
@@ -299,7 +300,7 @@ TEST_F(ProjectDialog, AnAlleRelationenThenCancelLeavesTheProjectModified) {
   EXPECT_NE(project.getRelationFontName(), QString());
 }
 
-TEST_F(ProjectDialog, SamplesShowTheWorkingColoursAndFonts) {
+TEST_F(KProjectDialog, SamplesShowTheWorkingColoursAndFonts) {
   project.setEntityLinieColor(0x0000FF);
   project.setEntityFontBold(2, 1);
   project.setEntityFontBold(3, 2);  // only 1 counts as bold
