@@ -96,6 +96,8 @@ void TFListForm::BnDeleteClick() {
   if (!AskYesNo(kind_->deleteCaption(), text)) return;
   if (!kind_->mayDelete(index)) return;
   delete List->takeItem(index);
+  // Nothing stays selected: a second Delete must not reach the neighbour that moved up.
+  List->setCurrentRow(-1);
   kind_->remove(index);
 }
 

@@ -126,11 +126,18 @@ TEST_F(KListDialogs, EntityDeleteAfterYesOnlyAndNewCallsThePaneOnce) {
   Click(dialog, "BnDelete");
   EXPECT_EQ(Items(list), QStringList({"A", "B", "C", "D", "E"}));
   EXPECT_EQ(project.getEntityCount(), 5);
+  list->setCurrentRow(1);
+  messages.answerYesNo(true);
+  Click(dialog, "BnDelete");
+  EXPECT_EQ(Items(list), QStringList({"A", "C", "D", "E"}));
+  EXPECT_EQ(list->currentRow(), -1);  // a second Delete cannot hit the neighbour
+  Click(dialog, "BnDelete");
+  EXPECT_EQ(project.getEntityCount(), 4);
   EXPECT_TRUE(project.isModified());
 
   Click(dialog, "BnNew");
   EXPECT_EQ(commands.inserts, 1);
-  EXPECT_EQ(list->count(), 5);  // not refilled
+  EXPECT_EQ(list->count(), 4);  // not refilled
   EXPECT_EQ(dialog.getResult(), -1);
 }
 
