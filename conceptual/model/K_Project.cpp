@@ -13,39 +13,6 @@ namespace {
 
 const QString kCaption = QStringLiteral("Fehler");
 
-TProjektRecord DefaultRecord() {
-  TProjektRecord r;
-  r.ProjektName = QStringLiteral("Projekt HS-Zorv");
-  r.Firma = QStringLiteral("HS-Zorv");
-  r.Copyright = QStringLiteral("Copyright by ???");
-  r.PrimarykeyTyp = 1;
-  r.PrimaryNumerik = 38;
-  r.AreaWidth = 3000;
-  r.AreaHeight = 2000;
-  r.AreaColor = 0x0080FFFF;
-  r.EntityBackColor = 0xFFFFFF;
-  r.EntityLinieColor = 0;
-  r.Fonts[0] = {10, QStringLiteral("ARIAL"), 1, 0, 0xFF0000};
-  r.Fonts[1] = {8, QStringLiteral("ARIAL"), 1, 0, 255};
-  r.Fonts[2] = {8, QStringLiteral("ARIAL"), 0, 0, 0};
-  r.Fonts[3] = {8, QStringLiteral("Times New Roman"), 0, 1, 0};
-  r.Notation = 1;
-  r.Reserved35 = 1;
-  r.Reserved36 = 1;
-  r.RelationBackColor = 0xFFFFFF;
-  r.Reserved38 = 0;
-  r.RelationFontSize = 8;
-  r.RelationFontName = QStringLiteral("ARIAL");
-  r.RelationFontBold = 1;
-  r.RelationFontItalic = 0;
-  r.RelationFontColor = 0xFF0000;
-  r.Reserved44 = 0;
-  r.Reserved45 = 0;
-  return r;
-}
-
-bool ValidFont(std::int32_t k) { return k >= 1 && k <= 4; }
-
 // A name that already ends in the model's extension, in any spelling, stays as chosen; any
 // other gets the extension, so a save never writes a second file beside the chosen one.
 QString WithModelExtension(const QString& chosen) {
@@ -55,7 +22,8 @@ QString WithModelExtension(const QString& chosen) {
 
 }  // namespace
 
-CProject::CProject(EntityInterface* pane) : Pane(pane), Rec(DefaultRecord()) {
+CProject::CProject(EntityInterface* pane)
+    : ProjectProperties(QStringLiteral("K_Projekt"), DefaultProjektRecord(3000, 2000, 0x0080FFFF, 0)), Pane(pane) {
   Modell = std::make_unique<CModell>(this, &Counter);
   Init();
 }
@@ -247,59 +215,6 @@ void CProject::EditTernaereRelationsDialog() {
   if (d && d->EditList(ListDialog::TernaereRelationen, *this, QStringLiteral("Bearbeiten von Relationen"))) {
     markModified();
   }
-}
-
-// ---- properties
-
-void CProject::setBemerkung(const QString& v) { Rec.Bemerkung = v; markModified(); }
-void CProject::setProjektName(const QString& v) { Rec.ProjektName = v; markModified(); }
-void CProject::setCopyright(const QString& v) { Rec.Copyright = v; markModified(); }
-void CProject::setFirma(const QString& v) { Rec.Firma = v; markModified(); }
-void CProject::setDiagrammColor(TColor v) { Rec.AreaColor = v; markModified(); }
-void CProject::setNotation(std::int32_t v) { Rec.Notation = v; markModified(); }
-void CProject::setEntityBackColor(TColor v) { Rec.EntityBackColor = v; markModified(); }
-void CProject::setEntityLinieColor(TColor v) { Rec.EntityLinieColor = v; markModified(); }
-
-TColor CProject::getEntityFontColor(std::int32_t k) const { return ValidFont(k) ? Rec.Fonts[k - 1].FontColor : 0; }
-
-void CProject::setEntityFontColor(std::int32_t k, TColor v) {
-  markModified();
-  if (!ValidFont(k)) {
-    ShowWarningBox(kCaption, QStringLiteral("Fehler in Modul K_Projekt, Methode setEntityFontColor\r\nFalscher Index: ") +
-                                 QString::number(k));
-    return;
-  }
-  Rec.Fonts[k - 1].FontColor = v;
-}
-
-QString CProject::getEntityFontName(std::int32_t k) const {
-  return ValidFont(k) ? Rec.Fonts[k - 1].FontName : QStringLiteral("XXXXXXXXX");
-}
-
-void CProject::setEntityFontName(std::int32_t k, const QString& v) {
-  markModified();
-  if (ValidFont(k)) Rec.Fonts[k - 1].FontName = v;
-}
-
-std::int32_t CProject::getEntityFontSize(std::int32_t k) const { return ValidFont(k) ? Rec.Fonts[k - 1].FontSize : 88; }
-
-void CProject::setEntityFontSize(std::int32_t k, std::int32_t v) {
-  markModified();
-  if (ValidFont(k)) Rec.Fonts[k - 1].FontSize = v;
-}
-
-std::int32_t CProject::getEntityFontBold(std::int32_t k) const { return ValidFont(k) ? Rec.Fonts[k - 1].FontBold : 0; }
-
-void CProject::setEntityFontBold(std::int32_t k, std::int32_t v) {
-  if (ValidFont(k)) Rec.Fonts[k - 1].FontBold = v;
-}
-
-std::int32_t CProject::getEntityFontItalic(std::int32_t k) const {
-  return ValidFont(k) ? Rec.Fonts[k - 1].FontItalic : 0;
-}
-
-void CProject::setEntityFontItalic(std::int32_t k, std::int32_t v) {
-  if (ValidFont(k)) Rec.Fonts[k - 1].FontItalic = v;
 }
 
 }  // namespace K

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "conceptual/model/K_Modell.h"
+#include "frame/ProjectProperties.h"
 #include "frame/Records.h"
 #include "frame/SaveDialogRequest.h"
 
@@ -19,7 +20,7 @@ namespace K {
 class EntityInterface;
 class PaneCommands;
 
-class CProject {
+class CProject : public ProjectProperties {
  public:
   static constexpr std::int32_t kFileVersion = 6;
 
@@ -40,8 +41,6 @@ class CProject {
   void setPaneCommands(PaneCommands* commands) { Commands = commands; }
   CCounter* getCounter() { return &Counter; }
 
-  void setModified(bool v) { Modified = v; }
-  bool isModified() const { return Modified; }
   bool getNoName() const { return NoName; }
   const QString& getFileName() const { return FileName; }
   std::int32_t getFileVersion() const { return FileVersion; }
@@ -102,44 +101,7 @@ class CProject {
   void EditRelationsDialog();
   void EditTernaereRelationsDialog();
 
-  // ---- properties; the setters marked so also mark the project modified
-  const QString& getBemerkung() const { return Rec.Bemerkung; }
-  void setBemerkung(const QString& v);  // modified
-  const QString& getProjektName() const { return Rec.ProjektName; }
-  void setProjektName(const QString& v);  // modified
-  const QString& getCopyright() const { return Rec.Copyright; }
-  void setCopyright(const QString& v);  // modified
-  const QString& getFirma() const { return Rec.Firma; }
-  void setFirma(const QString& v);  // modified
-  const QString& getCreateDate() const { return Rec.CreateDate; }
-  const QString& getModifiedDate() const { return Rec.ModifiedDate; }
-  std::int32_t getPrimarykeyTyp() const { return Rec.PrimarykeyTyp; }
-  void setPrimarykeyTyp(std::int32_t v) { Rec.PrimarykeyTyp = v; }
-  std::int32_t getPrimaryNumerik() const { return Rec.PrimaryNumerik; }
-  void setPrimaryNumerik(std::int32_t v) { Rec.PrimaryNumerik = v; }
-  std::int32_t getDiagrammWidth() const { return Rec.AreaWidth; }
-  std::int32_t getDiagrammHeight() const { return Rec.AreaHeight; }
-  TColor getDiagrammColor() const { return Rec.AreaColor; }
-  void setDiagrammColor(TColor v);  // modified
-  std::int32_t getNotation() const { return Rec.Notation; }
-  void setNotation(std::int32_t v);  // modified
-  TColor getEntityBackColor() const { return Rec.EntityBackColor; }
-  void setEntityBackColor(TColor v);  // modified
-  TColor getEntityLinieColor() const { return Rec.EntityLinieColor; }
-  void setEntityLinieColor(TColor v);  // modified
-
-  // Entity fonts k = 1 name line, 2 key attributes, 3 attributes, 4 data types.
-  TColor getEntityFontColor(std::int32_t k) const;
-  void setEntityFontColor(std::int32_t k, TColor v);  // modified, also for a bad k
-  QString getEntityFontName(std::int32_t k) const;
-  void setEntityFontName(std::int32_t k, const QString& v);  // modified
-  std::int32_t getEntityFontSize(std::int32_t k) const;
-  void setEntityFontSize(std::int32_t k, std::int32_t v);  // modified
-  std::int32_t getEntityFontBold(std::int32_t k) const;
-  void setEntityFontBold(std::int32_t k, std::int32_t v);
-  std::int32_t getEntityFontItalic(std::int32_t k) const;
-  void setEntityFontItalic(std::int32_t k, std::int32_t v);
-
+  // ---- properties beyond the shared ones
   TColor getRelationBackColor() const { return Rec.RelationBackColor; }
   void setRelationBackColor(TColor v) { Rec.RelationBackColor = v; }
   TColor getRelationFontColor() const { return Rec.RelationFontColor; }
@@ -155,22 +117,6 @@ class CProject {
   double getZusatzFaktorY() const { return ZusatzFaktorY; }
   void setZusatzFaktorY(double v) { ZusatzFaktorY = v; }
 
-  const QString& getTreeFontName() const { return TreeFontName; }
-  void setTreeFontName(const QString& v) { TreeFontName = v; }
-  std::int32_t getTreeFontSize() const { return TreeFontSize; }
-  void setTreeFontSize(std::int32_t v) { TreeFontSize = v; }
-  TColor getTreeFontColor() const { return TreeFontColor; }
-  void setTreeFontColor(TColor v) { TreeFontColor = v; }
-  std::int32_t getTreeFontBold() const { return TreeFontBold; }
-  void setTreeFontBold(std::int32_t v) { TreeFontBold = v; }
-  std::int32_t getTreeFontItalic() const { return TreeFontItalic; }
-  void setTreeFontItalic(std::int32_t v) { TreeFontItalic = v; }
-  TColor getTreeColor() const { return TreeColor; }
-  void setTreeColor(TColor v) { TreeColor = v; }
-
-  // The property block the transfer hands over.
-  const TProjektRecord& getProjektRecord() const { return Rec; }
-
  private:
   void SaveUnderName(const QString& name);
   // Every object of the current model and every further model.
@@ -179,23 +125,14 @@ class CProject {
   void writeProjectRecord(BinWriter& file);
   // Returns the stored counter value.
   std::int32_t readProjectRecord(BinReader& file);
-  void markModified() { Modified = true; }
 
   EntityInterface* Pane;
   PaneCommands* Commands = nullptr;
   bool NoName = true;
   QString FileName;
   QString ReservedText;
-  bool Modified = false;
-  TProjektRecord Rec;
   double ZusatzFaktorY = 0.2;
   std::int32_t FileVersion = kFileVersion;
-  QString TreeFontName = QStringLiteral("MS Sans Serif");
-  std::int32_t TreeFontSize = 8;
-  TColor TreeFontColor = 0;
-  std::int32_t TreeFontBold = 0;
-  std::int32_t TreeFontItalic = 0;
-  TColor TreeColor = 0xFFFFFF;
   CCounter Counter;
   std::unique_ptr<CModell> Modell;
   std::vector<std::unique_ptr<CModell>> FurtherModels;

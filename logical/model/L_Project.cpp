@@ -14,56 +14,21 @@ namespace L {
 
 namespace {
 
+TProjektRecord DefaultRecord() { return DefaultProjektRecord(6000, 4000, 0x00D0FFFF, 0x00008080); }
+
 const QString kCaption = QStringLiteral("Fehler");
-
-TProjektRecord DefaultRecord() {
-  TProjektRecord r;
-  r.ProjektName = QStringLiteral("Projekt HS-Zorv");
-  r.Firma = QStringLiteral("HS-Zorv");
-  r.Copyright = QStringLiteral("Copyright by ???");
-  r.PrimarykeyTyp = 1;
-  r.PrimaryNumerik = 38;
-  r.AreaWidth = 6000;
-  r.AreaHeight = 4000;
-  r.AreaColor = 0x00D0FFFF;
-  r.EntityBackColor = 0x00FFFFFF;
-  r.EntityLinieColor = 0;
-  r.Fonts[0] = {10, QStringLiteral("ARIAL"), 1, 0, 0x00FF0000};
-  r.Fonts[1] = {8, QStringLiteral("ARIAL"), 1, 0, 255};
-  r.Fonts[2] = {8, QStringLiteral("ARIAL"), 0, 0, 0};
-  r.Fonts[3] = {8, QStringLiteral("Times New Roman"), 0, 1, 0x00008080};
-  r.Notation = 1;
-  r.Reserved35 = 1;
-  r.Reserved36 = 1;
-  r.RelationBackColor = 0x00FFFFFF;
-  r.Reserved38 = 0;
-  r.RelationFontSize = 8;
-  r.RelationFontName = QStringLiteral("ARIAL");
-  r.RelationFontBold = 1;
-  r.RelationFontItalic = 0;
-  r.RelationFontColor = 0x00FF0000;
-  r.Reserved44 = 0;
-  r.Reserved45 = 0;
-  return r;
-}
-
-bool ValidFont(std::int32_t k) { return k >= 1 && k <= 4; }
 
 }  // namespace
 
-CProject::CProject(EntityInterface* pane) : Pane(pane) {
+CProject::CProject(EntityInterface* pane)
+    : ProjectProperties(QStringLiteral("L_Projekt"), DefaultRecord()), Pane(pane) {
   Modell = std::make_unique<CModell>(this, &Counter);
   Reset();
 }
 
 void CProject::Reset() {
   Rec = DefaultRecord();
-  TreeFontName = QStringLiteral("MS Sans Serif");
-  TreeFontSize = 8;
-  TreeFontColor = 0;
-  TreeFontBold = 0;
-  TreeFontItalic = 0;
-  TreeColor = 0xFFFFFF;
+  Tree = TTreeLooks();
   Init(QString());
 }
 
@@ -274,10 +239,6 @@ void CProject::EditSequenzenDialog() {
 
 // ---- properties
 
-void CProject::setBemerkung(const QString& v) { Rec.Bemerkung = v; markModified(); }
-void CProject::setProjektName(const QString& v) { Rec.ProjektName = v; markModified(); }
-void CProject::setCopyright(const QString& v) { Rec.Copyright = v; markModified(); }
-void CProject::setFirma(const QString& v) { Rec.Firma = v; markModified(); }
 void CProject::setConstraint_Name_PK(const QString& v) { ConstraintNamePK = v; markModified(); }
 void CProject::setConstraint_Name_FK(const QString& v) { ConstraintNameFK = v; markModified(); }
 void CProject::setUnique_Name(const QString& v) { UniqueName = v; markModified(); }
@@ -287,50 +248,6 @@ void CProject::setScriptStart(const QString& v) { ScriptStart = v; markModified(
 void CProject::setScriptEnde(const QString& v) { ScriptEnde = v; markModified(); }
 void CProject::setDiagrammWidth(std::int32_t v) { Rec.AreaWidth = v; markModified(); }
 void CProject::setDiagrammHeight(std::int32_t v) { Rec.AreaHeight = v; markModified(); }
-void CProject::setDiagrammColor(TColor v) { Rec.AreaColor = v; markModified(); }
-void CProject::setNotation(std::int32_t v) { Rec.Notation = v; markModified(); }
-void CProject::setEntityBackColor(TColor v) { Rec.EntityBackColor = v; markModified(); }
-void CProject::setEntityLinieColor(TColor v) { Rec.EntityLinieColor = v; markModified(); }
-
-TColor CProject::getEntityFontColor(std::int32_t k) const { return ValidFont(k) ? Rec.Fonts[k - 1].FontColor : 0; }
-
-void CProject::setEntityFontColor(std::int32_t k, TColor v) {
-  markModified();
-  if (!ValidFont(k)) {
-    ShowWarningBox(kCaption, QStringLiteral("Fehler in Modul L_Projekt, Methode setEntityFontColor\r\nFalscher Index: ") +
-                                 QString::number(k));
-    return;
-  }
-  Rec.Fonts[k - 1].FontColor = v;
-}
-
-QString CProject::getEntityFontName(std::int32_t k) const {
-  return ValidFont(k) ? Rec.Fonts[k - 1].FontName : QStringLiteral("XXXXXXXXX");
-}
-
-void CProject::setEntityFontName(std::int32_t k, const QString& v) {
-  markModified();
-  if (ValidFont(k)) Rec.Fonts[k - 1].FontName = v;
-}
-
-std::int32_t CProject::getEntityFontSize(std::int32_t k) const { return ValidFont(k) ? Rec.Fonts[k - 1].FontSize : 88; }
-
-void CProject::setEntityFontSize(std::int32_t k, std::int32_t v) {
-  markModified();
-  if (ValidFont(k)) Rec.Fonts[k - 1].FontSize = v;
-}
-
-std::int32_t CProject::getEntityFontBold(std::int32_t k) const { return ValidFont(k) ? Rec.Fonts[k - 1].FontBold : 0; }
-
-void CProject::setEntityFontBold(std::int32_t k, std::int32_t v) {
-  if (ValidFont(k)) Rec.Fonts[k - 1].FontBold = v;
-}
-
-std::int32_t CProject::getEntityFontItalic(std::int32_t k) const { return ValidFont(k) ? Rec.Fonts[k - 1].FontItalic : 0; }
-
-void CProject::setEntityFontItalic(std::int32_t k, std::int32_t v) {
-  if (ValidFont(k)) Rec.Fonts[k - 1].FontItalic = v;
-}
 
 QString CProject::getSQL_Orders(std::int32_t n) const {
   if (n < 1 || n > 3) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "frame/ProjectProperties.h"
 #include "frame/Records.h"
 #include "logical/model/L_Modell.h"
 
@@ -21,7 +22,7 @@ class ScriptFile;
 struct TScriptOptions;
 class PaneCommands;
 
-class CProject {
+class CProject : public ProjectProperties {
  public:
   static constexpr std::int32_t kFileVersion = 8;
 
@@ -115,17 +116,7 @@ class CProject {
   void EditGeneratorenDialog();
   void EditSequenzenDialog();
 
-  // ---- properties; the setters marked so also mark the project modified
-  const QString& getBemerkung() const { return Rec.Bemerkung; }
-  void setBemerkung(const QString& v);  // modified
-  const QString& getProjektName() const { return Rec.ProjektName; }
-  void setProjektName(const QString& v);  // modified
-  const QString& getCopyright() const { return Rec.Copyright; }
-  void setCopyright(const QString& v);  // modified
-  const QString& getFirma() const { return Rec.Firma; }
-  void setFirma(const QString& v);  // modified
-  const QString& getCreateDate() const { return Rec.CreateDate; }
-  const QString& getModifiedDate() const { return Rec.ModifiedDate; }
+  // ---- properties beyond the shared ones; the setters marked so also mark the project modified
 
   const QString& getConstraint_Name_PK() const { return ConstraintNamePK; }
   void setConstraint_Name_PK(const QString& v);  // modified
@@ -142,49 +133,8 @@ class CProject {
   const QString& getScriptEnde() const { return ScriptEnde; }
   void setScriptEnde(const QString& v);  // modified
 
-  std::int32_t getPrimarykeyTyp() const { return Rec.PrimarykeyTyp; }
-  void setPrimarykeyTyp(std::int32_t v) { Rec.PrimarykeyTyp = v; }
-  std::int32_t getPrimaryNumerik() const { return Rec.PrimaryNumerik; }
-  void setPrimaryNumerik(std::int32_t v) { Rec.PrimaryNumerik = v; }
-
-  std::int32_t getDiagrammWidth() const { return Rec.AreaWidth; }
   void setDiagrammWidth(std::int32_t v);  // modified
-  std::int32_t getDiagrammHeight() const { return Rec.AreaHeight; }
   void setDiagrammHeight(std::int32_t v);  // modified
-  TColor getDiagrammColor() const { return Rec.AreaColor; }
-  void setDiagrammColor(TColor v);  // modified
-  std::int32_t getNotation() const { return Rec.Notation; }
-  void setNotation(std::int32_t v);  // modified
-  TColor getEntityBackColor() const { return Rec.EntityBackColor; }
-  void setEntityBackColor(TColor v);  // modified
-  TColor getEntityLinieColor() const { return Rec.EntityLinieColor; }
-  void setEntityLinieColor(TColor v);  // modified
-
-  // Table fonts k = 1 header, 2 key marks, 3 column names, 4 data types.
-  TColor getEntityFontColor(std::int32_t k) const;
-  void setEntityFontColor(std::int32_t k, TColor v);  // modified
-  QString getEntityFontName(std::int32_t k) const;
-  void setEntityFontName(std::int32_t k, const QString& v);  // modified
-  std::int32_t getEntityFontSize(std::int32_t k) const;
-  void setEntityFontSize(std::int32_t k, std::int32_t v);  // modified
-  std::int32_t getEntityFontBold(std::int32_t k) const;
-  void setEntityFontBold(std::int32_t k, std::int32_t v);
-  std::int32_t getEntityFontItalic(std::int32_t k) const;
-  void setEntityFontItalic(std::int32_t k, std::int32_t v);
-
-  const QString& getTreeFontName() const { return TreeFontName; }
-  void setTreeFontName(const QString& v) { TreeFontName = v; }
-  std::int32_t getTreeFontSize() const { return TreeFontSize; }
-  void setTreeFontSize(std::int32_t v) { TreeFontSize = v; }
-  TColor getTreeFontColor() const { return TreeFontColor; }
-  void setTreeFontColor(TColor v) { TreeFontColor = v; }
-  std::int32_t getTreeFontBold() const { return TreeFontBold; }
-  void setTreeFontBold(std::int32_t v) { TreeFontBold = v; }
-  std::int32_t getTreeFontItalic() const { return TreeFontItalic; }
-  void setTreeFontItalic(std::int32_t v) { TreeFontItalic = v; }
-  TColor getTreeColor() const { return TreeColor; }
-  void setTreeColor(TColor v) { TreeColor = v; }
-
   // Additional statements n = 1 to 3; any other n is reported.
   QString getSQL_Orders(std::int32_t n) const;
   void setSQL_Orders(std::int32_t n, const QString& text);
@@ -192,7 +142,6 @@ class CProject {
   void setSQL_Varianten(const QString& v) { SQLVarianten = v; }
 
   // The shared property block; a notation of 2 (not drawn here) becomes 1.
-  const TProjektRecord& getProjektRecord() const { return Rec; }
   void setProjektRecord(const TProjektRecord& record);
 
  private:
@@ -204,7 +153,6 @@ class CProject {
   void FreeVersions();
   // Everything as a new project has it, the pane aside.
   void Reset();
-  void markModified() { Modified = true; }
 
   EntityInterface* Pane;
   PaneCommands* Commands = nullptr;
@@ -212,8 +160,6 @@ class CProject {
   bool NoName = true;
   QString FileName;
   QString ScriptFileName;
-  bool Modified = false;
-  TProjektRecord Rec;
   QString SQLOrders[3];
   QString SQLVarianten;
   QString DBMSName;
@@ -225,12 +171,6 @@ class CProject {
   QString ScriptStart;
   QString ScriptEnde;
   std::int32_t FileVersion = kFileVersion;
-  QString TreeFontName;
-  std::int32_t TreeFontSize = 0;
-  TColor TreeFontColor = 0;
-  std::int32_t TreeFontBold = 0;
-  std::int32_t TreeFontItalic = 0;
-  TColor TreeColor = 0;
   CCounter Counter;
   std::unique_ptr<CModell> Modell;
   std::vector<std::unique_ptr<CModell>> Versions;
