@@ -1,8 +1,6 @@
 // The .DBK file of a conceptual project: header, project record, current model, further models.
-#include <QFile>
-
 #include "conceptual/model/K_Project.h"
-#include "frame/Messages.h"
+#include "frame/ModelFile.h"
 #include "frame/ModelFileValues.h"
 #include "platform/Clock.h"
 #include "platform/IOError.h"
@@ -16,20 +14,6 @@ constexpr qsizetype kMinModelBytes = 48;
 
 
 }  // namespace
-
-void CProject::WriteHeader(BinWriter& file) {
-  file.writeBytes(QByteArrayLiteral("DBK"));
-  FileVersion = kFileVersion;
-  file.writeInt32(FileVersion);
-}
-
-bool CProject::ReadHeader(BinReader& file) {
-  const QByteArray magic = file.readBytes(3);
-  if (magic != "DBK" && magic != "JVK") return false;
-  FileVersion = file.readInt32();
-  if (FileVersion > kFileVersion) throw IOError::Code(100);
-  return FileVersion >= 4;
-}
 
 // ---- project record
 
@@ -53,13 +37,10 @@ std::int32_t CProject::readProjectRecord(BinReader& file) {
 // ---- whole file
 
 void CProject::SaveToFile() {
-  if (NoName) {
-    ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("NoName Datei kann nicht gespeichert werden"));
-    return;
-  }
-  Rec.ModifiedDate = FormatDateTime(CurrentClock().now());
-  SaveFileAtomically(FileName, [this](BinWriter& file) {
-    WriteHeader(file);
+  SaveModelFile(FileName, NoName, [this](BinWriter& file) {
+    Rec.ModifiedDate = FormatDateTime(CurrentClock().now());
+    FileVersion = kFileVersion;
+    WriteModelHeader(file, "DBK", FileVersion);
     writeProjectRecord(file);
     Modell->SaveToFile(file);
     file.writeInt32(getFurtherModelCount());
@@ -68,28 +49,17 @@ void CProject::SaveToFile() {
 }
 
 bool CProject::LoadFromFile() {
-  if (!QFile::exists(FileName)) {
-    ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Datei existiert nicht\r\n") + FileName);
-    return false;
-  }
-  QFile source(FileName);
-  OpenFileForReading(source);
-  BinReader file(&source);
-  if (!ReadHeader(file)) {
-    ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Die Datei hat einen falschen Dateiheader: ") +
-                                               QString::number(FileVersion) + QStringLiteral("\r\n") + FileName);
-    return false;
-  }
-  LoadContext context;
-  // Objects created while reading draw numbers; the stored value is set afterwards.
-  const std::int32_t storedCounter = readProjectRecord(file);
-  Modell->LoadFromFile(file, &context);
-  FurtherModels.clear();
-  const std::int32_t count = file.readCount(kMinModelBytes);
-  for (std::int32_t i = 0; i < count; ++i) addFurtherModel()->LoadFromFile(file, &context);
-  Counter.setValue(storedCounter);
-  Modified = false;
-  return true;
+  return LoadModelFile(FileName, "DBK", kFileVersion, FileVersion, [this](BinReader& file) {
+    LoadContext context;
+    // Objects created while reading draw numbers; the stored value is set afterwards.
+    const std::int32_t storedCounter = readProjectRecord(file);
+    Modell->LoadFromFile(file, &context);
+    FurtherModels.clear();
+    const std::int32_t count = file.readCount(kMinModelBytes);
+    for (std::int32_t i = 0; i < count; ++i) addFurtherModel()->LoadFromFile(file, &context);
+    Counter.setValue(storedCounter);
+    Modified = false;
+  });
 }
 
 }  // namespace K

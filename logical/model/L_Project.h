@@ -67,8 +67,6 @@ class CProject : public ProjectProperties {
   void SaveToFile();
   // True when read; a missing file or a wrong header is reported and leaves the project alone.
   bool LoadFromFile();
-  void WriteHeader(BinWriter& file);
-  bool ReadHeader(BinReader& file);
 
   // ---- models
   CModell* getModell() const { return Modell.get(); }

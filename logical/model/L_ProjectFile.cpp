@@ -1,7 +1,7 @@
 // The .DBL file of a logical project: header, project record, current model, stored versions.
 #include <QFile>
 
-#include "frame/Messages.h"
+#include "frame/ModelFile.h"
 #include "frame/ModelFileValues.h"
 #include "logical/model/L_Project.h"
 #include "platform/Clock.h"
@@ -16,29 +16,6 @@ constexpr qsizetype kMinModelBytes = 40;
 
 
 }  // namespace
-
-void CProject::WriteHeader(BinWriter& file) {
-  file.writeBytes(QByteArrayLiteral("DBL"));
-  FileVersion = kFileVersion;
-  file.writeInt32(FileVersion);
-}
-
-bool CProject::ReadHeader(BinReader& file) {
-  static const char* const kMagics[] = {"DBL", "JVK"};
-  // The first byte chooses the magic; the others must follow it.
-  const char first = file.readBytes(1).at(0);
-  const char* magic = nullptr;
-  for (const char* m : kMagics) {
-    if (m[0] == first) magic = m;
-  }
-  if (!magic) return false;
-  for (int i = 1; i < 3; ++i) {
-    if (file.readBytes(1).at(0) != magic[i]) return false;
-  }
-  FileVersion = file.readInt32();
-  if (FileVersion > kFileVersion) throw IOError::Code(100);
-  return FileVersion >= 4;
-}
 
 // ---- project record
 
@@ -86,13 +63,10 @@ std::int32_t CProject::readProjectRecord(BinReader& file) {
 // ---- whole file
 
 void CProject::SaveToFile() {
-  if (NoName) {
-    ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("NoName Datei kann nicht gespeichert werden"));
-    return;
-  }
-  Rec.ModifiedDate = FormatDateTime(CurrentClock().now());
-  SaveFileAtomically(FileName, [this](BinWriter& file) {
-    WriteHeader(file);
+  SaveModelFile(FileName, NoName, [this](BinWriter& file) {
+    Rec.ModifiedDate = FormatDateTime(CurrentClock().now());
+    FileVersion = kFileVersion;
+    WriteModelHeader(file, "DBL", FileVersion);
     writeProjectRecord(file);
     Modell->SaveToFile(file);
     file.writeInt32(getVersionCount());
@@ -101,32 +75,21 @@ void CProject::SaveToFile() {
 }
 
 bool CProject::LoadFromFile() {
-  if (!QFile::exists(FileName)) {
-    ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Datei existiert nicht\r\n") + FileName);
-    return false;
-  }
-  QFile source(FileName);
-  OpenFileForReading(source);
-  BinReader file(&source);
-  if (!ReadHeader(file)) {
-    ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Die Datei hat einen falschen Dateiheader: ") +
-                                               QString::number(FileVersion) + QStringLiteral("\r\n") + FileName);
-    return false;
-  }
-  // Objects created while reading draw numbers; the stored value is set afterwards.
-  const std::int32_t storedCounter = readProjectRecord(file);
-  Modell->LoadFromFile(file);
-  FreeVersions();
-  const std::int32_t versionCount = file.readCount(kMinModelBytes);
-  for (std::int32_t i = 0; i < versionCount; ++i) {
-    auto version = std::make_unique<CModell>(this, &Counter);
-    version->LoadFromFile(file);
-    Versions.push_back(std::move(version));
-  }
-  NoName = false;
-  Counter.setValue(storedCounter);
-  Modified = false;
-  return true;
+  return LoadModelFile(FileName, "DBL", kFileVersion, FileVersion, [this](BinReader& file) {
+    // Objects created while reading draw numbers; the stored value is set afterwards.
+    const std::int32_t storedCounter = readProjectRecord(file);
+    Modell->LoadFromFile(file);
+    FreeVersions();
+    const std::int32_t versionCount = file.readCount(kMinModelBytes);
+    for (std::int32_t i = 0; i < versionCount; ++i) {
+      auto version = std::make_unique<CModell>(this, &Counter);
+      version->LoadFromFile(file);
+      Versions.push_back(std::move(version));
+    }
+    NoName = false;
+    Counter.setValue(storedCounter);
+    Modified = false;
+  });
 }
 
 }  // namespace L

@@ -1,0 +1,55 @@
+#include "frame/ModelFile.h"
+
+#include <QFile>
+
+#include "frame/Messages.h"
+#include "frame/ModelFileValues.h"
+#include "platform/IOError.h"
+
+void WriteModelHeader(BinWriter& file, const char* magic, std::int32_t version) {
+  file.writeBytes(QByteArray(magic, 3));
+  file.writeInt32(version);
+}
+
+bool ReadModelHeader(BinReader& file, const char* magic, std::int32_t newest, std::int32_t& version) {
+  const char* const magics[] = {magic, "JVK"};
+  // The first byte chooses the magic; the others must follow it.
+  const char first = file.readBytes(1).at(0);
+  const char* chosen = nullptr;
+  for (const char* m : magics) {
+    if (m[0] == first) chosen = m;
+  }
+  if (!chosen) return false;
+  for (int i = 1; i < 3; ++i) {
+    if (file.readBytes(1).at(0) != chosen[i]) return false;
+  }
+  version = file.readInt32();
+  if (version > newest) throw IOError::Code(100);
+  return version >= 4;
+}
+
+bool LoadModelFile(const QString& fileName, const char* magic, std::int32_t newest, std::int32_t& version,
+                   const std::function<void(BinReader&)>& body) {
+  if (!QFile::exists(fileName)) {
+    ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Datei existiert nicht\r\n") + fileName);
+    return false;
+  }
+  QFile source(fileName);
+  OpenFileForReading(source);
+  BinReader file(&source);
+  if (!ReadModelHeader(file, magic, newest, version)) {
+    ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Die Datei hat einen falschen Dateiheader: ") +
+                                               QString::number(version) + QStringLiteral("\r\n") + fileName);
+    return false;
+  }
+  body(file);
+  return true;
+}
+
+void SaveModelFile(const QString& fileName, bool noName, const std::function<void(BinWriter&)>& body) {
+  if (noName) {
+    ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("NoName Datei kann nicht gespeichert werden"));
+    return;
+  }
+  SaveFileAtomically(fileName, body);
+}

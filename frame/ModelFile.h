@@ -1,0 +1,23 @@
+#pragma once
+// The frame of a model file that both model kinds share: the 7-byte header (magic and file
+// version), the reports of a missing file or a refused header, and the save of a project that
+// has a name.
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class BinReader;
+class BinWriter;
+
+// The magic and the version.
+void WriteModelHeader(BinWriter& file, const char* magic, std::int32_t version);
+// False when the magic is neither the given one nor the older "JVK" (version then stays as it
+// was) or the version is below 4; a version above newest is the read error.
+bool ReadModelHeader(BinReader& file, const char* magic, std::int32_t newest, std::int32_t& version);
+// Reads a model file: a missing file or a refused header is reported (with the version last
+// known) and gives false; otherwise body reads what follows the header and the result is true.
+bool LoadModelFile(const QString& fileName, const char* magic, std::int32_t newest, std::int32_t& version,
+                   const std::function<void(BinReader&)>& body);
+// A project that never had a name is reported and not written; otherwise body writes the whole
+// file, which replaces the old one only when everything was written.
+void SaveModelFile(const QString& fileName, bool noName, const std::function<void(BinWriter&)>& body);
