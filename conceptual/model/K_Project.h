@@ -92,6 +92,13 @@ class CProject : public ProjectProperties {
   void UpdateEntityColors();
   void UpdateRelationColors();
 
+  // ---- target system
+  // Checks the current model against a target system the user chooses; the chosen definition
+  // file when nothing was found, else '' (also when the choice was cancelled).
+  QString ERMCheck();
+  // Checks, then hands the current model to a new logical model; the project stays as it is.
+  void ERMTransfer();
+
   // ---- dialogs; each true after OK
   bool ShowDiagrammEinst();
   bool ShowProjectEinst();

@@ -1,0 +1,64 @@
+// The ERM check and the transfer of the conceptual benchmark model of N entities into a headless
+// logical project for "firebird2.5.def".
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include "catalog/L_DataBase_TypListe.h"
+#include "conceptual/transfer/K_TransferHost.h"
+#include "conceptual_bench_model.h"
+#include "logical/diagram/L_TransferReceiver.h"
+#include "logical/model/L_Project.h"
+#include "platform/RecordingMessageService.h"
+
+namespace {
+
+// New logical models are projects with a receiver; the last one made is kept.
+class LogicalHost : public K::TransferHost {
+ public:
+  std::unique_ptr<L::CProject> project;
+  std::unique_ptr<L::CTransferReceiver> receiver;
+  QString SelectTarget() override { return DefDir + "firebird2.5.def"; }
+  L::TransferTarget* NewLogicalModel(const QString& def) override {
+    receiver.reset();
+    project = std::make_unique<L::CProject>();
+    project->Init(def);
+    receiver = std::make_unique<L::CTransferReceiver>(*project);
+    return receiver.get();
+  }
+  void FreeLogicalModel(L::TransferTarget*) override {
+    receiver.reset();
+    project.reset();
+  }
+};
+
+void BM_ERMTransfer(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  std::unique_ptr<K::CProject> model = bench::BuildConceptualModel(n);
+  L::CDataBase_TypListe::WriteDefaultDefFiles();
+  RecordingMessageService messages;
+  LogicalHost host;
+  K::InstallTransferHost(&host);
+  for (auto _ : state) {
+    model->ERMTransfer();
+    state.PauseTiming();
+    if (!host.project || host.project->getEntityCount() < n) state.SkipWithError("the model was not transferred");
+    host.FreeLogicalModel(nullptr);
+    messages.clear();
+    state.ResumeTiming();
+  }
+  K::InstallTransferHost(nullptr);
+  state.counters["entities"] = n;
+}
+
+}  // namespace
+
+BENCHMARK(BM_ERMTransfer)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

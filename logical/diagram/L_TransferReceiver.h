@@ -1,0 +1,96 @@
+#pragma once
+// What a logical model offers a conceptual model that is transferred into it, and the receiver
+// that builds the transferred objects in a logical project.
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "frame/Records.h"
+
+namespace L {
+
+class TransferTarget {
+ public:
+  virtual ~TransferTarget() = default;
+  virtual void setProjectFileName(const QString& fileName) = 0;
+  virtual void setProjectProperties(const TProjektRecord& record) = 0;
+  // The new table's number. The conceptual entity number is received and not used.
+  virtual std::int32_t AddEntity(const QString& name, const QString& shortName, const QString& pkName,
+                                 const QString& description, bool weak, std::int32_t entityNumber, std::int32_t top,
+                                 std::int32_t left) = 0;
+  // An empty unique name means no unique constraint.
+  virtual void AddAttribute(std::int32_t table, const QString& name, bool primaryKey, bool notNull,
+                            std::int32_t typeCode, std::int32_t length, std::int32_t scale, bool hasDefault,
+                            std::int32_t defaultInt, double defaultFloat, const QString& defaultStr,
+                            double defaultNumeric, std::int64_t defaultInt64, bool check, const QString& checkName,
+                            const QString& checkText, const QString& uniqueName, const QString& description,
+                            std::int32_t attribNumber) = 0;
+  // Whether the target system has a data type of that abstract code.
+  virtual bool HasDataType(std::int32_t typeCode) = 0;
+  // A relation of several tables, resolved into a link table.
+  virtual void AddRelation(const QString& name, std::int32_t count, const TMultiRelation10& participants,
+                           const QString& description, const QList<TAttribRec>& attribs) = 0;
+  // A binary relation between two tables given by number.
+  virtual void AddRelationEx(const QString& name, const QString& fkName, std::int32_t parentCardinality,
+                             std::int32_t childCardinality, std::int32_t parentTable, std::int32_t childTable,
+                             const QString& verbPhrase, const QString& inversVerbPhrase, const QString& description,
+                             std::int32_t selfRelationPos, const QList<TAttribRec>& attribs) = 0;
+};
+class CAttrib;
+class CEntity;
+class CProject;
+class CRelation;
+
+// Builds the transferred model in a logical project: tables, columns, foreign keys and link
+// tables. The tree and the drawing hear of it through the project's pane when one is installed.
+class CTransferReceiver final : public TransferTarget {
+ public:
+  explicit CTransferReceiver(CProject& project) : Project(project) {}
+
+  void setProjectFileName(const QString& fileName) override;
+  void setProjectProperties(const TProjektRecord& record) override;
+  std::int32_t AddEntity(const QString& name, const QString& shortName, const QString& pkName,
+                         const QString& description, bool weak, std::int32_t entityNumber, std::int32_t top,
+                         std::int32_t left) override;
+  void AddAttribute(std::int32_t table, const QString& name, bool primaryKey, bool notNull, std::int32_t typeCode,
+                    std::int32_t length, std::int32_t scale, bool hasDefault, std::int32_t defaultInt,
+                    double defaultFloat, const QString& defaultStr, double defaultNumeric, std::int64_t defaultInt64,
+                    bool check, const QString& checkName, const QString& checkText, const QString& uniqueName,
+                    const QString& description, std::int32_t attribNumber) override;
+  bool HasDataType(std::int32_t typeCode) override;
+  void AddRelation(const QString& name, std::int32_t count, const TMultiRelation10& participants,
+                   const QString& description, const QList<TAttribRec>& attribs) override;
+  void AddRelationEx(const QString& name, const QString& fkName, std::int32_t parentCardinality,
+                     std::int32_t childCardinality, std::int32_t parentTable, std::int32_t childTable,
+                     const QString& verbPhrase, const QString& inversVerbPhrase, const QString& description,
+                     std::int32_t selfRelationPos, const QList<TAttribRec>& attribs) override;
+
+ private:
+  // A table of that name and short name, filed with a tree node.
+  CEntity* newTable(const QString& name, const QString& shortName);
+  // A relation from parent to child, not yet filed.
+  std::unique_ptr<CRelation> newRelation(const QString& name, const QString& fkName, const CEntity& parent,
+                                         const CEntity& child, std::int32_t corner);
+  // Files the relation with a tree node and lets the pane repaint.
+  CRelation* fileRelation(std::unique_ptr<CRelation> relation);
+  // Copies of the source's key columns into the target, in the source's order; prefixShort
+  // names each copy by the source's short name, "_" and its own name.
+  void copyKeys(const CEntity& source, CEntity& target, CRelation& relation, bool primaryKey, bool prefixShort);
+  // The attributes of a relation as new columns of the table; prefixed puts each record's
+  // prefix and "_" before its name.
+  void addRelationAttribs(CEntity& table, const QList<TAttribRec>& attribs, std::int32_t relationId, bool prefixed,
+                          bool withUnique);
+  // The name itself when the table has no column of that name (ASCII case folded); otherwise
+  // for a key copy the source's short name and "_" before it, then "_2", "_3", ... until free.
+  QString freeName(const CEntity& table, const QString& name, const QString& sourceShort) const;
+  // The last type of the catalogue with that code, or -1.
+  std::int32_t lastTypeOfCode(std::int32_t code);
+
+  CProject& Project;
+  QHash<std::int32_t, std::int32_t> LastOfCode;
+  bool Indexed = false;
+};
+
+}  // namespace L

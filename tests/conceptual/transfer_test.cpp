@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QSet>
+
+#include "conceptual/conceptual_fixtures.h"
+#include "conceptual/transfer/K_TransferHost.h"
+#include "logical/diagram/L_TransferReceiver.h"
+#include "platform/Clock.h"
+#include "platform/RecordingMessageService.h"
+#include "support/QStringPrinter.h"
+#include "support/ScopedDefDir.h"
+#include "support/TestEnvironment.h"
+
+using K::CEntity;
+using K::CProject;
+using ktest::AddEntity;
+using ktest::AddRelation;
+using ktest::AddTernary;
+
+namespace {
+
+QString Recs(const QList<TAttribRec>& attribs) {
+  QStringList out;
+  for (const TAttribRec& r : attribs) out << r.Name + "/" + r.RelationLabel + "/" + r.DataTypName;
+  return out.join(',');
+}
+
+// Records every transfer call as a line; tables are numbered from 101.
+class RecordingTarget : public L::TransferTarget {
+ public:
+  QStringList calls;
+  QSet<std::int32_t> types = {T_INT, T_STRING, T_NUMERIC, T_DATE};
+  std::int32_t next = 101;
+  TProjektRecord record;
+
+  void setProjectFileName(const QString& f) override { calls << "file " + f; }
+  void setProjectProperties(const TProjektRecord& r) override {
+    record = r;
+    calls << "properties " + r.ProjektName;
+  }
+  std::int32_t AddEntity(const QString& name, const QString& shortName, const QString& pkName, const QString& description,
+                         bool weak, std::int32_t entity, std::int32_t top, std::int32_t left) override {
+    calls << QString("entity %1 %2 %3 '%4' %5 e%6 %7,%8 -> %9")
+                 .arg(name, shortName, pkName, description)
+                 .arg(int(weak))
+                 .arg(entity)
+                 .arg(top)
+                 .arg(left)
+                 .arg(next);
+    return next++;
+  }
+  void AddAttribute(std::int32_t table, const QString& name, bool pk, bool nn, std::int32_t code, std::int32_t length,
+                    std::int32_t scale, bool hasDefault, std::int32_t, double, const QString& defStr, double,
+                    std::int64_t, bool check, const QString& checkName, const QString&, const QString& uniqueName,
+                    const QString&, std::int32_t) override {
+    calls << QString("attrib %1 %2 pk%3 nn%4 c%5 (%6,%7) d%8'%9' ch%10'%11' u'%12'")
+                 .arg(table)
+                 .arg(name)
+                 .arg(int(pk))
+                 .arg(int(nn))
+                 .arg(code)
+                 .arg(length)
+                 .arg(scale)
+                 .arg(int(hasDefault))
+                 .arg(defStr)
+                 .arg(int(check))
+                 .arg(checkName, uniqueName);
+  }
+  bool HasDataType(std::int32_t code) override { return types.contains(code); }
+  void AddRelation(const QString& name, std::int32_t count, const TMultiRelation10& p, const QString&,
+                   const QList<TAttribRec>& attribs) override {
+    calls << QString("relation %1 %2 [%3 %4 %5] {%6}")
+                 .arg(name)
+                 .arg(count)
+                 .arg(p[1].Entity_ID)
+                 .arg(p[2].Entity_ID)
+                 .arg(p[3].Entity_ID)
+                 .arg(Recs(attribs));
+  }
+  void AddRelationEx(const QString& name, const QString& fk, std::int32_t pc, std::int32_t cc, std::int32_t parent,
+                     std::int32_t child, const QString& verb, const QString&, const QString&, std::int32_t corner,
+                     const QList<TAttribRec>& attribs) override {
+    calls << QString("relationex %1 %2 %3:%4 %5->%6 '%7' c%8 {%9}")
+                 .arg(name, fk)
+                 .arg(pc)
+                 .arg(cc)
+                 .arg(parent)
+                 .arg(child)
+                 .arg(verb)
+                 .arg(corner)
+                 .arg(Recs(attribs));
+  }
+};
+
+class RecordingHost : public K::TransferHost {
+ public:
+  QString choice = "/defs/firebird2.5.def";
+  std::vector<std::unique_ptr<RecordingTarget>> made;
+  QStringList calls;
+  RecordingHost() { K::InstallTransferHost(this); }
+  ~RecordingHost() override { K::InstallTransferHost(nullptr); }
+  QString SelectTarget() override {
+    calls << "select";
+    return choice;
+  }
+  L::TransferTarget* NewLogicalModel(const QString& def) override {
+    calls << "new " + def;
+    made.push_back(std::make_unique<RecordingTarget>());
+    return made.back().get();
+  }
+  void FreeLogicalModel(L::TransferTarget*) override { calls << "free"; }
+  RecordingTarget& last() { return *made.back(); }
+};
+
+class TransferTest : public ::testing::Test {
+ protected:
+  ScopedDefDir defDir;
+  RecordingMessageService messages;
+  RecordingHost host;
+  CProject project;
+
+  K::CAttrib* attrib(CEntity* e, const QString& name, const QString& typ = "CHAR") {
+    auto a = std::make_unique<K::CAttrib>(project.getDataBase_TypListe(), name, project.getCounter());
+    a->setDataTyp(typ, 20, 0);
+    return e->getAttribliste().addAttrib(std::move(a));
+  }
+};
+
+TEST_F(TransferTest, CancelledChoiceChecksNothing) {
+  host.choice.clear();
+  AddEntity(project, "A", {"X:TIME"});
+  EXPECT_EQ(project.ERMCheck(), "");
+  EXPECT_EQ(host.calls, QStringList{"select"});
+  EXPECT_TRUE(messages.entries().isEmpty());
+  K::InstallTransferHost(nullptr);
+  EXPECT_EQ(project.ERMCheck(), "");
+}
+
+TEST_F(TransferTest, MissingTypesAndKeylessRelationEndsAreFoundTogether) {
+  CEntity* a = AddEntity(project, "KUNDE", {"*NR:INTEGER", "ZEIT:TIME", "GELD:CURRENCY"});
+  CEntity* b = AddEntity(project, "LOSE", {"ZEIT2:TIME"});
+  CEntity* c = AddEntity(project, "ALLEIN", {"X:CHAR"});
+  AddRelation(project, "r1", a, b);
+  AddRelation(project, "r2", b, b);
+  AddTernary(project, "t", c, c, c);
+  EXPECT_EQ(project.ERMCheck(), "");
+  EXPECT_EQ(host.calls, (QStringList{"select", "new /defs/firebird2.5.def", "free"}));
+  ASSERT_EQ(messages.entries().size(), 1);
+  EXPECT_EQ(messages.entries()[0].caption, "ERM Datenbank-Check");
+  EXPECT_EQ(messages.entries()[0].text,
+            "Folgende Fehler sind aufgetreten\r\n\r\n"
+            "Entityname: KUNDE   Attributtyp nicht vorhanden: ZEIT  (TIME\r\n\r\n"
+            "Entityname: KUNDE   Attributtyp nicht vorhanden: GELD  (CURRENCY\r\n\r\n"
+            "Entityname: LOSE   Attributtyp nicht vorhanden: ZEIT2  (TIME\r\n\r\n"
+            "Das Entity hat keinen Primärschlüssel: LOSE\r\n"
+            "Das Entity hat keinen Primärschlüssel: LOSE\r\n"
+            "Das Entity hat keinen Primärschlüssel: LOSE\r\n");
+}
+
+TEST_F(TransferTest, NameChecksReportTheFirstProblemOnly) {
+  struct Case {
+    const char* what;
+    std::function<void(CProject&)> build;
+    QString text;
+  };
+  const Case cases[] = {
+      {"entity and relation",
+       [](CProject& p) {
+         CEntity* a = AddEntity(p, "KUNDE", {"*NR:INTEGER"});
+         AddRelation(p, "kunde", a, a);
+       },
+       "Doppelte Bezeichnung bzgl. Relationen in der Datenbank\r\nName1: KUNDE\r\nTyp1 : Entity: KUNDE\r\n\r\n"
+       "Name2 KUNDE\r\nTyp2: Relation: kunde"},
+      {"empty check names",
+       [](CProject& p) {
+         CEntity* a = AddEntity(p, "A", {"X", "Y"});
+         for (K::CAttrib* c : a->getAttribliste().items()) c->setCheckAttribute(true);
+       },
+       "Doppelte Bezeichnung bzgl. Relationen in der Datenbank\r\nName1: \r\nTyp1 : CheckBedingung des Attributs X "
+       "des Entity: A\r\n\r\nName2 \r\nTyp2: CheckBedingung des Attributs Y des Entity: A"},
+      {"short names",
+       [](CProject& p) {
+         AddEntity(p, "Kunde");
+         AddEntity(p, "KUNDE");
+       },
+       "Doppelte Bezeichnung (KurzName) in den Entities\r\nName: Kunde   Kurzname: kunde\r\nName: KUNDE   Kurzname: kunde"},
+      {"long relation name",
+       [](CProject& p) {
+         CEntity* a = AddEntity(p, "A");
+         AddRelation(p, QString(31, 'r'), a, a);
+       },
+       QString("Der Relations-Name darf maximal 30 Zeichen lang sein\r\nName: %1\r\nName: %2").arg(QString(31, 'R'), QString(30, 'R'))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    project.Init();
+    messages.clear();
+    c.build(project);
+    EXPECT_FALSE(project.getModell()->Check());
+    ASSERT_EQ(messages.entries().size(), 1);
+    EXPECT_EQ(messages.entries()[0].kind, "window");
+    EXPECT_EQ(messages.entries()[0].text, c.text);
+  }
+}
+
+TEST_F(TransferTest, NameProblemsDoNotStopTheCheck) {
+  CEntity* a = AddEntity(project, "KUNDE", {"*NR:INTEGER"});
+  AddRelation(project, "kunde", a, a);
+  EXPECT_EQ(project.ERMCheck(), "/defs/firebird2.5.def");
+  ASSERT_EQ(messages.entries().size(), 1);
+  EXPECT_EQ(messages.entries()[0].caption, "Prüfung auf doppelte Namen");
+}
+
+TEST_F(TransferTest, TransferHandsOverEveryObjectInOrder) {
+  ktest::SaveChooser chooser;
+  chooser.answer = TestEnvironment::Root() + "Shop.DBK";
+  project.SaveAs();
+  CEntity* kunde = AddEntity(project, "KUNDE", {"*KUNDENNR:INTEGER", "*FILIALE:INTEGER", "NAME"});
+  K::CAttrib* telefon = attrib(kunde, "TELEFON");
+  telefon->setMultiAttribut(true);
+  telefon->setMultiAttributEntityName("TELEFONE");
+  telefon->setMultiAttributRelationName("HAT_TELEFON");
+  telefon->setUnique(true);
+  telefon->setUniqueName("UQ_TEL");
+  CEntity* artikel = AddEntity(project, "Artikel", {"*ARTNR:INTEGER"});
+  artikel->setTop(200);
+  artikel->setLeft(300);
+  CEntity* lose = AddEntity(project, "LAGER");
+  K::CAttrib* ort = attrib(lose, "ORT");
+  ort->setDefaultStr("Berlin");
+  ort->setCheckAttribute(true);
+  ort->setCheckName("CC_ORT");
+  K::CRelation* kauft = AddRelation(project, "kauft", kunde, artikel);
+  kauft->setVerbPhrase("kauft");
+  kauft->setChildCardinality(2);
+  K::CRelation* mn = AddRelation(project, "enthaelt", artikel, kunde);
+  mn->setParentCardinality(3);
+  mn->setChildCardinality(3);
+  mn->getAttribliste().addAttrib(std::make_unique<K::CAttrib>(project.getDataBase_TypListe(), "MENGE", project.getCounter()));
+  K::CTernaereRelation* t = AddTernary(project, "Liefert", kunde, artikel, kunde);
+  t->setLabelname("Liefert");
+  t->getAttribliste().addAttrib(std::make_unique<K::CAttrib>(project.getDataBase_TypListe(), "MENGE", project.getCounter()));
+  project.setModified(false);
+  messages.clear();
+
+  project.ERMTransfer();
+
+  ASSERT_EQ(host.made.size(), 2u);  // one to check the types, one to receive the model
+  const QString k = QString::number(kunde->getObject_ID());
+  EXPECT_EQ(host.last().calls,
+            (QStringList{
+                "properties Projekt HS-Zorv",
+                "file " + TestEnvironment::Root() + "Shop.DBL",
+                "entity KUNDE KUNDE PK_KUNDENNRFILIALE '' 0 e" + k + " 100,100 -> 101",
+                "attrib 101 KUNDENNR pk1 nn1 c1 (0,0) d0'' ch0'' u''",
+                "attrib 101 FILIALE pk1 nn1 c1 (0,0) d0'' ch0'' u''",
+                "attrib 101 NAME pk0 nn0 c5 (40,0) d0'' ch0'' u''",
+                QString("entity Artikel ARTIKEL PK_ARTNR '' 0 e%1 200,300 -> 102").arg(artikel->getObject_ID()),
+                "attrib 102 ARTNR pk1 nn1 c1 (0,0) d0'' ch0'' u''",
+                QString("entity LAGER LAGER  '' 0 e%1 100,100 -> 103").arg(lose->getObject_ID()),
+                "attrib 103 ORT pk0 nn0 c5 (20,0) d1'Berlin' ch1'CC_ORT' u''",
+                "relationex KAUFT FK_KAUFT 0:2 101->102 'kauft' c1 {}",
+                "relationex ENTHAELT FK_ENTHAELT 3:3 102->101 '' c1 {MENGE//CHAR}",
+                "relation Liefert 3 [101 102 101] {MENGE/LIEFERT/CHAR}",
+                "entity TELEFONE TELEFONE  '' 1 e" + k + " 150,150 -> 104",
+                "attrib 104 TELEFON pk1 nn1 c5 (20,0) d0'' ch0'' u'UQ_TEL'",
+                "relationex HAT_TELEFON FK_HAT_TELEFON 1:2 101->104 '' c1 {}",
+            }));
+  EXPECT_EQ(messages.texts().last(), "Das ERM-Modell wurde erfolgreich portiert");
+  EXPECT_FALSE(project.isModified());
+}
+
+TEST_F(TransferTest, RelationsWithUnknownEndsAreSkippedAndCounted) {
+  CEntity* a = AddEntity(project, "A", {"*NR:INTEGER"});
+  CEntity* b = AddEntity(project, "B", {"*NR:INTEGER"});
+  AddRelation(project, "ok", a, b);
+  K::CRelation* noParent = AddRelation(project, "np", a, b);
+  noParent->setParentEntity_ID(900);
+  K::CRelation* noChild = AddRelation(project, "nc", a, b);
+  noChild->setChildEntity_ID(901);
+  K::CTernaereRelation* t = AddTernary(project, "t", a, b, a);
+  t->setEntity_ID(2, 902);
+  messages.clear();
+  project.ERMTransfer();
+  const QStringList texts = messages.texts();
+  EXPECT_TRUE(texts.contains("Die Beziehungs-Id konnte nicht gefunden werden\r\nParent: 900"));
+  EXPECT_TRUE(texts.contains("Die Beziehungs-Id konnte nicht gefunden werden\r\nChild: 901"));
+  EXPECT_TRUE(texts.contains("Die Beziehungs-Id konnte nicht gefunden werden\r\n2. Parent: 902"));
+  EXPECT_EQ(texts.last(), "Das ERM-Modell wurde portiert.\r\nNicht übernommene Beziehungen: 3");
+  EXPECT_EQ(host.last().calls.filter("relation").size(), 1);
+}
+
+TEST_F(TransferTest, NothingToTransferWithoutEntities) {
+  project.ERMTransfer();
+  EXPECT_EQ(messages.texts(), QStringList{"Bitte geben Sie Entities ein"});
+  EXPECT_TRUE(host.calls.isEmpty());
+  AddEntity(project, "A", {"*NR:INTEGER"});
+  project.ERMTransfer();
+  EXPECT_EQ(host.last().calls.at(1), "file .DBL");
+}
+
+}  // namespace
