@@ -1,0 +1,96 @@
+#include "frame/ProjectDoc.h"
+
+#include "frame/Helpers.h"
+#include "frame/Messages.h"
+#include "frame/TextFileDocument.h"
+#include "platform/TextRules.h"
+
+namespace doc {
+
+namespace {
+DocFont Font(const char* role, int points, bool bold) {
+  DocFont f;
+  f.role = QString::fromLatin1(role);
+  f.points = points;
+  f.bold = bold;
+  return f;
+}
+}  // namespace
+
+const DocFont& TitleFont() {
+  static const DocFont f = Font("title", 16, true);
+  return f;
+}
+const DocFont& HeadingFont() {
+  static const DocFont f = Font("heading", 14, true);
+  return f;
+}
+const DocFont& TextFont() {
+  static const DocFont f = Font("text", 11, false);
+  return f;
+}
+const DocFont& NameFont() {
+  static const DocFont f = Font("name", 11, false);
+  return f;
+}
+
+}  // namespace doc
+
+bool IsBlank(const QString& text) { return TrimControl(text).isEmpty(); }
+
+QString ParentCardinalityText(int code, bool wideCm) {
+  switch (code) {
+    case 0:
+      return QStringLiteral("c :");
+    case 1:
+      return QStringLiteral("1 :");
+    case 2:
+      return wideCm ? QStringLiteral("cm  :  ") : QStringLiteral("cm :");
+    case 3:
+      return QStringLiteral("m :");
+    default:
+      return QString();
+  }
+}
+
+QString ChildCardinalityText(int code) {
+  switch (code) {
+    case 0:
+      return QStringLiteral("c");
+    case 1:
+      return QStringLiteral("1");
+    case 2:
+      return QStringLiteral("cm");
+    case 3:
+      return QStringLiteral("m");
+    default:
+      return QString();
+  }
+}
+
+void ShowProjektTxt(const TextFileDocument& text) {
+  const QString path = ProgDir + QStringLiteral("Projekt.txt");
+  text.save(path);
+  ExecuteFile(QStringLiteral("notepad.exe"), path, ProgDir, 5);
+}
+
+namespace {
+void WordWarning() { ShowWarningBox(QStringLiteral("Fehler"), QStringLiteral("Word may not be installed")); }
+}  // namespace
+
+std::unique_ptr<ShownDocument> WordStart() {
+  DocumentService* service = CurrentDocumentService();
+  std::unique_ptr<ShownDocument> document = service ? service->newDocument() : nullptr;
+  if (!document) {
+    WordWarning();
+    return nullptr;
+  }
+  document->newBlock();
+  document->mark();
+  document->mark();
+  return document;
+}
+
+void WordEnd(ShownDocument& document) {
+  if (!document.show()) WordWarning();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// What the documentation exports of both model kinds share: the fonts of the document, the
+// blank rule, and starting and ending the two forms.
+#include <QString>
+#include <memory>
+
+#include "platform/Document.h"
+
+class TextFileDocument;
+
+namespace doc {
+const DocFont& TitleFont();    // 16 points, bold
+const DocFont& HeadingFont();  // 14 points, bold
+const DocFont& TextFont();     // 11 points
+const DocFont& NameFont();     // 11 points
+}  // namespace doc
+
+// Nothing left after trimming blanks and control characters off both ends.
+bool IsBlank(const QString& text);
+
+// The texts of a relation's cardinality codes: 0 "c", 1 "1", 2 "cm", 3 "m", any other "". The
+// parent's text ends with its colon, set wide for code 2 in the logical export.
+QString ParentCardinalityText(int code, bool wideCm);
+QString ChildCardinalityText(int code);
+
+// Saves the text as "Projekt.txt" in the program folder and opens it in the editor. A failed
+// save raises the I/O error and opens nothing.
+void ShowProjektTxt(const TextFileDocument& text);
+
+// A new document after its new block and two marks; none, after the warning, when no document
+// can be made.
+std::unique_ptr<ShownDocument> WordStart();
+// Shows the document; the warning when it cannot be written or opened.
+void WordEnd(ShownDocument& document);

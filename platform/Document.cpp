@@ -1,0 +1,9 @@
+#include "platform/Document.h"
+
+namespace {
+DocumentService* installed = nullptr;
+}
+
+void InstallDocumentService(DocumentService* service) { installed = service; }
+
+DocumentService* CurrentDocumentService() { return installed; }
