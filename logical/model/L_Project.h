@@ -104,6 +104,11 @@ class CProject : public ProjectProperties {
   // The script's text, for a file of that name.
   void BuildSQLScript(ScriptFile& file, const QString& fileName, const TScriptOptions& options);
 
+  // ---- documentation: "Projekt.txt" in the program folder, opened in the editor; and the
+  // document of the word processor
+  void ExportNachNotepad();
+  void ExportNachWinword();
+
   // ---- dialogs; each true after OK
   bool ShowProjectEinst();
   bool ShowDiagrammEinst();

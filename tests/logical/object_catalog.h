@@ -2,13 +2,14 @@
 // Catalogues for the logical model tests, read from a catalogue block built byte by byte.
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/ModelFileValues.h"
 #include "frame/Records.h"
 #include "support/ByteBuilder.h"
 
-inline std::unique_ptr<L::CDataBase_TypListe> MakeCatalog(std::initializer_list<TDataTyp> types,
+inline std::unique_ptr<L::CDataBase_TypListe> MakeCatalog(const std::vector<TDataTyp>& types,
                                                          std::int32_t sequenz = 0,
                                                          std::initializer_list<const char*> reserved = {}) {
   ByteBuilder b;
