@@ -12,6 +12,7 @@
 #include "logical/diagram/TFMainLogisches.h"
 #include "logical/dialogs/L_UiDialogService.h"
 #include "platform/Guard.h"
+#include "platform/ui/OdfDocument.h"
 #include "platform/ui/QtMessageService.h"
 #include "platform/ui/QtTranslations.h"
 
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
   K::InstallDialogService(&conceptualDialogs);
   L::LogicalWindowFactory windows;
   InstallChildWindowFactory(&windows);
+  OdfDocumentService documents;
+  InstallDocumentService(&documents);
 
   InitProgDir();
   InitFolderSettings();
