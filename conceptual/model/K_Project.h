@@ -99,6 +99,11 @@ class CProject : public ProjectProperties {
   // Checks, then hands the current model to a new logical model; the project stays as it is.
   void ERMTransfer();
 
+  // ---- documentation: "Projekt.txt" in the program folder, opened in the editor; and the
+  // document of the word processor
+  void ExportNachNotepad();
+  void ExportNachWinword();
+
   // ---- dialogs; each true after OK
   bool ShowDiagrammEinst();
   bool ShowProjectEinst();

@@ -1,0 +1,225 @@
+#include "conceptual/model/K_ProjectDoc.h"
+
+#include "conceptual/model/K_CAttrib.h"
+#include "conceptual/model/K_CAttribliste.h"
+#include "conceptual/model/K_CEntity.h"
+#include "conceptual/model/K_CRelation.h"
+#include "conceptual/model/K_Modell.h"
+#include "conceptual/model/K_Project.h"
+#include "frame/Messages.h"
+#include "frame/ProjectDoc.h"
+#include "frame/Records.h"
+#include "frame/TextFileDocument.h"
+
+namespace K {
+
+QString DocTypeLine(const CAttrib& a, bool wordExport) {
+  const std::int32_t code = a.getDataTypCode();
+  if (code == T_INT || (code >= T_FLOAT && code <= T_BLOB))
+    return QStringLiteral("Datentyp      : \t") + a.getDataTypName();
+  // The word export's text names the logical module; it is the text users and their notes know.
+  ShowErrorBox(QStringLiteral("Fehler"),
+               (wordExport ? QStringLiteral("Fehlerhafte Case-Anweisung in Modul L_Project, Methode Export nach Winword")
+                           : QStringLiteral("Fehlerhafte Case-Anweisung in Modul K_Project, Methode Export nach Notepad")) +
+                   QStringLiteral("\r\nTypIndex: ") + QString::number(code));
+  return QString();
+}
+
+namespace {
+
+// Lines of an attribute both forms share: key, type and not-null.
+void AttribLines(WordDocument& d, const CAttrib& a, bool wordExport) {
+  if (a.isPrimaryKey()) d.typeLine(QStringLiteral("Attribut ist ein Primärschlüssel"));
+  const QString type = DocTypeLine(a, wordExport);
+  if (!type.isNull()) d.typeLine(type);
+  if (a.getNotNull()) d.typeLine(QStringLiteral("Attribut hat die Eigenschaft NOT NULL"));
+}
+
+}  // namespace
+
+void WriteDocText(const CProject& p, WordDocument& d) {
+  const CModell& model = *p.getModell();
+  d.typeLine(QStringLiteral("Projekt-Dokumentation"));
+  d.mark();
+  d.typeLine(QStringLiteral("Projekt-Name:\t") + p.getProjektName());
+  d.typeLine(QStringLiteral("Author:\t") + p.getFirma());
+  d.mark();
+  d.typeLine(QStringLiteral("Copyright:\t") + p.getCopyright());
+  d.typeLine(QStringLiteral("Startdatum:\t") + p.getCreateDate());
+  d.typeLine(QStringLiteral("Letzte Änderung:\t") + p.getModifiedDate());
+  d.mark();
+  d.typeLine(QStringLiteral("Dateiname:\t") + p.getFileName());
+  d.mark();
+  d.mark();
+  if (!IsBlank(p.getBemerkung())) {
+    d.typeLine(QStringLiteral("Bemerkungen:"));
+    d.typeLine(p.getBemerkung());
+    d.mark();
+    d.mark();
+    d.mark();
+  }
+  d.typeLine(QStringLiteral("Entities:"));
+  for (std::int32_t i = 0; i < model.getEntityCount(); ++i) {
+    const CEntity& e = *model.getEntity(i);
+    d.typeLine(e.getName());
+    d.typeLine(QStringLiteral("Kurzname:\t\t") + e.getKurzName());
+    if (!IsBlank(e.getBeschreibung())) {
+      d.typeLine(QStringLiteral("Beschreibung:"));
+      d.typeLine(e.getBeschreibung());
+      d.mark();
+      d.mark();
+    }
+  }
+  d.mark();
+  d.mark();
+  d.typeLine(QStringLiteral("Attribute der Entities:"));
+  d.mark();
+  for (std::int32_t i = 0; i < model.getEntityCount(); ++i) {
+    const CEntity& e = *model.getEntity(i);
+    d.typeLine(e.getName());
+    for (std::int32_t k = 0; k < e.getAttribCount(); ++k) {
+      const CAttrib& a = *e.getAttrib(k);
+      d.typeLine(a.getName());
+      d.mark();
+      AttribLines(d, a, false);
+      if (!IsBlank(a.getBeschreibung())) {
+        d.typeLine(QStringLiteral("Beschreibung:"));
+        d.typeLine(a.getBeschreibung());
+        d.mark();
+        d.mark();
+      }
+    }
+  }
+}
+
+void WriteDocWord(const CProject& p, WordDocument& d) {
+  const CModell& model = *p.getModell();
+  d.newBlock();
+  d.typeLine(QStringLiteral("Dokumentation des Datenbankprojektes ") + p.getProjektName());
+  d.setFont(doc::TitleFont());
+  d.mark();
+
+  d.newBlock();
+  d.typeLine(QStringLiteral("Projekt-Dokumentation"));
+  d.mark();
+  d.setFont(doc::HeadingFont());
+
+  d.newBlock();
+  d.typeLine(QStringLiteral("Projekt-Name:\t") + p.getProjektName());
+  d.typeLine(QStringLiteral("Author:\t") + p.getFirma());
+  d.mark();
+  d.typeLine(QStringLiteral("Copyright\t") + p.getCopyright());
+  d.typeLine(QStringLiteral("Startdatum\t") + p.getCreateDate());
+  d.typeLine(QStringLiteral("Letzte Änderung\t") + p.getModifiedDate());
+  d.mark();
+  d.typeLine(QStringLiteral("Dateiname\t") + p.getFileName());
+  d.mark();
+  if (!IsBlank(p.getBemerkung())) {
+    d.typeLine(QStringLiteral("Bemerkungen"));
+    d.typeLine(p.getBemerkung());
+    d.mark();
+    d.mark();
+    d.mark();
+  }
+  d.setFont(doc::TextFont());
+
+  d.newBlock();
+  d.typeLine(QStringLiteral("Entities"));
+  d.mark();
+  d.setFont(doc::HeadingFont());
+  for (std::int32_t i = 0; i < model.getEntityCount(); ++i) {
+    const CEntity& e = *model.getEntity(i);
+    d.newBlock();
+    d.typeLine(e.getName());
+    d.setFont(doc::NameFont());
+    d.newBlock();
+    d.typeLine(QStringLiteral("Kurzname\t\t") + e.getKurzName());
+    d.mark();
+    if (!IsBlank(e.getBeschreibung())) {
+      d.typeLine(QStringLiteral("Beschreibung:"));
+      d.typeLine(e.getBeschreibung());
+      d.mark();
+    }
+  }
+
+  d.newBlock();
+  d.typeLine(QStringLiteral("Attribute der Entities"));
+  d.mark();
+  d.setFont(doc::HeadingFont());
+  d.mark();
+  d.mark();
+  for (std::int32_t i = 0; i < model.getEntityCount(); ++i) {
+    const CEntity& e = *model.getEntity(i);
+    d.newBlock();
+    d.typeLine(e.getName());
+    d.mark();
+    d.setFont(doc::NameFont());
+    for (std::int32_t k = 0; k < e.getAttribCount(); ++k) {
+      const CAttrib& a = *e.getAttrib(k);
+      d.newBlock();
+      d.typeLine(a.getName());
+      d.mark();
+      d.setFont(doc::NameFont());
+      d.newBlock();
+      AttribLines(d, a, true);
+      if (!IsBlank(a.getBeschreibung())) {
+        d.typeLine(QStringLiteral("Beschreibung:"));
+        d.typeLine(a.getBeschreibung());
+        d.mark();
+        d.mark();
+      }
+      d.setFont(doc::TextFont());
+    }
+  }
+  d.mark();
+  d.mark();
+
+  d.newBlock();
+  d.typeLine(QStringLiteral("Beziehungen"));
+  d.mark();
+  d.setFont(doc::HeadingFont());
+  for (std::int32_t i = 0; i < model.getRelationCount(); ++i) {
+    const CRelation& r = *model.getRelation(i);
+    d.newBlock();
+    d.typeLine(r.getName());
+    d.mark();
+    d.setFont(doc::NameFont());
+    if (!IsBlank(r.getVerbPhrase())) {
+      d.typeLine(QStringLiteral("Parent Verb:"));
+      d.typeLine(r.getVerbPhrase());
+    }
+    if (!IsBlank(r.getInversVerbPhrase())) {
+      d.typeLine(QStringLiteral("Child Verb:"));
+      d.typeLine(r.getInversVerbPhrase());
+    }
+    d.mark();
+    d.typeLine(QStringLiteral("Kardinalität:  ") + ParentCardinalityText(r.getParentCardinality(), false) +
+               ChildCardinalityText(r.getChildCardinality()));
+    // A missing entity has already been reported by the lookup; it documents as an empty name.
+    const CEntity* parent = model.getCEntity_Object_ID(r.getParentEntity_ID());
+    d.typeLine(QStringLiteral("Parent:   ") + (parent ? parent->getName() : QString()));
+    const CEntity* child = model.getCEntity_Object_ID(r.getChildEntity_ID());
+    d.typeLine(QStringLiteral("Child:   ") + (child ? child->getName() : QString()));
+    if (!IsBlank(r.getBeschreibung())) {
+      d.typeLine(QStringLiteral("Beschreibung:"));
+      d.typeLine(r.getBeschreibung());
+      d.typeLine(QString());
+      d.typeLine(QString());
+    }
+  }
+}
+
+void CProject::ExportNachNotepad() {
+  TextFileDocument text;
+  WriteDocText(*this, text);
+  ShowProjektTxt(text);
+}
+
+void CProject::ExportNachWinword() {
+  const auto document = WordStart();
+  if (!document) return;
+  WriteDocWord(*this, *document);
+  WordEnd(*document);
+}
+
+}  // namespace K
