@@ -87,11 +87,12 @@ void TFMainLogisches::BuildMenus() {
   Command(exportMenu, QStringLiteral("MnExportalsBild"), QStringLiteral("Export als Bild"),
           QStringLiteral("Export der Grafik (Entities) in die Zwischenablage"), [this] { MnExportalsBildClick(); });
   exportMenu->addSeparator();
-  // The documentation exports are not part of the program yet.
   Command(exportMenu, QStringLiteral("MnExportDerDatenNachWinword"), QStringLiteral("Export der Daten nach Winword"),
-          QStringLiteral("Export der Daten nach WinWord (wird automatisch aufgerufen)"), {});
+          QStringLiteral("Export der Daten nach WinWord (wird automatisch aufgerufen)"),
+          [this] { getProject()->ExportNachWinword(); });
   Command(exportMenu, QStringLiteral("MnExportDerDatenNachNotepad"), QStringLiteral("Export der Daten nach Notepad"),
-          QStringLiteral("Export der Daten nach Notepad (Notepad wird automatisch aufgerufen)"), {});
+          QStringLiteral("Export der Daten nach Notepad (Notepad wird automatisch aufgerufen)"),
+          [this] { getProject()->ExportNachNotepad(); });
   f->addSeparator();
   Command(f, QStringLiteral("MnExit"), QStringLiteral("&Beenden"), QStringLiteral("Programm beenden"),
           [this] { if (Main) Main->ExitProgram(); });

@@ -16,6 +16,8 @@
 #include "logical/model/L_Project.h"
 #include "platform/RecordingMessageService.h"
 #include "support/QStringPrinter.h"
+#include "support/RecordingDocument.h"
+#include "support/RecordingLauncher.h"
 #include "support/ScopedDefDir.h"
 #include "support/TestDialogService.h"
 #include "support/TestEnvironment.h"
@@ -92,6 +94,21 @@ TEST_F(WindowTest, MenusCarryTheirNamesHintsAndShortcuts) {
   action(*w, "MnDomain")->setEnabled(true);
   action(*w, "MnDomain")->trigger();
   EXPECT_EQ(messages.texts(), QStringList{"Noch nicht implementiert"});
+}
+
+TEST_F(WindowTest, DocumentationExportsRunFromTheExportMenu) {
+  auto w = open();
+  table(*w, "KUNDE", 10, 10);
+  RecordingLauncher launcher;
+  RecordingDocumentService documents;
+  action(*w, "MnExportDerDatenNachNotepad")->trigger();
+  ASSERT_EQ(launcher.calls.size(), 1);
+  EXPECT_EQ(launcher.calls[0].parameters, ProgDir + "Projekt.txt");
+  action(*w, "MnExportDerDatenNachWinword")->trigger();
+  EXPECT_EQ(documents.made, 1);
+  EXPECT_TRUE(documents.log.contains("line KUNDE"));
+  EXPECT_EQ(documents.log.last(), "show");
+  EXPECT_TRUE(messages.entries().isEmpty());
 }
 
 TEST_F(WindowTest, InsertMenuFollowsTheTargetSystem) {
