@@ -16,10 +16,12 @@
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_DialogService.h"
 #include "logical/model/L_Project.h"
+#include "bench/bench_models.h"
 
 namespace {
 
-constexpr int kColumns = 20;
+using bench::BuildModel;
+using bench::TheFolder;
 
 // Answers every save dialog with one file name.
 class FixedName : public L::DialogService {
@@ -38,56 +40,6 @@ class FixedName : public L::DialogService {
     return true;
   }
 };
-
-struct Folder {
-  QTemporaryDir dir;
-  Folder() {
-    DefDir = dir.path() + "/def/";
-    QDir().mkpath(DefDir);
-    L::CDataBase_TypListe::WriteDefaultDefFiles();
-  }
-  QString file(int n) const { return dir.path() + QString("/model%1.dbl").arg(n); }
-};
-
-Folder& TheFolder() {
-  static Folder folder;
-  return folder;
-}
-
-std::unique_ptr<L::CProject> BuildModel(int tables) {
-  TheFolder();  // the definitions must be there first
-  auto project = std::make_unique<L::CProject>();
-  project->Init(DefDir + "interbase.def");
-  if (project->getDataBase_TypListe()->getDataTypCount() == 0) std::abort();
-  CCounter* counter = project->getCounter();
-  L::CDataBase_TypListe* catalogue = project->getDataBase_TypListe();
-  L::CEntity* previous = nullptr;
-  for (int i = 0; i < tables; ++i) {
-    auto newTable = std::make_unique<L::CEntity>(QString("TABLE_%1").arg(i), true, project.get(), counter);
-    for (int c = 0; c < kColumns; ++c) {
-      L::CAttrib* column = newTable->addAttrib(std::make_unique<L::CAttrib>(catalogue, QString("COLUMN_%1").arg(c), counter));
-      column->setDBS_DataTyp(c == 0 || c == 1 ? "INTEGER" : "VARCHAR", c < 2 ? 0 : 40, 0);
-      column->setPrimaryKey(c == 0);
-      column->setNotNull(c == 0);
-    }
-    newTable->setTop(100 + (i % 50) * 40);
-    newTable->setLeft(100 + (i / 50) * 200);
-    L::CEntity* table = project->AddEntity(std::move(newTable));
-    if (previous) {
-      auto relation = std::make_unique<L::CRelation>(project.get(), previous->getName() + "_" + table->getName(), counter);
-      relation->setFK_Name("FK_" + relation->getName());
-      relation->setParentEntity_ID(previous->getObject_ID());
-      relation->setChildEntity_ID(table->getObject_ID());
-      L::CAttrib* fk = table->getAttrib(1);
-      fk->setForeignKey(true);
-      fk->setRelation_ID(relation->getObject_ID());
-      relation->add_Attrib_ID(previous->getAttrib(0)->getObject_ID(), fk->getObject_ID());
-      project->AddRelation(std::move(relation));
-    }
-    previous = table;
-  }
-  return project;
-}
 
 // Bytes the allocator has handed out and not yet taken back.
 double HeapInUseMB() {
