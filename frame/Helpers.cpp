@@ -134,6 +134,12 @@ SplitName SplitFileName(const QString& fullName) {
   return r;
 }
 
+QString SaveAsFileName(const QString& chosen, const QString& ext) {
+  const QString typed = SplitFileName(chosen).ext;
+  if (typed.size() == ext.size() + 1 && typed.mid(1).compare(ext, Qt::CaseInsensitive) == 0) return chosen;
+  return chosen + u'.' + ext;
+}
+
 bool IsValidFileName(const QString& name) {
   if (name.isEmpty()) return false;
   static const QString bad = QStringLiteral("<>?\\|\"*/:");

@@ -129,8 +129,7 @@ bool CProject::SaveAs(QString& outName) {
     if (!NoName) outName = FileName;
     return false;
   }
-  const SplitName parts = SplitFileName(chosen);
-  SaveUnderName(parts.dir + parts.name + QStringLiteral(".dbl"));
+  SaveUnderName(SaveAsFileName(chosen, QStringLiteral("dbl")));
   outName = FileName;
   return true;
 }

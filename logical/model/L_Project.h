@@ -61,7 +61,8 @@ class CProject : public ProjectProperties {
   // "Speichern": asks for a name when the project never had one. True when written; outName
   // is the chosen name after a dialog, else empty.
   bool SaveFile(QString& outName);
-  // "Speichern unter": always asks; the file gets the extension ".dbl". True when written.
+  // "Speichern unter": always asks; a name without the extension ".dbl" in any spelling gets it
+  // appended. True when written.
   bool SaveAs(QString& outName);
   // The whole file under the project's file name; write failures raise and leave the old file.
   void SaveToFile();

@@ -144,6 +144,16 @@ TEST(FileNames, SplitAndValidate) {
     EXPECT_EQ(r.name, QString::fromLatin1(s.name)) << s.full;
     EXPECT_EQ(r.ext, QString::fromLatin1(s.ext)) << s.full;
   }
+  // The name "Speichern unter" writes.
+  const struct {
+    const char *chosen, *written;
+  } saveAs[] = {
+      {"/daten/Kunden.DBL", "/daten/Kunden.DBL"}, {"/daten/Kunden.dbl", "/daten/Kunden.dbl"},
+      {"/daten/Kunden.Dbl", "/daten/Kunden.Dbl"}, {"/daten/Kunden", "/daten/Kunden.dbl"},
+      {"/daten/Kunden.txt", "/daten/Kunden.txt.dbl"}, {"/daten/Kunden.dblx", "/daten/Kunden.dblx.dbl"},
+      {"/dat.dbl/Kunden", "/dat.dbl/Kunden.dbl"},
+  };
+  for (const auto& s : saveAs) EXPECT_EQ(SaveAsFileName(s.chosen, "dbl"), s.written) << s.chosen;
   for (const char* bad : {"", "a:b", "x?", "a/b", "a\\b", "<", ">", "|", "\"", "*"})
     EXPECT_FALSE(IsValidFileName(QString::fromLatin1(bad))) << bad;
   for (const char* good : {"oracle2", "mein modell", "Ä.def"}) EXPECT_TRUE(IsValidFileName(QString::fromUtf8(good))) << good;

@@ -101,19 +101,43 @@ TEST_F(ProjectTest, SaveOnANewProjectAsksForAName) {
   EXPECT_FALSE(project->isModified());
 }
 
-TEST_F(ProjectTest, SaveAsAlwaysGivesTheExtensionDbl) {
-  dialogs.saveAnswer = dir + "ABC.txt";
-  project->setModified(true);
-  QString out;
-  EXPECT_TRUE(project->SaveAs(out));
-  EXPECT_EQ(out, dir + "ABC.dbl");
-  EXPECT_EQ(project->getFileName(), dir + "ABC.dbl");
-  EXPECT_TRUE(QFile::exists(dir + "ABC.dbl"));
-  EXPECT_FALSE(project->isModified());
+TEST_F(ProjectTest, SaveAsWritesTheChosenFileWhenItHasTheModelsExtension) {
+  const struct {
+    const char *chosen, *written;
+  } cases[] = {
+      {"Kunden.DBL", "Kunden.DBL"},  // an existing file the dialog asked to overwrite
+      {"Lager.Dbl", "Lager.Dbl"},
+      {"ABC.txt", "ABC.txt.dbl"},
+      {"Neu", "Neu.dbl"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    QDir(dir).removeRecursively();
+    QDir().mkpath(dir);
+    QFile old(dir + "Kunden.DBL");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("stale");
+    old.close();
+    dialogs.saveAnswer = dir + c.chosen;
+    project->setModified(true);
+    QString out;
+    EXPECT_TRUE(project->SaveAs(out));
+    EXPECT_EQ(out, dir + c.written);
+    EXPECT_EQ(project->getFileName(), dir + c.written);
+    EXPECT_FALSE(project->isModified());
+    QStringList expected = {QString("Kunden.DBL"), QString(c.written)};
+    expected.removeDuplicates();
+    expected.sort();
+    // No second file beside the chosen one.
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files, QDir::Name), expected);
+    QFile written(dir + c.written);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("DBL"));
+  }
   const L::SaveDialogRequest& r = dialogs.saveRequests.last();
   EXPECT_EQ(r.filter, "Logisches DB-Modell *.DBL|*.DBL|Alle Dateien *.*|*.*|");
-  EXPECT_EQ(r.fileName, "");
   EXPECT_TRUE(r.saveAsOptions);
+  EXPECT_EQ(dialogs.saveRequests.first().fileName, "");
 }
 
 TEST_F(ProjectTest, CancelledSaveAsKeepsNameAndModifiedFlag) {
