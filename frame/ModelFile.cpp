@@ -23,8 +23,7 @@ bool ReadModelHeader(BinReader& file, const char* magic, std::int32_t newest, st
   for (int i = 1; i < 3; ++i) {
     if (file.readBytes(1).at(0) != chosen[i]) return false;
   }
-  version = file.readInt32();
-  if (version > newest) throw IOError::Code(100);
+  version = file.readVersion(newest, QStringLiteral("Das Dateiformat"));
   return version >= 4;
 }
 

@@ -61,7 +61,9 @@ void BinWriter::writeDouble(double v) {
 // ---- reading
 
 BinReader::BinReader(QIODevice* source)
-    : source_(source), base_(0), total_(static_cast<qsizetype>(source->size() - source->pos())) {}
+    : source_(source), base_(0), total_(static_cast<qsizetype>(source->size() - source->pos())) {
+  if (auto* file = qobject_cast<QFileDevice*>(source)) fileName_ = file->fileName();
+}
 
 void BinReader::fill(qsizetype n) {
   // Large files are read in pieces into one reused block: a whole-file buffer costs more in
@@ -132,10 +134,18 @@ std::int32_t BinReader::readCount(qsizetype minBytesPerItem) {
   return n;
 }
 
-std::int32_t ReadRecordVersion(BinReader& file, std::int32_t newest) {
-  const std::int32_t version = file.readInt32();
-  if (version > newest) throw IOError::Code(100);
+std::int32_t BinReader::readVersion(std::int32_t newest, const QString& what) {
+  const std::int32_t version = readInt32();
+  if (version > newest) {
+    const QString file = fileName_.isEmpty() ? QStringLiteral("Die Datei") : QStringLiteral("Die Datei ") + fileName_;
+    throw IOError(file + QStringLiteral(" stammt von einer neueren Programmversion und wird nicht gelesen:\r\n") +
+                  what + QStringLiteral(" hat die Version %1, gelesen werden Versionen bis %2.").arg(version).arg(newest));
+  }
   return version;
+}
+
+std::int32_t ReadRecordVersion(BinReader& file, std::int32_t newest, const QString& what) {
+  return file.readVersion(newest, what);
 }
 
 void SaveUnderNameGuarded(QString& fileName, bool& noName, const QString& newName,

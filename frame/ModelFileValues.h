@@ -58,6 +58,11 @@ class BinReader {
   // A count of items that each take at least minBytes; raises the read error when the rest of
   // the file cannot hold that many, so a damaged count never becomes a huge allocation.
   std::int32_t readCount(qsizetype minBytesPerItem);
+  // The version that starts a record or block. One newer than the program writes is refused
+  // with its own error naming the file and what, rather than parsed with an older layout.
+  std::int32_t readVersion(std::int32_t newest, const QString& what);
+  // The file named in errors; a reader made for a file device takes the device's name.
+  void setFileName(const QString& name) { fileName_ = name; }
 
  private:
   const char* take(qsizetype n);
@@ -68,11 +73,12 @@ class BinReader {
   QIODevice* source_ = nullptr;
   qsizetype base_ = 0;         // stream offset of data_[0]
   qsizetype total_ = 0;        // stream length
+  QString fileName_;
 };
 
-// Reads the version that starts a record. A version newer than the newest the program writes
-// is refused with the read error rather than parsed with an older layout.
-std::int32_t ReadRecordVersion(BinReader& file, std::int32_t newest);
+// Reads the version that starts a record: BinReader::readVersion, naming what was refused.
+std::int32_t ReadRecordVersion(BinReader& file, std::int32_t newest,
+                               const QString& what = QStringLiteral("Ein Datensatz"));
 
 void WriteLStr(BinWriter& file, const QString& text);
 void ReadLStr(BinReader& file, QString& text);

@@ -231,7 +231,7 @@ void CAttrib::SaveToFile(BinWriter& file) {
 }
 
 void CAttrib::LoadFromFile(BinReader& file) {
-  const std::int32_t v = ReadRecordVersion(file, kRecordVersion);
+  const std::int32_t v = file.readVersion(kRecordVersion, QStringLiteral("Ein Attribut"));
   setObject_ID(file.readInt32());
   setName(ReadLStr(file));
   Relation_ID = file.readInt32();

@@ -276,7 +276,7 @@ void CEntity::LoadFromFile(BinReader& file, bool keepForeignKeys) { readRecord(f
 void CEntity::LoadFromPaste(BinReader& file) { readRecord(file, true, true); }
 
 void CEntity::readRecord(BinReader& file, bool paste, bool keepForeignKeys) {
-  RecordVersion = ReadRecordVersion(file, kRecordVersion);
+  RecordVersion = file.readVersion(kRecordVersion, QStringLiteral("Eine Tabelle"));
   setObject_ID(file.readInt32());
   setName(ReadLStr(file));
   KurzName = ReadLStr(file);

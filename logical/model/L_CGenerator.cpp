@@ -34,7 +34,7 @@ void CGenerator::SaveToFile(BinWriter& file) const {
 }
 
 void CGenerator::LoadFromFile(BinReader& file) {
-  ReadRecordVersion(file, kRecordVersion);
+  file.readVersion(kRecordVersion, QStringLiteral("Ein Generator"));
   setName(ReadLStr(file));
   Start = file.readInt32();
   Beschreibung = ReadLStr(file);

@@ -44,6 +44,4 @@ class CObject {
   QString Name;
 };
 
-using ::ReadRecordVersion;
-
 }  // namespace L

@@ -100,7 +100,7 @@ void CRelation::SaveToFile(BinWriter& file) {
 }
 
 void CRelation::LoadFromFile(BinReader& file) {
-  RecordVersion = ReadRecordVersion(file, kRecordVersion);
+  RecordVersion = file.readVersion(kRecordVersion, QStringLiteral("Eine Relation"));
   setObject_ID(file.readInt32());
   setName(ReadLStr(file));
   FK_Name = ReadLStr(file);

@@ -40,7 +40,7 @@ void CSequenz::SaveToFile(BinWriter& file) const {
 }
 
 void CSequenz::LoadFromFile(BinReader& file) {
-  ReadRecordVersion(file, kRecordVersion);
+  file.readVersion(kRecordVersion, QStringLiteral("Eine Sequenz"));
   setName(ReadLStr(file));
   Start = file.readInt32();
   Step = file.readInt32();

@@ -322,7 +322,7 @@ void CModell::SaveToFile(BinWriter& file) {
 
 void CModell::LoadFromFile(BinReader& file) {
   RecordVersion = kRecordVersion;
-  const std::int32_t version = ReadRecordVersion(file, kRecordVersion);
+  const std::int32_t version = file.readVersion(kRecordVersion, QStringLiteral("Ein Modell"));
   RecordVersion = version;
   Object_ID = file.readInt32();
   if (version >= 3) {

@@ -5,7 +5,6 @@
 #include "frame/ModelFileValues.h"
 #include "logical/model/L_Project.h"
 #include "platform/Clock.h"
-#include "platform/IOError.h"
 
 namespace L {
 

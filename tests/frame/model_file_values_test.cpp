@@ -64,6 +64,26 @@ TEST(ModelFileValues, ReadingPastTheEndRaises) {
   EXPECT_THROW(b.readBool(), IOError);
 }
 
+TEST(ModelFileValues, VersionsUpToTheNewestAreReadNewerOnesRefused) {
+  struct Case { std::int32_t stored; bool refused; };
+  const Case cases[] = {{-1, false}, {0, false}, {5, false}, {6, true}, {INT32_MAX, true}};
+  for (const Case& c : cases) {
+    BinReader reader(ByteBuilder().i32(c.stored).bytes());
+    if (!c.refused) {
+      EXPECT_EQ(reader.readVersion(5, "Ein Satz"), c.stored);
+      continue;
+    }
+    try {
+      reader.readVersion(5, "Ein Satz");
+      ADD_FAILURE() << c.stored;
+    } catch (const IOError& e) {
+      EXPECT_EQ(e.text(), QStringLiteral("Die Datei stammt von einer neueren Programmversion und wird nicht gelesen:\r\n"
+                                         "Ein Satz hat die Version %1, gelesen werden Versionen bis 5.")
+                              .arg(c.stored));
+    }
+  }
+}
+
 TEST(ModelFileValues, CountsAreCheckedAgainstTheBytesLeft) {
   BinReader ok(ByteBuilder().i32(2).i32(1).i32(2).bytes());
   EXPECT_EQ(ok.readCount(4), 2);

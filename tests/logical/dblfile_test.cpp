@@ -135,7 +135,6 @@ TEST_F(DblFileTest, HeaderDecidesWhetherTheFileIsRead) {
       {"mixed magic", "DVK", 6, "Die Datei hat einen falschen Dateiheader: 8\r\n"},
       {"version 3", "DBL", 3, "Die Datei hat einen falschen Dateiheader: 3\r\n"},
       {"version 0", "JVK", 0, "Die Datei hat einen falschen Dateiheader: 0\r\n"},
-      {"version 9", "DBL", 9, "raise"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -158,6 +157,59 @@ TEST_F(DblFileTest, HeaderDecidesWhetherTheFileIsRead) {
     }
     EXPECT_EQ(p.getNoName(), !read);
     EXPECT_EQ(p.getFileName(), read ? path : QString());
+  }
+}
+
+TEST_F(DblFileTest, NewerVersionsAreRefusedNamingTheFileAndWhat) {
+  const dbl::Project project = NewProjectRecord(40);
+  dbl::Model model;
+  dbl::Table table;
+  table.id = 10;
+  table.name = "KUNDE";
+  model.tables = {table};
+  model.relations = {dbl::Relation()};
+  // The catalogue block's version follows the model record's version and number.
+  const qsizetype catalogueAt = 3 + 4 + dbl::ProjectRecord(8, project).bytes().size() + 8;
+  auto withCatalogue = [&](std::int32_t version) {
+    QByteArray bytes = dbl::File(8, project, model).bytes();
+    ByteBuilder v;
+    v.i32(version);
+    bytes.replace(catalogueAt, 4, v.bytes());
+    return bytes;
+  };
+  dbl::Model newerModel = model;
+  newerModel.version = 4;
+  dbl::Model newerTable = model;
+  newerTable.tables[0].version = 4;
+  dbl::Model newerRelation = model;
+  newerRelation.relations[0].version = 3;
+
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    QString refused;
+  } cases[] = {
+      {"file", dbl::File(9, project, model).bytes(), "Das Dateiformat hat die Version 9, gelesen werden Versionen bis 8."},
+      {"catalogue", withCatalogue(6), "Der Katalog des Zielsystems hat die Version 6, gelesen werden Versionen bis 5."},
+      {"model", dbl::File(8, project, newerModel).bytes(), "Ein Modell hat die Version 4, gelesen werden Versionen bis 3."},
+      {"stored version", dbl::File(8, project, model, {newerModel}).bytes(),
+       "Ein Modell hat die Version 4, gelesen werden Versionen bis 3."},
+      {"table", dbl::File(8, project, newerTable).bytes(), "Eine Tabelle hat die Version 4, gelesen werden Versionen bis 3."},
+      {"relation", dbl::File(8, project, newerRelation).bytes(),
+       "Eine Relation hat die Version 3, gelesen werden Versionen bis 2."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString path = put("newer.dbl", c.bytes);
+    CProject p;
+    try {
+      p.OpenFile(path);
+      ADD_FAILURE() << "read";
+    } catch (const IOError& e) {
+      EXPECT_EQ(e.text(), "Die Datei " + path + " stammt von einer neueren Programmversion und wird nicht gelesen:\r\n" +
+                              c.refused);
+    }
+    EXPECT_TRUE(p.getNoName());
   }
 }
 

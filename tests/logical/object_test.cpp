@@ -24,15 +24,3 @@ TEST(LogicalObject, AssignAcrossKindsCopiesKindNumberAndName) {
   EXPECT_EQ(domain.getName(), "KNR");
 }
 
-TEST(LogicalObject, RecordVersionNewerThanWrittenIsRefused) {
-  struct Case { std::int32_t stored; bool refused; };
-  const Case cases[] = {{-1, false}, {0, false}, {5, false}, {6, true}, {INT32_MAX, true}};
-  for (const Case& c : cases) {
-    BinReader reader(ByteBuilder().i32(c.stored).bytes());
-    if (c.refused) {
-      EXPECT_THROW(L::ReadRecordVersion(reader, 5), IOError) << c.stored;
-    } else {
-      EXPECT_EQ(L::ReadRecordVersion(reader, 5), c.stored);
-    }
-  }
-}
