@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "frame/MessageBatch.h"
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
 #include "platform/IOError.h"
@@ -29,6 +30,7 @@ bool ReadModelHeader(BinReader& file, const char* magic, std::int32_t newest, st
 
 bool LoadModelFile(const QString& fileName, const char* magic, std::int32_t newest, std::int32_t& version,
                    const std::function<void(BinReader&)>& body) {
+  const MessageBatch messages;
   if (!QFile::exists(fileName)) {
     ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Datei existiert nicht\r\n") + fileName);
     return false;

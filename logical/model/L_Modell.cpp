@@ -320,7 +320,25 @@ void CModell::SaveToFile(BinWriter& file) {
   file.writeInt32(0);
 }
 
+ModelFileLoad::ModelFileLoad() = default;
+ModelFileLoad::~ModelFileLoad() = default;
+
+const CDataBase_TypListe& ModelFileLoad::OldRecordCatalogue() {
+  if (!Old) {
+    auto catalogue = std::make_unique<CDataBase_TypListe>();
+    QString dbsName;
+    catalogue->LoadFromDefFile(DefDir + QStringLiteral("Datenbank.def"), dbsName);
+    Old = std::move(catalogue);
+  }
+  return *Old;
+}
+
 void CModell::LoadFromFile(BinReader& file) {
+  ModelFileLoad load;
+  LoadFromFile(file, load);
+}
+
+void CModell::LoadFromFile(BinReader& file, ModelFileLoad& load) {
   RecordVersion = kRecordVersion;
   const std::int32_t version = file.readVersion(kRecordVersion, QStringLiteral("Ein Modell"));
   RecordVersion = version;
@@ -328,8 +346,7 @@ void CModell::LoadFromFile(BinReader& file) {
   if (version >= 3) {
     TypListe->LoadFromFile(file);
   } else {
-    QString dbsName;
-    TypListe->LoadFromDefFile(DefDir + QStringLiteral("Datenbank.def"), dbsName);
+    *TypListe = load.OldRecordCatalogue();
   }
   Name = ReadLStr(file);
   Datum = file.readDouble();

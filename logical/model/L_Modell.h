@@ -28,6 +28,21 @@ class EntityBoxView;
 class ScriptFile;
 struct InlineConstraints;
 
+// What the model records of one file share while it is read.
+class ModelFileLoad {
+ public:
+  ModelFileLoad();
+  ~ModelFileLoad();
+  ModelFileLoad(const ModelFileLoad&) = delete;
+  ModelFileLoad& operator=(const ModelFileLoad&) = delete;
+  // The catalogue of model records older than the catalogue block: "Datenbank.def", read at the
+  // first such record and shared by all others, so a file of many old records costs one reading.
+  const CDataBase_TypListe& OldRecordCatalogue();
+
+ private:
+  std::unique_ptr<CDataBase_TypListe> Old;
+};
+
 class CModell {
  public:
   static constexpr std::int32_t kRecordVersion = 3;
@@ -120,6 +135,8 @@ class CModell {
   void SaveToFile(BinWriter& file);
   // Reads a model record into this new, empty model.
   void LoadFromFile(BinReader& file);
+  // The same as one of several records of a file.
+  void LoadFromFile(BinReader& file, ModelFileLoad& load);
 
  private:
   void invalidateIndex() { IndexValid = false; }

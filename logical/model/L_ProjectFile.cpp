@@ -77,12 +77,13 @@ bool CProject::LoadFromFile() {
   return LoadModelFile(FileName, "DBL", kFileVersion, FileVersion, [this](BinReader& file) {
     // Objects created while reading draw numbers; the stored value is set afterwards.
     const std::int32_t storedCounter = readProjectRecord(file);
-    Modell->LoadFromFile(file);
+    ModelFileLoad load;
+    Modell->LoadFromFile(file, load);
     FreeVersions();
     const std::int32_t versionCount = file.readCount(kMinModelBytes);
     for (std::int32_t i = 0; i < versionCount; ++i) {
       auto version = std::make_unique<CModell>(this, &Counter);
-      version->LoadFromFile(file);
+      version->LoadFromFile(file, load);
       Versions.push_back(std::move(version));
     }
     NoName = false;

@@ -14,6 +14,7 @@
 #include "platform/IOError.h"
 #include "platform/RecordingMessageService.h"
 #include "support/CutShort.h"
+#include "support/ScopedDefDir.h"
 #include "support/TestDialogService.h"
 #include "support/TestEnvironment.h"
 
@@ -210,6 +211,59 @@ TEST_F(DblFileTest, NewerVersionsAreRefusedNamingTheFileAndWhat) {
                               c.refused);
     }
     EXPECT_TRUE(p.getNoName());
+  }
+}
+
+TEST_F(DblFileTest, IdenticalMessagesOfOneLoadAreShownOnceWithTheirCount) {
+  // A catalogue that lacks two of the types its columns use.
+  dbl::Model m;
+  m.catalog.types = {{"INTEGER", 1}, {"VARCHAR", 6}};
+  dbl::Table t;
+  t.id = 10;
+  t.name = "T";
+  for (int i = 0; i < 200; ++i) t.attribs.append({100 + i, QString("A%1").arg(i), i == 7 ? "XTYP" : "BLOB2"});
+  m.tables = {t};
+  dbl::Model stored = m;
+  stored.tables[0].attribs = {{500, "B", "BLOB2"}};
+  const QString path = put("damaged.dbl", dbl::File(8, NewProjectRecord(900), m, {stored}).bytes());
+  CProject p;
+  ASSERT_TRUE(p.OpenFile(path));
+  EXPECT_EQ(p.getModell()->getEntity(0)->getAttribCount(), 200);  // reading went on
+  const QString box = "Modul CAttrib, Methode setDBS_DataTyp\r\nFehlerhafter Datentyp: ";
+  EXPECT_EQ(messages.entries(),
+            (QList<RecordingMessageService::Entry>{{"error", "Fehler", box + "BLOB2\r\n\r\n(200-mal aufgetreten)"},
+                                                    {"error", "Fehler", box + "XTYP"}}));
+  // The next load counts afresh.
+  messages.clear();
+  m.tables[0].attribs = {{1, "C", "BLOB2"}};
+  ASSERT_TRUE(p.OpenFile(put("one.dbl", dbl::File(8, NewProjectRecord(900), m).bytes())));
+  EXPECT_EQ(messages.texts(), QStringList({box + "BLOB2"}));
+}
+
+TEST_F(DblFileTest, OldModelRecordsShareOneReadingOfTheDefinition) {
+  // Records before the catalogue block take "Datenbank.def"; this one has a faulty type line,
+  // which is reported each time the file is read.
+  ScopedDefDir defs;
+  L::CDataBase_TypListe::WriteDefaultDefFiles();
+  QByteArray def = defs.read("interbase.def");
+  const qsizetype at = def.indexOf("\nT_INT\r\n");
+  ASSERT_GT(at, 0);
+  def.replace(at + 1, 5, "T_KAPUTT");
+  defs.write("Datenbank.def", def);
+  dbl::Model old;
+  old.version = 2;
+  const QString path = put("old.dbl", dbl::File(8, NewProjectRecord(900), old, {old, old, old}).bytes());
+  for (int load = 0; load < 2; ++load) {
+    SCOPED_TRACE(load);
+    messages.clear();
+    CProject p;
+    ASSERT_TRUE(p.OpenFile(path));
+    EXPECT_EQ(messages.texts(),
+              QStringList({"Fehlerhafter Eintrag in der Datei " + defs.path("Datenbank.def") + "\r\nTyp: T_KAPUTT"}));
+    const std::int32_t types = p.getDataBase_TypListe()->getDataTypCount();
+    EXPECT_GT(types, 0);
+    ASSERT_EQ(p.getVersionCount(), 3);
+    for (int v = 0; v < 3; ++v) EXPECT_EQ(p.getVersion(v)->getDataBase_TypListe()->getDataTypCount(), types);
   }
 }
 
