@@ -14,6 +14,7 @@
 #include "platform/IOError.h"
 #include "platform/RecordingMessageService.h"
 #include "support/CutShort.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScopedDefDir.h"
 #include "support/TestDialogService.h"
 #include "support/TestEnvironment.h"
@@ -602,6 +603,32 @@ TEST_F(DblFileTest, FailedSaveKeepsTheOldFileAndTheOldName) {
   EXPECT_FALSE(p.getNoName());
   EXPECT_TRUE(p.isModified());
   EXPECT_EQ(content(dir + "first.dbl"), first);
+}
+
+TEST_F(DblFileTest, SaveThatFailsPartWayKeepsTheOldBytesAndLeavesNoTemporaryFile) {
+  const QString folder = dir + "atomic/";
+  QDir().mkpath(folder);
+  CProject p;
+  saveAs(p, folder + "kunden.dbl");
+  const QByteArray old = content(folder + "kunden.dbl");
+  put("atomic/other.dbl", "other");
+  // Far more than the file may grow to: the writer gets part of it on disk, then fails.
+  for (int i = 0; i < 300; ++i) {
+    CEntity* t = p.AddEntity(std::make_unique<CEntity>(QString("T%1").arg(i), true, &p, p.getCounter()));
+    t->setBeschreibung(QString(1000, QChar('x')));
+  }
+  QString out;
+  {
+    FileSizeLimit limit(64 * 1024);
+    EXPECT_THROW(p.SaveFile(out), IOError);
+    EXPECT_THROW(saveAs(p, folder + "other.dbl"), IOError);
+  }
+  EXPECT_EQ(content(folder + "kunden.dbl"), old);
+  EXPECT_EQ(content(folder + "other.dbl"), "other");
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), QStringList({"kunden.dbl", "other.dbl"}));
+  EXPECT_EQ(p.getFileName(), folder + "kunden.dbl");
+  EXPECT_FALSE(p.getNoName());
+  EXPECT_TRUE(p.isModified());
 }
 
 TEST_F(DblFileTest, LargeModelTravelsInPiecesAndComesBackWhole) {
