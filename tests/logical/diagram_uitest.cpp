@@ -17,6 +17,8 @@
 #include "logical/diagram/L_PEntity.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_Project.h"
+#include "logical/model/L_CSequenz.h"
+#include "logical/model/L_CGenerator.h"
 #include "platform/RecordingMessageService.h"
 #include "platform/ui/ColorConv.h"
 #include "platform/ui/QtTextMeasurer.h"
@@ -92,6 +94,37 @@ TEST_F(PaneTest, TreeNodesAreFoundByKindAndNumber) {
                                            "Falscher Index in Modul L_PEntity, Methode Int_RenameCObject\r\nIndex: 8",
                                            "Falscher Index in Modul L_PEntity, Methode Int_DeleteCObject\r\nIndex: 8",
                                            "Fehler in Modul L_PEntity, Methode Delete_AddCObject, CNode_Parent"}));
+}
+
+TEST_F(PaneTest, RenamingOrDeletingAGeneratorOrSequenceOfATablesNumberLeavesTheTablesNode) {
+  CEntity* t = table("KUNDE");
+  const std::int32_t id = t->getObject_ID();
+  auto g = std::make_unique<L::CGenerator>("GEN", &project(), project().getCounter());
+  g->setObject_ID(id);
+  L::CGenerator* generator = project().AddGenerator(std::move(g));
+  auto q = std::make_unique<L::CSequenz>("SEQ", &project(), project().getCounter());
+  q->setObject_ID(id);
+  L::CSequenz* sequenz = project().AddSequenz(std::move(q));
+  dialogs.generator = [](L::CGenerator& x, bool, const L::CDataBase_TypListe&) {
+    x.setName("GEN_NEU");
+    return true;
+  };
+  dialogs.sequenz = [](L::CSequenz& x, bool, const L::CDataBase_TypListe&) {
+    x.setName("SEQ_NEU");
+    return true;
+  };
+  generator->Edit(*project().getDataBase_TypListe());
+  sequenz->Edit(*project().getDataBase_TypListe());
+  EXPECT_EQ(pane.findNode(L::kTypEntity, id)->text(0), "KUNDE");
+  EXPECT_EQ(pane.findNode(L::kTypGenerator, id)->text(0), "GEN_NEU");
+  EXPECT_EQ(pane.findNode(L::kTypSequenz, id)->text(0), "SEQ_NEU");
+  project().getModell()->DeleteCObject(generator, true);
+  project().getModell()->DeleteCObject(sequenz, true);
+  EXPECT_EQ(pane.root(L::kTypGenerator)->childCount(), 0);
+  EXPECT_EQ(pane.root(L::kTypSequenz)->childCount(), 0);
+  ASSERT_NE(pane.findNode(L::kTypEntity, id), nullptr);
+  EXPECT_EQ(pane.findNode(L::kTypEntity, id)->text(0), "KUNDE");
+  EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 TEST_F(PaneTest, TreePopupAndNeuFollowTheSelectedNode) {
