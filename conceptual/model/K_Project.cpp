@@ -13,13 +13,6 @@ namespace {
 
 const QString kCaption = QStringLiteral("Fehler");
 
-// A name that already ends in the model's extension, in any spelling, stays as chosen; any
-// other gets the extension, so a save never writes a second file beside the chosen one.
-QString WithModelExtension(const QString& chosen) {
-  if (chosen.endsWith(QLatin1String(".dbk"), Qt::CaseInsensitive)) return chosen;
-  return chosen + QStringLiteral(".dbk");
-}
-
 }  // namespace
 
 CProject::CProject(EntityInterface* pane)
@@ -103,7 +96,7 @@ QString CProject::SaveAs() {
   QString chosen;
   DialogService* dialogs = CurrentDialogService();
   if (!dialogs || !dialogs->ChooseSaveFile(request, chosen)) return NoName ? QString() : FileName;
-  SaveUnderName(WithModelExtension(chosen));
+  SaveUnderName(SaveAsFileName(chosen, QStringLiteral("dbk")));
   return FileName;
 }
 
