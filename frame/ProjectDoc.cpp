@@ -2,6 +2,7 @@
 
 #include "frame/Helpers.h"
 #include "frame/Messages.h"
+#include "frame/ProjectProperties.h"
 #include "frame/TextFileDocument.h"
 #include "platform/TextRules.h"
 
@@ -37,6 +38,50 @@ const DocFont& NameFont() {
 }  // namespace doc
 
 bool IsBlank(const QString& text) { return TrimControl(text).isEmpty(); }
+
+void TypeBlock(WordDocument& d, const QString& label, const QString& text, int marks) {
+  if (IsBlank(text)) return;
+  d.typeLine(label);
+  d.typeLine(text);
+  for (int i = 0; i < marks; ++i) d.mark();
+}
+
+void WriteTextHead(WordDocument& d, const ProjectProperties& p, const QString& fileName, const QString& title) {
+  d.typeLine(title);
+  d.mark();
+  d.typeLine(QStringLiteral("Projekt-Name:\t") + p.getProjektName());
+  d.typeLine(QStringLiteral("Author:\t") + p.getFirma());
+  d.mark();
+  d.typeLine(QStringLiteral("Copyright:\t") + p.getCopyright());
+  d.typeLine(QStringLiteral("Startdatum:\t") + p.getCreateDate());
+  d.typeLine(QStringLiteral("Letzte Änderung:\t") + p.getModifiedDate());
+  d.mark();
+  d.typeLine(QStringLiteral("Dateiname:\t") + fileName);
+  d.mark();
+}
+
+void WriteWordHead(WordDocument& d, const ProjectProperties& p, const QString& fileName) {
+  d.newBlock();
+  d.typeLine(QStringLiteral("Dokumentation des Datenbankprojektes ") + p.getProjektName());
+  d.setFont(doc::TitleFont());
+  d.mark();
+
+  d.newBlock();
+  d.typeLine(QStringLiteral("Projekt-Dokumentation"));
+  d.mark();
+  d.setFont(doc::HeadingFont());
+
+  d.newBlock();
+  d.typeLine(QStringLiteral("Projekt-Name:\t") + p.getProjektName());
+  d.typeLine(QStringLiteral("Author:\t") + p.getFirma());
+  d.mark();
+  d.typeLine(QStringLiteral("Copyright\t") + p.getCopyright());
+  d.typeLine(QStringLiteral("Startdatum\t") + p.getCreateDate());
+  d.typeLine(QStringLiteral("Letzte Änderung\t") + p.getModifiedDate());
+  d.mark();
+  d.typeLine(QStringLiteral("Dateiname\t") + fileName);
+  d.mark();
+}
 
 QString ParentCardinalityText(int code, bool wideCm) {
   switch (code) {

@@ -6,6 +6,7 @@
 
 #include "platform/Document.h"
 
+class ProjectProperties;
 class TextFileDocument;
 
 namespace doc {
@@ -17,6 +18,14 @@ const DocFont& NameFont();     // 11 points
 
 // Nothing left after trimming blanks and control characters off both ends.
 bool IsBlank(const QString& text);
+
+// The label, the text and then the marks; nothing at all when the text is blank.
+void TypeBlock(WordDocument& d, const QString& label, const QString& text, int marks);
+
+// The opening both kinds of project write, up to the file name's line and its mark: in the text
+// form under the given title, in the word form with the title and heading blocks and their fonts.
+void WriteTextHead(WordDocument& d, const ProjectProperties& p, const QString& fileName, const QString& title);
+void WriteWordHead(WordDocument& d, const ProjectProperties& p, const QString& fileName);
 
 // The texts of a relation's cardinality codes: 0 "c", 1 "1", 2 "cm", 3 "m", any other "". The
 // parent's text ends with its colon, set wide for code 2 in the logical export.

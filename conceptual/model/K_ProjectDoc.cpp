@@ -39,36 +39,15 @@ void AttribLines(WordDocument& d, const CAttrib& a, bool wordExport) {
 
 void WriteDocText(const CProject& p, WordDocument& d) {
   const CModell& model = *p.getModell();
-  d.typeLine(QStringLiteral("Projekt-Dokumentation"));
+  WriteTextHead(d, p, p.getFileName(), QStringLiteral("Projekt-Dokumentation"));
   d.mark();
-  d.typeLine(QStringLiteral("Projekt-Name:\t") + p.getProjektName());
-  d.typeLine(QStringLiteral("Author:\t") + p.getFirma());
-  d.mark();
-  d.typeLine(QStringLiteral("Copyright:\t") + p.getCopyright());
-  d.typeLine(QStringLiteral("Startdatum:\t") + p.getCreateDate());
-  d.typeLine(QStringLiteral("Letzte Änderung:\t") + p.getModifiedDate());
-  d.mark();
-  d.typeLine(QStringLiteral("Dateiname:\t") + p.getFileName());
-  d.mark();
-  d.mark();
-  if (!IsBlank(p.getBemerkung())) {
-    d.typeLine(QStringLiteral("Bemerkungen:"));
-    d.typeLine(p.getBemerkung());
-    d.mark();
-    d.mark();
-    d.mark();
-  }
+  TypeBlock(d, QStringLiteral("Bemerkungen:"), p.getBemerkung(), 3);
   d.typeLine(QStringLiteral("Entities:"));
   for (std::int32_t i = 0; i < model.getEntityCount(); ++i) {
     const CEntity& e = *model.getEntity(i);
     d.typeLine(e.getName());
     d.typeLine(QStringLiteral("Kurzname:\t\t") + e.getKurzName());
-    if (!IsBlank(e.getBeschreibung())) {
-      d.typeLine(QStringLiteral("Beschreibung:"));
-      d.typeLine(e.getBeschreibung());
-      d.mark();
-      d.mark();
-    }
+    TypeBlock(d, QStringLiteral("Beschreibung:"), e.getBeschreibung(), 2);
   }
   d.mark();
   d.mark();
@@ -82,45 +61,15 @@ void WriteDocText(const CProject& p, WordDocument& d) {
       d.typeLine(a.getName());
       d.mark();
       AttribLines(d, a, false);
-      if (!IsBlank(a.getBeschreibung())) {
-        d.typeLine(QStringLiteral("Beschreibung:"));
-        d.typeLine(a.getBeschreibung());
-        d.mark();
-        d.mark();
-      }
+      TypeBlock(d, QStringLiteral("Beschreibung:"), a.getBeschreibung(), 2);
     }
   }
 }
 
 void WriteDocWord(const CProject& p, WordDocument& d) {
   const CModell& model = *p.getModell();
-  d.newBlock();
-  d.typeLine(QStringLiteral("Dokumentation des Datenbankprojektes ") + p.getProjektName());
-  d.setFont(doc::TitleFont());
-  d.mark();
-
-  d.newBlock();
-  d.typeLine(QStringLiteral("Projekt-Dokumentation"));
-  d.mark();
-  d.setFont(doc::HeadingFont());
-
-  d.newBlock();
-  d.typeLine(QStringLiteral("Projekt-Name:\t") + p.getProjektName());
-  d.typeLine(QStringLiteral("Author:\t") + p.getFirma());
-  d.mark();
-  d.typeLine(QStringLiteral("Copyright\t") + p.getCopyright());
-  d.typeLine(QStringLiteral("Startdatum\t") + p.getCreateDate());
-  d.typeLine(QStringLiteral("Letzte Änderung\t") + p.getModifiedDate());
-  d.mark();
-  d.typeLine(QStringLiteral("Dateiname\t") + p.getFileName());
-  d.mark();
-  if (!IsBlank(p.getBemerkung())) {
-    d.typeLine(QStringLiteral("Bemerkungen"));
-    d.typeLine(p.getBemerkung());
-    d.mark();
-    d.mark();
-    d.mark();
-  }
+  WriteWordHead(d, p, p.getFileName());
+  TypeBlock(d, QStringLiteral("Bemerkungen"), p.getBemerkung(), 3);
   d.setFont(doc::TextFont());
 
   d.newBlock();
@@ -135,11 +84,7 @@ void WriteDocWord(const CProject& p, WordDocument& d) {
     d.newBlock();
     d.typeLine(QStringLiteral("Kurzname\t\t") + e.getKurzName());
     d.mark();
-    if (!IsBlank(e.getBeschreibung())) {
-      d.typeLine(QStringLiteral("Beschreibung:"));
-      d.typeLine(e.getBeschreibung());
-      d.mark();
-    }
+    TypeBlock(d, QStringLiteral("Beschreibung:"), e.getBeschreibung(), 1);
   }
 
   d.newBlock();
@@ -162,12 +107,7 @@ void WriteDocWord(const CProject& p, WordDocument& d) {
       d.setFont(doc::NameFont());
       d.newBlock();
       AttribLines(d, a, true);
-      if (!IsBlank(a.getBeschreibung())) {
-        d.typeLine(QStringLiteral("Beschreibung:"));
-        d.typeLine(a.getBeschreibung());
-        d.mark();
-        d.mark();
-      }
+      TypeBlock(d, QStringLiteral("Beschreibung:"), a.getBeschreibung(), 2);
       d.setFont(doc::TextFont());
     }
   }

@@ -104,43 +104,18 @@ QStringList DocTypeLines(const CAttrib& attrib, DocForm form) {
 
 void WriteDocText(const CProject& p, WordDocument& d) {
   const CModell& model = *p.getModell();
-  d.typeLine(QStringLiteral("Projekt-Dokumentation:"));
-  d.mark();
-  d.typeLine(QStringLiteral("Projekt-Name:\t") + p.getProjektName());
-  d.typeLine(QStringLiteral("Author:\t") + p.getFirma());
-  d.mark();
-  d.typeLine(QStringLiteral("Copyright:\t") + p.getCopyright());
-  d.typeLine(QStringLiteral("Startdatum:\t") + p.getCreateDate());
-  d.typeLine(QStringLiteral("Letzte Änderung:\t") + p.getModifiedDate());
-  d.mark();
-  d.typeLine(QStringLiteral("Dateiname:\t") + p.getFileName());
-  d.mark();
+  WriteTextHead(d, p, p.getFileName(), QStringLiteral("Projekt-Dokumentation:"));
   d.typeLine(QStringLiteral("Ziel-Datenbank:\t") + p.getDataBase_TypListe()->getDBSName());
   d.mark();
-  if (!IsBlank(p.getBemerkung())) {
-    d.typeLine(QStringLiteral("Bemerkungen:"));
-    d.typeLine(p.getBemerkung());
-    d.mark();
-    d.mark();
-    d.mark();
-  }
+  TypeBlock(d, QStringLiteral("Bemerkungen:"), p.getBemerkung(), 3);
   d.typeLine(QStringLiteral("Entities:"));
   for (std::int32_t i = 0; i < model.getEntityCount(); ++i) {
     const CEntity& t = *model.getEntity(i);
     d.typeLine(t.getName());
     d.typeLine(QStringLiteral("Kurzname:\t\t") + t.getKurzName());
     d.typeLine(QStringLiteral("PK-Name:\t\t") + t.getPKName());
-    if (!IsBlank(t.getBeschreibung())) {
-      d.typeLine(QStringLiteral("Beschreibung:"));
-      d.typeLine(t.getBeschreibung());
-      d.mark();
-    }
-    if (!IsBlank(t.getToDo())) {
-      d.typeLine(QStringLiteral("Noch zu Erledigen:"));
-      d.typeLine(t.getToDo());
-      d.mark();
-      d.mark();
-    }
+    TypeBlock(d, QStringLiteral("Beschreibung:"), t.getBeschreibung(), 1);
+    TypeBlock(d, QStringLiteral("Noch zu Erledigen:"), t.getToDo(), 2);
   }
   d.mark();
   d.mark();
@@ -159,38 +134,14 @@ void WriteDocText(const CProject& p, WordDocument& d) {
         d.typeLine(QStringLiteral("Default-Wert: ") + a.getDefaultString(true));
       TypeAll(d, DocTypeLines(a, DocForm::Text));
       if (a.isNotNull()) d.typeLine(QStringLiteral("Attribut hat die Eigenschaft NOT NULL"));
-      if (!IsBlank(a.getBeschreibung())) {
-        d.typeLine(QStringLiteral("Beschreibung:"));
-        d.typeLine(a.getBeschreibung());
-        d.mark();
-        d.mark();
-      }
+      TypeBlock(d, QStringLiteral("Beschreibung:"), a.getBeschreibung(), 2);
     }
   }
 }
 
 void WriteDocWord(const CProject& p, WordDocument& d) {
   const CModell& model = *p.getModell();
-  d.newBlock();
-  d.typeLine(QStringLiteral("Dokumentation des Datenbankprojektes ") + p.getProjektName());
-  d.setFont(doc::TitleFont());
-  d.mark();
-
-  d.newBlock();
-  d.typeLine(QStringLiteral("Projekt-Dokumentation"));
-  d.mark();
-  d.setFont(doc::HeadingFont());
-
-  d.newBlock();
-  d.typeLine(QStringLiteral("Projekt-Name:\t") + p.getProjektName());
-  d.typeLine(QStringLiteral("Author:\t") + p.getFirma());
-  d.mark();
-  d.typeLine(QStringLiteral("Copyright\t") + p.getCopyright());
-  d.typeLine(QStringLiteral("Startdatum\t") + p.getCreateDate());
-  d.typeLine(QStringLiteral("Letzte Änderung\t") + p.getModifiedDate());
-  d.mark();
-  d.typeLine(QStringLiteral("Dateiname\t") + p.getFileName());
-  d.mark();
+  WriteWordHead(d, p, p.getFileName());
   d.typeLine(QStringLiteral("Ziel-Datenbank\t") + p.getDataBase_TypListe()->getDBSName());
   if (!IsBlank(p.getBemerkung())) {
     d.mark();
@@ -215,16 +166,8 @@ void WriteDocWord(const CProject& p, WordDocument& d) {
     d.typeLine(QStringLiteral("Kurzname\t\t") + t.getKurzName());
     d.typeLine(QStringLiteral("PK-Name\t\t") + t.getPKName());
     d.mark();
-    if (!IsBlank(t.getBeschreibung())) {
-      d.typeLine(QStringLiteral("Beschreibung:"));
-      d.typeLine(t.getBeschreibung());
-      d.mark();
-    }
-    if (!IsBlank(t.getToDo())) {
-      d.typeLine(QStringLiteral("Noch zu Erledigen:"));
-      d.typeLine(t.getToDo());
-      d.mark();
-    }
+    TypeBlock(d, QStringLiteral("Beschreibung:"), t.getBeschreibung(), 1);
+    TypeBlock(d, QStringLiteral("Noch zu Erledigen:"), t.getToDo(), 1);
     d.mark();
     d.setFont(doc::TextFont());
   }
@@ -254,11 +197,7 @@ void WriteDocWord(const CProject& p, WordDocument& d) {
         d.typeLine(QStringLiteral("Default-Wert: ") + a.getDefaultString(true));
       TypeAll(d, DocTypeLines(a, DocForm::Word));
       if (a.isNotNull()) d.typeLine(QStringLiteral("Attribut hat die Eigenschaft NOT NULL"));
-      if (!IsBlank(a.getBeschreibung())) {
-        d.typeLine(QStringLiteral("Beschreibung:"));
-        d.typeLine(a.getBeschreibung());
-        d.mark();
-      }
+      TypeBlock(d, QStringLiteral("Beschreibung:"), a.getBeschreibung(), 1);
       d.mark();
       d.setFont(doc::TextFont());
     }
