@@ -66,7 +66,7 @@ void CDataBase_TypListe::SaveToFile(BinWriter& file) const {
 }
 
 void CDataBase_TypListe::LoadFromFile(BinReader& file) {
-  const std::int32_t version = file.readVersion(kBlockVersion, QStringLiteral("Der Katalog des Zielsystems"));
+  file.readVersion(kBlockVersion, QStringLiteral("Der Katalog des Zielsystems"));
   MaxNameLength = file.readInt32();
   file.readInt32();  // reserved
   file.readInt32();
