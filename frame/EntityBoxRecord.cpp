@@ -1,5 +1,7 @@
 #include "frame/EntityBoxRecord.h"
 
+#include "frame/DiagramZoom.h"
+
 #include "frame/ModelFileValues.h"
 
 void WriteEntityBoxRecord(BinWriter& file, const TEntityBox& box) {
@@ -24,4 +26,19 @@ void ReadEntityBoxRecord(BinReader& file, TEntityBox& box) {
   box.DatentypColor = static_cast<TColor>(file.readInt32());
   box.Top = file.readInt32();
   box.Left = file.readInt32();
+}
+
+void TEntityBox::setStoredTop(std::int32_t v) {
+  Top = v;
+  ShownTop = ZoomScale(v, Zoom, 100);
+}
+
+void TEntityBox::setStoredLeft(std::int32_t v) {
+  Left = v;
+  ShownLeft = ZoomScale(v, Zoom, 100);
+}
+
+void TEntityBox::showStoredPosition() {
+  ShownTop = ZoomScale(Top, Zoom, 100);
+  ShownLeft = ZoomScale(Left, Zoom, 100);
 }

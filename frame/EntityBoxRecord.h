@@ -24,6 +24,12 @@ struct TEntityBox {
   std::int32_t ShownTop = 100;
   std::int32_t ShownLeft = 100;
   std::int32_t Zoom = 100;
+
+  // A stored (100 %) position, shown where it falls at the box's zoom.
+  void setStoredTop(std::int32_t v);
+  void setStoredLeft(std::int32_t v);
+  // The stored position shown at the box's zoom, as after reading it.
+  void showStoredPosition();
 };
 
 void WriteEntityBoxRecord(BinWriter& file, const TEntityBox& box);

@@ -92,15 +92,13 @@ void CEntity::setWeakEntity(bool v) {
 
 void CEntity::setTop(std::int32_t v) {
   Top = v;
-  Box.Top = v;
-  Box.ShownTop = ZoomScale(v, Box.Zoom, 100);
+  Box.setStoredTop(v);
   if (View) View->Moved();
 }
 
 void CEntity::setLeft(std::int32_t v) {
   Left = v;
-  Box.Left = v;
-  Box.ShownLeft = ZoomScale(v, Box.Zoom, 100);
+  Box.setStoredLeft(v);
   if (View) View->Moved();
 }
 
@@ -140,8 +138,7 @@ void CEntity::LoadFromFile(BinReader& file, bool withListVersion) {
   Attribs.LoadFromFile(file, withListVersion);
   for (int i = 0; i < 3; ++i) file.readInt32();
   ReadEntityBoxRecord(file, Box);
-  Box.ShownTop = ZoomScale(Box.Top, Box.Zoom, 100);
-  Box.ShownLeft = ZoomScale(Box.Left, Box.Zoom, 100);
+  Box.showStoredPosition();
   // Until a view measures the box it keeps the stored size, so a re-save writes what was read.
   Box.Width = Width;
   Box.Height = Height;

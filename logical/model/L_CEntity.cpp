@@ -108,10 +108,8 @@ void CEntity::setBoxSize(std::int32_t width, std::int32_t height) {
 }
 
 void CEntity::setBoxPosition(std::int32_t top, std::int32_t left) {
-  Box.Top = top;
-  Box.Left = left;
-  Box.ShownTop = ZoomScale(top, Box.Zoom, 100);
-  Box.ShownLeft = ZoomScale(left, Box.Zoom, 100);
+  Box.setStoredTop(top);
+  Box.setStoredLeft(left);
 }
 
 void CEntity::setShownPosition(std::int32_t top, std::int32_t left) {
@@ -232,15 +230,13 @@ void CEntity::setWeakEntity(bool v) {
 
 void CEntity::setTop(std::int32_t v) {
   Top = v;
-  Box.Top = v;
-  Box.ShownTop = ZoomScale(v, Box.Zoom, 100);
+  Box.setStoredTop(v);
   if (View) View->Moved();
 }
 
 void CEntity::setLeft(std::int32_t v) {
   Left = v;
-  Box.Left = v;
-  Box.ShownLeft = ZoomScale(v, Box.Zoom, 100);
+  Box.setStoredLeft(v);
   if (View) View->Moved();
 }
 
@@ -319,8 +315,7 @@ void CEntity::readRecord(BinReader& file, bool paste, bool keepForeignKeys) {
 
   // The box record; the box keeps the stored size until it measures itself.
   ReadEntityBoxRecord(file, Box);
-  Box.ShownTop = ZoomScale(Box.Top, Box.Zoom, 100);
-  Box.ShownLeft = ZoomScale(Box.Left, Box.Zoom, 100);
+  Box.showStoredPosition();
   Box.Width = Width;
   Box.Height = Height;
   takeGeometryFromBox();
