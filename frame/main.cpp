@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "conceptual/dialogs/K_UiDialogService.h"
+#include "conceptual/transfer/ui/K_WindowTransferHost.h"
 #include "frame/CommandLine.h"
 #include "frame/Helpers.h"
 #include "frame/Records.h"
@@ -44,6 +45,10 @@ int main(int argc, char** argv) {
   }
 
   TFMain main(ModelFileParameters(QApplication::arguments().mid(1)));
+  K::WindowTransferHost transfers(main);
+  K::InstallTransferHost(&transfers);
   main.show();
-  return app.exec();
+  const int result = app.exec();
+  K::InstallTransferHost(nullptr);
+  return result;
 }

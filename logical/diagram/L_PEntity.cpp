@@ -16,6 +16,7 @@
 #include "frame/ui/DrawListPainter.h"
 #include "logical/diagram/L_GUI_Entity.h"
 #include "logical/diagram/L_GUI_Relation.h"
+#include "logical/diagram/L_TransferReceiver.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CDomain.h"
 #include "logical/model/L_DialogService.h"
@@ -169,9 +170,24 @@ void TL_PEntity::ClearObjectNodes() {
 void TL_PEntity::NewProject(const QString& defFile) {
   DropItems();
   ClearObjectNodes();
+  Receiver.reset();
   Project->Init(defFile);
   DefFile = defFile;
   applyDiagramSettings();
+}
+
+void TL_PEntity::StartEmptyProject() {
+  DropItems();
+  ClearObjectNodes();
+  Receiver.reset();
+  Project = std::make_unique<CProject>(this);
+  Project->setPaneCommands(this);
+  applyDiagramSettings();
+}
+
+TransferTarget& TL_PEntity::getTransferTarget() {
+  if (!Receiver) Receiver = std::make_unique<CTransferReceiver>(*Project);
+  return *Receiver;
 }
 
 bool TL_PEntity::LoadFromFile(const QString& fileName) {
@@ -183,20 +199,12 @@ bool TL_PEntity::LoadFromFile(const QString& fileName) {
     read = Project->OpenFile(fileName);
   } catch (...) {
     Loading = false;
-    DropItems();
-    ClearObjectNodes();
-    Project = std::make_unique<CProject>(this);
-    Project->setPaneCommands(this);
-    applyDiagramSettings();
+    StartEmptyProject();
     throw;
   }
   Loading = false;
   if (!read) {
-    DropItems();
-    ClearObjectNodes();
-    Project = std::make_unique<CProject>(this);
-    Project->setPaneCommands(this);
-    applyDiagramSettings();
+    StartEmptyProject();
     return false;
   }
   // Reading entered every object (tree node, box) through Int_AddCObject already.

@@ -23,6 +23,8 @@ namespace L {
 
 class C_GUI_Entity;
 class C_GUI_Relation;
+class CTransferReceiver;
+class TransferTarget;
 class CEntity;
 class CObject;
 class CProject;
@@ -48,6 +50,8 @@ class TL_PEntity : public QSplitter, public EntityInterface, public PaneCommands
   // Reads the file into a fresh project; one that cannot be read leaves an empty project
   // without a file name (the failure itself still raises).
   bool LoadFromFile(const QString& fileName);
+  // Builds what a conceptual transfer hands over in the current project.
+  TransferTarget& getTransferTarget();
   void UpdateInsertMenu();
   void setStatusBar(QStatusBar* bar) { StatusBar = bar; }
   // The close question: yes saves, no discards, cancel or a save that did not happen refuses.
@@ -106,6 +110,8 @@ class TL_PEntity : public QSplitter, public EntityInterface, public PaneCommands
 
  private:
   void CreatePopupMenus();
+  // Drops boxes and nodes and takes a new, empty project.
+  void StartEmptyProject();
   void ClearObjectNodes();
   void DropItems();
   C_GUI_Entity* makeBox(CEntity* table);
@@ -114,6 +120,7 @@ class TL_PEntity : public QSplitter, public EntityInterface, public PaneCommands
   void showPopup(QMenu* menu, QPoint globalPos);
 
   std::unique_ptr<CProject> Project;
+  std::unique_ptr<CTransferReceiver> Receiver;  // made for the current project, dropped with it
   std::unique_ptr<TextMeasurer> Measurer;
   QTreeWidget* Tree;
   DiagramView* View;

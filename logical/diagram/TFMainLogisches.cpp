@@ -223,6 +223,47 @@ void TFMainLogisches::Timer1Timer() {
   MnNeuzeichnenClick();
 }
 
+// ---- TransferTarget
+
+void TFMainLogisches::setProjectFileName(const QString& fileName) { Panel->getTransferTarget().setProjectFileName(fileName); }
+
+void TFMainLogisches::setProjectProperties(const TProjektRecord& record) {
+  Panel->getTransferTarget().setProjectProperties(record);
+}
+
+std::int32_t TFMainLogisches::AddEntity(const QString& name, const QString& shortName, const QString& pkName,
+                                        const QString& description, bool weak, std::int32_t entityNumber,
+                                        std::int32_t top, std::int32_t left) {
+  return Panel->getTransferTarget().AddEntity(name, shortName, pkName, description, weak, entityNumber, top, left);
+}
+
+void TFMainLogisches::AddAttribute(std::int32_t table, const QString& name, bool primaryKey, bool notNull,
+                                   std::int32_t typeCode, std::int32_t length, std::int32_t scale, bool hasDefault,
+                                   std::int32_t defaultInt, double defaultFloat, const QString& defaultStr,
+                                   double defaultNumeric, std::int64_t defaultInt64, bool check,
+                                   const QString& checkName, const QString& checkText, const QString& uniqueName,
+                                   const QString& description, std::int32_t attribNumber) {
+  Panel->getTransferTarget().AddAttribute(table, name, primaryKey, notNull, typeCode, length, scale, hasDefault,
+                                          defaultInt, defaultFloat, defaultStr, defaultNumeric, defaultInt64, check,
+                                          checkName, checkText, uniqueName, description, attribNumber);
+}
+
+bool TFMainLogisches::HasDataType(std::int32_t typeCode) { return Panel->getTransferTarget().HasDataType(typeCode); }
+
+void TFMainLogisches::AddRelation(const QString& name, std::int32_t count, const TMultiRelation10& participants,
+                                  const QString& description, const QList<TAttribRec>& attribs) {
+  Panel->getTransferTarget().AddRelation(name, count, participants, description, attribs);
+}
+
+void TFMainLogisches::AddRelationEx(const QString& name, const QString& fkName, std::int32_t parentCardinality,
+                                    std::int32_t childCardinality, std::int32_t parentTable,
+                                    std::int32_t childTable, const QString& verbPhrase,
+                                    const QString& inversVerbPhrase, const QString& description,
+                                    std::int32_t selfRelationPos, const QList<TAttribRec>& attribs) {
+  Panel->getTransferTarget().AddRelationEx(name, fkName, parentCardinality, childCardinality, parentTable, childTable,
+                                           verbPhrase, inversVerbPhrase, description, selfRelationPos, attribs);
+}
+
 // ---- commands
 
 void TFMainLogisches::MnCloseProjectClick() {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "frame/TFSubForm.h"
+#include "logical/diagram/L_TransferReceiver.h"
 
 class QAction;
 class QMenu;
@@ -15,7 +16,7 @@ namespace L {
 class CProject;
 class TL_PEntity;
 
-class TFMainLogisches : public TSubForm {
+class TFMainLogisches : public TSubForm, public TransferTarget {
   Q_OBJECT
  public:
   explicit TFMainLogisches(QWidget* parent = nullptr);
@@ -35,6 +36,26 @@ class TFMainLogisches : public TSubForm {
   void Init(const ChildInit& init) override;
   bool MayClose() override;
   void MnNeuzeichnenClick() override;
+
+  // TransferTarget: each call goes unchanged to the pane. The file name is the project's only;
+  // the window's own name and caption stay.
+  void setProjectFileName(const QString& fileName) override;
+  void setProjectProperties(const TProjektRecord& record) override;
+  std::int32_t AddEntity(const QString& name, const QString& shortName, const QString& pkName,
+                         const QString& description, bool weak, std::int32_t entityNumber, std::int32_t top,
+                         std::int32_t left) override;
+  void AddAttribute(std::int32_t table, const QString& name, bool primaryKey, bool notNull, std::int32_t typeCode,
+                    std::int32_t length, std::int32_t scale, bool hasDefault, std::int32_t defaultInt,
+                    double defaultFloat, const QString& defaultStr, double defaultNumeric, std::int64_t defaultInt64,
+                    bool check, const QString& checkName, const QString& checkText, const QString& uniqueName,
+                    const QString& description, std::int32_t attribNumber) override;
+  bool HasDataType(std::int32_t typeCode) override;
+  void AddRelation(const QString& name, std::int32_t count, const TMultiRelation10& participants,
+                   const QString& description, const QList<TAttribRec>& attribs) override;
+  void AddRelationEx(const QString& name, const QString& fkName, std::int32_t parentCardinality,
+                     std::int32_t childCardinality, std::int32_t parentTable, std::int32_t childTable,
+                     const QString& verbPhrase, const QString& inversVerbPhrase, const QString& description,
+                     std::int32_t selfRelationPos, const QList<TAttribRec>& attribs) override;
 
   // Menu commands, named after their components.
   void MnCloseProjectClick();

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTreeWidget>
+
+#include "catalog/L_DataBase_TypListe.h"
+#include "conceptual/conceptual_fixtures.h"
+#include "conceptual/transfer/ui/K_WindowTransferHost.h"
+#include "frame/OldFiles.h"
+#include "frame/TFMain.h"
+#include "logical/diagram/L_PEntity.h"
+#include "logical/diagram/TFMainLogisches.h"
+#include "logical/model/L_CEntity.h"
+#include "logical/model/L_Project.h"
+#include "platform/RecordingMessageService.h"
+#include "support/QStringPrinter.h"
+#include "support/ScopedDefDir.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+// The main window with logical windows and the program's transfer host; the target chooser
+// answers with `target`.
+class WindowTransfer : public ::testing::Test {
+ protected:
+  RecordingMessageService messages;
+  ScopedDefDir defs;
+  L::LogicalWindowFactory factory;
+  std::unique_ptr<TFMain> main;
+  std::unique_ptr<K::WindowTransferHost> host;
+  QString target;
+  int chooserCalls = 0;
+
+  WindowTransfer() {
+    L::CDataBase_TypListe::WriteDefaultDefFiles();
+    target = DefDir + "firebird2.5.def";
+    InstallChildWindowFactory(&factory);
+    main = std::make_unique<TFMain>();
+    main->dialogs.chooseTarget = [this](QWidget*) {
+      ++chooserCalls;
+      return target;
+    };
+    host = std::make_unique<K::WindowTransferHost>(*main);
+    K::InstallTransferHost(host.get());
+  }
+  ~WindowTransfer() override {
+    K::InstallTransferHost(nullptr);
+    main.reset();
+    InstallChildWindowFactory(nullptr);
+    OldFiles().clear();
+  }
+  void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+TEST_F(WindowTransfer, TransferFillsOneNewLogicalWindowAndTheCheckLeavesNoWindowBehind) {
+  K::CProject source;
+  ktest::SaveChooser saveAs;
+  saveAs.answer = TestEnvironment::Root() + "Shop.DBK";
+  K::CEntity* kunde = ktest::AddEntity(source, "KUNDE", {"*KNR:INTEGER", "NAME"});
+  K::CEntity* bestellung = ktest::AddEntity(source, "BESTELLUNG", {"*BNR:INTEGER"});
+  ktest::AddRelation(source, "gibt_auf", kunde, bestellung)->setChildCardinality(2);
+  ASSERT_EQ(source.SaveAs(), saveAs.answer);
+  ASSERT_FALSE(source.isModified());
+  const int observers = OldFiles().observerCount();
+
+  source.ERMTransfer();
+  settle();
+
+  EXPECT_EQ(chooserCalls, 1);
+  EXPECT_EQ(messages.texts().last(), "Das ERM-Modell wurde erfolgreich portiert");
+  ASSERT_EQ(main->childForms().size(), 1);
+  auto* window = qobject_cast<L::TFMainLogisches*>(main->childForms().first());
+  ASSERT_NE(window, nullptr);
+  // The project takes the name, the window keeps its own.
+  EXPECT_EQ(window->windowTitle(), "(noname)");
+  EXPECT_EQ(window->getProject()->getFileName(), TestEnvironment::Root() + "Shop.DBL");
+  QStringList tables;
+  for (const L::CEntity* t : window->getProject()->getEntityList()) {
+    tables << t->getName();
+    EXPECT_NE(window->getPanel()->boxOf(t), nullptr) << t->getName().toStdString();
+  }
+  EXPECT_EQ(tables, QStringList({"KUNDE", "BESTELLUNG"}));
+  EXPECT_EQ(window->getProject()->getRelationCount(), 1);
+  const QList<QTreeWidgetItem*> found =
+      window->getPanel()->getTree()->findItems("BESTELLUNG", Qt::MatchExactly | Qt::MatchRecursive);
+  EXPECT_EQ(found.size(), 1);
+  EXPECT_FALSE(source.isModified());
+  // Only the window that stays listens to the recent-file list.
+  EXPECT_EQ(OldFiles().observerCount(), observers + 1);
+}
+
+TEST_F(WindowTransfer, CheckAsksTheTargetsTypesInAWindowThatIsThenGone) {
+  K::CProject source;
+  ktest::AddEntity(source, "KUNDE", {"*KNR:INTEGER"});
+  const int observers = OldFiles().observerCount();
+
+  EXPECT_EQ(source.ERMCheck(), target);
+  settle();
+  EXPECT_TRUE(main->childForms().isEmpty());
+  EXPECT_EQ(OldFiles().observerCount(), observers);
+  EXPECT_TRUE(messages.entries().isEmpty());
+
+  target.clear();
+  EXPECT_EQ(source.ERMCheck(), QString());
+  settle();
+  EXPECT_TRUE(main->childForms().isEmpty());
+}
+
+}  // namespace
