@@ -42,3 +42,17 @@ void TEntityBox::showStoredPosition() {
   ShownTop = ZoomScale(Top, Zoom, 100);
   ShownLeft = ZoomScale(Left, Zoom, 100);
 }
+
+void TEntityBox::setShownPosition(std::int32_t top, std::int32_t left) {
+  ShownTop = top;
+  ShownLeft = left;
+  Top = ZoomScale(top, 100, Zoom);
+  Left = ZoomScale(left, 100, Zoom);
+}
+
+void TEntityBox::setZoom(std::int32_t percent) {
+  if (percent <= 0) return;
+  ShownTop = ZoomScale(ShownTop, percent, Zoom);
+  ShownLeft = ZoomScale(ShownLeft, percent, Zoom);
+  Zoom = percent;
+}

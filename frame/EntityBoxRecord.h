@@ -30,6 +30,11 @@ struct TEntityBox {
   void setStoredLeft(std::int32_t v);
   // The stored position shown at the box's zoom, as after reading it.
   void showStoredPosition();
+  // A position set as shown (a drag, a new box): the stored position follows at 100 %.
+  void setShownPosition(std::int32_t top, std::int32_t left);
+  // The shown position rescaled to a new zoom; the stored one stays. A zoom that is not
+  // positive changes nothing.
+  void setZoom(std::int32_t percent);
 };
 
 void WriteEntityBoxRecord(BinWriter& file, const TEntityBox& box);

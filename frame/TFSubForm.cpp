@@ -1,5 +1,6 @@
 #include "frame/TFSubForm.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -54,4 +55,19 @@ void TSubForm::closeEvent(QCloseEvent* event) {
   Guarded([this] { OldFiles().addFile(getFileName()); });
   LeaveRecentFiles();
   event->accept();
+}
+
+QAction* TSubForm::Command(QMenu* menu, const QString& name, const QString& caption, const QString& hint,
+                           const std::function<void()>& work, const QKeySequence& shortcut) {
+  auto* action = new QAction(caption, menu);
+  action->setObjectName(name);
+  if (!hint.isEmpty()) action->setStatusTip(hint);
+  if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+  if (work) {
+    connect(action, &QAction::triggered, this, [work] { Guarded(work); });
+  } else {
+    action->setEnabled(false);
+  }
+  menu->addAction(action);
+  return action;
 }

@@ -4,10 +4,13 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <QKeySequence>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class MainInterface;
+class QAction;
 class QMenu;
 class QStatusBar;
 class RecentFileMenu;
@@ -77,6 +80,10 @@ class TSubForm : public QWidget {
   void OpenFileRequested(const QString& fileName);
 
  protected:
+  // A menu command named after its component, with its hint in the status bar; the work runs
+  // guarded. Without work the item is disabled.
+  QAction* Command(QMenu* menu, const QString& name, const QString& caption, const QString& hint,
+                   const std::function<void()>& work, const QKeySequence& shortcut = {});
   // The close query: asks MayClose unless already agreed; on agreement the file name joins the
   // recent-file list and the window leaves it.
   void closeEvent(QCloseEvent* event) override;

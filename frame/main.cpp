@@ -2,6 +2,7 @@
 // the main window until it closes.
 #include <QApplication>
 
+#include "conceptual/diagram/TFMainKonzept.h"
 #include "conceptual/dialogs/K_UiDialogService.h"
 #include "conceptual/transfer/ui/K_WindowTransferHost.h"
 #include "frame/CommandLine.h"
@@ -17,6 +18,25 @@
 #include "platform/ui/QtMessageService.h"
 #include "platform/ui/QtTranslations.h"
 
+namespace {
+
+// The model windows of both kinds.
+class ModelWindowFactory : public ChildWindowFactory {
+ public:
+  bool CanCreate(std::int32_t kind) const override {
+    return kind == TSubForm::kKonzept || logical_.CanCreate(kind);
+  }
+  TSubForm* Create(std::int32_t kind) override {
+    if (kind == TSubForm::kKonzept) return new K::TFMainKonzept;
+    return logical_.Create(kind);
+  }
+
+ private:
+  L::LogicalWindowFactory logical_;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);  // takes Qt's own options off the command line
   QApplication::setOrganizationName(QStringLiteral("BRAVOLT"));
@@ -28,7 +48,7 @@ int main(int argc, char** argv) {
   L::InstallDialogService(&logicalDialogs);
   K::UiDialogService conceptualDialogs;
   K::InstallDialogService(&conceptualDialogs);
-  L::LogicalWindowFactory windows;
+  ModelWindowFactory windows;
   InstallChildWindowFactory(&windows);
   OdfDocumentService documents;
   InstallDocumentService(&documents);

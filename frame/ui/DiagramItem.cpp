@@ -40,9 +40,11 @@ void DiagramItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !dragging_) return;
   dragging_ = false;
   QPoint topLeft = pos().toPoint();
-  topLeft.setX(std::max(0, topLeft.x()));
-  topLeft.setY(std::max(0, topLeft.y()));
-  setPos(topLeft);
+  if (clamp_) {
+    topLeft.setX(std::max(0, topLeft.x()));
+    topLeft.setY(std::max(0, topLeft.y()));
+    setPos(topLeft);
+  }
   dragEnded(topLeft);
 }
 

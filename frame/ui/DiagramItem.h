@@ -1,7 +1,8 @@
 #pragma once
 // Base of the boxes and symbols of a diagram. A left press starts a drag unless it hits the
 // same item-relative point as the press that started the previous drag; while dragging the item
-// follows the mouse; the release ends the drag and moves a negative position to 0.
+// follows the mouse; the release ends the drag and, unless told otherwise, moves a negative
+// position to 0.
 #include <QGraphicsObject>
 #include <QPoint>
 
@@ -14,6 +15,8 @@ class DiagramItem : public QGraphicsObject {
   // The tooltip, shown only when hints are on.
   void setHintText(const QString& text);
   void setHintsShown(bool shown);
+  // Whether the release moves a negative position to 0 (the default).
+  void setClampOnRelease(bool clamp) { clamp_ = clamp; }
 
  protected:
   // Hooks of a drag: started, moved to a new top-left, ended (after the clamp).
@@ -34,4 +37,5 @@ class DiagramItem : public QGraphicsObject {
   QPoint press_;
   QString hint_;
   bool hintsShown_ = true;
+  bool clamp_ = true;
 };

@@ -43,21 +43,6 @@ TFMainLogisches::~TFMainLogisches() = default;
 
 CProject* TFMainLogisches::getProject() const { return Panel->getProject(); }
 
-QAction* TFMainLogisches::Command(QMenu* menu, const QString& name, const QString& caption, const QString& hint,
-                                  const std::function<void()>& work, const QKeySequence& shortcut) {
-  auto* action = new QAction(caption, menu);
-  action->setObjectName(name);
-  if (!hint.isEmpty()) action->setStatusTip(hint);
-  if (!shortcut.isEmpty()) action->setShortcut(shortcut);
-  if (work) {
-    connect(action, &QAction::triggered, this, [work] { Guarded(work); });
-  } else {
-    action->setEnabled(false);
-  }
-  menu->addAction(action);
-  return action;
-}
-
 void TFMainLogisches::BuildMenus() {
   QMenu* f = addMergedMenu(QStringLiteral("&Datei"), 0, QStringLiteral("Datei1"));
   Command(f, QStringLiteral("NeuesProjekterzeugenKonzeptionellesModell1"),

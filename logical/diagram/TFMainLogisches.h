@@ -71,8 +71,6 @@ class TFMainLogisches : public TSubForm, public TransferTarget {
   void Timer1Timer();
 
  private:
-  QAction* Command(QMenu* menu, const QString& name, const QString& caption, const QString& hint,
-                   const std::function<void()>& work, const QKeySequence& shortcut = {});
   void BuildMenus();
 
   TL_PEntity* Panel;

@@ -3,7 +3,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include "frame/DiagramZoom.h"
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
 #include "frame/ModelNames.h"
@@ -113,20 +112,12 @@ void CEntity::setBoxPosition(std::int32_t top, std::int32_t left) {
 }
 
 void CEntity::setShownPosition(std::int32_t top, std::int32_t left) {
-  Box.ShownTop = top;
-  Box.ShownLeft = left;
-  Box.Top = ZoomScale(top, 100, Box.Zoom);
-  Box.Left = ZoomScale(left, 100, Box.Zoom);
+  Box.setShownPosition(top, left);
   Top = Box.Top;
   Left = Box.Left;
 }
 
-void CEntity::setZoom(std::int32_t percent) {
-  if (percent <= 0) return;
-  Box.ShownTop = ZoomScale(Box.ShownTop, percent, Box.Zoom);
-  Box.ShownLeft = ZoomScale(Box.ShownLeft, percent, Box.Zoom);
-  Box.Zoom = percent;
-}
+void CEntity::setZoom(std::int32_t percent) { Box.setZoom(percent); }
 
 void CEntity::setZoomValue(std::int32_t percent) {
   if (percent > 0) Box.Zoom = percent;

@@ -1,0 +1,122 @@
+// The conceptual model window with a large diagram, offscreen: opening until the view has painted
+// every line (without the window's 200 ms first-redraw timer), the end of a drag until the lines
+// are repainted, and a zoom step. Model: bench::BuildConceptualModel (N entities, N relations,
+// N/10 ternary relations).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsScene>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+
+#include "conceptual_bench_model.h"
+#include "conceptual/diagram/K_GUI_Entity.h"
+#include "conceptual/diagram/K_PEntity.h"
+#include "conceptual/diagram/TFMainKonzept.h"
+#include "conceptual/model/K_DialogService.h"
+#include "frame/TFSubForm.h"
+#include "frame/ui/DiagramView.h"
+
+namespace {
+
+class SaveAs : public K::DialogService {
+ public:
+  QString name;
+  bool ChooseSaveFile(const SaveDialogRequest&, QString& fileName) override {
+    fileName = name;
+    return true;
+  }
+};
+
+QString ModelFile(int n) {
+  const QString file = bench::TheFolder().file(n);
+  if (QFile::exists(file)) return file;
+  auto project = bench::BuildConceptualModel(n);
+  SaveAs save;
+  save.name = file;
+  K::InstallDialogService(&save);
+  project->SaveFile();
+  K::InstallDialogService(nullptr);
+  return file;
+}
+
+std::unique_ptr<K::TFMainKonzept> OpenAndPaint(const QString& file) {
+  auto w = std::make_unique<K::TFMainKonzept>();
+  w->resize(1280, 800);
+  w->Init(ChildInit{nullptr, nullptr, QString(), nullptr, file});
+  w->getTimer1()->stop();
+  w->getPanel()->getView()->viewport()->grab();
+  return w;
+}
+
+void Send(QGraphicsItem* item, QEvent::Type type, QPointF at) {
+  QGraphicsSceneMouseEvent e(type);
+  e.setPos(at);
+  e.setScenePos(item->mapToScene(at));
+  e.setButton(Qt::LeftButton);
+  e.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton));
+  item->scene()->sendEvent(item, &e);
+}
+
+void BM_OpenUntilPainted(benchmark::State& state) {
+  const QString file = ModelFile(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    auto w = OpenAndPaint(file);
+    state.PauseTiming();
+    w.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_OpenUntilPainted)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The release of a dragged box until the re-routed lines are painted.
+void BM_DragEndToRepaintedLines(benchmark::State& state) {
+  auto w = OpenAndPaint(ModelFile(static_cast<int>(state.range(0))));
+  K::TK_PEntity* pane = w->getPanel();
+  K::C_GUI_Entity* box = pane->boxOf(pane->getProject()->getEntityList()[7]);
+  QWidget* viewport = pane->getView()->viewport();
+  int step = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const qreal dy = (++step % 2) ? 30 : -30;
+    // A new press point each time: a press on the last one starts no drag.
+    const qreal y = 5 + step % 3;
+    Send(box, QEvent::GraphicsSceneMousePress, {5, y});
+    Send(box, QEvent::GraphicsSceneMouseMove, {5, y + dy});
+    state.ResumeTiming();
+    Send(box, QEvent::GraphicsSceneMouseRelease, {5, y + dy});
+    viewport->grab();
+  }
+}
+BENCHMARK(BM_DragEndToRepaintedLines)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Zoom to 90 % and back, each with measuring, the layout and a repaint.
+void BM_ZoomStep(benchmark::State& state) {
+  auto w = OpenAndPaint(ModelFile(2000));
+  QWidget* viewport = w->getPanel()->getView()->viewport();
+  for (auto _ : state) {
+    w->setZoom(90);
+    viewport->grab();
+    w->setZoom(100);
+    viewport->grab();
+  }
+}
+BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // No file of the user's own is read or written.
+  QTemporaryDir home;
+  qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+  qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,251 @@
+#include "conceptual/diagram/K_GUI_Relation.h"
+
+#include <QGraphicsSceneContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+
+#include "conceptual/diagram/K_GUI_Entity.h"
+#include "conceptual/diagram/K_GUI_TernaereRelation.h"
+#include "conceptual/diagram/K_PEntity.h"
+#include "conceptual/model/K_CAttrib.h"
+#include "conceptual/model/K_CRelation.h"
+#include "conceptual/model/K_Project.h"
+#include "frame/DiagramZoom.h"
+#include "frame/Messages.h"
+#include "frame/ui/DrawListPainter.h"
+#include "platform/Guard.h"
+#include "platform/ui/ChoiceDialogs.h"
+
+namespace K {
+
+C_GUI_RelationBase::C_GUI_RelationBase(CRelationBase* relation, TK_PEntity* pane) : Pane(pane), Relation(relation) {
+  Show.Zoom = pane->getZoom();
+  Relation->setView(this);
+  // A diamond may stand left of or above the diagram's corner.
+  setClampOnRelease(false);
+  setAcceptHoverEvents(false);
+  const TDiamondBox& box = Relation->getBox();
+  Shown = QPoint(ZoomScale(box.Left, Show.Zoom, 100), ZoomScale(box.Top, Show.Zoom, 100));
+  setPos(Shown);
+}
+
+C_GUI_RelationBase::~C_GUI_RelationBase() {
+  if (Relation) Relation->setView(nullptr);
+}
+
+QRectF C_GUI_RelationBase::boundingRect() const { return QRectF(0, 0, Size.Width, Size.Height); }
+
+void C_GUI_RelationBase::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+  if (DrawingStale) {
+    DrawingStale = false;
+    Drawing.clear();
+    if (Relation) zeichne2(*Relation, Pane->measurer(), Show, Size, 0, 0, Drawing);
+  }
+  painter->setClipRect(boundingRect());
+  PaintDrawList(*painter, Drawing);
+}
+
+void C_GUI_RelationBase::rebuildDrawing() {
+  DrawingStale = true;
+  update();
+}
+
+void C_GUI_RelationBase::CalcGrenzen() {
+  if (!Relation) {
+    ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Modul setGrenzen: _C_Relation is nil"));
+    return;
+  }
+  const TBoxSize size = setGrenzen(*Relation, Pane->measurer(), Show);
+  if (!(size == Size)) {
+    prepareGeometryChange();
+    Size = size;
+  }
+  Relation->getBox().Width = size.Width;
+  Relation->getBox().Height = size.Height;
+  rebuildDrawing();
+}
+
+void C_GUI_RelationBase::Neuzeichnen() {
+  CalcGrenzen();
+  Pane->requestLayout();
+}
+
+void C_GUI_RelationBase::setHint() {
+  if (!Relation) {
+    ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Modul setTopLeft: _C_Relation is nil"));
+    return;
+  }
+  QString hint = Relation->getName() + QStringLiteral(": ");
+  const CAttribliste& attribs = Relation->getAttribliste();
+  if (attribs.getAttribCount() == 0) {
+    hint += QStringLiteral("Keine Attribute definiert");
+  } else {
+    QStringList items;
+    for (std::int32_t i = 0; i < attribs.getAttribCount(); ++i) {
+      const CAttrib* a = attribs.getAttrib(i);
+      items << QStringLiteral("[") + a->getName() + QStringLiteral(": ") + a->getDataTypName() + QStringLiteral("]");
+    }
+    hint += items.join(QStringLiteral("  "));
+  }
+  setHintText(hint);
+  setHintsShown(true);
+}
+
+void C_GUI_RelationBase::Moved() {
+  if (!Relation) return;
+  const TDiamondBox& box = Relation->getBox();
+  Shown = QPoint(ZoomScale(box.Left, Show.Zoom, 100), ZoomScale(box.Top, Show.Zoom, 100));
+  setPos(Shown);
+  Pane->requestLayout();
+}
+
+void C_GUI_RelationBase::Freed() {
+  const CRelationBase* relation = Relation;
+  Relation = nullptr;
+  Pane->ItemFreed(relation, this);
+}
+
+void C_GUI_RelationBase::setFontStep(int step) {
+  Show.FontStep = step;
+  CalcGrenzen();
+}
+
+void C_GUI_RelationBase::setZoom(int percent) {
+  if (percent <= 0) return;
+  Shown = QPoint(ZoomScale(Shown.x(), percent, Show.Zoom), ZoomScale(Shown.y(), percent, Show.Zoom));
+  Show.Zoom = percent;
+  setPos(Shown);
+  setHintsShown(percent <= 70);
+  CalcGrenzen();
+}
+
+void C_GUI_RelationBase::setShown(QPoint topLeft) {
+  Shown = topLeft;
+  if (!Relation) return;
+  TDiamondBox& box = Relation->getBox();
+  box.Left = ZoomScale(topLeft.x(), 100, Show.Zoom);
+  box.Top = ZoomScale(topLeft.y(), 100, Show.Zoom);
+  Relation->setLeftValue(box.Left);
+  Relation->setTopValue(box.Top);
+}
+
+void C_GUI_RelationBase::dragStarted() { Pane->setMoving(true); }
+
+void C_GUI_RelationBase::dragMoved(QPoint topLeft) {
+  if (!Relation) {
+    Shown = topLeft;
+    ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Modul MouseMove: _C_Relation is nil"));
+    return;
+  }
+  Pane->getProject()->setModified(true);
+  setShown(topLeft);
+}
+
+void C_GUI_RelationBase::dragEnded(QPoint topLeft) {
+  setShown(topLeft);
+  rebuildDrawing();
+  Pane->setMoving(false);
+}
+
+void C_GUI_RelationBase::MnEigenschaftenClick() {
+  if (!Relation) return;
+  Relation->Edit();
+  if (!Relation) return;
+  CalcGrenzen();
+  Pane->requestLayout();
+}
+
+void C_GUI_RelationBase::SetColorPreset(int preset) {
+  if (!Relation) return;
+  TDiamondBox& box = Relation->getBox();
+  if (preset == 7) {
+    TColor chosen = box.BackColor;
+    if (!ChooseColor(nullptr, chosen)) return;
+    Pane->getProject()->setModified(true);
+    box.BackColor = chosen;
+  } else {
+    const TColorPreset& p = ColorPreset(preset);
+    Pane->getProject()->setModified(true);
+    box.BackColor = p.Back;
+    box.FontColor = p.Font;
+    box.LinieColor = clr::Black;
+    box.Color2 = 0;
+    box.Color3 = 0;
+  }
+  rebuildDrawing();
+}
+
+void C_GUI_RelationBase::DeleteRelation() {
+  if (!Relation) return;
+  if (!AskYesNo(QStringLiteral("Relation löschen"), QStringLiteral("Wollen Sie wirklich die Relation \"") +
+                                                         Relation->getName() + QStringLiteral("\" löschen?"))) {
+    return;
+  }
+  // Frees the relation, which frees this diamond through Freed.
+  CProject* project = Pane->getProject();
+  if (Relation->getTyp() == kTypTernaereRelation) {
+    project->DeleteTernaereRelation(static_cast<CTernaereRelation*>(Relation));
+  } else {
+    project->DeleteRelation(static_cast<CRelation*>(Relation));
+  }
+}
+
+QMenu* C_GUI_RelationBase::CreatePopupMenu() {
+  auto* menu = new QMenu;
+  menu->setObjectName(QStringLiteral("PopupMenu1"));
+  QPointer<C_GUI_RelationBase> self(this);
+  auto add = [self, menu](QMenu* into, const QString& caption, const std::function<void(C_GUI_RelationBase&)>& work) {
+    QAction* a = into->addAction(caption);
+    QObject::connect(a, &QAction::triggered, menu, [self, work] {
+      if (self) Guarded([&] { work(*self); });
+    });
+    return a;
+  };
+  add(menu, QStringLiteral("Eigenschaften"), [](C_GUI_RelationBase& d) { d.MnEigenschaftenClick(); });
+  menu->addSeparator();
+  QMenu* colours = menu->addMenu(QStringLiteral("Farben"));
+  for (int i = 0; i < ColorPresetCaptions().size(); ++i) {
+    add(colours, ColorPresetCaptions()[i], [i](C_GUI_RelationBase& d) { d.SetColorPreset(i + 1); });
+  }
+  menu->addSeparator();
+  add(menu, QStringLiteral("Relation löschen"), [](C_GUI_RelationBase& d) { d.DeleteRelation(); });
+  return menu;
+}
+
+void C_GUI_RelationBase::contextMenuEvent(QGraphicsSceneContextMenuEvent* event) {
+  event->accept();
+  QMenu* menu = CreatePopupMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->screenPos());
+}
+
+void C_GUI_RelationBase::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {
+  DiagramItem::mouseDoubleClickEvent(event);
+  Guarded([this] { MnEigenschaftenClick(); });
+}
+
+// ---- binary and ternary
+
+C_GUI_Relation::C_GUI_Relation(CRelation* relation, TK_PEntity* pane) : C_GUI_RelationBase(relation, pane) {}
+
+CRelation* C_GUI_Relation::getC_Relation() const { return static_cast<CRelation*>(getRelationBase()); }
+
+void C_GUI_Relation::setBackColor(TColor colour) {
+  if (CRelationBase* r = getRelationBase()) r->getBox().BackColor = colour;
+}
+
+void C_GUI_Relation::setFontColor(TColor colour) {
+  if (CRelationBase* r = getRelationBase()) r->getBox().FontColor = colour;
+}
+
+C_GUI_TernaereRelation::C_GUI_TernaereRelation(CTernaereRelation* relation, TK_PEntity* pane)
+    : C_GUI_RelationBase(relation, pane) {}
+
+CTernaereRelation* C_GUI_TernaereRelation::getC_TernaereRelation() const {
+  return static_cast<CTernaereRelation*>(getRelationBase());
+}
+
+}  // namespace K

@@ -1,0 +1,148 @@
+#pragma once
+// The working area of a conceptual model window: the object tree beside the diagram of entity
+// boxes and relation diamonds, with the relation lines beneath them. The pane owns the project,
+// keeps the tree and the diagram in step with the model (EntityInterface), carries out the insert
+// commands (PaneCommands), the close question, loading, zoom, show options, relation size steps
+// and the picture export.
+#include <QHash>
+#include <QIcon>
+#include <QSplitter>
+#include <memory>
+
+#include "conceptual/diagram/K_DiagramLayout.h"
+#include "conceptual/diagram/K_EntityBoxGeometry.h"
+#include "conceptual/model/K_EntityInterface.h"
+#include "conceptual/model/K_PaneCommands.h"
+
+class DiagramView;
+class QAction;
+class QMenu;
+class QStatusBar;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TextMeasurer;
+
+namespace K {
+
+class C_GUI_Entity;
+class C_GUI_RelationBase;
+class C_GUI_RelationLines;
+class CEntity;
+class CObject;
+class CProject;
+class CRelationBase;
+
+class TK_PEntity : public QSplitter, public EntityInterface, public PaneCommands {
+  Q_OBJECT
+ public:
+  explicit TK_PEntity(QWidget* parent = nullptr);
+  ~TK_PEntity() override;
+
+  CProject* getProject() const { return Project.get(); }
+  QTreeWidget* getTree() const { return Tree; }
+  DiagramView* getView() const { return View; }
+  const TextMeasurer& measurer() const { return *Measurer; }
+  // Tests measure with fixed metrics.
+  void setMeasurer(std::unique_ptr<TextMeasurer> measurer);
+  const TEntityShow& getShow() const { return Show; }
+  int getZoom() const { return Show.Zoom; }
+  bool linesDrawn() const { return LinesDrawn; }
+  // The symbols of the tree: 0 roots, 1 entities, 2 relations.
+  void setImages(const QList<QIcon>& images);
+  void setStatusBar(QStatusBar* bar) { StatusBar = bar; }
+
+  void NewProject();
+  // Reads the file into a fresh project; one that cannot be read leaves an empty project
+  // without a file name (the failure itself still raises).
+  bool LoadFromFile(const QString& fileName);
+  // The close question: yes saves, no discards, cancel or a save that did not happen refuses.
+  // The project stays as it is either way.
+  bool MayClose();
+  void ExportPicture();
+  void setShowOption(int showOption, int typeMode);
+  void setZoom(int percent);
+  void setAllRelationFont(int step);
+  void ShowProjectEinst();
+  void ShowDiagrammEinst();
+  void ShowTreeEinst();
+  void ApplyTreeFont();
+
+  // PaneCommands and the other insert commands.
+  void InsertEntity() override;
+  void InsertRelation();
+  void InsertTernaereRelation();
+  void InsertExample1();
+  void InsertExample2();
+  void InsertExample3();
+  void InsertEntityFromFile(const QString& fileName);
+
+  // EntityInterface
+  void Int_AddCObject(CObject* object) override;
+  void Int_RenameCObject(CObject* object, const QString& oldName, const QString& newName) override;
+  void Int_deleteCObject(CObject* object) override;
+  void RepaintDiagram() override;
+  void setMoving(bool moving) override;
+
+  // Lays the lines out afresh, updates those that changed, then shows what the layout found.
+  void Relayout();
+  // Every box and diamond measured again, then the lines laid out.
+  void Neuzeichnen();
+  // A box or diamond changed on its own: the lines are laid out again before the next frame.
+  void requestLayout();
+  QTimer* getLayoutTimer() const { return LayoutTimer; }
+
+  QTreeWidgetItem* findNode(std::int32_t kind, std::int32_t id) const;
+  QTreeWidgetItem* root(int index) const;
+  C_GUI_Entity* boxOf(const CEntity* entity) const { return Boxes.value(entity, nullptr); }
+  C_GUI_RelationBase* diamondOf(const CRelationBase* relation) const { return Diamonds.value(relation, nullptr); }
+  C_GUI_RelationLines* linesOf(std::int32_t kind, std::int32_t id) const;
+  // Where the layout finds boxes and diamonds: as shown.
+  TLayoutPositions shownPositions() const;
+
+  // Tree commands.
+  void TreeDblClick();
+  void MnNeuClick();
+  void TreePopupMenuPopup();
+  QMenu* getTreePopup() const { return TreePopup; }
+  QMenu* getDiagramPopup() const { return DiagramPopup; }
+
+  // A box or diamond whose object is gone.
+  void ItemFreed(const CEntity* entity, C_GUI_Entity* box);
+  void ItemFreed(const CRelationBase* relation, C_GUI_RelationBase* diamond);
+
+ private:
+  void CreatePopupMenus();
+  void ClearObjectNodes();
+  void DropItems();
+  void freshProject();
+  void applyDiagramSettings();
+  C_GUI_Entity* makeBox(CEntity* entity);
+  C_GUI_RelationBase* makeDiamond(CRelationBase* relation);
+  void SyncLines(const TDiagramLayout& layout);
+  void showNewMessages(const QList<TLayoutMessage>& found);
+  CEntity* newEntity(const QString& name);
+  void placeNew(CEntity* entity);
+  void showPopup(QMenu* menu, QPoint globalPos);
+
+  std::unique_ptr<CProject> Project;
+  std::unique_ptr<TextMeasurer> Measurer;
+  QTreeWidget* Tree;
+  DiagramView* View;
+  QTimer* LayoutTimer;
+  QList<QTreeWidgetItem*> Roots;
+  QList<QIcon> Images;
+  QHash<quint64, QTreeWidgetItem*> Nodes;
+  QHash<const CEntity*, C_GUI_Entity*> Boxes;
+  QHash<const CRelationBase*, C_GUI_RelationBase*> Diamonds;
+  QHash<quint64, C_GUI_RelationLines*> Lines;
+  QList<TLayoutMessage> Shown;
+  QMenu* TreePopup = nullptr;
+  QMenu* DiagramPopup = nullptr;
+  QStatusBar* StatusBar = nullptr;
+  TEntityShow Show;
+  bool LinesDrawn = true;
+  bool Loading = false;
+};
+
+}  // namespace K

@@ -1,0 +1,361 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGraphicsSceneMouseEvent>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QTreeWidget>
+#include <climits>
+
+#include "conceptual/conceptual_fixtures.h"
+#include "conceptual/diagram/K_GUI_Entity.h"
+#include "conceptual/diagram/K_GUI_RelationLines.h"
+#include "conceptual/diagram/K_GUI_TernaereRelation.h"
+#include "conceptual/diagram/K_PEntity.h"
+#include "conceptual/model/K_CAttrib.h"
+#include "conceptual/model/K_Project.h"
+#include "frame/ClipboardText.h"
+#include "frame/ui/DiagramView.h"
+#include "platform/RecordingMessageService.h"
+#include "platform/ui/ColorConv.h"
+#include "support/QStringPrinter.h"
+#include "support/ScopedDefDir.h"
+#include "support/TimerCheck.h"
+
+using K::CEntity;
+using K::TK_PEntity;
+
+namespace {
+
+class OtherObject : public K::CObject {
+ public:
+  OtherObject(std::int32_t typ, std::int32_t id) : CObject("OTHER", typ, id) {}
+  void Edit() override {}
+};
+
+// The dialogs of these tests: every one cancelled unless a test answers it.
+class Dialogs : public K::DialogService {
+ public:
+  Dialogs() { K::InstallDialogService(this); }
+  ~Dialogs() override { K::InstallDialogService(nullptr); }
+  std::function<bool(TColor&, std::int32_t&, std::int32_t&)> diagram;
+  bool EditDiagramm(TColor& c, std::int32_t& w, std::int32_t& h) override { return diagram && diagram(c, w, h); }
+};
+
+void Send(QGraphicsItem* item, QEvent::Type type, QPointF at) {
+  QGraphicsSceneMouseEvent e(type);
+  e.setPos(at);
+  e.setScenePos(item->mapToScene(at));
+  e.setButton(Qt::LeftButton);
+  e.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton));
+  item->scene()->sendEvent(item, &e);
+}
+
+class KPaneTest : public ::testing::Test {
+ protected:
+  KPaneTest() {
+    pane.NewProject();
+    pane.setMeasurer(std::make_unique<FixedTextMeasurer>());
+  }
+  K::CProject& project() { return *pane.getProject(); }
+  // An entity at a stored position, entered as the pane enters new ones.
+  CEntity* entity(const QString& name, int top = 100, int left = 100) {
+    auto e = std::make_unique<CEntity>(name, true, &project(), project().getCounter());
+    e->setTop(top);
+    e->setLeft(left);
+    CEntity* filed = project().AddEntity(std::move(e));
+    pane.Int_AddCObject(filed);
+    return filed;
+  }
+  K::CRelation* relation(const QString& name, CEntity* parent, CEntity* child, int top = 100, int left = 300) {
+    auto r = std::make_unique<K::CRelation>(&project(), true, name, project().getCounter());
+    r->setParentEntity_ID(parent->getObject_ID());
+    r->setChildEntity_ID(child->getObject_ID());
+    r->setTop(top);
+    r->setLeft(left);
+    return project().AddRelation(std::move(r));
+  }
+  const K::TRelationLines& lines(const K::CRelationBase* r) {
+    K::C_GUI_RelationLines* item = pane.linesOf(r->getTyp(), r->getObject_ID());
+    EXPECT_NE(item, nullptr);
+    static const K::TRelationLines none;
+    return item ? item->getLines() : none;
+  }
+
+  ScopedDefDir defDir;
+  RecordingMessageService messages;
+  Dialogs dialogs;
+  TK_PEntity pane;
+};
+
+}  // namespace
+
+TEST_F(KPaneTest, TreeNodesByKindAndNumberWithTernaryRelationsUnderBeziehungen) {
+  CEntity* a = entity("A");
+  CEntity* b = entity("B");
+  CEntity* c = entity("C");
+  K::CRelation* r = relation("A_B", a, b);
+  K::CTernaereRelation* t = ktest::AddTernary(project(), "A_B_C", a, b, c);
+  ASSERT_EQ(pane.root(0)->text(0), "Entities");
+  ASSERT_EQ(pane.root(1)->text(0), "Beziehungen");
+  EXPECT_EQ(pane.root(0)->childCount(), 3);
+  EXPECT_EQ(pane.root(1)->childCount(), 2);
+  EXPECT_EQ(pane.findNode(K::kTypTernaereRelation, t->getObject_ID())->parent(), pane.root(1));
+  EXPECT_EQ(pane.findNode(K::kTypTernaereRelation, t->getObject_ID())->data(0, Qt::UserRole + 1).toInt(), 2);
+  EXPECT_NE(pane.diamondOf(r), nullptr);
+  EXPECT_NE(dynamic_cast<K::C_GUI_TernaereRelation*>(pane.diamondOf(t)), nullptr);
+
+  // A relation that carries an entity's number never touches the entity's node.
+  auto twin = std::make_unique<K::CRelation>(&project(), true, "TWIN", project().getCounter());
+  twin->setObject_ID(a->getObject_ID());
+  K::CRelation* same = project().AddRelation(std::move(twin));
+  pane.Int_RenameCObject(same, "TWIN", "R2");
+  EXPECT_EQ(pane.findNode(K::kTypRelation, a->getObject_ID())->text(0), "R2");
+  project().DeleteRelation(same);
+  EXPECT_EQ(pane.findNode(K::kTypRelation, a->getObject_ID()), nullptr);
+  EXPECT_EQ(pane.findNode(K::kTypEntity, a->getObject_ID())->text(0), "A");
+  EXPECT_TRUE(messages.texts().isEmpty());
+
+  OtherObject bad(9, 77);
+  pane.Int_AddCObject(&bad);
+  pane.Int_RenameCObject(&bad, "a", "b");
+  pane.Int_deleteCObject(&bad);
+  EXPECT_EQ(messages.texts(), QStringList({"Falscher Index in Modul K_PEntity, Methode Int_AddCObject\r\nIndex: 9",
+                                           "Falscher Index in Modul K_PEntity, Methode Int_RenameCObject\r\nIndex: 9",
+                                           "Fehler in Modul K_PEntity, Methode Int_deleteCObject, CNode_Parent"}));
+}
+
+TEST_F(KPaneTest, InsertCommandsRefuseWithoutEnoughEntities) {
+  pane.InsertRelation();
+  entity("A");
+  entity("B");
+  pane.InsertTernaereRelation();
+  pane.InsertRelation();  // the chooser is cancelled: nothing happens
+  EXPECT_EQ(messages.texts(), QStringList({"Bitte erst mindestens ein Entity einfügen",
+                                           "Bitte erst mindestens drei Entities einfügen"}));
+  EXPECT_EQ(project().getRelationCount(), 0);
+}
+
+TEST_F(KPaneTest, MayCloseCancelAndAFailedSaveKeepTheWindow) {
+  CEntity* a = entity("A");
+  EXPECT_TRUE(project().isModified());
+  messages.answerYesNoCancel(kIdCancel);
+  EXPECT_FALSE(pane.MayClose());
+  // Yes, but the save dialog was cancelled: nothing saved, nothing lost.
+  messages.answerYesNoCancel(kIdYes);
+  EXPECT_FALSE(pane.MayClose());
+  EXPECT_EQ(project().getEntityList().first(), a);
+  EXPECT_TRUE(project().isModified());
+  messages.answerYesNoCancel(kIdNo);
+  EXPECT_TRUE(pane.MayClose());
+  EXPECT_EQ(project().getEntityCount(), 1);  // reset only when the window really closes
+  EXPECT_EQ(messages.entries().first().caption, "Projekt schließen");
+  EXPECT_EQ(messages.texts().first(), "Sollen die Änderungen gespeichert werden?\r\nDatei: ");
+}
+
+TEST_F(KPaneTest, DeletingAnEntityIsRefusedWhileABinaryOrTernaryRelationUsesIt) {
+  CEntity* a = entity("A");
+  CEntity* b = entity("B");
+  CEntity* c = entity("C");
+  CEntity* d = entity("D");
+  CEntity* free = entity("FREE");
+  relation("A_B", a, b);
+  ktest::AddTernary(project(), "B_C_D", b, c, d);
+  const QString refused = "Dieses Entity darf nicht gelöscht werden!\r\nEs hat noch Beziehungen";
+  for (CEntity* e : {a, c}) {
+    messages.clear();
+    messages.answerYesNo(true);
+    pane.boxOf(e)->DeleteEntity();
+    EXPECT_EQ(messages.texts(), QStringList({"Wollen Sie wirklich das Entity \"" + e->getName() + "\" löschen?", refused}));
+    EXPECT_NE(pane.boxOf(e), nullptr);
+  }
+  messages.clear();
+  messages.answerYesNo(false);
+  pane.boxOf(free)->DeleteEntity();
+  EXPECT_EQ(project().getEntityCount(), 5);
+  messages.answerYesNo(true);
+  const std::int32_t id = free->getObject_ID();
+  pane.boxOf(free)->DeleteEntity();
+  EXPECT_EQ(project().getEntityCount(), 4);
+  EXPECT_EQ(pane.findNode(K::kTypEntity, id), nullptr);
+  EXPECT_EQ(pane.root(0)->childCount(), 4);
+}
+
+TEST_F(KPaneTest, DeletingARelationDropsItsDiamondNodeAndLines) {
+  CEntity* a = entity("A");
+  CEntity* b = entity("B", 100, 600);
+  K::CRelation* r = relation("A_B", a, b);
+  pane.Relayout();
+  const std::int32_t id = r->getObject_ID();
+  ASSERT_FALSE(lines(r).Lines.Segments.isEmpty());
+  messages.answerYesNo(true);
+  pane.diamondOf(r)->DeleteRelation();
+  EXPECT_EQ(messages.texts(), QStringList{"Wollen Sie wirklich die Relation \"A_B\" löschen?"});
+  EXPECT_EQ(project().getRelationCount(), 0);
+  EXPECT_EQ(pane.findNode(K::kTypRelation, id), nullptr);
+  EXPECT_EQ(pane.linesOf(K::kTypRelation, id), nullptr);
+  EXPECT_TRUE(TimerSetTo(pane.getLayoutTimer(), 0, true, true));
+  ExpireTimer(pane.getLayoutTimer());
+  EXPECT_EQ(pane.linesOf(K::kTypRelation, id), nullptr);
+}
+
+TEST_F(KPaneTest, PictureExtentAndRefusals) {
+  messages.answerText("10");
+  pane.ExportPicture();
+  EXPECT_EQ(messages.texts(), QStringList({"Rand in Pixel", "Das Diagramm enthält keine Entities"}));
+
+  CEntity* e = entity("A", 50, 100);
+  e->setBoxSize(120, 80);
+  struct Case {
+    int left;
+    QSize size;
+  } cases[] = {{100, QSize(140, 100)}, {5, QSize(135, 100)}};
+  for (const Case& c : cases) {
+    e->setLeft(c.left);
+    e->setBoxSize(120, 80);
+    messages.clear();
+    messages.answerText("x");  // not a number: asked again
+    messages.answerText("10");
+    QGuiApplication::clipboard()->clear();
+    pane.ExportPicture();
+    const QImage image = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(image.size(), c.size) << c.left;
+    EXPECT_EQ(messages.texts(), QStringList({"Rand in Pixel", "Rand in Pixel", "Das Bild ist in der Zwischenablage"}));
+    if (c.left == 100) {
+      EXPECT_EQ(image.pixelColor(15, 10), ToQColor(e->getBox().LinieColor));  // the frame's top edge at 10,10
+      EXPECT_EQ(image.pixelColor(5, 5), ToQColor(project().getDiagrammColor()));
+    }
+  }
+
+  e->setBoxSize(INT_MAX, INT_MAX);
+  messages.clear();
+  messages.answerText("10");
+  QGuiApplication::clipboard()->setText("kept");
+  pane.ExportPicture();
+  EXPECT_EQ(messages.texts().last(), "Das Bild kann nicht erzeugt werden");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+}
+
+TEST_F(KPaneTest, ZoomKeepsStoredPositionsOfBoxesAndDiamonds) {
+  CEntity* a = entity("A", 101, 1749);
+  CEntity* b = entity("B", 400, 100);
+  K::CRelation* r = relation("A_B", a, b, 101, 1749);
+  K::C_GUI_Entity* box = pane.boxOf(a);
+  K::C_GUI_RelationBase* diamond = pane.diamondOf(r);
+  pane.setZoom(50);
+  EXPECT_EQ(box->pos().toPoint(), QPoint(874, 50));
+  EXPECT_EQ(diamond->pos().toPoint(), QPoint(874, 50));
+  EXPECT_FALSE(box->toolTip().isEmpty());  // hints at 70 % or less
+  pane.setZoom(100);
+  EXPECT_EQ(box->pos().toPoint(), QPoint(1748, 100));
+  EXPECT_EQ(diamond->pos().toPoint(), QPoint(1748, 100));
+  EXPECT_TRUE(box->toolTip().isEmpty());
+  EXPECT_EQ(std::make_pair(a->getBox().Top, a->getBox().Left), std::make_pair(101, 1749));
+  EXPECT_EQ(std::make_pair(r->getTop(), r->getLeft()), std::make_pair(101, 1749));
+}
+
+TEST_F(KPaneTest, DraggingKeepsTheLinesUntilTheReleaseAndDiamondsMayGoNegative) {
+  CEntity* a = entity("A", 100, 100);
+  CEntity* b = entity("B", 100, 600);
+  K::CRelation* r = relation("A_B", a, b, 100, 350);
+  pane.Relayout();
+  project().setModified(false);
+  const K::TRelationLines before = lines(r);
+  K::C_GUI_Entity* box = pane.boxOf(a);
+
+  Send(box, QEvent::GraphicsSceneMousePress, {10, 10});
+  EXPECT_FALSE(pane.linesDrawn());
+  Send(box, QEvent::GraphicsSceneMouseMove, {10, 210});
+  EXPECT_EQ(a->getTop(), 300);
+  EXPECT_TRUE(project().isModified());
+  pane.Relayout();  // no layout while dragging
+  EXPECT_EQ(lines(r).Lines.Segments, before.Lines.Segments);
+  Send(box, QEvent::GraphicsSceneMouseRelease, {10, 210});
+  EXPECT_TRUE(pane.linesDrawn());
+  EXPECT_NE(lines(r).Lines.Segments, before.Lines.Segments);
+
+  K::C_GUI_RelationBase* diamond = pane.diamondOf(r);
+  Send(diamond, QEvent::GraphicsSceneMousePress, {5, 5});
+  Send(diamond, QEvent::GraphicsSceneMouseMove, {5, -200});
+  Send(diamond, QEvent::GraphicsSceneMouseRelease, {5, -200});
+  EXPECT_EQ(r->getTop(), -105);
+  EXPECT_EQ(diamond->pos().toPoint().y(), -105);
+}
+
+TEST_F(KPaneTest, AShowOptionChangeReroutesTheLines) {
+  CEntity* a = entity("A", 100, 100);
+  CEntity* b = entity("B", 400, 100);
+  for (CEntity* e : {a, b}) {
+    for (const char* n : {"ID", "NAME", "ORT"}) {
+      e->getAttribliste().addAttrib(
+          std::make_unique<K::CAttrib>(project().getDataBase_TypListe(), n, project().getCounter()));
+    }
+  }
+  K::CRelation* r = relation("A_B", a, b, 300, 100);
+  pane.Neuzeichnen();
+  const K::TRelationLines before = lines(r);
+  pane.setShowOption(4, 3);
+  EXPECT_NE(lines(r).Lines.Segments, before.Lines.Segments);
+}
+
+TEST_F(KPaneTest, TheSceneCoversTheDiagramSizeAndEveryBox) {
+  CEntity* far = entity("FAR", 6000, 7000);
+  pane.Relayout();
+  const QRectF rect = pane.getView()->sceneRect();
+  EXPECT_GE(rect.right(), 7000 + far->getWidth());
+  EXPECT_GE(rect.bottom(), 6000 + far->getHeight());
+  dialogs.diagram = [](TColor&, std::int32_t& w, std::int32_t& h) {
+    w = 9000;
+    h = 8000;
+    return true;
+  };
+  pane.ShowDiagrammEinst();
+  EXPECT_EQ(pane.getView()->sceneRect().size(), QSizeF(9000, 8000));
+}
+
+TEST_F(KPaneTest, ALayoutMessageIsShownOnceAfterTheLayout) {
+  CEntity* a = entity("A");
+  CEntity* b = entity("B", 100, 600);
+  K::CRelation* r = relation("A_B", a, b);
+  const std::int32_t childId = b->getObject_ID();
+  r->setChildEntity_ID(9999);
+  const QString missing = "Fehler in Modul CModell, Methode getCEntity_Object_ID, result = nil";
+  pane.Relayout();
+  pane.Relayout();
+  EXPECT_EQ(messages.texts(), QStringList{missing});
+  EXPECT_TRUE(lines(r).Lines.Segments.isEmpty());
+  r->setChildEntity_ID(childId);
+  pane.Relayout();
+  r->setChildEntity_ID(9999);
+  pane.Relayout();
+  EXPECT_EQ(messages.texts(), QStringList({missing, missing}));
+}
+
+TEST_F(KPaneTest, UnchangedLinesAreNotTakenAgain) {
+  CEntity* a = entity("A");
+  CEntity* b = entity("B", 100, 600);
+  K::CRelation* r = relation("A_B", a, b);
+  pane.Relayout();
+  K::C_GUI_RelationLines* item = pane.linesOf(K::kTypRelation, r->getObject_ID());
+  EXPECT_FALSE(item->Refresh(lines(r), true));
+  K::TRelationLines moved = lines(r);
+  moved.Lines.Segments.first().x1 += 1;
+  EXPECT_TRUE(item->Refresh(moved, true));
+}
+
+TEST_F(KPaneTest, PastedEntitiesGetNewNumbersAndKopieNames) {
+  CEntity* a = entity("A", 70, 80);
+  a->getAttribliste().addAttrib(std::make_unique<K::CAttrib>(project().getDataBase_TypListe(), "ID", project().getCounter()));
+  pane.boxOf(a)->CopyToClipboard();
+  const QStringList clip = ClipboardLines(QGuiApplication::clipboard()->text());
+  ASSERT_EQ(clip.size(), 4);
+  EXPECT_EQ(clip.mid(0, 3), QStringList({"JVK_Quandrel", "PasteFromClipboard", "Konzeptionelles Modell"}));
+  pane.InsertEntityFromFile(clip[3]);
+  ASSERT_EQ(project().getEntityCount(), 2);
+  CEntity* pasted = project().getEntityList()[1];
+  EXPECT_EQ(pasted->getName(), "A_Kopie");
+  EXPECT_NE(pasted->getObject_ID(), a->getObject_ID());
+  EXPECT_NE(pasted->getAttrib(0)->getObject_ID(), a->getAttrib(0)->getObject_ID());
+  EXPECT_EQ(pane.boxOf(pasted)->pos().toPoint(), QPoint(80, 70));
+  EXPECT_EQ(messages.texts(), QStringList{"Es gibt schon ein Entity mit diesem Namen"});
+}
