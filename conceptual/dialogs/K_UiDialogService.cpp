@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "conceptual/dialogs/TFK_CEntityEinst.h"
 #include "conceptual/dialogs/TFK_DBS_Menue.h"
 #include "conceptual/dialogs/TFK_ModellEinst.h"
 #include "conceptual/dialogs/TFK_NewRelation.h"
@@ -13,6 +14,14 @@
 namespace K {
 
 QWidget* UiDialogService::parentWidget() { return QApplication::activeWindow(); }
+
+std::unique_ptr<CEntity> UiDialogService::EditEntity(CProject& project, CEntity& entity, const EntityList* entities,
+                                                     CCounter& counter) {
+  TFK_CEntityEinst dialog(parentWidget());
+  dialog.Execute(project, entity, entities, counter);
+  if (!dialog.getAccepted()) return {};
+  return dialog.takeResult();
+}
 
 bool UiDialogService::EditProject(CProject& project) {
   TFK_ProjectEinst dialog(parentWidget());

@@ -9,6 +9,8 @@ namespace K {
 
 class UiDialogService : public DialogService {
  public:
+  std::unique_ptr<CEntity> EditEntity(CProject& project, CEntity& entity, const EntityList* entities,
+                                      CCounter& counter) override;
   bool EditProject(CProject& project) override;
   bool ShowModell(CProject& project, CModell& model) override;
   bool EditList(ListDialog list, CProject& project, const QString& title) override;

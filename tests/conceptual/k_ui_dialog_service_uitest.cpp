@@ -10,6 +10,7 @@
 #include "conceptual/conceptual_fixtures.h"
 #include "conceptual/dialogs/K_UiDialogService.h"
 #include "platform/RecordingMessageService.h"
+#include "platform/ui/SpinEdit.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedDefDir.h"
 
@@ -65,6 +66,38 @@ TEST_F(KUiDialogs, TheProjectDialogOpensFromTheProject) {
   EXPECT_TRUE(project.ShowProjectEinst());
   EXPECT_EQ(project.getProjektName(), "Lager");
   EXPECT_TRUE(project.isModified());
+}
+
+TEST_F(KUiDialogs, TheEntityDialogOpensFromTheEntity) {
+  K::CEntity* e = ktest::AddEntity(project, "KUNDE", {"*KUNDENNR:INTEGER"});
+  e->setTop(120);
+  e->setLeft(40);
+  const std::int32_t attribId = e->getAttrib(0)->getObject_ID();
+  project.setModified(false);
+  AnswerNextModal("BnEsc", &seen, [](QWidget* w) { w->findChild<QLineEdit*>("EName")->setText("NEU"); });
+  e->Edit();
+  EXPECT_EQ(seen.objectName, "FK_CEntityEinst");
+  EXPECT_EQ(seen.title, "Einstellungen eines Entities:  KUNDE");
+  EXPECT_EQ(e->getName(), "KUNDE");
+  EXPECT_EQ(e->getAttrib(0)->getObject_ID(), attribId);
+  EXPECT_FALSE(project.isModified());
+  EXPECT_TRUE(pane.calls.isEmpty());
+
+  AnswerNextModal("BnOk", &seen, [](QWidget* w) {
+    w->findChild<QLineEdit*>("EName")->setText("KUNDIN");
+    w->findChild<SpinEdit*>("spedTop")->setValue(250);
+  });
+  e->Edit();
+  EXPECT_EQ(e->getName(), "KUNDIN");
+  EXPECT_EQ(pane.calls, QStringList({"rename 1 KUNDIN"}));
+  EXPECT_TRUE(project.isModified());
+  // The box keeps the new position after the copy went into the entity.
+  EXPECT_EQ(e->getTop(), 250);
+  EXPECT_EQ(e->getStoredTop(), 250);
+  EXPECT_EQ(e->getLeft(), 40);
+  ASSERT_EQ(e->getAttribCount(), 1);
+  EXPECT_EQ(e->getAttrib(0)->getName(), "KUNDENNR");
+  EXPECT_NE(e->getAttrib(0)->getObject_ID(), attribId);
 }
 
 TEST_F(KUiDialogs, TheModelDialogOpensAndOnlyShows) {
