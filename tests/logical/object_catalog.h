@@ -9,11 +9,20 @@
 #include "frame/Records.h"
 #include "support/ByteBuilder.h"
 
+// The catalogue's ways of numbering columns.
+struct CatalogNumbering {
+  bool identity = false;
+  bool autoIncrement = false;
+  bool numericAutoNumber = false;
+};
+
 inline std::unique_ptr<L::CDataBase_TypListe> MakeCatalog(const std::vector<TDataTyp>& types,
                                                          std::int32_t sequenz = 0,
-                                                         std::initializer_list<const char*> reserved = {}) {
+                                                         std::initializer_list<const char*> reserved = {},
+                                                         CatalogNumbering numbering = {}) {
   ByteBuilder b;
-  b.i32(5).str("Test-DBF").str("").b(false).i32(sequenz).b(false).b(false).b(false).b(false);
+  b.i32(5).str("Test-DBF").str("").b(false).i32(sequenz).b(false);
+  b.b(numbering.identity).b(numbering.autoIncrement).b(numbering.numericAutoNumber);
   b.i32(31).i32(0).i32(0).i32(static_cast<std::int32_t>(types.size()));
   for (const TDataTyp& t : types) b.str(t.Name).i32(t.Typ);
   b.str("'").str("").str("").str("/*").str("*/").str("").str(";").str(";").b(false);
