@@ -35,6 +35,18 @@ QString ModelFile(int n) {
   const QString file = bench::TheFolder().file(n);
   if (QFile::exists(file)) return file;
   auto project = bench::BuildConceptualModel(n);
+  // Each diamond beside the entity its relation starts from, as a user would place it.
+  const K::EntityList& entities = project->getEntityList();
+  for (std::int32_t i = 0; i < project->getRelationCount(); ++i) {
+    const K::CEntity* e = entities[i % entities.size()];
+    project->getCRelation(i)->setTop(e->getTop() + 10);
+    project->getCRelation(i)->setLeft(e->getLeft() + 130);
+  }
+  for (std::int32_t i = 0; i < project->getTernaereRelationCount(); ++i) {
+    const K::CEntity* e = entities[(i * 10 + 1) % entities.size()];
+    project->getCTernaereRelation(i)->setTop(e->getTop() + 20);
+    project->getCTernaereRelation(i)->setLeft(e->getLeft() + 160);
+  }
   SaveAs save;
   save.name = file;
   K::InstallDialogService(&save);
@@ -72,12 +84,14 @@ void BM_OpenUntilPainted(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenUntilPainted)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The release of a dragged box until the re-routed lines are painted.
+// The release of a dragged box until the re-routed lines are painted: the layout, then the
+// window's repaint of what changed, as the event loop does it.
 void BM_DragEndToRepaintedLines(benchmark::State& state) {
   auto w = OpenAndPaint(ModelFile(static_cast<int>(state.range(0))));
+  w->show();
+  QCoreApplication::processEvents();
   K::TK_PEntity* pane = w->getPanel();
   K::C_GUI_Entity* box = pane->boxOf(pane->getProject()->getEntityList()[7]);
-  QWidget* viewport = pane->getView()->viewport();
   int step = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -86,9 +100,10 @@ void BM_DragEndToRepaintedLines(benchmark::State& state) {
     const qreal y = 5 + step % 3;
     Send(box, QEvent::GraphicsSceneMousePress, {5, y});
     Send(box, QEvent::GraphicsSceneMouseMove, {5, y + dy});
+    QCoreApplication::processEvents();
     state.ResumeTiming();
     Send(box, QEvent::GraphicsSceneMouseRelease, {5, y + dy});
-    viewport->grab();
+    QCoreApplication::processEvents();
   }
 }
 BENCHMARK(BM_DragEndToRepaintedLines)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();

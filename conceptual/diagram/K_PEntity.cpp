@@ -356,7 +356,8 @@ C_GUI_Entity* TK_PEntity::makeBox(CEntity* entity) {
   Boxes.insert(entity, box);
   View->diagramScene()->addItem(box);
   if (entity->getBox().Zoom != Show.Zoom) box->setZoom(Show.Zoom);
-  box->setShowOption(Show.ShowOption, Show.TypeMode);
+  // A file being read measures every box once it is read, with its own fonts.
+  if (!Loading) box->setShowOption(Show.ShowOption, Show.TypeMode);
   box->setTopLeft();
   return box;
 }
@@ -371,7 +372,7 @@ C_GUI_RelationBase* TK_PEntity::makeDiamond(CRelationBase* relation) {
   }
   Diamonds.insert(relation, d);
   View->diagramScene()->addItem(d);
-  d->CalcGrenzen();
+  if (!Loading) d->CalcGrenzen();
   d->setHint();
   return d;
 }

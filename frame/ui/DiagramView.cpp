@@ -27,9 +27,9 @@ void DiagramView::setDiagramSize(int width, int height) {
 
 void DiagramView::updateSceneRect() {
   qreal right = width_, bottom = height_;
-  for (QGraphicsItem* item : scene_->items()) {
-    if (item->parentItem()) continue;
-    const QRectF r = item->sceneBoundingRect();
+  // Not items(): that sorts every item by its stacking order first.
+  const QRectF r = scene_->itemsBoundingRect();
+  if (!r.isNull()) {
     right = std::max(right, r.right());
     bottom = std::max(bottom, r.bottom());
   }

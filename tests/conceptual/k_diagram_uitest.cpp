@@ -359,3 +359,22 @@ TEST_F(KPaneTest, PastedEntitiesGetNewNumbersAndKopieNames) {
   EXPECT_EQ(pane.boxOf(pasted)->pos().toPoint(), QPoint(80, 70));
   EXPECT_EQ(messages.texts(), QStringList{"Es gibt schon ein Entity mit diesem Namen"});
 }
+
+TEST_F(KPaneTest, ExamplesEnterTheirEntitiesWithoutADialog) {
+  struct Case {
+    void (TK_PEntity::*insert)();
+    int count;
+  } cases[] = {{&TK_PEntity::InsertExample1, 2}, {&TK_PEntity::InsertExample2, 3}, {&TK_PEntity::InsertExample3, 3}};
+  int total = 0;
+  for (const Case& c : cases) {
+    (pane.*c.insert)();
+    total += c.count;
+    EXPECT_EQ(project().getEntityCount(), total);
+    EXPECT_EQ(pane.root(0)->childCount(), total);
+  }
+  CEntity* kind = project().getEntityList().last();
+  EXPECT_EQ(kind->getKurzName(), "kind");
+  EXPECT_TRUE(kind->isWeakEntity());
+  EXPECT_EQ(pane.boxOf(kind)->toolTip(), kind->getName() + " (ist Weak-Entity)");
+  EXPECT_TRUE(messages.texts().isEmpty());
+}
