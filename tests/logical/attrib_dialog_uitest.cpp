@@ -210,6 +210,15 @@ TEST_F(AttribDialog, ComputedColumnsTakeAResultTypeWithItsOwnStringLimit) {
   EXPECT_TRUE(edit("EFormel")->isEnabled());
 }
 
+TEST_F(AttribDialog, ANameSelectionRunsTheTypeReactionEvenWhenTheTypeStays) {
+  openNew();
+  choose("VARCHAR");
+  spin("sped_Gesamt_kommastellen")->setValue(80);
+  edit("EName")->setText("name");
+  EXPECT_EQ(types()->currentText(), QStringLiteral("VARCHAR"));
+  EXPECT_EQ(spin("sped_Gesamt_kommastellen")->Value(), 50);
+}
+
 TEST_F(AttribDialog, DefaultsAreReadByTheTypeCode) {
   enum Slot { Int, Float, Numeric, Str, Kept, Refused, BadCode };
   const struct {
