@@ -337,7 +337,15 @@ dbk::Model FurtherModel() {
 }
 
 TEST_F(DbkFileTest, NewestFileResavesByteIdentical) {
-  const QByteArray golden = dbk::File(6, NewProjectRecord(15), ShopModel(), {FurtherModel()}).bytes();
+  dbk::Project record = NewProjectRecord(15);
+  // Reserved cells hold what some other writer put there.
+  record.reservedText = "frei";
+  record.reserved35 = 4;
+  record.reserved36 = 5;
+  record.reserved44 = 6;
+  record.reserved45 = 7;
+  record.reserved38 = 8;
+  const QByteArray golden = dbk::File(6, record, ShopModel(), {FurtherModel()}).bytes();
   project.OpenFile(put("shop.dbk", golden));
   ASSERT_EQ(project.getEntityCount(), 3);
   EXPECT_EQ(project.getFurtherModelCount(), 1);
