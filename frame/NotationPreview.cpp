@@ -47,3 +47,22 @@ PreviewDrawing NotationPreview(std::int32_t notation, int w, int h, int textHeig
   d << Line(w - 20, mid, w, mid + 20) << Line(w - 20, mid, w, mid - 20);
   return d;
 }
+
+PreviewDrawing CardinalityPreview(int parentItem, int childItem, int w, int h) {
+  PreviewDrawing d;
+  if (parentItem <= 0 || childItem <= 0) return d;
+  using Pen = PreviewSegment::Pen;
+  const int mid = h / 2;
+  const bool childOptional = childItem == 1 || childItem == 3;
+  Pen last;
+  if (parentItem == 1 && childOptional) {
+    last = Pen::Dash;
+    d << Line(0, mid, w, mid, last);
+  } else {
+    d << Line(w / 2, mid, w, mid, parentItem == 1 ? Pen::Dash : Pen::Solid);
+    last = childOptional ? Pen::Dash : Pen::Solid;
+    d << Line(0, mid, w / 2, mid, last);
+  }
+  if (childItem > 2) d << Line(w - 20, mid, w, mid + 20, last) << Line(w - 20, mid, w, mid - 20, last);
+  return d;
+}

@@ -9,3 +9,10 @@
 // Notation 1 crow's foot (dashed towards the parent), 2 Chen, 3 Martin; any other: none but
 // the crow's foot on a plain line.
 PreviewDrawing NotationPreview(std::int32_t notation, int width, int height, int textHeight);
+
+// The preview of a relation's cardinalities in a box of width W and height H, from the items of
+// the parent combo (1 "C", 2 "Exakt") and the child combo (1 "C", 2 "Exakt", 3 "CM", 4 "M"):
+// the parent's half on the right, the child's on the left, dashed where optional, and the
+// crow's foot at the right end for a "many" child in the pen of the line drawn last. Nothing
+// while either side is 0 ("keine Auswahl").
+PreviewDrawing CardinalityPreview(int parentItem, int childItem, int width, int height);

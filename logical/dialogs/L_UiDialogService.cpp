@@ -9,6 +9,7 @@
 #include "logical/dialogs/TFL_ModellEinst.h"
 #include "logical/dialogs/TFL_NewRelation.h"
 #include "logical/dialogs/TFL_ProjectEinst.h"
+#include "logical/dialogs/TFL_RelationEinst.h"
 #include "logical/dialogs/TFL_SequenzenEinst.h"
 #include "logical/model/L_Project.h"
 #include "logical/script/TFL_CreateDB.h"
@@ -65,6 +66,15 @@ bool UiDialogService::ChooseNewRelation(CProject& project, std::int32_t& parentI
 bool UiDialogService::EditProject(CProject& project) {
   TFL_ProjectEinst dialog(parentWidget());
   dialog.Execute(project);
+  return dialog.getAccepted();
+}
+
+bool UiDialogService::EditRelation(CProject& project, CRelation& relation, CEntity* parent, CEntity* child,
+                                   CCounter& counter, bool isNew) {
+  // Without both tables there is nothing to link.
+  if (!parent || !child) return false;
+  TFL_RelationEinst dialog(parentWidget());
+  dialog.Execute(project, relation, *parent, *child, counter, isNew);
   return dialog.getAccepted();
 }
 

@@ -20,6 +20,8 @@ class UiDialogService : public DialogService {
   bool EditSQLOrders(CProject& project) override;
   bool ChooseNewRelation(CProject& project, std::int32_t& parentIndex, std::int32_t& childIndex) override;
   bool EditProject(CProject& project) override;
+  bool EditRelation(CProject& project, CRelation& relation, CEntity* parent, CEntity* child, CCounter& counter,
+                    bool isNew) override;
   bool EditDomain(const CDataBase_TypListe& catalogue, CDomain& domain, CProject& project) override;
   void ShowModell(CModell& model) override;
   void EditList(ListDialog kind, CProject& project, const QString& title) override;

@@ -4,6 +4,7 @@
 #include "frame/ModelFileValues.h"
 #include "frame/Records.h"
 #include "logical/model/L_DialogService.h"
+#include "logical/model/L_EntityInterface.h"
 #include "logical/model/L_Project.h"
 #include "platform/Codec.h"
 #include "platform/IOError.h"
@@ -18,7 +19,16 @@ void CRelation::Edit() {
   if (!dialogs || !Project) return;
   CEntity* parent = Project->getCEntity_Object_ID(ParentEntity_ID);
   CEntity* child = Project->getCEntity_Object_ID(ChildEntity_ID);
-  if (dialogs->EditRelation(*Project, *this, parent, child, *Counter, false)) Project->setModified(true);
+  // A relation with a missing end has nothing to edit; the lookup has reported it.
+  if (!parent || !child) return;
+  const QString oldName = getName();
+  if (!dialogs->EditRelation(*Project, *this, parent, child, *Counter, false)) return;
+  Project->setModified(true);
+  if (getName() != oldName) {
+    if (EntityInterface* p = Project->getPEntity()) p->Int_RenameCObject(this, oldName, getName());
+  }
+  // The child's columns may have changed.
+  if (EntityBoxView* view = child->getView()) view->Neuzeichnen();
 }
 
 void CRelation::add_Attrib_ID(std::int32_t parentAttribId, std::int32_t childAttribId) {

@@ -200,13 +200,10 @@ void CModell::DeleteCObject(CObject* object, bool withTreeNode) {
       return;
     case kTypRelation: {
       auto* relation = static_cast<CRelation*>(object);
-      const bool weak = relation->getWeakRelation();
       const std::int32_t childId = relation->getChildEntity_ID();
       DeleteRelation(relation, withTreeNode);
-      // The relation may be gone now; only what was noted before is used.
-      if (weak) {
-        if (CEntity* child = findCEntity_Object_ID(childId)) child->setWeakByRelation(false);
-      }
+      // The relation is gone now; only what was noted before is used.
+      if (CEntity* child = findCEntity_Object_ID(childId)) UpdateWeakByRelation(child);
       return;
     }
     case kTypGenerator:
@@ -276,6 +273,17 @@ void CModell::DeleteRelation(CRelation* relation, bool withTreeNode) {
       if (EntityInterface* p = pane()) p->RepaintDiagram();
     }
   }
+}
+
+bool CModell::HasWeakRelationTo(std::int32_t childId, const CRelation* except) const {
+  for (const CRelation* r : Relations) {
+    if (r != except && r->getWeakRelation() && r->getChildEntity_ID() == childId) return true;
+  }
+  return false;
+}
+
+void CModell::UpdateWeakByRelation(CEntity* child) const {
+  child->setWeakByRelation(HasWeakRelationTo(child->getObject_ID()));
 }
 
 // ---- freeing

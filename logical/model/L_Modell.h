@@ -103,6 +103,11 @@ class CModell {
   void DeleteCObject(CObject* object, bool withTreeNode);
   void DeleteEntity(CEntity* table, bool withTreeNode);
   void DeleteRelation(CRelation* relation, bool withTreeNode);
+  // Whether a weak relation other than except has the table of that number as child.
+  bool HasWeakRelationTo(std::int32_t childId, const CRelation* except = nullptr) const;
+  // The child is weak through a relation exactly when some weak relation of the model has it as
+  // child.
+  void UpdateWeakByRelation(CEntity* child) const;
 
   void setModified();
   void LoadDefFile(const QString& fileName, QString& dbsName);

@@ -34,3 +34,28 @@ TEST(NotationPreview, EachNotationAt204By75) {
   };
   for (const auto& k : cases) EXPECT_EQ(NotationPreview(k.notation, 204, 75, 13), k.expected) << k.notation;
 }
+
+TEST(CardinalityPreview, HalvesAndFootFollowTheTwoItemsAt204By75) {
+  using P = PreviewSegment::Pen;
+  const P D = P::Dash, S = P::Solid;
+  auto foot = [](P pen) { return PreviewDrawing{L(184, 37, 204, 57, pen), L(184, 37, 204, 17, pen)}; };
+  const PreviewSegment whole = L(0, 37, 204, 37, D);
+  const struct {
+    int parent, child;
+    PreviewDrawing expected;
+  } cases[] = {
+      {0, 3, {}},
+      {1, 0, {}},
+      {1, 1, {whole}},
+      {1, 3, PreviewDrawing{whole} + foot(D)},
+      {1, 2, {L(102, 37, 204, 37, D), L(0, 37, 102, 37, S)}},
+      {1, 4, PreviewDrawing{L(102, 37, 204, 37, D), L(0, 37, 102, 37, S)} + foot(S)},
+      {2, 1, {L(102, 37, 204, 37, S), L(0, 37, 102, 37, D)}},
+      // The foot takes the pen of the child's half, drawn last.
+      {2, 3, PreviewDrawing{L(102, 37, 204, 37, S), L(0, 37, 102, 37, D)} + foot(D)},
+      {2, 4, PreviewDrawing{L(102, 37, 204, 37, S), L(0, 37, 102, 37, S)} + foot(S)},
+  };
+  for (const auto& k : cases) {
+    EXPECT_EQ(CardinalityPreview(k.parent, k.child, 204, 75), k.expected) << k.parent << "/" << k.child;
+  }
+}

@@ -235,15 +235,33 @@ TEST_F(ModelTest, RedrawFollowsOnlyAChangeOfTheChild) {
   }
 }
 
-TEST_F(ModelTest, DeletingAWeakRelationClearsTheChildsWeakFlag) {
-  for (const bool weak : {true, false}) {
+TEST_F(ModelTest, DeletingARelationRecomputesTheChildsWeakFlagFromTheWeakRelationsLeft) {
+  const struct {
+    const char* what;
+    bool deletedWeak;
+    bool otherWeak;  // a second relation to the same child that stays
+    bool flagAfter;
+  } cases[] = {
+      {"last weak relation", true, false, false},
+      {"another weak relation stays", true, true, true},
+      {"plain relation beside a weak one", false, true, true},
+      {"plain relation, no weak one: a stale flag goes", false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     CEntity* parent = addTable("P");
     CEntity* child = addTable("C");
+    CEntity* unrelated = addTable("U");
     child->setWeakByRelation(true);
+    unrelated->setWeakByRelation(true);
     CRelation* r = addRelation(parent, child);
-    r->setWeakRelation(weak);
+    r->setWeakRelation(c.deletedWeak);
+    addRelation(parent, child)->setWeakRelation(c.otherWeak);
+    // A weak relation to another table never counts for this child.
+    addRelation(parent, unrelated)->setWeakRelation(true);
     model.DeleteCObject(r, false);
-    EXPECT_EQ(child->isWeakByRelation(), !weak);
+    EXPECT_EQ(child->isWeakByRelation(), c.flagAfter);
+    EXPECT_TRUE(unrelated->isWeakByRelation());
   }
 }
 

@@ -1,0 +1,252 @@
+#include "logical/model/L_RelationLinks.h"
+
+#include "catalog/L_DataBase_TypListe.h"
+#include "frame/Messages.h"
+#include "frame/Records.h"
+#include "logical/model/L_CAttrib.h"
+#include "logical/model/L_CEntity.h"
+#include "logical/model/L_CRelation.h"
+#include "logical/model/L_Project.h"
+#include "platform/Codec.h"
+
+namespace L {
+
+namespace {
+
+const QString kHinweis = QStringLiteral("Hinweis");
+const QString kFehler = QStringLiteral("Fehler");
+
+QString LengthText(const CAttrib& a) {
+  return QStringLiteral("    Länge: (") + QString::number(a.getDatentypLen1()) + QStringLiteral(" , ") +
+         QString::number(a.getDatentypLen2()) + QStringLiteral(" )");
+}
+
+}  // namespace
+
+RelationLinks::RelationLinks(CProject& project, const CRelation& relation, const CEntity& parent,
+                             const CEntity& child, CCounter& counter)
+    : Project(project),
+      Catalogue(project.getDataBase_TypListe()),
+      Counter(counter),
+      RelationId(relation.getObject_ID()),
+      ParentName(parent.getName()),
+      ChildName(child.getName()),
+      PKTransfer(relation.getPKTransfer()) {
+  ParentCopy = std::make_unique<CEntity>(QStringLiteral("clone"), false, &project, &counter, Catalogue);
+  ParentCopy->Assign(parent);
+  ChildCopy = std::make_unique<CEntity>(QStringLiteral("clone"), false, &project, &counter, Catalogue);
+  ChildCopy->Assign(child);
+  const std::int32_t count = relation.getAttrib_ID_Count();
+  Pairs.reserve(count);
+  for (std::int32_t i = 0; i < count; ++i) Pairs.push_back({relation.getParent_Attrib_ID(i), relation.getChild_Attrib_ID(i)});
+  ResetMarks();
+}
+
+RelationLinks::~RelationLinks() = default;
+
+void RelationLinks::ResetMarks() {
+  Links.clear();
+  ParentNr.assign(ParentCopy->getAttribCount(), 0);
+  const std::int32_t n = ChildCopy->getAttribCount();
+  ChildNr.assign(n, 0);
+  ChildNew.assign(n, false);
+  ChildFK.assign(n, false);
+  for (std::int32_t i = 0; i < n; ++i) ChildFK[i] = ChildCopy->getAttrib(i)->getForeignKey();
+}
+
+void RelationLinks::LinkPairs() {
+  auto position = [](const CEntity& table, std::int32_t id) {
+    for (std::int32_t i = 0; i < table.getAttribCount(); ++i) {
+      if (table.getAttrib(i)->getObject_ID() == id) return i;
+    }
+    ShowErrorBox(kFehler, QStringLiteral("Ein Attribut konnte nicht in der Liste gefunden werden\r\nAttribut-Object-ID: ") +
+                              QString::number(id));
+    return -1;
+  };
+  for (const Pair& pair : Pairs) {
+    const std::int32_t p = position(*ParentCopy, pair.parentId);
+    if (p < 0) continue;
+    const std::int32_t c = position(*ChildCopy, pair.childId);
+    if (c < 0) continue;
+    Connect(p, c, false, false);
+  }
+}
+
+bool RelationLinks::TypesMatch(const CAttrib& p, const CAttrib& c) const {
+  const QString pt = p.getDataTypName();
+  const QString ct = c.getDataTypName();
+  if (pt == QLatin1String("COUNTER") && ct == QLatin1String("INTEGER")) return true;
+  if (pt != ct) return false;
+  switch (p.getDataTypID()) {
+    case T_INT_N:
+    case T_NUMERIC:
+    case T_STRING:
+    case T_VSTRING:
+    case T_MEMO:
+      return p.getDatentypLen1() == c.getDatentypLen1() && p.getDatentypLen2() == c.getDatentypLen2();
+    default:
+      return true;
+  }
+}
+
+bool RelationLinks::Connect(std::int32_t p, std::int32_t c, bool usedChecks, bool pendingMark) {
+  if (p < 0 || p >= ParentCopy->getAttribCount() || c < 0 || c >= ChildCopy->getAttribCount()) return false;
+  if (usedChecks) {
+    if (ParentNr[p] != 0) {
+      ShowWarningBox(kHinweis, QStringLiteral("Das Attribut des Parent wird schon verwendet"));
+      return false;
+    }
+    if (ChildNr[c] != 0) {
+      ShowWarningBox(kHinweis, QStringLiteral("Das Attribut des Child wird schon verwendet"));
+      return false;
+    }
+  }
+  CAttrib* pa = ParentCopy->getAttrib(p);
+  CAttrib* ca = ChildCopy->getAttrib(c);
+  if (!TypesMatch(*pa, *ca)) {
+    ShowWarningBox(kHinweis, QStringLiteral("Die beiden Attribute müssen den gleichen Datentyp haben\r\nParent: ") +
+                                 ParentCopy->getName() + QStringLiteral("\r\n    Attribute: ") + pa->getDataTypName() +
+                                 QStringLiteral("\r\n") + LengthText(*pa) + QStringLiteral("\r\nChild:  ") +
+                                 ChildCopy->getName() + QStringLiteral("\r\n    Attribute: ") + ca->getDataTypName() +
+                                 QStringLiteral("\r\n") + LengthText(*ca));
+    return false;
+  }
+  if (usedChecks && ChildFK[c]) {
+    ShowWarningBox(kHinweis, QStringLiteral("Das Child-Attribut ") + ca->getName() +
+                                 QStringLiteral(" ist schon ein Fremdschlüssel"));
+    return false;
+  }
+  const auto n = static_cast<std::int32_t>(Links.size()) + 1;
+  ParentNr[p] = n;
+  ChildNr[c] = n;
+  ChildFK[c] = true;
+  ca->setForeignKey(true);
+  if (pendingMark) ca->setRelation_ID(CAttrib::kHandLinked);
+  ca->setForeignKey_Entity_ID(ParentCopy->getObject_ID());
+  ca->setForeignKey_Attrib_ID(pa->getObject_ID());
+  ChildChanged = true;
+  Links.push_back({p, c, pa->getObject_ID(), ca->getObject_ID(), pa->getName(), ca->getName()});
+  return true;
+}
+
+bool RelationLinks::DisconnectLink(std::int32_t r) {
+  if (r < 1 || r > linkCount()) return false;
+  const Link link = Links[r - 1];
+  ParentNr[link.parentIndex] = 0;
+  ChildNr[link.childIndex] = 0;
+  ChildFK[link.childIndex] = false;
+  CAttrib* ca = ChildCopy->getAttrib(link.childIndex);
+  ca->setForeignKey(false);
+  if (ca->getRelation_ID() == CAttrib::kHandLinked) ca->setRelation_ID(0);
+  if (r - 1 < static_cast<std::int32_t>(Pairs.size())) Pairs.erase(Pairs.begin() + (r - 1));
+  Links.erase(Links.begin() + (r - 1));
+  return true;
+}
+
+bool RelationLinks::DisconnectTransferred() {
+  if (!AskYesNo(QString(), QStringLiteral("Wollen Sie wirklich alle Fremdschlüssel entfernen?"))) return false;
+  PKTransfer = false;
+  for (std::int32_t i = ChildCopy->getAttribCount() - 1; i >= 0; --i) {
+    if (ChildCopy->getAttrib(i)->getRelation_ID() == RelationId) ChildCopy->DeleteAttrib(i, false);
+  }
+  Pairs.clear();
+  ResetMarks();
+  return true;
+}
+
+QString RelationLinks::AskColumnName(const QString& proposal) const {
+  QString text = proposal;
+  for (;;) {
+    text = InputText(QStringLiteral("Relation erstellen"), QStringLiteral("Fremdschlüsselname"), text);
+    if (text.isEmpty()) return QString();
+    QString name = text.trimmed();
+    if (!Catalogue->MakeValidName(name)) {
+      ShowErrorBox(kFehler, QStringLiteral("Bitte eine gültigen Bezeichnung eingeben.\r\nDer Name muss mit einem "
+                                           "Buchstaben anfangen und darf nur folgende Zeichen enthalten:\r\n"
+                                           "A..Z, 0..9, _"));
+      continue;
+    }
+    if (!Catalogue->CheckNameLength(true, QStringLiteral("Attribut"), name)) continue;
+    const QString upper = codec::AnsiUpperCase(name);
+    bool taken = false;
+    for (std::int32_t i = 0; i < ChildCopy->getAttribCount() && !taken; ++i) {
+      taken = codec::AnsiUpperCase(ChildCopy->getAttrib(i)->getName()) == upper;
+    }
+    if (taken) {
+      ShowErrorBox(kFehler, QStringLiteral("Der Attribname ist schon vergeben!"));
+      continue;
+    }
+    return name;
+  }
+}
+
+RelationLinks::Transfer RelationLinks::TransferPrimaryKeys() {
+  if (PKTransfer) return Transfer::Nothing;
+  if (!Links.empty()) {
+    ShowWarningBox(kHinweis, QStringLiteral("Bitte löschen Sie die verknüpften Attribute mit dem Schalter "
+                                            "\"DisConnect\""));
+    return Transfer::Refused;
+  }
+  std::vector<const CAttrib*> keys;
+  for (std::int32_t i = 0; i < ParentCopy->getAttribCount(); ++i) {
+    const CAttrib* a = ParentCopy->getAttrib(i);
+    if (a->getPrimaryKey()) keys.push_back(a);
+  }
+  for (const CAttrib* key : keys) {
+    for (std::int32_t i = 0; i < ChildCopy->getAttribCount(); ++i) {
+      if (ChildCopy->getAttrib(i)->getName() == key->getName()) {
+        ShowErrorBox(kFehler, QStringLiteral("Das Fremdschlüssel-Attribut ist schon im Child-Entity\r\n"
+                                             "Problem-Attribut: ") +
+                                  key->getName());
+        return Transfer::Refused;
+      }
+    }
+  }
+  PKTransfer = true;
+  ChildChanged = true;
+  // Key column position in the parent, new column position in the child.
+  std::vector<std::pair<std::int32_t, std::int32_t>> made;
+  for (std::int32_t i = 0; i < ParentCopy->getAttribCount(); ++i) {
+    const CAttrib* key = ParentCopy->getAttrib(i);
+    if (!key->getPrimaryKey()) continue;
+    auto copy = std::make_unique<CAttrib>(Catalogue, QStringLiteral("dummy"), &Counter);
+    copy->Assign(*key);
+    copy->setObject_ID(Counter.getNext());
+    copy->setPrimaryKey(false);
+    copy->setForeignKey(true);
+    copy->setRelation_ID(RelationId);
+    copy->setForeignKey_Entity_ID(ParentCopy->getObject_ID());
+    copy->setForeignKey_Attrib_ID(key->getObject_ID());
+    const QString name = AskColumnName(key->getName());
+    if (name.isEmpty()) return Transfer::Cancelled;
+    copy->setName(name);
+    ChildCopy->addAttrib(std::move(copy));
+    ChildNr.push_back(0);
+    ChildFK.push_back(false);
+    ChildNew.push_back(true);
+    made.emplace_back(i, ChildCopy->getAttribCount() - 1);
+  }
+  for (auto it = made.rbegin(); it != made.rend(); ++it) Connect(it->first, it->second, true, false);
+  return Transfer::Done;
+}
+
+bool RelationLinks::OfferTransfer() {
+  if (!FirstVisit || !Pairs.empty()) return false;
+  FirstVisit = false;
+  return AskYesNo(QString(), QStringLiteral("Sollen die Primärschlüssel des Entity ") + ParentName +
+                                QStringLiteral("\r\nin das Child-Entity ") + ChildName +
+                                QStringLiteral(" eingetragen werden?"));
+}
+
+void RelationLinks::Apply(CRelation& relation, CEntity& child, bool weakByRelation) {
+  relation.clear_Attrib_IDs();
+  for (const Link& link : Links) relation.add_Attrib_ID(link.parentId, link.childId);
+  ChildCopy->setWeakByRelation(weakByRelation);
+  if (ChildChanged) {
+    child.Assign(*ChildCopy);
+  } else {
+    child.setWeakByRelation(weakByRelation);
+  }
+}
+
+}  // namespace L

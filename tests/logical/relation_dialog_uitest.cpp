@@ -1,0 +1,730 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "frame/NotationPreview.h"
+#include "frame/TFOroGrid.h"
+#include "logical/dialogs/L_UiDialogService.h"
+#include "logical/dialogs/TFL_RelationEinst.h"
+#include "logical/model/L_CAttrib.h"
+#include "logical/model/L_CEntity.h"
+#include "logical/model/L_CRelation.h"
+#include "logical/model/L_Modell.h"
+#include "logical/model/L_Project.h"
+#include "logical/model/L_RelationLinks.h"
+#include "logical/object_catalog.h"
+#include "platform/RecordingMessageService.h"
+#include "platform/ui/PagedPanels.h"
+#include "platform/ui/SegmentPaintBox.h"
+#include "support/QStringPrinter.h"
+#include "support/RecordingPane.h"
+#include "support/TestDialogService.h"
+
+namespace {
+
+using Entry = RecordingMessageService::Entry;
+using L::CAttrib;
+using L::CEntity;
+using L::CRelation;
+
+const QString kNoLink = QStringLiteral(
+    "Bitte definieren Sie die Übertragung des \"Fremdschlüssels\"\r\nSchalter \"Connect\" oder \r\nRechte "
+    "Maustaste auf linke Tabelle, Eintrag \"Primärschlüssel übertragen\"");
+const QString kInvalidName = QStringLiteral(
+    "Bitte eine gültigen Bezeichnung eingeben.\r\nDer Name muss mit einem Buchstaben anfangen und darf nur "
+    "folgende Zeichen enthalten:\r\nA..Z, 0..9, _");
+const QString kNoCardinality = QStringLiteral("Bitte legen Sie die Beziehungen (c:cm) fest");
+
+Entry Warning(const QString& text) { return {QStringLiteral("warning"), QStringLiteral("Hinweis"), text}; }
+Entry Error(const QString& text) { return {QStringLiteral("error"), QStringLiteral("Fehler"), text}; }
+Entry Question(const QString& text) { return {QStringLiteral("yesno"), QString(), text}; }
+Entry NameQuestion() {
+  return {QStringLiteral("input"), QStringLiteral("Fremdschlüsselname"), QStringLiteral("Relation erstellen")};
+}
+QString Offer(const char* parent, const char* child) {
+  return QStringLiteral("Sollen die Primärschlüssel des Entity %1\r\nin das Child-Entity %2 eingetragen werden?")
+      .arg(QString::fromUtf8(parent), QString::fromUtf8(child));
+}
+
+struct RelationDialog : ::testing::Test {
+  RecordingMessageService messages;
+  RecordingPane pane;
+  L::CProject project{&pane};
+  std::unique_ptr<TFL_RelationEinst> dialog;
+
+  RelationDialog() { *project.getDataBase_TypListe() = *MakeFullCatalog(); }
+
+  CEntity* table(const QString& name) {
+    return project.getModell()->addCObject(std::make_unique<CEntity>(name, true, &project, project.getCounter()),
+                                           false);
+  }
+  CAttrib* column(CEntity* t, const QString& name, const QString& type = "INTEGER", bool pk = false,
+                  std::int32_t len1 = 0, std::int32_t len2 = 0) {
+    auto a = std::make_unique<CAttrib>(project.getDataBase_TypListe(), name, project.getCounter());
+    a->setDBS_DataTyp(type, len1, len2);
+    a->setPrimaryKey(pk);
+    return t->addAttrib(std::move(a));
+  }
+  // A relation of the model (existing) or one not yet filed (new).
+  CRelation* relation(CEntity* parent, CEntity* child, bool filed = true) {
+    auto r = std::make_unique<CRelation>(&project, parent->getName() + "_" + child->getName(), project.getCounter());
+    r->setFK_Name("FK_" + parent->getName() + "_" + child->getName());
+    r->setParentEntity_ID(parent->getObject_ID());
+    r->setChildEntity_ID(child->getObject_ID());
+    if (filed) return project.getModell()->addCObject(std::move(r), false);
+    fresh = std::move(r);
+    return fresh.get();
+  }
+  std::unique_ptr<CRelation> fresh;
+
+  void open(CRelation* r, CEntity* parent, CEntity* child, bool isNew) {
+    dialog = std::make_unique<TFL_RelationEinst>();
+    dialog->Prepare(project, *r, *parent, *child, *project.getCounter(), isNew);
+    dialog->show();
+  }
+  template <typename T>
+  T* get(const char* name) {
+    T* w = dialog->findChild<T*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  void click(const char* button) { QTest::mouseClick(get<QPushButton>(button), Qt::LeftButton); }
+  void panel(int n) {
+    QTest::mouseClick(get<PagePanel>(QStringLiteral("PanelBn%1").arg(n).toLatin1().constData()), Qt::LeftButton);
+  }
+  PagedPanels* pages() { return dialog->findChild<PagedPanels*>(); }
+  int page() { return pages()->currentPage(); }
+  void transfer() { get<QAction>("LkPrimaerschluesselUebertragen")->trigger(); }
+  void connectRows(int parentRow, int childRow) {
+    get<TOroGrid>("GrdParent_Attrib")->setRow(parentRow);
+    get<TOroGrid>("GrdChild_Attrib")->setRow(childRow);
+    click("BnConnect");
+  }
+  // One column of a grid below its caption row.
+  QStringList cells(const char* grid, int col) {
+    TOroGrid* g = get<TOroGrid>(grid);
+    QStringList out;
+    for (int r = 1; r < g->RowCount(); ++r) out << g->Cells(col, r);
+    return out;
+  }
+  static QStringList names(const CEntity* t) {
+    QStringList out;
+    for (int i = 0; i < t->getAttribCount(); ++i) out << t->getAttrib(i)->getName();
+    return out;
+  }
+  static QList<std::pair<int, int>> pairs(const CRelation* r) {
+    QList<std::pair<int, int>> out;
+    for (int i = 0; i < r->getAttrib_ID_Count(); ++i) out << std::pair{r->getParent_Attrib_ID(i), r->getChild_Attrib_ID(i)};
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST_F(RelationDialog, ANewRelationOpensWithItsDefaults) {
+  CEntity* p = table("KUNDE");
+  CEntity* c = table("AUFTRAG");
+  const struct {
+    bool self;
+    const char* groupTitle;
+  } cases[] = {{false, "Position der Relation Funktion nicht möglich"}, {true, "Position der Relation"}};
+  for (const auto& k : cases) {
+    CEntity* child = k.self ? p : c;
+    open(relation(p, child, false), p, child, true);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Bearbeiten einer Beziehung"));
+    EXPECT_EQ(get<QComboBox>("cbParentCardinality")->currentText(), QStringLiteral("C  (0 oder 1)"));
+    EXPECT_EQ(get<QComboBox>("cbChildCardinality")->currentText(), QStringLiteral("CM (0, 1, oder viele)"));
+    EXPECT_EQ(get<QComboBox>("cbRelation_Identify")->currentText(), QStringLiteral("Identifizierend"));
+    EXPECT_TRUE(get<QPushButton>("BnConnect")->isEnabled());
+    EXPECT_TRUE(get<QPushButton>("BnDisConnect")->isEnabled());
+    EXPECT_EQ(cells("Grid", 1), QStringList({""}));
+    EXPECT_EQ(get<QGroupBox>("GroupBox_SelfRelation")->isEnabled(), k.self);
+    EXPECT_EQ(get<QGroupBox>("GroupBox_SelfRelation")->title(), QString::fromUtf8(k.groupTitle));
+    EXPECT_EQ(get<QLineEdit>("ERelationName")->text(), "KUNDE_" + child->getName());
+    auto* preview = get<SegmentPaintBox>("Image_Relation");
+    EXPECT_EQ(preview->drawing(), CardinalityPreview(1, 3, 204, 75));
+    EXPECT_EQ(page(), 0);
+  }
+  EXPECT_TRUE(messages.entries().isEmpty());
+}
+
+TEST_F(RelationDialog, PreviewFollowsTheCombosAndShowsNothingWithoutAChoice) {
+  CEntity* p = table("P");
+  CEntity* c = table("C");
+  open(relation(p, c, false), p, c, true);
+  auto* preview = get<SegmentPaintBox>("Image_Relation");
+  const struct {
+    int parent, child;
+  } cases[] = {{2, 4}, {0, 4}, {2, 0}, {1, 1}};
+  for (const auto& k : cases) {
+    get<QComboBox>("cbParentCardinality")->setCurrentIndex(k.parent);
+    get<QComboBox>("cbChildCardinality")->setCurrentIndex(k.child);
+    EXPECT_EQ(preview->drawing(), CardinalityPreview(k.parent, k.child, 204, 75));
+    EXPECT_EQ(preview->drawing().isEmpty(), k.parent == 0 || k.child == 0);
+  }
+}
+
+TEST_F(RelationDialog, TheTransferIsOfferedOnTheFirstVisitOfTheLinkPageOnly) {
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes);
+    CEntity* p = table("P");
+    column(p, "ID", "INTEGER", true);
+    CEntity* c = table("C");
+    open(relation(p, c, false), p, c, true);
+    messages.clear();
+    messages.answerYesNo(yes);
+    messages.answerText("P_ID");
+    panel(3);
+    EXPECT_EQ(page(), 2);
+    panel(1);
+    panel(3);
+    QList<Entry> expected{Question(Offer("P", "C"))};
+    if (yes) expected << NameQuestion();
+    EXPECT_EQ(messages.entries(), expected);
+    EXPECT_EQ(cells("GrdChild_Attrib", 4), yes ? QStringList{"P_ID"} : QStringList{""});
+  }
+}
+
+TEST_F(RelationDialog, AnExistingRelationWithPairsIsOfferedNoTransfer) {
+  CEntity* p = table("P");
+  CAttrib* id = column(p, "ID", "INTEGER", true);
+  CEntity* c = table("C");
+  CAttrib* fk = column(c, "P_ID");
+  CRelation* r = relation(p, c);
+  r->add_Attrib_ID(id->getObject_ID(), fk->getObject_ID());
+  open(r, p, c, false);
+  panel(3);
+  EXPECT_TRUE(messages.entries().isEmpty());
+  // Existing: Connect stays off, DisConnect is on because a link was made.
+  EXPECT_FALSE(get<QPushButton>("BnConnect")->isEnabled());
+  EXPECT_TRUE(get<QPushButton>("BnDisConnect")->isEnabled());
+  EXPECT_EQ(cells("Grid", 0), QStringList({"1"}));
+  EXPECT_EQ(cells("GrdParent_Attrib", 0), QStringList({"1"}));
+  EXPECT_EQ(cells("GrdChild_Attrib", 2), QStringList({"FK"}));
+}
+
+TEST_F(RelationDialog, ATransferAsksForEachKeyInOrderAndLinksFromTheLast) {
+  CEntity* p = table("P");
+  CAttrib* a = column(p, "A", "INTEGER", true);
+  column(p, "X", "DATE");
+  CAttrib* b = column(p, "B", "VARCHAR", true, 20);
+  CEntity* c = table("C");
+  column(c, "OWN", "DATE");
+  CRelation* r = relation(p, c, false);
+  open(r, p, c, true);
+  messages.answerText("FK_A");
+  messages.answerText("FK_B");
+  transfer();
+  EXPECT_EQ(messages.entries(), QList<Entry>({NameQuestion(), NameQuestion()}));
+  EXPECT_EQ(cells("Grid", 1), QStringList({"B", "A"}));
+  EXPECT_EQ(cells("Grid", 2), QStringList({"FK_B", "FK_A"}));
+  EXPECT_EQ(cells("Grid", 3), QStringList({"2", "0"}));
+  EXPECT_EQ(cells("Grid", 4), QStringList({"2", "1"}));
+  EXPECT_EQ(cells("GrdChild_Attrib", 0), QStringList({"", "2", "1"}));
+  EXPECT_EQ(cells("GrdChild_Attrib", 2), QStringList({"", "FK", "FK"}));
+  EXPECT_EQ(cells("GrdChild_Attrib", 3), QStringList({"", "Neu", "Neu"}));
+  EXPECT_EQ(cells("GrdChild_Attrib", 5), QStringList({"DATE", "INTEGER", "VARCHAR"}));
+  EXPECT_FALSE(get<QPushButton>("BnConnect")->isEnabled());
+  EXPECT_EQ(names(c), QStringList({"OWN"}));  // only the working copy so far
+
+  click("BnOk");
+  ASSERT_TRUE(dialog->getAccepted());
+  ASSERT_EQ(names(c), QStringList({"OWN", "FK_A", "FK_B"}));
+  const CAttrib* fkA = c->getAttrib(1);
+  const CAttrib* fkB = c->getAttrib(2);
+  EXPECT_EQ(pairs(r), (QList<std::pair<int, int>>{{b->getObject_ID(), fkB->getObject_ID()},
+                                                   {a->getObject_ID(), fkA->getObject_ID()}}));
+  for (const CAttrib* fk : {fkA, fkB}) {
+    EXPECT_TRUE(fk->getForeignKey());
+    EXPECT_FALSE(fk->getPrimaryKey());
+    EXPECT_EQ(fk->getRelation_ID(), r->getObject_ID());
+    EXPECT_EQ(fk->getForeignKey_Entity_ID(), p->getObject_ID());
+  }
+  EXPECT_EQ(fkB->getForeignKey_Attrib_ID(), b->getObject_ID());
+  EXPECT_EQ(fkB->getDatentypLen1(), 20);
+  EXPECT_TRUE(r->getPKTransfer());
+  EXPECT_TRUE(project.isModified());
+}
+
+TEST_F(RelationDialog, TransferRefusalsAndACancelledNameQuestion) {
+  const struct {
+    const char* what;
+    bool childHasKeyName;
+    bool keys;
+    QStringList answers;
+    QList<Entry> boxes;
+    QStringList childColumns;  // of the working copy, shown in the child grid
+    bool transferFlag;
+    bool connectEnabled;
+  } cases[] = {
+      {"child already has a key's name", true, true, {}, {Error("Das Fremdschlüssel-Attribut ist schon im Child-Entity\r\nProblem-Attribut: B")}, {"B"}, false, true},
+      {"second name cancelled", false, true, {"FK_A", ""}, {NameQuestion(), NameQuestion()}, {"FK_A"}, true, true},
+      {"parent without keys", false, false, {}, {}, {""}, true, false},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    CEntity* p = table("P");
+    column(p, "A", "INTEGER", k.keys);
+    column(p, "B", "INTEGER", k.keys);
+    CEntity* c = table("C");
+    if (k.childHasKeyName) column(c, "B");
+    CRelation* r = relation(p, c, false);
+    open(r, p, c, true);
+    messages.clear();
+    for (const QString& t : k.answers) messages.answerText(t);
+    transfer();
+    EXPECT_EQ(messages.entries(), k.boxes);
+    EXPECT_EQ(cells("GrdChild_Attrib", 4), k.childColumns);
+    EXPECT_EQ(cells("Grid", 1), QStringList({""}));
+    EXPECT_EQ(dialog->links()->getPKTransfer(), k.transferFlag);
+    EXPECT_EQ(get<QPushButton>("BnConnect")->isEnabled(), k.connectEnabled);
+    // No link: OK is refused, the link page shown before and after the notice.
+    messages.clear();
+    pages()->setCurrentPage(0);
+    click("BnOk");
+    EXPECT_EQ(messages.entries(), QList<Entry>({Question(Offer("P", "C")), Warning(kNoLink)}));
+    EXPECT_EQ(page(), 2);
+    EXPECT_FALSE(dialog->getAccepted());
+    EXPECT_TRUE(dialog->isVisible());
+  }
+}
+
+TEST_F(RelationDialog, TransferredColumnNamesAreCheckedAndAskedAgain) {
+  CEntity* p = table("P");
+  column(p, "ID", "INTEGER", true);
+  CEntity* c = table("C");
+  column(c, "Kunde_Id");
+  open(relation(p, c, false), p, c, true);
+  const QString tooLong = QString(32, QLatin1Char('X'));
+  for (const QString& answer : {QStringLiteral("1X"), QStringLiteral("KUNDE_ID"), tooLong, QStringLiteral(" neu id ")}) {
+    messages.answerText(answer);
+  }
+  transfer();
+  const QStringList texts = messages.texts();
+  ASSERT_EQ(texts.size(), 7);
+  EXPECT_EQ(messages.entries()[1], Error(kInvalidName));
+  EXPECT_EQ(messages.entries()[3], Error("Der Attribname ist schon vergeben!"));
+  EXPECT_TRUE(texts[5].startsWith("Der Attribut-Name darf maximal 31 Zeichen lang sein")) << texts[5].toStdString();
+  EXPECT_EQ(texts[6], QStringLiteral("Relation erstellen"));
+  EXPECT_EQ(cells("GrdChild_Attrib", 4), QStringList({"Kunde_Id", "NEU_ID"}));
+  EXPECT_EQ(cells("Grid", 0), QStringList({"1"}));
+}
+
+TEST_F(RelationDialog, TheTypeRuleForLinksByHand) {
+  const struct {
+    const char* parentType;
+    int parentLen;
+    const char* childType;
+    int childLen;
+    bool linked;
+  } cases[] = {
+      {"COUNTER", 0, "INTEGER", 0, true},  {"INTEGER", 0, "COUNTER", 0, false},
+      {"DATE", 0, "DATE", 0, true},        {"INTEGER", 0, "VARCHAR", 50, false},
+      {"VARCHAR", 20, "VARCHAR", 30, false}, {"VARCHAR", 20, "VARCHAR", 20, true},
+      {"DECIMAL", 10, "DECIMAL", 12, false}, {"FLOAT", 8, "FLOAT", 4, true},  // lengths count only for some codes
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.parentType) + "/" + k.childType);
+    CEntity* p = table("P");
+    column(p, "A", k.parentType, true, k.parentLen);
+    CEntity* c = table("C");
+    column(c, "B", k.childType, false, k.childLen);
+    open(relation(p, c, false), p, c, true);
+    messages.clear();
+    connectRows(1, 1);
+    EXPECT_EQ(cells("Grid", 0), k.linked ? QStringList{"1"} : QStringList{""});
+    EXPECT_EQ(messages.entries().size(), k.linked ? 0 : 1);
+  }
+  // The notice shows both types and lengths.
+  CEntity* p = table("KUNDE");
+  column(p, "A", "VARCHAR", true, 20);
+  CEntity* c = table("AUFTRAG");
+  column(c, "B", "VARCHAR", false, 30);
+  open(relation(p, c, false), p, c, true);
+  messages.clear();
+  connectRows(1, 1);
+  EXPECT_EQ(messages.entries(),
+            QList<Entry>({Warning("Die beiden Attribute müssen den gleichen Datentyp haben\r\nParent: KUNDE\r\n"
+                                  "    Attribute: VARCHAR\r\n    Länge: (20 , 0 )\r\nChild:  AUFTRAG\r\n"
+                                  "    Attribute: VARCHAR\r\n    Länge: (30 , 0 )")}));
+}
+
+TEST_F(RelationDialog, LinksByHandRefuseUsedColumnsAndForeignKeysAndCountOn) {
+  CEntity* p = table("P");
+  CAttrib* a = column(p, "A");
+  CAttrib* b = column(p, "B");
+  column(p, "C");
+  CEntity* c = table("C");
+  const int x = column(c, "X")->getObject_ID();
+  column(c, "OLD_FK")->setForeignKey(true);
+  const int y = column(c, "Y")->getObject_ID();
+  CRelation* r = relation(p, c, false);
+  open(r, p, c, true);
+  connectRows(1, 1);
+  const struct {
+    int parentRow, childRow;
+    const char* notice;
+  } refusals[] = {
+      {1, 3, "Das Attribut des Parent wird schon verwendet"},
+      {2, 1, "Das Attribut des Child wird schon verwendet"},
+      {2, 2, "Das Child-Attribut OLD_FK ist schon ein Fremdschlüssel"},
+  };
+  for (const auto& k : refusals) {
+    messages.clear();
+    connectRows(k.parentRow, k.childRow);
+    EXPECT_EQ(messages.entries(), QList<Entry>({Warning(QString::fromUtf8(k.notice))}));
+  }
+  connectRows(2, 3);
+  EXPECT_EQ(cells("Grid", 0), QStringList({"1", "2"}));
+  EXPECT_EQ(cells("GrdChild_Attrib", 0), QStringList({"1", "", "2"}));
+  EXPECT_EQ(cells("GrdParent_Attrib", 0), QStringList({"1", "2", ""}));
+  EXPECT_EQ(cells("Grid", 6), QStringList({QString::number(x), QString::number(y)}));
+  // Undoing link 1 renumbers the list; the next link gets the next number.
+  get<TOroGrid>("Grid")->setRow(1);
+  click("BnDisConnect");
+  EXPECT_EQ(cells("Grid", 0), QStringList({"1"}));
+  EXPECT_EQ(cells("Grid", 2), QStringList({"Y"}));
+  EXPECT_EQ(cells("GrdChild_Attrib", 2), QStringList({"", "FK", "FK"}));
+  connectRows(1, 1);
+  EXPECT_EQ(cells("Grid", 0), QStringList({"1", "2"}));
+  EXPECT_EQ(cells("GrdChild_Attrib", 0), QStringList({"2", "", "2"}));
+  click("BnOk");
+  ASSERT_TRUE(dialog->getAccepted());
+  EXPECT_EQ(pairs(r), (QList<std::pair<int, int>>{{b->getObject_ID(), y}, {a->getObject_ID(), x}}));
+  // Hand links mark their child columns until the relation is deleted.
+  EXPECT_EQ(c->getAttrib(0)->getRelation_ID(), CAttrib::kHandLinked);
+  EXPECT_EQ(c->getAttrib(2)->getForeignKey_Attrib_ID(), b->getObject_ID());
+  EXPECT_FALSE(r->getPKTransfer());
+}
+
+TEST_F(RelationDialog, DisConnectOfATransferRemovesOnlyItsOwnColumns) {
+  CEntity* p = table("P");
+  CAttrib* id = column(p, "ID", "INTEGER", true);
+  CEntity* c = table("C");
+  column(c, "OWN");
+  CAttrib* handLinked = column(c, "OTHER_FK");
+  CRelation* r = relation(p, c);
+  r->setPKTransfer(true);
+  CAttrib* made = column(c, "P_ID");
+  made->setRelation_ID(r->getObject_ID());
+  made->setForeignKey(true);
+  r->add_Attrib_ID(id->getObject_ID(), made->getObject_ID());
+  handLinked->setRelation_ID(4711);  // another relation's column
+  open(r, p, c, false);
+  EXPECT_FALSE(get<QPushButton>("BnConnect")->isEnabled());
+  for (const bool yes : {false, true}) {
+    messages.clear();
+    messages.answerYesNo(yes);
+    click("BnDisConnect");
+    EXPECT_EQ(messages.entries(), QList<Entry>({Question("Wollen Sie wirklich alle Fremdschlüssel entfernen?")}));
+    EXPECT_EQ(cells("GrdChild_Attrib", 4),
+              yes ? QStringList({"OWN", "OTHER_FK"}) : QStringList({"OWN", "OTHER_FK", "P_ID"}));
+  }
+  EXPECT_EQ(cells("Grid", 0), QStringList({""}));
+  EXPECT_TRUE(get<QPushButton>("BnConnect")->isEnabled());
+  EXPECT_FALSE(get<QPushButton>("BnDisConnect")->isEnabled());
+  EXPECT_FALSE(dialog->links()->getPKTransfer());
+  EXPECT_EQ(names(c), QStringList({"OWN", "OTHER_FK", "P_ID"}));  // until OK
+}
+
+TEST_F(RelationDialog, CancelLeavesRelationAndTablesAsTheyWere) {
+  CEntity* p = table("P");
+  CAttrib* id = column(p, "ID", "INTEGER", true);
+  column(p, "K2", "INTEGER", true);
+  CEntity* c = table("C");
+  CAttrib* fk = column(c, "P_ID");
+  fk->setForeignKey(true);
+  column(c, "FREE");
+  CRelation* r = relation(p, c);
+  r->add_Attrib_ID(id->getObject_ID(), fk->getObject_ID());
+  r->setVerbPhrase("hat");
+  project.setModified(false);
+  open(r, p, c, false);
+  get<TOroGrid>("Grid")->setRow(1);
+  click("BnDisConnect");
+  messages.answerText("NEU");
+  transfer();
+  get<QLineEdit>("EVerb_Phrase")->setText("anders");
+  get<QComboBox>("cbParentCardinality")->setCurrentIndex(2);
+  QTest::keyClick(dialog.get(), Qt::Key_Escape);
+  EXPECT_FALSE(dialog->getAccepted());
+  EXPECT_EQ(pairs(r), (QList<std::pair<int, int>>{{id->getObject_ID(), fk->getObject_ID()}}));
+  EXPECT_EQ(names(c), QStringList({"P_ID", "FREE"}));
+  EXPECT_TRUE(c->getAttrib(0)->getForeignKey());
+  EXPECT_EQ(r->getVerbPhrase(), QStringLiteral("hat"));
+  EXPECT_EQ(r->getParentCardinality(), 0);
+  EXPECT_FALSE(r->getPKTransfer());
+  EXPECT_FALSE(project.isModified());
+}
+
+TEST_F(RelationDialog, OkRefusalsInTheirOrder) {
+  const QString lengthCaption = QStringLiteral("Prüfung der Namenslänge");
+  const struct {
+    const char* what;
+    const char* name;
+    const char* fkName;
+    bool link;
+    int parentItem, childItem;
+    Entry box;  // its text may go on after what is given here
+    int page;
+    const char* focus;
+  } cases[] = {
+      {"bad relation name", "1R", "FK_X", true, 1, 3, Error(kInvalidName), 0, "ERelationName"},
+      {"relation name too long", "R234567890123456789012345678901X", "FK_X", true, 1, 3,
+       {"warning", lengthCaption, "Der Relations-Name darf maximal 31 Zeichen lang sein"}, 1, nullptr},
+      {"empty foreign-key name", "R", "  ", true, 1, 3, Error(kInvalidName), 0, "EFK_Name"},
+      {"bad foreign-key name", "R", "9FK", true, 1, 3, Error(kInvalidName), 0, "EFK_Name"},
+      {"foreign-key name too long", "R", "F234567890123456789012345678901X", true, 1, 3,
+       {"warning", lengthCaption, "Der Relations-Name darf maximal 31 Zeichen lang sein"}, 1, nullptr},
+      {"no link", "R", "FK_X", false, 0, 0, Warning(kNoLink), 2, nullptr},
+      {"neither side chosen: child first", "R", "FK_X", true, 0, 0, Warning(kNoCardinality), 0, "cbChildCardinality"},
+      {"parent not chosen", "R", "FK_X", true, 0, 3, Warning(kNoCardinality), 0, "cbParentCardinality"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    CEntity* p = table("P");
+    column(p, "A");
+    CEntity* c = table("C");
+    column(c, "B");
+    CRelation* r = relation(p, c, false);
+    open(r, p, c, true);
+    if (k.link) connectRows(1, 1);
+    panel(2);
+    get<QLineEdit>("ERelationName")->setText(k.name);
+    get<QLineEdit>("EFK_Name")->setText(k.fkName);
+    get<QComboBox>("cbParentCardinality")->setCurrentIndex(k.parentItem);
+    get<QComboBox>("cbChildCardinality")->setCurrentIndex(k.childItem);
+    messages.clear();
+    click("BnOk");
+    // Without a link the page offers the transfer first (no keys here: nothing to copy).
+    QList<Entry> boxes = messages.entries();
+    if (!k.link) {
+      ASSERT_FALSE(boxes.isEmpty());
+      EXPECT_EQ(boxes.takeFirst(), Question(Offer("P", "C")));
+    }
+    ASSERT_EQ(boxes.size(), 1) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(boxes[0].kind, k.box.kind);
+    EXPECT_EQ(boxes[0].caption, k.box.caption);
+    EXPECT_TRUE(boxes[0].text.startsWith(k.box.text)) << boxes[0].text.toStdString();
+    EXPECT_EQ(page(), k.page);
+    if (k.focus) {
+      EXPECT_EQ(dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString(), k.focus);
+    }
+    EXPECT_FALSE(dialog->getAccepted());
+    EXPECT_EQ(r->getAttrib_ID_Count(), 0);
+    EXPECT_EQ(r->getName(), QStringLiteral("P_C"));
+  }
+}
+
+TEST_F(RelationDialog, OkWritesEveryFieldAndCleansTheNames) {
+  // An existing relation of a table with itself, linked by its stored pair.
+  CEntity* p = table("P");
+  const int a = column(p, "A")->getObject_ID();
+  const int k = column(p, "K", "INTEGER", true)->getObject_ID();
+  CRelation* r = relation(p, p);
+  r->add_Attrib_ID(k, a);
+  r->setSelfRelationPos(2);
+  r->setOnDelete(3);
+  r->setRelationIdentify(1);
+  project.setModified(false);
+  open(r, p, p, false);
+  EXPECT_TRUE(get<QRadioButton>("RRelation_leftBottom")->isChecked());
+  EXPECT_EQ(get<QComboBox>("cbOnDelete")->currentText(), QStringLiteral("Default"));
+  get<QLineEdit>("ERelationName")->setText("  neue beziehung ");
+  get<QLineEdit>("EFK_Name")->setText(" fk_neu ");
+  get<QLineEdit>("EVerb_Phrase")->setText("hat ");
+  get<QLineEdit>("EInversVerb_Phrase")->setText("gehört zu");
+  get<QComboBox>("cbParentCardinality")->setCurrentIndex(2);
+  get<QComboBox>("cbChildCardinality")->setCurrentIndex(4);
+  get<QRadioButton>("RRelation_rightTop")->setChecked(true);
+  get<QPlainTextEdit>("MemoBeschreibung")->setPlainText("eins\nzwei");
+  get<QPlainTextEdit>("MemoToDo")->setPlainText("tun");
+  click("BnOk");
+  ASSERT_TRUE(dialog->getAccepted()) << messages.texts().join("|").toStdString();
+  EXPECT_EQ(get<QLineEdit>("ERelationName")->text(), QStringLiteral("NEUE_BEZIEHUNG"));
+  EXPECT_EQ(r->getName(), QStringLiteral("NEUE_BEZIEHUNG"));
+  EXPECT_EQ(r->getFK_Name(), QStringLiteral("FK_NEU"));
+  EXPECT_EQ(r->getVerbPhrase(), QStringLiteral("hat "));
+  EXPECT_EQ(r->getInversVerbPhrase(), QStringLiteral("gehört zu"));
+  EXPECT_EQ(r->getParentCardinality(), 1);
+  EXPECT_EQ(r->getChildCardinality(), 3);
+  EXPECT_EQ(r->getSelfRelationPos(), 4);
+  EXPECT_EQ(r->getOnDelete(), 3);
+  EXPECT_EQ(r->getRelationIdentify(), 1);
+  EXPECT_EQ(r->getBeschreibung(), QStringLiteral("eins\r\nzwei"));
+  EXPECT_EQ(r->getToDo(), QStringLiteral("tun"));
+  EXPECT_FALSE(r->getPKTransfer());
+  EXPECT_EQ(names(p), QStringList({"A", "K"}));
+  EXPECT_TRUE(p->getAttrib(0)->getForeignKey());
+  EXPECT_EQ(pairs(r), (QList<std::pair<int, int>>{{k, a}}));
+  EXPECT_TRUE(project.isModified());
+  EXPECT_TRUE(messages.entries().isEmpty());
+}
+
+TEST_F(RelationDialog, WeakChoiceAndTheChildsWeakFlagOnOk) {
+  // The flag after OK: this relation as chosen, every other relation as it stands.
+  const struct {
+    const char* what;
+    bool weakChild;      // the child is a weak entity: the choice is forced
+    bool choose;         // RWeakRelation checked by the user
+    bool otherWeak;      // another weak relation to the child
+    bool flagBefore;
+    bool flagAfter;
+  } cases[] = {
+      {"chosen: set", false, true, false, false, true},
+      {"not chosen: cleared", false, false, false, true, false},
+      {"not chosen, another weak relation: kept", false, false, true, true, true},
+      {"weak child forces it", true, false, false, false, true},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    CEntity* p = table("P");
+    column(p, "A");
+    CEntity* c = table("C");
+    column(c, "B");
+    c->setWeakEntity(k.weakChild);
+    c->setWeakByRelation(k.flagBefore);
+    if (k.otherWeak) relation(table("Q"), c)->setWeakRelation(true);
+    CRelation* r = relation(p, c);
+    messages.clear();
+    open(r, p, c, true);
+    auto* weak = get<QRadioButton>("RWeakRelation");
+    EXPECT_EQ(weak->isEnabled(), !k.weakChild);
+    EXPECT_EQ(get<QRadioButton>("RNoWeakRelation")->isEnabled(), !k.weakChild);
+    EXPECT_EQ(weak->isChecked(), k.weakChild);
+    if (k.choose) {
+      get<QComboBox>("cbParentCardinality")->setCurrentIndex(1);
+      get<QComboBox>("cbChildCardinality")->setCurrentIndex(1);
+      weak->setChecked(true);
+      EXPECT_EQ(get<QComboBox>("cbParentCardinality")->currentText(), QStringLiteral("Exakt"));
+      EXPECT_EQ(get<QComboBox>("cbChildCardinality")->currentText(), QStringLiteral("CM (0, 1, oder viele)"));
+    }
+    connectRows(1, 1);
+    click("BnOk");
+    ASSERT_TRUE(dialog->getAccepted()) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(r->getWeakRelation(), k.choose || k.weakChild);
+    EXPECT_EQ(c->isWeakByRelation(), k.flagAfter);
+  }
+}
+
+TEST_F(RelationDialog, StoredPairsWithMissingColumnsAreReportedAndDropped) {
+  CEntity* p = table("P");
+  CAttrib* a = column(p, "A");
+  CAttrib* a2 = column(p, "A2");
+  CEntity* c = table("C");
+  const int b = column(c, "B")->getObject_ID();
+  const int b2 = column(c, "B2")->getObject_ID();
+  CRelation* r = relation(p, c);
+  r->add_Attrib_ID(9001, b);
+  r->add_Attrib_ID(a->getObject_ID(), b);
+  r->add_Attrib_ID(a2->getObject_ID(), 9002);
+  r->add_Attrib_ID(a2->getObject_ID(), b2);
+  open(r, p, c, false);
+  EXPECT_EQ(messages.entries(),
+            QList<Entry>({Error("Ein Attribut konnte nicht in der Liste gefunden werden\r\nAttribut-Object-ID: 9001"),
+                          Error("Ein Attribut konnte nicht in der Liste gefunden werden\r\nAttribut-Object-ID: 9002")}));
+  EXPECT_EQ(cells("Grid", 2), QStringList({"B", "B2"}));
+  click("BnOk");
+  ASSERT_TRUE(dialog->getAccepted());
+  EXPECT_EQ(pairs(r), (QList<std::pair<int, int>>{{a->getObject_ID(), b}, {a2->getObject_ID(), b2}}));
+}
+
+TEST_F(RelationDialog, PastAHundredLinksTheRelationReportsAndKeepsTheFirstHundred) {
+  CEntity* p = table("P");
+  for (int i = 1; i <= 101; ++i) column(p, QStringLiteral("K%1").arg(i), "INTEGER", true);
+  CEntity* c = table("C");
+  CRelation* r = relation(p, c, false);
+  open(r, p, c, true);
+  for (int i = 1; i <= 101; ++i) messages.answerText(QStringLiteral("F%1").arg(i));
+  transfer();
+  EXPECT_EQ(cells("Grid", 0).size(), 101);
+  messages.clear();
+  click("BnOk");
+  ASSERT_TRUE(dialog->getAccepted());
+  EXPECT_EQ(messages.entries(), QList<Entry>({Error("Der Index übersteigt das Array in Modul Relation, Methode "
+                                                    "add_Attrib_ID\r\nMaximal sind 100 Fremdschlüssel-Attribute erlaubt")}));
+  ASSERT_EQ(r->getAttrib_ID_Count(), 100);
+  // Link 1 joins the last key.
+  EXPECT_EQ(r->getParent_Attrib_ID(0), p->getAttrib(100)->getObject_ID());
+  EXPECT_EQ(r->getParent_Attrib_ID(99), p->getAttrib(1)->getObject_ID());
+}
+
+// ---- reaching the dialog
+
+namespace {
+
+void AnswerNextModal(const char* button, QString* seen, std::function<void(QWidget*)> before = {}) {
+  QMetaObject::invokeMethod(
+      qApp,
+      [button, seen, before] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        *seen = w->objectName();
+        if (before) before(w);
+        QTest::mouseClick(w->findChild<QPushButton*>(button), Qt::LeftButton);
+      },
+      Qt::QueuedConnection);
+}
+
+}  // namespace
+
+TEST_F(RelationDialog, TheServiceAndTheRelationsEditOpenIt) {
+  L::UiDialogService service;
+  L::DialogService* previous = L::CurrentDialogService();
+  L::InstallDialogService(&service);
+  CEntity* p = table("P");
+  CAttrib* a = column(p, "A");
+  CEntity* c = table("C");
+  CAttrib* b = column(c, "B");
+  CRelation* r = relation(p, c);
+  r->add_Attrib_ID(a->getObject_ID(), b->getObject_ID());
+  QString seen;
+  for (const char* button : {"BnEsc", "BnOk"}) {
+    AnswerNextModal(button, &seen);
+    EXPECT_EQ(service.EditRelation(project, *r, p, c, *project.getCounter(), false), QString(button) == "BnOk");
+    EXPECT_EQ(seen, QStringLiteral("FL_RelationEinst"));
+  }
+  project.setModified(false);
+  pane.calls.clear();
+  AnswerNextModal("BnOk", &seen, [](QWidget* w) { w->findChild<QLineEdit*>("ERelationName")->setText("NEU"); });
+  r->Edit();
+  EXPECT_EQ(seen, QStringLiteral("FL_RelationEinst"));
+  EXPECT_TRUE(project.isModified());
+  EXPECT_EQ(pane.calls, QStringList({"rename 2 P_C NEU"}));
+  // Without a table nothing opens (a dialog would wait here for ever).
+  EXPECT_FALSE(service.EditRelation(project, *r, nullptr, c, *project.getCounter(), false));
+  EXPECT_FALSE(service.EditRelation(project, *r, p, nullptr, *project.getCounter(), false));
+  L::InstallDialogService(previous);
+}
+
+TEST_F(RelationDialog, ARelationWithAMissingTableOpensNoDialog) {
+  TestDialogService dialogs;
+  int opened = 0;
+  dialogs.relation = [&](L::CProject&, CRelation&, CEntity*, CEntity*, CCounter&, bool) { return ++opened, true; };
+  CEntity* p = table("P");
+  CEntity* c = table("C");
+  const struct {
+    bool parentMissing, childMissing;
+    int boxes, opened;
+  } cases[] = {{true, false, 1, 0}, {false, true, 1, 0}, {true, true, 2, 0}, {false, false, 0, 1}};
+  for (const auto& k : cases) {
+    CRelation* r = relation(p, c);
+    if (k.parentMissing) r->setParentEntity_ID(9999);
+    if (k.childMissing) r->setChildEntity_ID(9998);
+    messages.clear();
+    opened = 0;
+    project.setModified(false);
+    r->Edit();
+    EXPECT_EQ(messages.entries().size(), k.boxes);
+    EXPECT_EQ(opened, k.opened);
+    EXPECT_EQ(project.isModified(), k.opened == 1);
+  }
+}
