@@ -1,5 +1,6 @@
 #include "logical/script/L_ModelCheck.h"
 
+#include <QHash>
 #include <QList>
 #include <algorithm>
 
@@ -32,18 +33,7 @@ void FirstTwoPositions::reserve(qsizetype n) {
 
 void FirstTwoPositions::grow() { reserve(qMax<qsizetype>(16, used_ * 2)); }
 
-std::uint64_t FirstTwoPositions::Hash(QStringView name) {
-  // FNV-1a over the UTF-16 units, with a final mix so the low bits spread.
-  std::uint64_t h = 0xcbf29ce484222325ULL;
-  for (const QChar c : name) {
-    h ^= c.unicode();
-    h *= 0x100000001b3ULL;
-  }
-  h ^= h >> 33;
-  h *= 0xff51afd7ed558ccdULL;
-  h ^= h >> 33;
-  return h;
-}
+std::uint64_t FirstTwoPositions::Hash(QStringView name) { return qHash(name, std::size_t{0}); }
 
 // The slot of that name, or the free slot where it would go.
 const FirstTwoPositions::Slot* FirstTwoPositions::find(QStringView name, std::uint64_t hash) const {
@@ -154,56 +144,24 @@ bool CModell::CheckModell() const {
     return false;
   }
 
-  // 3. Tables against each other: equal names, else equal short names.
-  FirstTwoPositions tableNames;
+  // 3. Tables against each other by short name. Equal table names, and in the relations'
+  // step equal relation and constraint names, were all found above as names the database
+  // holds once, so only the short names remain to be compared.
   FirstTwoPositions shortNames;
-  tableNames.reserve(tableCount);
   shortNames.reserve(tableCount);
   repeat = FirstRepeat();
-  for (std::int32_t j = 0; j < tableCount; ++j) {
-    repeat.offer(tableNames.add(tables[j]->getName(), j), j, 0);
-    repeat.offer(shortNames.add(tables[j]->getKurzName(), j), j, 1);
-  }
+  for (std::int32_t j = 0; j < tableCount; ++j) repeat.offer(shortNames.add(tables[j]->getKurzName(), j), j, 0);
   if (repeat.found()) {
     const CEntity* a = tables[repeat.first];
     const CEntity* b = tables[repeat.second];
-    if (repeat.source == 0) {
-      Report(kDuplicateCaption, QStringLiteral("Doppelte Bezeichnung in den Entities\r\nName: ") + b->getName());
-    } else {
-      Report(kDuplicateCaption, QStringLiteral("Doppelte Bezeichnung (KurzName) in den Entities\r\nName: ") +
-                                    a->getName() + QStringLiteral("   Kurzname: ") + a->getKurzName() +
-                                    QStringLiteral("\r\nName: ") + b->getName() + QStringLiteral("   Kurzname: ") +
-                                    b->getKurzName());
-    }
+    Report(kDuplicateCaption, QStringLiteral("Doppelte Bezeichnung (KurzName) in den Entities\r\nName: ") +
+                                  a->getName() + QStringLiteral("   Kurzname: ") + a->getKurzName() +
+                                  QStringLiteral("\r\nName: ") + b->getName() + QStringLiteral("   Kurzname: ") +
+                                  b->getKurzName());
     return false;
   }
 
-  // 4. Relations against each other: equal names, else equal constraint names.
-  FirstTwoPositions relationNames;
-  FirstTwoPositions fkNames;
-  relationNames.reserve(relationCount);
-  fkNames.reserve(relationCount);
-  repeat = FirstRepeat();
-  for (std::int32_t j = 0; j < relationCount; ++j) {
-    repeat.offer(relationNames.add(relations[j]->getName(), j), j, 0);
-    repeat.offer(fkNames.add(relations[j]->getFK_Name(), j), j, 1);
-  }
-  if (repeat.found()) {
-    const CRelation* a = relations[repeat.first];
-    const CRelation* b = relations[repeat.second];
-    if (repeat.source == 0) {
-      Report(kDuplicateCaption, QStringLiteral("Doppelte Bezeichnung (Name) in den Beziehungen\r\nName: ") +
-                                    a->getName() + QStringLiteral("\r\nName: ") + b->getName());
-    } else {
-      Report(kDuplicateCaption,
-             QStringLiteral("Doppelte Bezeichnung (FK_Constraint_Name) in den Beziehungen\r\nName: ") + a->getName() +
-                 QStringLiteral("   Kurzname: ") + a->getFK_Name() + QStringLiteral("\r\nName: ") + b->getName() +
-                 QStringLiteral("   Kurzname: ") + b->getFK_Name());
-    }
-    return false;
-  }
-
-  // 5. Lengths of relation and constraint names.
+  // 4. Lengths of relation and constraint names.
   const CDataBase_TypListe& catalogue = *getDataBase_TypListe();
   for (const CRelation* r : relations) {
     if (!catalogue.CheckNameLength(false, QStringLiteral("Relations"), r->getName())) return false;
