@@ -1,10 +1,7 @@
 #include "conceptual/dialogs/TFK_AttribEinst.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,6 +18,7 @@
 #include "platform/Codec.h"
 #include "platform/ui/DialogParts.h"
 #include "platform/ui/FormLook.h"
+#include "platform/ui/NameExitGuard.h"
 #include "platform/ui/PagedPanels.h"
 #include "platform/ui/SpinEdit.h"
 #include "platform/ui/UpperLineEdit.h"
@@ -166,7 +164,8 @@ TFK_AttribEinst::TFK_AttribEinst(QWidget* parent) : QDialog(parent) {
   connect(cbMultiAttribut, &QCheckBox::toggled, this, [this] { Guarded([this] { cbMultiAttributClick(); }); });
   OnClick(BnOk, this, &TFK_AttribEinst::BnOkClick);
   OnClick(BnEsc, this, &TFK_AttribEinst::BnESCClick);
-  EName->installEventFilter(this);
+  nameExit_ = new NameExitGuard(EName, [this] { return ENameExit(); });
+  connect(nameExit_, &NameExitGuard::returning, this, [this] { MainTab->setCurrentPage(kPageAllgemein); });
   resize(520, 440);
 }
 
@@ -183,7 +182,6 @@ void TFK_AttribEinst::Prepare(K::CAttrib& attrib, const QString& ownerName, cons
   isNew_ = isNew;
   guessType_ = isNew;
   accepted_ = false;
-  cancelled_ = false;
   MainTab->setCurrentPage(kPageAllgemein);
 
   cbMultiAttribut->setEnabled(!ownerName.isEmpty());
@@ -321,22 +319,24 @@ void TFK_AttribEinst::ENameChange() {
   if (!typeName.isEmpty()) selectType(typListe_->getDataTypIndex(typeName));
 }
 
-void TFK_AttribEinst::ENameExit() {
-  if (cancelled_ || !typListe_) return;
+bool TFK_AttribEinst::ENameExit() {
+  if (nameExit_->isCancelled() || !typListe_) return true;
   QString name = EName->text();
   if (!typListe_->MakeValidName(name)) {
-    refuse(kPageAllgemein, EName, kInvalidName);
-    return;
+    // The guard brings back page 0 and the focus.
+    ShowErrorBox(QStringLiteral("Fehler"), kInvalidName);
+    return false;
   }
   EName->setText(name);
-  if (!guessType_) return;
+  if (!guessType_) return true;
   guessType_ = false;
   for (const QString& typeName : K::GuessTypeNames(name)) {
     if (selectType(cbDataTypen->findText(typeName, Qt::MatchExactly | Qt::MatchCaseSensitive))) {
       cbDataTypenChange();
-      return;
+      break;
     }
   }
+  return true;
 }
 
 void TFK_AttribEinst::refuse(int page, QWidget* focus, const QString& text) {
@@ -421,14 +421,6 @@ void TFK_AttribEinst::BnOkClick() {
 }
 
 void TFK_AttribEinst::reject() {
-  cancelled_ = true;
+  nameExit_->cancel();
   QDialog::reject();
-}
-
-bool TFK_AttribEinst::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == EName && event->type() == QEvent::FocusOut) {
-    QWidget* next = QApplication::focusWidget();
-    if (next && next != EName && next->window() == window()) Guarded([this] { ENameExit(); });
-  }
-  return QDialog::eventFilter(watched, event);
 }

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <cstdint>
 
+class NameExitGuard;
 class PagedPanels;
 class QCheckBox;
 class QComboBox;
@@ -43,13 +44,11 @@ class TFK_AttribEinst : public QDialog {
   void cbDefaultwertAnClick();
   void cbMultiAttributClick();
   void ENameChange();
-  void ENameExit();
+  // False when the name was refused.
+  bool ENameExit();
   void BnOkClick();
   void BnESCClick() { reject(); }
   void reject() override;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Selects an item without running the type-change rule; false when index is no item.
@@ -69,9 +68,9 @@ class TFK_AttribEinst : public QDialog {
   std::int32_t primaryKeyPrecision_ = 0;
   bool filling_ = false;
   bool selecting_ = false;
-  bool cancelled_ = false;
   bool accepted_ = false;
 
+  NameExitGuard* nameExit_;
   PagedPanels* MainTab;
   UpperLineEdit* EName;
   QCheckBox* cPrimaryKey;

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "conceptual/diagram/K_EntityBoxGeometry.h"
+#include "conceptual/dialogs/TFK_AttribEinst.h"
 #include "conceptual/model/K_CAttrib.h"
 #include "conceptual/model/K_KurzName.h"
 #include "conceptual/model/K_Project.h"
@@ -82,6 +83,13 @@ void SetTextColor(QWidget* w, const QColor& color) {
 }  // namespace
 
 TFK_CEntityEinst::TFK_CEntityEinst(QWidget* parent) : QDialog(parent), chooseColor(ChooseColor) {
+  editAttrib = [](QWidget* owner, K::CAttrib& attrib, const QString& ownerName, K::CAttribliste& list, bool isNew,
+                  K::CDataBase_TypListe* types, std::int32_t primaryKeyTyp, std::int32_t primaryKeyPrecision) {
+    if (!types) return false;
+    TFK_AttribEinst dialog(owner);
+    dialog.Execute(attrib, ownerName, list, isNew, *types, primaryKeyTyp, primaryKeyPrecision);
+    return dialog.getAccepted();
+  };
   setObjectName(QStringLiteral("FK_CEntityEinst"));
   setWindowTitle(kCaption);
   SetFormColor(this, 0xC9FAF8);

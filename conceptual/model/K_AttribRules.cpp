@@ -1,8 +1,8 @@
 #include "conceptual/model/K_AttribRules.h"
 
 #include "conceptual/model/K_CAttrib.h"
+#include "frame/DefaultNumbers.h"
 #include "frame/Records.h"
-#include "platform/NumberText.h"
 #include "platform/TextRules.h"
 
 namespace K {
@@ -47,27 +47,19 @@ AttribDefault ReadAttribDefault(std::int32_t code, std::int32_t scale, const QSt
   using Slot = AttribDefault::Slot;
   AttribDefault d;
   const QString trimmed = text.trimmed();
-  auto wholeNumber = [&](Slot slot) {
-    d.slot = slot;
-    d.outcome = TryStrToInt32Strict(trimmed, d.intValue) ? Outcome::Store : Outcome::BadEntry;
-    d.floatValue = d.intValue;
-  };
-  auto floatNumber = [&](Slot slot) {
-    d.slot = slot;
-    d.outcome = TryStrToFloatDot(trimmed, d.floatValue) ? Outcome::Store : Outcome::BadEntry;
-  };
+  auto outcome = [](bool read) { return read ? Outcome::Store : Outcome::BadEntry; };
   switch (code) {
     case T_INT:
-      wholeNumber(Slot::Int);
+      d.slot = Slot::Int;
+      d.outcome = outcome(ReadWholeDefault(trimmed, d.intValue));
       break;
     case T_FLOAT:
-      floatNumber(Slot::Float);
+      d.slot = Slot::Float;
+      d.outcome = outcome(ReadFloatDefault(trimmed, d.floatValue));
       break;
     case T_NUMERIC:
-      if (scale != 0)
-        floatNumber(Slot::Numeric);
-      else
-        wholeNumber(Slot::Numeric);
+      d.slot = Slot::Numeric;
+      d.outcome = outcome(ReadNumericDefault(trimmed, scale, d.floatValue));
       break;
     case T_STRING:
     case T_VSTRING:

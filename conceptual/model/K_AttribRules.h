@@ -32,9 +32,9 @@ struct AttribDefault {
   // Stores the value in its slot; does nothing unless the outcome is Store.
   void StoreIn(CAttrib& attrib) const;
 };
-// Whole numbers are read strictly ("12.5" and "1e3" are no whole numbers); a NUMERIC with scale
-// 0 takes a whole number only. Large objects keep the attribute's default; the types without a
-// default rule give BadCase.
+// Numbers are read as both attribute dialogs read them (a NUMERIC with scale 0 takes a whole
+// number only). Large objects keep the attribute's default; the types without a default rule give
+// BadCase.
 AttribDefault ReadAttribDefault(std::int32_t code, std::int32_t scale, const QString& text);
 
 // The type name a typed name selects at once: "DATE" for DATUM and DATE, "VCHAR" for NAME;

@@ -107,7 +107,8 @@ struct KAttribDialog : ::testing::Test {
   void typeNameAndLeave(const QString& name) {
     edit("EName")->setFocus(Qt::OtherFocusReason);
     edit("EName")->setText(name);
-    box("cNotNull")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(edit("EName"), Qt::Key_Tab);
+    QCoreApplication::processEvents();
   }
 };
 
@@ -267,6 +268,16 @@ TEST_F(KAttribDialog, NameExitGuessesTheTypeOnceAndOnlyForNewAttributes) {
   EXPECT_FALSE(length()->isEnabled());  // the type-change rule ran
   typeNameAndLeave("BETRAG");
   EXPECT_EQ(types_()->currentText(), "INTEGER");
+
+  // Clicking OK straight from the name field guesses before OK writes.
+  auto b = fresh("NEU");
+  open(*b, true);
+  edit("EName")->setFocus();
+  edit("EName")->setText("ANZAHL");
+  click("BnOk");
+  ASSERT_TRUE(dialog->getAccepted());
+  EXPECT_EQ(b->getDataTypName(), "INTEGER");
+  EXPECT_EQ(b->getLength(), 1);
 }
 
 TEST_F(KAttribDialog, NameExitRefusesABadNameButNotAfterCancel) {
@@ -276,6 +287,16 @@ TEST_F(KAttribDialog, NameExitRefusesABadNameButNotAfterCancel) {
   typeNameAndLeave("1ABC");
   EXPECT_EQ(messages.entries(), QList<Entry>({{"error", "Fehler", kInvalidName}}));
   EXPECT_EQ(page(), 0);
+  EXPECT_EQ(QApplication::focusWidget(), edit("EName"));
+
+  // A mouse click on OK leaves the field first: the refused name shows its box once and OK does
+  // not act.
+  messages.clear();
+  click("BnOk");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(messages.entries(), QList<Entry>({{"error", "Fehler", kInvalidName}}));
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_FALSE(dialog->getAccepted());
   EXPECT_EQ(QApplication::focusWidget(), edit("EName"));
 
   // Cancel takes no focus, so a mouse click on it checks nothing.
