@@ -93,6 +93,12 @@ struct KEntityDialog : ::testing::Test {
   CCounter& counter = *project.getCounter();
   TFK_CEntityEinst dialog;
 
+  // The program's attribute dialog would run modally; here every attribute dialog is cancelled
+  // unless a test scripts it.
+  KEntityDialog() {
+    dialog.editAttrib = [](auto&&...) { return false; };
+  }
+
   void open(K::CEntity& e, const K::EntityList* list) {
     project.setModified(false);
     dialog.Prepare(project, e, list, counter);
