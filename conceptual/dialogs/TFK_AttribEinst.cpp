@@ -52,6 +52,15 @@ QGroupBox* Group(QWidget* parent, const QString& title) { return new QGroupBox(t
 
 }  // namespace
 
+bool RunAttribEinst(QWidget* parent, K::CAttrib& attrib, const QString& ownerName, K::CAttribliste& list,
+                    bool isNew, K::CDataBase_TypListe* typListe, std::int32_t primaryKeyTyp,
+                    std::int32_t primaryKeyPrecision) {
+  if (!typListe) return false;
+  TFK_AttribEinst dialog(parent);
+  dialog.Execute(attrib, ownerName, list, isNew, *typListe, primaryKeyTyp, primaryKeyPrecision);
+  return dialog.getAccepted();
+}
+
 TFK_AttribEinst::TFK_AttribEinst(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FK_AttribEinst"));
   setWindowTitle(kCaption);

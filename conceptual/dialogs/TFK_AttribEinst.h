@@ -22,6 +22,12 @@ class CAttribliste;
 class CDataBase_TypListe;
 }  // namespace K
 
+// Runs the dialog modally on the attribute; true after OK. The arguments are those of Execute,
+// the parent first; without a type list nothing opens.
+bool RunAttribEinst(QWidget* parent, K::CAttrib& attrib, const QString& ownerName, K::CAttribliste& list,
+                    bool isNew, K::CDataBase_TypListe* typListe, std::int32_t primaryKeyTyp,
+                    std::int32_t primaryKeyPrecision);
+
 class TFK_AttribEinst : public QDialog {
   Q_OBJECT
  public:

@@ -82,14 +82,8 @@ void SetTextColor(QWidget* w, const QColor& color) {
 
 }  // namespace
 
-TFK_CEntityEinst::TFK_CEntityEinst(QWidget* parent) : QDialog(parent), chooseColor(ChooseColor) {
-  editAttrib = [](QWidget* owner, K::CAttrib& attrib, const QString& ownerName, K::CAttribliste& list, bool isNew,
-                  K::CDataBase_TypListe* types, std::int32_t primaryKeyTyp, std::int32_t primaryKeyPrecision) {
-    if (!types) return false;
-    TFK_AttribEinst dialog(owner);
-    dialog.Execute(attrib, ownerName, list, isNew, *types, primaryKeyTyp, primaryKeyPrecision);
-    return dialog.getAccepted();
-  };
+TFK_CEntityEinst::TFK_CEntityEinst(QWidget* parent)
+    : QDialog(parent), chooseColor(ChooseColor), editAttrib(RunAttribEinst) {
   setObjectName(QStringLiteral("FK_CEntityEinst"));
   setWindowTitle(kCaption);
   SetFormColor(this, 0xC9FAF8);
