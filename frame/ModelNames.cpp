@@ -50,3 +50,9 @@ QString DefaultValueText(std::int32_t code, const DefaultValues& value, bool quo
       return QStringLiteral("ERROR");
   }
 }
+
+QString UniqueNameProposal(const QString& attribName) { return QStringLiteral("UNIQUE_") + attribName; }
+
+QString CheckNameProposal(const QString& name) { return QStringLiteral("CH_") + name; }
+
+QString CheckTextProposal(const QString& name) { return QStringLiteral("CHECK (\r\n  ") + name + QStringLiteral(" >0\r\n)"); }

@@ -7,6 +7,12 @@
 // page; a-z and 0-9 kept, blank and '-' become '_', the rest is dropped.
 QString MakeKurzName(const QString& name);
 
+// The constraint texts both attribute dialogs propose for an attribute name.
+QString UniqueNameProposal(const QString& attribName);
+QString CheckNameProposal(const QString& name);
+// The three lines of the proposed check, with CR LF.
+QString CheckTextProposal(const QString& name);
+
 // An attribute's default value as SQL text, by its abstract type code.
 struct DefaultValues {
   bool HasDefault = false;

@@ -14,6 +14,7 @@
 #include "conceptual/model/K_AttribRules.h"
 #include "conceptual/model/K_CAttribliste.h"
 #include "frame/Messages.h"
+#include "frame/ModelNames.h"
 #include "frame/Records.h"
 #include "platform/Codec.h"
 #include "platform/ui/DialogParts.h"
@@ -295,7 +296,7 @@ void TFK_AttribEinst::cUniqueBedClick() {
   cNotNull->setChecked(true);
   cNotNull->setEnabled(false);
   if (EUnique_CheckName->text().trimmed().isEmpty() && attrib_)
-    EUnique_CheckName->setText(QStringLiteral("UNIQUE_") + attrib_->getName());
+    EUnique_CheckName->setText(UniqueNameProposal(attrib_->getName()));
 }
 
 void TFK_AttribEinst::cbCheckAttributeClick() {
@@ -305,9 +306,8 @@ void TFK_AttribEinst::cbCheckAttributeClick() {
   if (!on) return;
   QString name = EName->text().trimmed();
   if (name.isEmpty() && attrib_) name = attrib_->getName();
-  if (ECHECKNAME->text().trimmed().isEmpty()) ECHECKNAME->setText(QStringLiteral("CH_") + name);
-  if (ECheckMemo->toPlainText().trimmed().isEmpty())
-    SetMemoText(ECheckMemo, QStringLiteral("CHECK (\r\n  ") + name + QStringLiteral(" >0\r\n)"));
+  if (ECHECKNAME->text().trimmed().isEmpty()) ECHECKNAME->setText(CheckNameProposal(name));
+  if (ECheckMemo->toPlainText().trimmed().isEmpty()) SetMemoText(ECheckMemo, CheckTextProposal(name));
 }
 
 void TFK_AttribEinst::cbDefaultwertAnClick() { EDefaultValue->setEnabled(cbDefaultwertAn->isChecked()); }

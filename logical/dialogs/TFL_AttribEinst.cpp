@@ -11,6 +11,7 @@
 
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/Messages.h"
+#include "frame/ModelNames.h"
 #include "frame/TFOroGrid.h"
 #include "logical/model/L_AttribRules.h"
 #include "logical/model/L_CAttrib.h"
@@ -457,7 +458,7 @@ void TFL_AttribEinst::cUniqueBedClick() {
   cNotNull->setChecked(true);
   cNotNull->setEnabled(false);
   if (EUnique_CheckName->text().trimmed().isEmpty() && attrib_)
-    EUnique_CheckName->setText(L::UniqueNameProposal(attrib_->getName()));
+    EUnique_CheckName->setText(UniqueNameProposal(attrib_->getName()));
 }
 
 void TFL_AttribEinst::cbCheckAttributeClick() {
@@ -467,8 +468,8 @@ void TFL_AttribEinst::cbCheckAttributeClick() {
   if (!on || !attrib_) return;
   QString name = EName->text().trimmed();
   if (name.isEmpty()) name = attrib_->getName();
-  if (ECheckName->text().trimmed().isEmpty()) ECheckName->setText(L::CheckNameProposal(name));
-  if (ECheckMemo->toPlainText().trimmed().isEmpty()) SetMemoText(ECheckMemo, L::CheckTextProposal(name));
+  if (ECheckName->text().trimmed().isEmpty()) ECheckName->setText(CheckNameProposal(name));
+  if (ECheckMemo->toPlainText().trimmed().isEmpty()) SetMemoText(ECheckMemo, CheckTextProposal(name));
 }
 
 void TFL_AttribEinst::cbAutoNumberClick() {

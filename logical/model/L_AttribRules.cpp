@@ -123,12 +123,6 @@ std::int32_t TypeForPrimaryKey(const CDataBase_TypListe& catalogue, std::int32_t
   return catalogue.getDataTypIndex(keyType == 1 ? QStringLiteral("INTEGER") : QStringLiteral("NUMERIC"));
 }
 
-QString UniqueNameProposal(const QString& attribName) { return QStringLiteral("UNIQUE_") + attribName; }
-
-QString CheckNameProposal(const QString& name) { return QStringLiteral("CH_") + name; }
-
-QString CheckTextProposal(const QString& name) { return QStringLiteral("CHECK (\r\n  ") + name + QStringLiteral(" >0\r\n)"); }
-
 std::int32_t AttribPosition(const CEntity& table, const CAttrib& attrib) {
   const std::int32_t count = table.getAttribCount();
   for (std::int32_t i = 0; i < count; ++i)

@@ -51,11 +51,6 @@ std::int32_t TypeForLeftName(const CDataBase_TypListe& catalogue, const QString&
 // For a new key column by the project's key type (1 INTEGER, else NUMERIC).
 std::int32_t TypeForPrimaryKey(const CDataBase_TypListe& catalogue, std::int32_t keyType);
 
-QString UniqueNameProposal(const QString& attribName);
-QString CheckNameProposal(const QString& name);
-// The three lines of the proposed check, with CR LF.
-QString CheckTextProposal(const QString& name);
-
 // The column's place in the table: the object itself, else the first of exactly its name; -1.
 std::int32_t AttribPosition(const CEntity& table, const CAttrib& attrib);
 // Another column than the one at ownPosition carries the name (upper-cased by the code page).
