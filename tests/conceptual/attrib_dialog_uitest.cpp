@@ -82,12 +82,12 @@ struct KAttribDialog : ::testing::Test {
     return a;
   }
   TFK_AttribEinst& open(K::CAttrib& a, bool isNew, const QString& owner = "KUNDE", int pkTyp = 1, int precision = 0) {
+    messages.clear();
     dialog = std::make_unique<TFK_AttribEinst>();
     dialog->Prepare(a, owner, list, isNew, types, pkTyp, precision);
     dialog->show();
     dialog->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-    messages.clear();
     return *dialog;
   }
 
@@ -172,6 +172,7 @@ TEST_F(KAttribDialog, DefaultTextsTakenKeptAndRefusedByType) {
     open(*a, true);
     edit("EDefaultValue")->setText(c.text);
     ASSERT_TRUE(box("cbDefaultwertAn")->isChecked());
+    messages.clear();  // the stored default of an unknown code is reported while filling
     click("BnOk");
     if (c.slot == Refused || c.slot == CaseIndex) {
       EXPECT_EQ(messages.entries(), QList<Entry>({{"error", "Fehler", c.slot == Refused ? kBadDefault : kCaseIndex}}));
@@ -361,6 +362,19 @@ TEST_F(KAttribDialog, PrimaryKeyTakesTheProjectKeyTypeForNewAttributes) {
     EXPECT_TRUE(box("cNotNull")->isEnabled());
     EXPECT_FALSE(box("cbMultiAttribut")->isEnabled());
   }
+}
+
+TEST_F(KAttribDialog, ACopiedKeyAttributeFillsWithoutABox) {
+  // The key box is ticked while the type list is still empty: no type is looked up then.
+  auto a = fresh("KUNDENNR", "CHAR", 40);
+  a->setPrimaryKey(true);
+  a->setNotNull(true);
+  open(*a, true, "KUNDE", 2, 12);
+  EXPECT_TRUE(messages.entries().isEmpty());
+  EXPECT_EQ(types_()->currentText(), "CHAR");
+  EXPECT_EQ(length()->Value(), 40);
+  EXPECT_TRUE(box("cNotNull")->isChecked());
+  EXPECT_FALSE(box("cNotNull")->isEnabled());
 }
 
 TEST_F(KAttribDialog, UniqueTakesOverKeyAndNotNull) {
