@@ -100,6 +100,30 @@ TEST_F(KUiDialogs, TheEntityDialogOpensFromTheEntity) {
   EXPECT_NE(e->getAttrib(0)->getObject_ID(), attribId);
 }
 
+TEST_F(KUiDialogs, TheEntityDialogAddsThroughTheAttributeDialog) {
+  K::CEntity* e = ktest::AddEntity(project, "KUNDE");
+  ModalSeen attribSeen;
+  AnswerNextModal("BnOk", &seen, [&](QWidget* w) {
+    AnswerNextModal("BnOk", &attribSeen, [](QWidget* a) {
+      a->activateWindow();
+      QCoreApplication::processEvents();
+      auto* name = a->findChild<QLineEdit*>("EName");
+      name->setFocus(Qt::OtherFocusReason);
+      name->setText("KUNDENNR");
+      QTest::keyClick(name, Qt::Key_Tab);
+      QCoreApplication::processEvents();
+    });
+    QTest::mouseClick(w->findChild<QWidget*>("PanelBn2"), Qt::LeftButton);
+    QTest::mouseClick(w->findChild<QPushButton*>("BnAttrib_Add"), Qt::LeftButton);
+  });
+  e->Edit();
+  EXPECT_EQ(attribSeen.objectName, "FK_AttribEinst");
+  ASSERT_EQ(e->getAttribCount(), 1);
+  EXPECT_EQ(e->getAttrib(0)->getName(), "KUNDENNR");
+  EXPECT_EQ(e->getAttrib(0)->getDataTypName(), "INTEGER");
+  EXPECT_TRUE(messages.entries().isEmpty());
+}
+
 TEST_F(KUiDialogs, TheModelDialogOpensAndOnlyShows) {
   project.getModell()->LoadDefFile();
   AnswerNextModal("BnOk", &seen);
