@@ -45,6 +45,7 @@ TFL_ProjectEinst::TFL_ProjectEinst(QWidget* parent)
   setObjectName(QStringLiteral("FL_ProjectEinst"));
   setWindowTitle(QStringLiteral("Projekt-Eigenschaften"));
   MainTab = new PagedPanels(QStringLiteral("MainTab"), this);
+  MainTab->setPanelsPerRow(4);
   auto page = [this](int n, const char* caption) {
     return MainTab->addPage(QStringLiteral("PanelBn%1").arg(n), QString::fromUtf8(caption));
   };
@@ -212,12 +213,19 @@ TFL_ProjectEinst::TFL_ProjectEinst(QWidget* parent)
   OnClick(BnEsc, this, &TFL_ProjectEinst::BnESCClick);
   OnClick(bnUpdate, this, &TFL_ProjectEinst::BnUpdateEntitiesClick);
   OnClick(bitBtn1, this, &TFL_ProjectEinst::BnUpdateEntitiesClick);
-  connect(bnDiagram, &QToolButton::clicked, this,
-          [this] { Guarded([this] { chooseColorFor(diagramColor_, PaintBoxHintergrundfarbe); }); });
-  connect(bnBack, &QToolButton::clicked, this,
-          [this] { Guarded([this] { chooseColorFor(entityBack_, PaintBoxHintergrundfarbeEntity); }); });
-  connect(bnLine, &QToolButton::clicked, this,
-          [this] { Guarded([this] { chooseColorFor(entityLine_, PaintBoxLinienFarbeEntity); }); });
+  // A click on a sample chooses its colour just like its button.
+  const struct {
+    QToolButton* button;
+    ColorSample* sample;
+    TColor* color;
+  } colorRows[] = {{bnDiagram, PaintBoxHintergrundfarbe, &diagramColor_},
+                   {bnBack, PaintBoxHintergrundfarbeEntity, &entityBack_},
+                   {bnLine, PaintBoxLinienFarbeEntity, &entityLine_}};
+  for (const auto& r : colorRows) {
+    auto choose = [this, r] { Guarded([this, r] { chooseColorFor(*r.color, r.sample); }); };
+    connect(r.button, &QToolButton::clicked, this, choose);
+    connect(r.sample, &ColorSample::clicked, this, choose);
+  }
   connect(cbPrimarykeyTyp, &QComboBox::currentIndexChanged, this, [this] { Guarded([this] { cbPrimarykeyTypChange(); }); });
   connect(MainTab, &PagedPanels::panelClicked, this, [this](int index) {
     if (index == 7) Guarded([this] { PaintNotation(); });

@@ -35,23 +35,48 @@ void PagePanel::mousePressEvent(QMouseEvent* event) {
 }
 
 PagedPanels::PagedPanels(const QString& notebookName, QWidget* parent)
-    : QWidget(parent), row_(new QHBoxLayout), notebook_(new QStackedWidget(this)) {
+    : QWidget(parent), rows_(new QVBoxLayout), notebook_(new QStackedWidget(this)) {
   notebook_->setObjectName(notebookName);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(4);
-  row_->setSpacing(2);
-  row_->addStretch(1);
-  layout->addLayout(row_);
+  rows_->setSpacing(2);
+  layout->addLayout(rows_);
   layout->addWidget(notebook_, 1);
+}
+
+void PagedPanels::setPanelsPerRow(int perRow) {
+  perRow_ = perRow < 0 ? 0 : perRow;
+  placePanels();
+}
+
+// Every panel goes into its row again; each row keeps its panels at the left.
+void PagedPanels::placePanels() {
+  for (QHBoxLayout* row : rowLayouts_) {
+    for (PagePanel* panel : panels_) row->removeWidget(panel);
+    rows_->removeItem(row);
+    delete row;
+  }
+  rowLayouts_.clear();
+  for (int i = 0; i < count(); ++i) {
+    if (rowLayouts_.isEmpty() || (perRow_ > 0 && i % perRow_ == 0)) {
+      auto* row = new QHBoxLayout;
+      row->setSpacing(2);
+      row->addStretch(1);
+      rows_->addLayout(row);
+      rowLayouts_.append(row);
+    }
+    QHBoxLayout* row = rowLayouts_.last();
+    row->insertWidget(row->count() - 1, panels_.at(i));
+  }
 }
 
 QWidget* PagedPanels::addPage(const QString& panelName, const QString& caption, const QString& pageName) {
   auto* panel = new PagePanel(caption, this);
   panel->setObjectName(panelName);
   const int index = count();
-  row_->insertWidget(index, panel);
   panels_.append(panel);
+  placePanels();
   auto* page = new QWidget(notebook_);
   if (!pageName.isEmpty()) page->setObjectName(pageName);
   notebook_->addWidget(page);

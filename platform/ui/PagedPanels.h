@@ -1,11 +1,12 @@
 #pragma once
-// The page chooser of the dialogs with several pages: a row of panels over a notebook. The
+// The page chooser of the dialogs with several pages: rows of panels over a notebook. The
 // chosen panel is drawn flat with a single border, as if pressed in; every other one raised.
 // The first page is chosen when the first page is added.
 #include <QFrame>
 #include <QList>
 
 class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 class QStackedWidget;
 
@@ -42,6 +43,10 @@ class PagedPanels : public QWidget {
   QWidget* page(int index) const;
   QStackedWidget* notebook() const { return notebook_; }
 
+  // At most this many panels stand in one row, the rest in further rows below; 0 puts all in one row.
+  void setPanelsPerRow(int perRow);
+  int panelsPerRow() const { return perRow_; }
+
   int currentPage() const;
   // Shows the page and gives the panels their looks, as a click on the panel does.
   void setCurrentPage(int index);
@@ -51,7 +56,11 @@ class PagedPanels : public QWidget {
   void panelClicked(int index);
 
  private:
-  QHBoxLayout* row_;
+  void placePanels();
+
+  QVBoxLayout* rows_;
+  QList<QHBoxLayout*> rowLayouts_;
   QStackedWidget* notebook_;
   QList<PagePanel*> panels_;
+  int perRow_ = 0;
 };

@@ -337,3 +337,36 @@ TEST_F(KProjectDialog, NotationPreviews) {
   EXPECT_EQ(page(), 4);
   EXPECT_EQ(box->drawing(), NotationPreview(3, 204, 75, box->letterHeight()));
 }
+
+TEST_F(KProjectDialog, AClickOnAColourSampleChoosesItsColourLikeItsButton) {
+  const struct {
+    const char* sample;
+    TColor chosen;
+    TColor (K::CProject::*stored)() const;
+  } cases[] = {{"PaintBoxHintergrundfarbe", 0x0000AA, &K::CProject::getDiagrammColor},
+               {"PaintBoxHintergrundfarbeEntity", 0x00BB00, &K::CProject::getEntityBackColor},
+               {"PaintBoxLinienFarbeEntity", 0xCC0000, &K::CProject::getEntityLinieColor},
+               {"PaintBoxHintergrundfarbeRelation", 0x0D0D0D, &K::CProject::getRelationBackColor}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sample);
+    K::CProject p(&pane);
+    const TColor before = (p.*c.stored)();
+    TFK_ProjectEinst d;
+    int asked = 0;
+    d.chooseColor = [&](QWidget*, TColor& color) {
+      ++asked;
+      EXPECT_EQ(color, before);
+      color = c.chosen;
+      return true;
+    };
+    d.Prepare(p);
+    d.show();
+    auto* sample = Child<ColorSample>(d, c.sample);
+    QTest::mouseClick(sample, Qt::LeftButton);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(sample->color(), c.chosen);
+    EXPECT_EQ((p.*c.stored)(), before);  // only OK writes
+    Click(d, "BnOk");
+    EXPECT_EQ((p.*c.stored)(), c.chosen);
+  }
+}

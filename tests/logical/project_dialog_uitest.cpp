@@ -16,6 +16,8 @@
 #include "logical/model/L_Project.h"
 #include "logical/object_catalog.h"
 #include "platform/RecordingMessageService.h"
+#include "platform/ui/FormLook.h"
+#include "platform/ui/PagedPanels.h"
 #include "platform/ui/SegmentPaintBox.h"
 #include "platform/ui/SpinEdit.h"
 #include "support/QStringPrinter.h"
@@ -208,4 +210,59 @@ TEST_F(ProjectDialog, PreviewFollowsTheCheckedNotation) {
   Child<QRadioButton>(dialog, "RKraehenfussMartin")->click();
   EXPECT_EQ(box->drawing(), NotationPreview(3, 204, 75, box->letterHeight()));
   box->grab();  // paints without complaint
+}
+
+TEST_F(ProjectDialog, AClickOnAColourSampleChoosesItsColourLikeItsButton) {
+  project.setDiagrammColor(0x010101);
+  project.setEntityBackColor(0x020202);
+  project.setEntityLinieColor(0x030303);
+  const struct {
+    const char* sample;
+    TColor before, chosen;
+    TColor (L::CProject::*stored)() const;
+  } cases[] = {{"PaintBoxHintergrundfarbe", 0x010101, 0x0000AA, &L::CProject::getDiagrammColor},
+               {"PaintBoxHintergrundfarbeEntity", 0x020202, 0x00BB00, &L::CProject::getEntityBackColor},
+               {"PaintBoxLinienFarbeEntity", 0x030303, 0xCC0000, &L::CProject::getEntityLinieColor}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sample);
+    TFL_ProjectEinst d;
+    int asked = 0;
+    d.chooseColor = [&](QWidget*, TColor& color) {
+      ++asked;
+      EXPECT_EQ(color, c.before);
+      color = c.chosen;
+      return true;
+    };
+    d.Prepare(project);
+    d.show();
+    auto* sample = Child<ColorSample>(d, c.sample);
+    QTest::mouseClick(sample, Qt::LeftButton);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(sample->color(), c.chosen);
+    EXPECT_EQ((project.*c.stored)(), c.before);  // only OK writes
+    d.BnOkClick();
+    EXPECT_EQ((project.*c.stored)(), c.chosen);
+    project.setDiagrammColor(0x010101);
+    project.setEntityBackColor(0x020202);
+    project.setEntityLinieColor(0x030303);
+  }
+}
+
+TEST_F(ProjectDialog, PanelsStandInTwoRowsOfFour) {
+  open();
+  auto* pages = dialog.findChild<PagedPanels*>();
+  ASSERT_EQ(pages->count(), 8);
+  const int firstRowBottom = pages->panel(0)->geometry().bottom();
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i);
+    const QRect own = pages->panel(i)->geometry();
+    const QRect rowStart = pages->panel(i < 4 ? 0 : 4)->geometry();
+    EXPECT_EQ(own.top(), rowStart.top());
+    if (i % 4 == 0) EXPECT_EQ(own.left(), pages->panel(0)->geometry().left());
+    else EXPECT_GT(own.left(), pages->panel(i - 1)->geometry().right());
+  }
+  EXPECT_GT(pages->panel(4)->geometry().top(), firstRowBottom);
+  QTest::mouseClick(pages->panel(5), Qt::LeftButton);
+  EXPECT_EQ(pages->currentPage(), 5);
+  EXPECT_TRUE(pages->panel(5)->isPressed());
 }
