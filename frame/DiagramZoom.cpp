@@ -32,3 +32,39 @@ std::int32_t ZoomFontSize(std::int32_t size, std::int32_t zoom) {
   if (r > 50 || (r == 50 && (q & 1) != 0)) q += 1;
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(q, kMinFontSize, kMaxFontSize));
 }
+
+void TShownPosition::setStoredTop(std::int32_t v) {
+  Top = v;
+  ShownTop = ZoomScale(v, Zoom, 100);
+}
+
+void TShownPosition::setStoredLeft(std::int32_t v) {
+  Left = v;
+  ShownLeft = ZoomScale(v, Zoom, 100);
+}
+
+void TShownPosition::showStoredPosition() {
+  ShownTop = ZoomScale(Top, Zoom, 100);
+  ShownLeft = ZoomScale(Left, Zoom, 100);
+}
+
+void TShownPosition::setShownPosition(std::int32_t top, std::int32_t left) {
+  ShownTop = top;
+  ShownLeft = left;
+  Top = ZoomScale(top, 100, Zoom);
+  Left = ZoomScale(left, 100, Zoom);
+}
+
+void TShownPosition::setZoom(std::int32_t percent) {
+  if (percent <= 0) return;
+  PrevZoom = Zoom;
+  Zoom = percent;
+  ShownTop = ZoomScale(ShownTop, Zoom, PrevZoom);
+  ShownLeft = ZoomScale(ShownLeft, Zoom, PrevZoom);
+}
+
+void TShownPosition::setZoomValue(std::int32_t percent) {
+  if (percent <= 0) return;
+  PrevZoom = Zoom;
+  Zoom = percent;
+}

@@ -1,7 +1,5 @@
 #include "frame/EntityBoxRecord.h"
 
-#include "frame/DiagramZoom.h"
-
 #include "frame/ModelFileValues.h"
 
 void WriteEntityBoxRecord(BinWriter& file, const TEntityBox& box) {
@@ -26,33 +24,4 @@ void ReadEntityBoxRecord(BinReader& file, TEntityBox& box) {
   box.DatentypColor = static_cast<TColor>(file.readInt32());
   box.Top = file.readInt32();
   box.Left = file.readInt32();
-}
-
-void TEntityBox::setStoredTop(std::int32_t v) {
-  Top = v;
-  ShownTop = ZoomScale(v, Zoom, 100);
-}
-
-void TEntityBox::setStoredLeft(std::int32_t v) {
-  Left = v;
-  ShownLeft = ZoomScale(v, Zoom, 100);
-}
-
-void TEntityBox::showStoredPosition() {
-  ShownTop = ZoomScale(Top, Zoom, 100);
-  ShownLeft = ZoomScale(Left, Zoom, 100);
-}
-
-void TEntityBox::setShownPosition(std::int32_t top, std::int32_t left) {
-  ShownTop = top;
-  ShownLeft = left;
-  Top = ZoomScale(top, 100, Zoom);
-  Left = ZoomScale(left, 100, Zoom);
-}
-
-void TEntityBox::setZoom(std::int32_t percent) {
-  if (percent <= 0) return;
-  ShownTop = ZoomScale(ShownTop, percent, Zoom);
-  ShownLeft = ZoomScale(ShownLeft, percent, Zoom);
-  Zoom = percent;
 }

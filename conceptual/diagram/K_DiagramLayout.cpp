@@ -26,8 +26,7 @@ class Layouter {
   const TStationBox* box(std::int32_t id) {
     const auto it = Boxes.find(id);
     if (it != Boxes.end()) return &it->second;
-    report(TLayoutMessage{QStringLiteral("Fehler"),
-                          QStringLiteral("Fehler in Modul CModell, Methode getCEntity_Object_ID, result = nil")});
+    report(MissingEntityMessage());
     return nullptr;
   }
   CStations& stations(std::int32_t id) { return Out.Stations[id]; }
@@ -44,6 +43,11 @@ class Layouter {
 
 }  // namespace
 
+TLayoutMessage MissingEntityMessage() {
+  return TLayoutMessage{QStringLiteral("Fehler"),
+                        QStringLiteral("Fehler in Modul CModell, Methode getCEntity_Object_ID, result = nil")};
+}
+
 TLayoutPositions ModelPositions() {
   TLayoutPositions p;
   p.Entity = [](const CEntity& e) {
@@ -52,7 +56,7 @@ TLayoutPositions ModelPositions() {
   };
   p.Diamond = [](const CRelationBase& r) {
     const TDiamondBox& b = r.getBox();
-    return TStationBox{b.Left, b.Top, b.Width, b.Height};
+    return TStationBox{b.ShownLeft, b.ShownTop, b.Width, b.Height};
   };
   return p;
 }

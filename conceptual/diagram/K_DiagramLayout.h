@@ -27,6 +27,9 @@ struct TLayoutMessage {
   bool operator==(const TLayoutMessage&) const = default;
 };
 
+// What the lookup of a relation's entity reports when the entity does not exist.
+TLayoutMessage MissingEntityMessage();
+
 // The lines of one relation and the colour they are drawn in.
 struct TRelationLines {
   std::int32_t RelationId = 0;
@@ -35,8 +38,8 @@ struct TRelationLines {
   TLineDrawing Lines;
 };
 
-// Where boxes and diamonds stand as shown. By default the entity's box at its zoom and the
-// diamond's stored box.
+// Where boxes and diamonds stand as shown. By default the boxes' and diamonds' shown positions
+// and sizes.
 struct TLayoutPositions {
   std::function<TStationBox(const CEntity&)> Entity;
   std::function<TStationBox(const CRelationBase&)> Diamond;

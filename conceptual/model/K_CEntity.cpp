@@ -102,6 +102,12 @@ void CEntity::setLeft(std::int32_t v) {
   if (View) View->Moved();
 }
 
+void CEntity::setShownPosition(std::int32_t top, std::int32_t left) {
+  Box.setShownPosition(top, left);
+  Top = Box.Top;
+  Left = Box.Left;
+}
+
 // ---- file
 
 void CEntity::SaveToFile(BinWriter& file) {

@@ -83,6 +83,13 @@ class CEntity : public CObject {
   // Store the value and move the box there.
   void setTop(std::int32_t v);
   void setLeft(std::int32_t v);
+  // A move on screen: the box stands there at its zoom, its 100 % position follows.
+  void setShownPosition(std::int32_t top, std::int32_t left);
+  // Rescales the shown position from the box's zoom to this one; the stored position stays.
+  void setZoom(std::int32_t percent) { Box.setZoom(percent); }
+  // Takes the zoom without moving anything (a box placed on screen next).
+  void setZoomValue(std::int32_t percent) { Box.setZoomValue(percent); }
+  std::int32_t getZoom() const { return Box.Zoom; }
   // Store the value only (the box moved itself).
   void setTopValue(std::int32_t v) { Top = v; }
   void setLeftValue(std::int32_t v) { Left = v; }

@@ -49,14 +49,20 @@ CRelationBase::~CRelationBase() {
 
 void CRelationBase::setTop(std::int32_t v) {
   Top = v;
-  Box.Top = v;
+  Box.setStoredTop(v);
   if (View) View->Moved();
 }
 
 void CRelationBase::setLeft(std::int32_t v) {
   Left = v;
-  Box.Left = v;
+  Box.setStoredLeft(v);
   if (View) View->Moved();
+}
+
+void CRelationBase::setShownPosition(std::int32_t top, std::int32_t left) {
+  Box.setShownPosition(top, left);
+  Top = Box.Top;
+  Left = Box.Left;
 }
 
 void CRelationBase::writeDiamond(BinWriter& file) const {
@@ -82,6 +88,7 @@ void CRelationBase::readDiamond(BinReader& file) {
 }
 
 void CRelationBase::afterDiamondRead() {
+  Box.showStoredPosition();
   Top = Box.Top;
   Left = Box.Left;
   Width = Box.Width;

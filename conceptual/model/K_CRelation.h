@@ -7,6 +7,7 @@
 
 #include "conceptual/model/K_CAttribliste.h"
 #include "conceptual/model/K_CObject.h"
+#include "frame/DiagramZoom.h"
 #include "frame/OwnerList.h"
 #include "frame/Records.h"
 #include "platform/Colors.h"
@@ -25,16 +26,14 @@ class RelationBoxView;
 using RelationList = OwnerList<CRelation>;
 using TernaereRelationList = OwnerList<CTernaereRelation>;
 
-// The diamond's own data. Positions at 100 % zoom; the two further colour words are kept only
-// for the file.
-struct TDiamondBox {
+// The diamond's own data: its position (stored at 100 % zoom, shown at its zoom), its size as
+// shown; the two further colour words are kept only for the file.
+struct TDiamondBox : TShownPosition {
   TColor BackColor = 0xF0F0F0;
   TColor LinieColor = 0;
   TColor FontColor = 0xFF0000;
   TColor Color2 = 0;
   TColor Color3 = 0;
-  std::int32_t Top = 100;
-  std::int32_t Left = 100;
   std::int32_t Width = 100;
   std::int32_t Height = 200;
 };
@@ -63,8 +62,16 @@ class CRelationBase : public CObject {
   std::int32_t getLeft() const { return Box.Left; }
   std::int32_t getWidth() const { return Box.Width; }
   std::int32_t getHeight() const { return Box.Height; }
+  // Store a 100 % value and move the diamond there.
   void setTop(std::int32_t v);
   void setLeft(std::int32_t v);
+  // A move on screen: the diamond stands there at its zoom, its 100 % position follows.
+  void setShownPosition(std::int32_t top, std::int32_t left);
+  // Rescales the shown position from the diamond's zoom to this one; the stored position stays.
+  void setZoom(std::int32_t percent) { Box.setZoom(percent); }
+  // Takes the zoom without moving anything.
+  void setZoomValue(std::int32_t percent) { Box.setZoomValue(percent); }
+  std::int32_t getZoom() const { return Box.Zoom; }
   void setTopValue(std::int32_t v) { Top = v; }
   void setLeftValue(std::int32_t v) { Left = v; }
   std::int32_t getStoredTop() const { return Top; }

@@ -119,9 +119,7 @@ void CEntity::setShownPosition(std::int32_t top, std::int32_t left) {
 
 void CEntity::setZoom(std::int32_t percent) { Box.setZoom(percent); }
 
-void CEntity::setZoomValue(std::int32_t percent) {
-  if (percent > 0) Box.Zoom = percent;
-}
+void CEntity::setZoomValue(std::int32_t percent) { Box.setZoomValue(percent); }
 
 void CEntity::setBackColor(TColor c) {
   markModified();

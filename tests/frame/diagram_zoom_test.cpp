@@ -43,3 +43,36 @@ TEST(DiagramZoom, FixedMetricsAreCharactersTimesSize) {
   EXPECT_EQ(m.TextWidth(f, QString()), 0);
   EXPECT_EQ(m.TextHeight(f, QStringLiteral("Ag")), 12);
 }
+
+TEST(DiagramZoom, ShownPositionFollowsZoomStepsWhileTheStoredOneStays) {
+  enum Op { Stored, Shown, Step, Take };
+  struct Case { Op op; int v; int shown; int stored; int zoom; int prev; };
+  // One object through a sequence of changes; each row is the state after its change.
+  const Case cases[] = {
+      {Stored, 101, 101, 101, 100, 100},
+      {Step, 50, 50, 101, 50, 100},      // 50.5 shows at the even 50
+      {Step, 100, 100, 101, 100, 50},    // back at 100 it shows 100, the file keeps 101
+      {Take, 60, 100, 101, 60, 100},     // takes the zoom, nothing moves
+      {Shown, 1749, 1749, 2915, 60, 100},  // a drag writes the 100 % value back
+      {Step, 70, 2041, 2915, 70, 60},
+      {Step, 0, 2041, 2915, 70, 60},     // not a zoom
+      {Take, -5, 2041, 2915, 70, 60},
+      {Stored, -101, -71, -101, 70, 60},  // -70.7
+      {Shown, INT_MAX, INT_MAX, 2147483647, 70, 60},  // kept in range
+  };
+  TShownPosition p;
+  for (const Case& c : cases) {
+    switch (c.op) {
+      case Stored: p.setStoredLeft(c.v); p.setStoredTop(c.v); break;
+      case Shown: p.setShownPosition(c.v, c.v); break;
+      case Step: p.setZoom(c.v); break;
+      case Take: p.setZoomValue(c.v); break;
+    }
+    EXPECT_EQ(p.ShownLeft, c.shown) << c.op << " " << c.v;
+    EXPECT_EQ(p.ShownTop, c.shown) << c.op << " " << c.v;
+    EXPECT_EQ(p.Left, c.stored) << c.op << " " << c.v;
+    EXPECT_EQ(p.Top, c.stored) << c.op << " " << c.v;
+    EXPECT_EQ(p.Zoom, c.zoom) << c.op << " " << c.v;
+    EXPECT_EQ(p.PrevZoom, c.prev) << c.op << " " << c.v;
+  }
+}
