@@ -1,0 +1,416 @@
+#include "conceptual/diagram/K_DiagramLayoutCache.h"
+
+#include <algorithm>
+#include <array>
+
+#include "conceptual/diagram/K_RelationLines.h"
+#include "conceptual/model/K_CEntity.h"
+#include "conceptual/model/K_CRelation.h"
+#include "conceptual/model/K_Modell.h"
+
+namespace K {
+
+// One line end as the first pass registered it with an entity side.
+struct CDiagramLayoutCache::Registration {
+  std::int32_t Entity = 0;
+  TStationSide Side = kStationTop;
+  TStation Station;
+};
+
+struct CDiagramLayoutCache::EntitySlot {
+  const CEntity* Entity = nullptr;
+  TStationBox Box;
+  CStations* Stations = nullptr;
+  // Relations with an end on this entity, by slot in layout order.
+  std::vector<std::int32_t> Relations;
+  QList<TLayoutMessage> Warnings;
+  std::uint32_t Seen = 0;
+};
+
+struct CDiagramLayoutCache::RelationSlot {
+  CRelationBase* Relation = nullptr;
+  bool Ternary = false;
+  TStationBox Diamond;
+  // Entity slots of the ends (binary: parent, child), -1 where the entity is missing.
+  std::array<std::int32_t, 3> Slots{-1, -1, -1};
+  // The distinct entities of the ends that exist.
+  std::vector<std::int32_t> Ends;
+  bool Missing = false;
+  std::vector<Registration> Registrations;
+  std::uint32_t Seen = 0;
+  std::uint32_t Drawn = 0;
+};
+
+CDiagramLayoutCache::CDiagramLayoutCache(const TextMeasurer& measurer, TLayoutMode mode, TLayoutPositions positions)
+    : Measurer(measurer), Mode(mode), Positions(std::move(positions)) {}
+
+CDiagramLayoutCache::~CDiagramLayoutCache() = default;
+
+void CDiagramLayoutCache::setModel(CModell* model) {
+  Model = model;
+  MarkAll();
+}
+
+void CDiagramLayoutCache::setNotation(std::int32_t code) {
+  if (code == NotationCode) return;
+  NotationCode = code;
+  MarkAll();
+}
+
+void CDiagramLayoutCache::MarkAll() {
+  AllMarked = true;
+  MarkedEntities.clear();
+  MarkedRelations.clear();
+}
+
+void CDiagramLayoutCache::MarkEntity(std::int32_t entityId) {
+  if (!AllMarked) MarkedEntities.push_back(entityId);
+}
+
+void CDiagramLayoutCache::MarkRelation(std::int32_t relationId) {
+  if (!AllMarked) MarkedRelations.push_back(relationId);
+}
+
+bool CDiagramLayoutCache::isDirty() const {
+  return AllMarked || !MarkedEntities.empty() || !MarkedRelations.empty();
+}
+
+const TRelationLines* CDiagramLayoutCache::Lines(std::int32_t relationId) const {
+  const auto it = RelationById.find(relationId);
+  return it == RelationById.end() ? nullptr : &Out.Relations[static_cast<std::size_t>(it->second)];
+}
+
+QList<TLayoutMessage> CDiagramLayoutCache::TakeMessages() {
+  QList<TLayoutMessage> taken;
+  taken.swap(Pending);
+  return taken;
+}
+
+std::vector<std::int32_t> CDiagramLayoutCache::Update() {
+  std::vector<std::int32_t> changed;
+  if (!Model) {
+    Out = TDiagramLayout{};
+    Entities.clear();
+    Relations.clear();
+    EntityById.clear();
+    RelationById.clear();
+    MarkAll();
+    return changed;
+  }
+  // Objects added or deleted without a mark still get a full layout when the counts show it.
+  if (Model->getEntityCount() != EntityCount || Model->getRelationCount() != RelationCount ||
+      Model->getTernaereRelationCount() != TernaryCount) {
+    AllMarked = true;
+  }
+  const bool any = !MarkedEntities.empty() || !MarkedRelations.empty();
+  if (AllMarked || (FullOnly && any)) {
+    layoutAll();
+    for (const TRelationLines& r : Out.Relations) changed.push_back(r.RelationId);
+  } else if (any) {
+    layoutMarked(changed);
+  }
+  AllMarked = false;
+  MarkedEntities.clear();
+  MarkedRelations.clear();
+  return changed;
+}
+
+void CDiagramLayoutCache::buildIndex() {
+  Out = TDiagramLayout{};
+  Entities.clear();
+  Relations.clear();
+  EntityById.clear();
+  RelationById.clear();
+  Warning.clear();
+  BinaryMissing = 0;
+  TernaryMissing = 0;
+  FullOnly = false;
+  Notation = MakeNotation(NotationCode);
+  EntityCount = Model->getEntityCount();
+  RelationCount = Model->getRelationCount();
+  TernaryCount = Model->getTernaereRelationCount();
+
+  Entities.resize(static_cast<std::size_t>(EntityCount));
+  EntityById.reserve(static_cast<std::size_t>(EntityCount));
+  for (std::int32_t i = 0; i < EntityCount; ++i) {
+    const CEntity* e = Model->getEntityList()[i];
+    if (!EntityById.emplace(e->getObject_ID(), i).second) FullOnly = true;
+    EntitySlot& slot = Entities[static_cast<std::size_t>(i)];
+    slot.Entity = e;
+    slot.Stations = &Out.Stations[e->getObject_ID()];
+  }
+  Relations.resize(static_cast<std::size_t>(RelationCount + TernaryCount));
+  Out.Relations.resize(Relations.size());
+  RelationById.reserve(Relations.size());
+  for (std::int32_t i = 0; i < RelationCount + TernaryCount; ++i) {
+    const bool ternary = i >= RelationCount;
+    CRelationBase* r = ternary ? static_cast<CRelationBase*>(Model->getTernaereRelationList()[i - RelationCount])
+                               : static_cast<CRelationBase*>(Model->getRelationList()[i]);
+    if (!RelationById.emplace(r->getObject_ID(), i).second) FullOnly = true;
+    RelationSlot& slot = Relations[static_cast<std::size_t>(i)];
+    slot.Relation = r;
+    slot.Ternary = ternary;
+  }
+}
+
+void CDiagramLayoutCache::layoutAll() {
+  buildIndex();
+  if (FullOnly) {
+    Out = Relayout(*Model, NotationCode, Measurer, Mode, Positions);
+    collectMessages();
+    return;
+  }
+  for (EntitySlot& e : Entities) e.Box = Positions.Entity(*e.Entity);
+  for (std::size_t r = 0; r < Relations.size(); ++r) registerRelation(static_cast<std::int32_t>(r));
+  for (std::size_t e = 0; e < Entities.size(); ++e) distribute(static_cast<std::int32_t>(e));
+  for (std::size_t r = 0; r < Relations.size(); ++r) draw(static_cast<std::int32_t>(r));
+  collectMessages();
+}
+
+void CDiagramLayoutCache::layoutMarked(std::vector<std::int32_t>& changed) {
+  ++Generation;
+  std::vector<std::int32_t> again;        // relations to register anew
+  std::vector<std::int32_t> spread;       // entities to spread anew
+  auto relation = [&](std::int32_t r) {
+    RelationSlot& s = Relations[static_cast<std::size_t>(r)];
+    if (s.Seen == Generation) return;
+    s.Seen = Generation;
+    again.push_back(r);
+  };
+  auto entity = [&](std::int32_t e) {
+    EntitySlot& s = Entities[static_cast<std::size_t>(e)];
+    if (s.Seen == Generation) return;
+    s.Seen = Generation;
+    spread.push_back(e);
+  };
+  auto full = [&] {
+    layoutAll();
+    changed.clear();
+    for (const TRelationLines& r : Out.Relations) changed.push_back(r.RelationId);
+  };
+  for (const std::int32_t id : MarkedEntities) {
+    const std::int32_t e = entitySlot(id);
+    if (e < 0) return full();
+    EntitySlot& s = Entities[static_cast<std::size_t>(e)];
+    s.Box = Positions.Entity(*s.Entity);
+    entity(e);
+    for (const std::int32_t r : s.Relations) relation(r);
+  }
+  for (const std::int32_t id : MarkedRelations) {
+    const auto it = RelationById.find(id);
+    if (it == RelationById.end()) return full();
+    relation(it->second);
+  }
+  // A line end moves between entities and sides only with its relation; the entities that held
+  // or now hold one of those ends are the ones to spread anew.
+  for (const std::int32_t r : again) {
+    for (const Registration& reg : Relations[static_cast<std::size_t>(r)].Registrations) entity(reg.Entity);
+    registerRelation(r);
+    for (const Registration& reg : Relations[static_cast<std::size_t>(r)].Registrations) entity(reg.Entity);
+  }
+  std::vector<std::int32_t> redraw;
+  auto drawLater = [&](std::int32_t r) {
+    RelationSlot& s = Relations[static_cast<std::size_t>(r)];
+    if (s.Drawn == Generation) return;
+    s.Drawn = Generation;
+    redraw.push_back(r);
+  };
+  for (const std::int32_t r : again) drawLater(r);
+  for (const std::int32_t e : spread) {
+    distribute(e);
+    for (const std::int32_t r : Entities[static_cast<std::size_t>(e)].Relations) drawLater(r);
+  }
+  for (const std::int32_t r : redraw) {
+    const TRelationLines before = Out.Relations[static_cast<std::size_t>(r)];
+    draw(r);
+    const TRelationLines& after = Out.Relations[static_cast<std::size_t>(r)];
+    if (after.Pen != before.Pen || after.Lines.Segments != before.Lines.Segments ||
+        after.Lines.Labels != before.Lines.Labels) {
+      changed.push_back(after.RelationId);
+    }
+  }
+  collectMessages();
+}
+
+std::int32_t CDiagramLayoutCache::entitySlot(std::int32_t id) const {
+  const auto it = EntityById.find(id);
+  return it == EntityById.end() ? -1 : it->second;
+}
+
+void CDiagramLayoutCache::setIncidence(std::int32_t relation, const std::vector<std::int32_t>& before) {
+  const std::vector<std::int32_t>& now = Relations[static_cast<std::size_t>(relation)].Ends;
+  for (const std::int32_t e : before) {
+    if (std::find(now.begin(), now.end(), e) != now.end()) continue;
+    std::vector<std::int32_t>& list = Entities[static_cast<std::size_t>(e)].Relations;
+    const auto it = std::lower_bound(list.begin(), list.end(), relation);
+    if (it != list.end() && *it == relation) list.erase(it);
+  }
+  for (const std::int32_t e : now) {
+    if (std::find(before.begin(), before.end(), e) != before.end()) continue;
+    std::vector<std::int32_t>& list = Entities[static_cast<std::size_t>(e)].Relations;
+    const auto it = std::lower_bound(list.begin(), list.end(), relation);
+    if (it == list.end() || *it != relation) list.insert(it, relation);
+  }
+}
+
+void CDiagramLayoutCache::registerRelation(std::int32_t index) {
+  RelationSlot& s = Relations[static_cast<std::size_t>(index)];
+  s.Diamond = Positions.Diamond(*s.Relation);
+  s.Registrations.clear();
+  const std::vector<std::int32_t> before = s.Ends;
+  s.Ends.clear();
+  const bool wasMissing = s.Missing;
+  const std::int32_t count = s.Ternary ? 3 : 2;
+  std::array<std::int32_t, 3> ids{0, 0, 0};
+  if (s.Ternary) {
+    const auto& t = static_cast<const CTernaereRelation&>(*s.Relation);
+    for (std::int32_t i = 0; i < 3; ++i) ids[static_cast<std::size_t>(i)] = t.getEntity_ID(i + 1);
+  } else {
+    const auto& r = static_cast<const CRelation&>(*s.Relation);
+    ids[0] = r.getParentEntity_ID();
+    ids[1] = r.getChildEntity_ID();
+  }
+  s.Missing = false;
+  s.Slots = {-1, -1, -1};
+  for (std::int32_t i = 0; i < count; ++i) {
+    const std::int32_t e = entitySlot(ids[static_cast<std::size_t>(i)]);
+    s.Slots[static_cast<std::size_t>(i)] = e;
+    if (e < 0) {
+      s.Missing = true;
+    } else if (std::find(s.Ends.begin(), s.Ends.end(), e) == s.Ends.end()) {
+      s.Ends.push_back(e);
+    }
+  }
+  if (s.Missing != wasMissing) (s.Ternary ? TernaryMissing : BinaryMissing) += s.Missing ? 1 : -1;
+  setIncidence(index, before);
+
+  // Register with scratch stations, one per distinct entity, and keep what each received.
+  std::array<CStations, 3> scratch;
+  auto stationsOf = [&](std::int32_t i) {
+    for (std::int32_t j = 0; j < i; ++j) {
+      if (s.Slots[static_cast<std::size_t>(j)] == s.Slots[static_cast<std::size_t>(i)]) {
+        return &scratch[static_cast<std::size_t>(j)];
+      }
+    }
+    return &scratch[static_cast<std::size_t>(i)];
+  };
+  TLineDrawing nothing;
+  if (!Notation) return;
+  if (s.Ternary) {
+    if (Mode != TLayoutMode::Screen) return;
+    const auto& t = static_cast<const CTernaereRelation&>(*s.Relation);
+    TTernaryEnd ends[3];
+    for (std::int32_t i = 0; i < 3; ++i) {
+      const std::int32_t e = s.Slots[static_cast<std::size_t>(i)];
+      ends[i].Box = e >= 0 ? &Entities[static_cast<std::size_t>(e)].Box : nullptr;
+      ends[i].Stations = e >= 0 ? stationsOf(i) : nullptr;
+      ends[i].Cardinality = t.getCardinality(i + 1);
+    }
+    DrawTernaryRelation(Notation.get(), Measurer, ends, s.Diamond, t.getObject_ID(), 1, nothing);
+  } else {
+    if (s.Missing || s.Slots[0] == s.Slots[1]) return;  // self relations use no stations
+    const auto& r = static_cast<const CRelation&>(*s.Relation);
+    const TBinaryLine line{Entities[static_cast<std::size_t>(s.Slots[0])].Box,
+                           Entities[static_cast<std::size_t>(s.Slots[1])].Box,
+                           s.Diamond,
+                           r.getObject_ID(),
+                           r.getParentCardinality(),
+                           r.getChildCardinality()};
+    DrawRelation(Notation.get(), Measurer, line, *stationsOf(0), *stationsOf(1), 1, nothing);
+  }
+  for (std::int32_t i = 0; i < count; ++i) {
+    const std::int32_t e = s.Slots[static_cast<std::size_t>(i)];
+    if (e < 0 || stationsOf(i) != &scratch[static_cast<std::size_t>(i)]) continue;
+    for (std::int32_t side = kStationTop; side <= kStationRight; ++side) {
+      for (const TStation& st : scratch[static_cast<std::size_t>(i)].getList(static_cast<TStationSide>(side))) {
+        s.Registrations.push_back(Registration{e, static_cast<TStationSide>(side), st});
+      }
+    }
+  }
+}
+
+void CDiagramLayoutCache::distribute(std::int32_t index) {
+  EntitySlot& s = Entities[static_cast<std::size_t>(index)];
+  CStations& stations = *s.Stations;
+  stations.ClearStations();
+  bool any = false;
+  for (const std::int32_t r : s.Relations) {
+    for (const Registration& reg : Relations[static_cast<std::size_t>(r)].Registrations) {
+      if (reg.Entity != index) continue;
+      const TStation& st = reg.Station;
+      stations.addStation(reg.Side, st.x, st.y, st.owner, st.keyX, st.keyY);
+      any = true;
+    }
+  }
+  // As in a full layout: the notation's spacing once a line end was registered, else the default.
+  stations.setStationAbstand(any && Notation ? Notation->StationSpacing() : CStations::kDefaultSpacing);
+  s.Warnings.clear();
+  for (const QString& w : stations.DistributeStations(s.Box, s.Entity->getName())) {
+    s.Warnings.append(TLayoutMessage{QStringLiteral("Hinweis"), w});
+  }
+  if (s.Warnings.isEmpty()) {
+    Warning.erase(index);
+  } else {
+    Warning.insert(index);
+  }
+}
+
+void CDiagramLayoutCache::draw(std::int32_t index) {
+  const RelationSlot& s = Relations[static_cast<std::size_t>(index)];
+  TRelationLines& out = Out.Relations[static_cast<std::size_t>(index)];
+  out.RelationId = s.Relation->getObject_ID();
+  out.Ternary = s.Ternary;
+  out.Lines = TLineDrawing{};
+  if (s.Ternary) {
+    out.Pen = clr::Black;
+    const auto& t = static_cast<const CTernaereRelation&>(*s.Relation);
+    TTernaryEnd ends[3];
+    for (std::int32_t i = 0; i < 3; ++i) {
+      const std::int32_t e = s.Slots[static_cast<std::size_t>(i)];
+      ends[i].Box = e >= 0 ? &Entities[static_cast<std::size_t>(e)].Box : nullptr;
+      ends[i].Stations = e >= 0 ? Entities[static_cast<std::size_t>(e)].Stations : nullptr;
+      ends[i].Cardinality = t.getCardinality(i + 1);
+    }
+    DrawTernaryRelation(Notation.get(), Measurer, ends, s.Diamond, t.getObject_ID(), 0, out.Lines);
+    return;
+  }
+  auto& r = static_cast<CRelation&>(*s.Relation);
+  out.Pen = r.getWeakRelation() ? clr::Blue : clr::Black;
+  if (s.Missing) return;
+  EntitySlot& parent = Entities[static_cast<std::size_t>(s.Slots[0])];
+  EntitySlot& child = Entities[static_cast<std::size_t>(s.Slots[1])];
+  if (s.Slots[0] == s.Slots[1]) {
+    if (!Notation) return;
+    std::int32_t corner = r.getSelfRelationPos();
+    DrawSelfRelation(Notation.get(), Measurer, parent.Box, s.Diamond, corner, r.getParentCardinality(),
+                     r.getChildCardinality(), out.Lines);
+    if (corner != r.getSelfRelationPos()) r.setSelfRelationPos(corner);
+    return;
+  }
+  const TBinaryLine line{
+      parent.Box, child.Box, s.Diamond, r.getObject_ID(), r.getParentCardinality(), r.getChildCardinality()};
+  DrawRelation(Notation.get(), Measurer, line, *parent.Stations, *child.Stations, 0, out.Lines);
+}
+
+void CDiagramLayoutCache::collectMessages() {
+  if (!FullOnly) {
+    // The order of a full layout: a missing entity found in the first pass, the station
+    // warnings in entity order, a missing entity that only the second pass looks up.
+    QList<TLayoutMessage> found;
+    const bool first = BinaryMissing > 0 || (Mode == TLayoutMode::Screen && TernaryMissing > 0);
+    if (first) found.append(MissingEntityMessage());
+    for (const std::int32_t e : Warning) {
+      for (const TLayoutMessage& w : Entities[static_cast<std::size_t>(e)].Warnings) {
+        if (!found.contains(w)) found.append(w);
+      }
+    }
+    if (!first && TernaryMissing > 0) found.append(MissingEntityMessage());
+    Out.Messages = found;
+  }
+  for (const TLayoutMessage& m : Out.Messages) {
+    if (!Previous.contains(m) && !Pending.contains(m)) Pending.append(m);
+  }
+  Previous = Out.Messages;
+}
+
+}  // namespace K
