@@ -26,35 +26,12 @@
 #include "platform/Clock.h"
 #include "platform/IOError.h"
 #include "platform/MessageService.h"
+#include "tests/tools/StderrMessages.h"
 
 namespace {
 
-void Print(const QString& text) {
-  const QByteArray bytes = text.toLocal8Bit();
-  std::fwrite(bytes.constData(), 1, bytes.size(), stderr);
-}
-
-// Every box as its caption, its text and an empty line; questions get their neutral answer.
-class StderrMessages final : public MessageService {
- public:
-  void box(Icon, const QString& caption, const QString& text) override { show(caption, text); }
-  void messageWindow(const QString& caption, const QString& text) override { show(caption, text); }
-  bool askYesNo(const QString& caption, const QString& text, std::uint16_t) override {
-    show(caption, text);
-    return false;
-  }
-  int askYesNoCancel(const QString& caption, const QString& text, std::uint16_t) override {
-    show(caption, text);
-    return kIdCancel;
-  }
-  QString inputText(const QString&, const QString&, const QString&) override { return QString(); }
-  QString inputName(const QString&, const QString&, const QString&) override { return QString(); }
-
- private:
-  static void show(const QString& caption, const QString& text) {
-    Print(caption + u'\n' + QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) + QStringLiteral("\n\n"));
-  }
-};
+using tools::Print;
+using tools::StderrMessages;
 
 // Only the save dialog answers: with the file the example is saved to.
 class SaveAnswer final : public L::DialogService {
