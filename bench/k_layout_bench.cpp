@@ -101,6 +101,20 @@ void BM_KRelayout(benchmark::State& state) {
 }
 BENCHMARK(BM_KRelayout)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
+// The view's full layout, as after a zoom step or a show option.
+void BM_KCachedFullLayout(benchmark::State& state) {
+  auto project = GridModel(static_cast<int>(state.range(0)));
+  FixedTextMeasurer measurer;
+  K::CDiagramLayoutCache cache(measurer);
+  cache.setModel(project->getModell());
+  cache.setNotation(3);
+  for (auto _ : state) {
+    cache.MarkAll();
+    benchmark::DoNotOptimize(cache.Update());
+  }
+}
+BENCHMARK(BM_KCachedFullLayout)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+
 // A box in the middle of the grid dragged back and forth; each move is laid out before the next.
 void BM_KRerouteAfterMove(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
