@@ -153,8 +153,37 @@ void CDiagramLayoutCache::buildIndex() {
   }
 }
 
+bool CDiagramLayoutCache::sameObjects() const {
+  if (Model->getEntityCount() != EntityCount || Model->getRelationCount() != RelationCount ||
+      Model->getTernaereRelationCount() != TernaryCount) {
+    return false;
+  }
+  for (std::int32_t i = 0; i < EntityCount; ++i) {
+    const CEntity* e = Model->getEntityList()[i];
+    const EntitySlot& slot = Entities[static_cast<std::size_t>(i)];
+    if (slot.Entity != e || Out.Stations.count(e->getObject_ID()) == 0 || entitySlot(e->getObject_ID()) != i) {
+      return false;
+    }
+  }
+  for (std::int32_t i = 0; i < RelationCount + TernaryCount; ++i) {
+    const CRelationBase* r = i >= RelationCount ? static_cast<const CRelationBase*>(
+                                                      Model->getTernaereRelationList()[i - RelationCount])
+                                                : static_cast<const CRelationBase*>(Model->getRelationList()[i]);
+    const auto it = RelationById.find(r->getObject_ID());
+    if (Relations[static_cast<std::size_t>(i)].Relation != r || it == RelationById.end() || it->second != i) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void CDiagramLayoutCache::layoutAll() {
-  buildIndex();
+  // A zoom step or a show option leaves the objects as they are: the index stays.
+  if (FullOnly || Entities.empty() || !sameObjects()) {
+    buildIndex();
+  } else {
+    Notation = MakeNotation(NotationCode);
+  }
   if (FullOnly) {
     Out = Relayout(*Model, NotationCode, Measurer, Mode, Positions);
     collectMessages();
@@ -285,7 +314,8 @@ void CDiagramLayoutCache::registerRelation(std::int32_t index) {
   setIncidence(index, before);
 
   // Register with scratch stations, one per distinct entity, and keep what each received.
-  std::array<CStations, 3> scratch;
+  std::array<CStations, 3>& scratch = Scratch;
+  for (CStations& st : scratch) st.ClearStations();
   auto stationsOf = [&](std::int32_t i) {
     for (std::int32_t j = 0; j < i; ++j) {
       if (s.Slots[static_cast<std::size_t>(j)] == s.Slots[static_cast<std::size_t>(i)]) {
@@ -360,7 +390,7 @@ void CDiagramLayoutCache::draw(std::int32_t index) {
   TRelationLines& out = Out.Relations[static_cast<std::size_t>(index)];
   out.RelationId = s.Relation->getObject_ID();
   out.Ternary = s.Ternary;
-  out.Lines = TLineDrawing{};
+  out.Lines.clear();
   if (s.Ternary) {
     out.Pen = clr::Black;
     const auto& t = static_cast<const CTernaereRelation&>(*s.Relation);

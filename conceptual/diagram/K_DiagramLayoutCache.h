@@ -8,6 +8,7 @@
 // draws. Adding or deleting objects, a zoom step, a show option or a font step must be marked
 // with MarkAll before the next Update: the cache keeps pointers to the model's objects.
 #include <QList>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -56,6 +57,8 @@ class CDiagramLayoutCache {
   struct Registration;
 
   void layoutAll();
+  // Whether the model still holds the indexed objects, in their order and with their numbers.
+  bool sameObjects() const;
   void layoutMarked(std::vector<std::int32_t>& changed);
   void buildIndex();
   // The entity's slot, or -1.
@@ -96,6 +99,8 @@ class CDiagramLayoutCache {
   std::int32_t TernaryMissing = 0;
   std::uint32_t Generation = 0;
 
+  // Line ends of one relation while it registers them, one per distinct entity.
+  std::array<CStations, 3> Scratch;
   QList<TLayoutMessage> Previous;
   QList<TLayoutMessage> Pending;
 };
