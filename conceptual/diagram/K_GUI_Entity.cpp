@@ -89,7 +89,7 @@ void C_GUI_Entity::CalcGrenzen() {
 
 void C_GUI_Entity::Neuzeichnen() {
   CalcGrenzen();
-  Pane->requestLayout();
+  if (Entity) Pane->MarkEntity(Entity->getObject_ID());
 }
 
 void C_GUI_Entity::setHint() {
@@ -106,7 +106,7 @@ void C_GUI_Entity::setHint() {
 void C_GUI_Entity::Moved() {
   if (!Entity) return;
   setPos(Entity->getBox().ShownLeft, Entity->getBox().ShownTop);
-  Pane->requestLayout();
+  Pane->MarkEntity(Entity->getObject_ID());
 }
 
 void C_GUI_Entity::Freed() {
@@ -132,7 +132,7 @@ void C_GUI_Entity::setShowOption(int showOption, int typeMode) {
 
 void C_GUI_Entity::setZoom(int percent) {
   if (!Entity || percent <= 0) return;
-  Entity->getBox().setZoom(percent);
+  Entity->setZoom(percent);
   Show.Zoom = percent;
   setPos(Entity->getBox().ShownLeft, Entity->getBox().ShownTop);
   setHintsShown(percent <= 70);
@@ -150,18 +150,13 @@ void C_GUI_Entity::dragMoved(QPoint topLeft) {
     return;
   }
   Pane->getProject()->setModified(true);
-  TEntityBox& box = Entity->getBox();
-  box.setShownPosition(topLeft.y(), topLeft.x());
-  Entity->setTopValue(box.Top);
-  Entity->setLeftValue(box.Left);
+  Entity->setShownPosition(topLeft.y(), topLeft.x());
 }
 
 void C_GUI_Entity::dragEnded(QPoint topLeft) {
   if (Entity) {
-    TEntityBox& box = Entity->getBox();
-    box.setShownPosition(topLeft.y(), topLeft.x());
-    Entity->setTopValue(box.Top);
-    Entity->setLeftValue(box.Left);
+    Entity->setShownPosition(topLeft.y(), topLeft.x());
+    Pane->MarkEntity(Entity->getObject_ID());
   }
   rebuildDrawing();
   Pane->setMoving(false);

@@ -13,7 +13,6 @@
 #include "conceptual/model/K_CAttrib.h"
 #include "conceptual/model/K_CRelation.h"
 #include "conceptual/model/K_Project.h"
-#include "frame/DiagramZoom.h"
 #include "frame/Messages.h"
 #include "frame/ui/DrawListPainter.h"
 #include "platform/Guard.h"
@@ -27,9 +26,14 @@ C_GUI_RelationBase::C_GUI_RelationBase(CRelationBase* relation, TK_PEntity* pane
   // A diamond may stand left of or above the diagram's corner.
   setClampOnRelease(false);
   setAcceptHoverEvents(false);
-  const TDiamondBox& box = Relation->getBox();
-  Shown = QPoint(ZoomScale(box.Left, Show.Zoom, 100), ZoomScale(box.Top, Show.Zoom, 100));
-  setPos(Shown);
+  // A diamond from a file or a new one stands where its stored position falls at the zoom.
+  if (Relation->getZoom() != Show.Zoom) Relation->setZoom(Show.Zoom);
+  setPos(shownTopLeft());
+}
+
+QPoint C_GUI_RelationBase::shownTopLeft() const {
+  if (!Relation) return pos().toPoint();
+  return QPoint(Relation->getBox().ShownLeft, Relation->getBox().ShownTop);
 }
 
 C_GUI_RelationBase::~C_GUI_RelationBase() {
@@ -70,7 +74,7 @@ void C_GUI_RelationBase::CalcGrenzen() {
 
 void C_GUI_RelationBase::Neuzeichnen() {
   CalcGrenzen();
-  Pane->requestLayout();
+  if (Relation) Pane->MarkRelation(Relation->getObject_ID());
 }
 
 void C_GUI_RelationBase::setHint() {
@@ -96,10 +100,8 @@ void C_GUI_RelationBase::setHint() {
 
 void C_GUI_RelationBase::Moved() {
   if (!Relation) return;
-  const TDiamondBox& box = Relation->getBox();
-  Shown = QPoint(ZoomScale(box.Left, Show.Zoom, 100), ZoomScale(box.Top, Show.Zoom, 100));
-  setPos(Shown);
-  Pane->requestLayout();
+  setPos(shownTopLeft());
+  Pane->MarkRelation(Relation->getObject_ID());
 }
 
 void C_GUI_RelationBase::Freed() {
@@ -114,29 +116,22 @@ void C_GUI_RelationBase::setFontStep(int step) {
 }
 
 void C_GUI_RelationBase::setZoom(int percent) {
-  if (percent <= 0) return;
-  Shown = QPoint(ZoomScale(Shown.x(), percent, Show.Zoom), ZoomScale(Shown.y(), percent, Show.Zoom));
+  if (!Relation || percent <= 0) return;
+  Relation->setZoom(percent);
   Show.Zoom = percent;
-  setPos(Shown);
+  setPos(shownTopLeft());
   setHintsShown(percent <= 70);
   CalcGrenzen();
 }
 
 void C_GUI_RelationBase::setShown(QPoint topLeft) {
-  Shown = topLeft;
-  if (!Relation) return;
-  TDiamondBox& box = Relation->getBox();
-  box.Left = ZoomScale(topLeft.x(), 100, Show.Zoom);
-  box.Top = ZoomScale(topLeft.y(), 100, Show.Zoom);
-  Relation->setLeftValue(box.Left);
-  Relation->setTopValue(box.Top);
+  if (Relation) Relation->setShownPosition(topLeft.y(), topLeft.x());
 }
 
 void C_GUI_RelationBase::dragStarted() { Pane->setMoving(true); }
 
 void C_GUI_RelationBase::dragMoved(QPoint topLeft) {
   if (!Relation) {
-    Shown = topLeft;
     ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Modul MouseMove: _C_Relation is nil"));
     return;
   }
@@ -146,6 +141,7 @@ void C_GUI_RelationBase::dragMoved(QPoint topLeft) {
 
 void C_GUI_RelationBase::dragEnded(QPoint topLeft) {
   setShown(topLeft);
+  if (Relation) Pane->MarkRelation(Relation->getObject_ID());
   rebuildDrawing();
   Pane->setMoving(false);
 }
@@ -155,7 +151,7 @@ void C_GUI_RelationBase::MnEigenschaftenClick() {
   Relation->Edit();
   if (!Relation) return;
   CalcGrenzen();
-  Pane->requestLayout();
+  Pane->MarkRelation(Relation->getObject_ID());
 }
 
 void C_GUI_RelationBase::SetColorPreset(int preset) {

@@ -1,6 +1,6 @@
 #pragma once
-// The diamonds of the conceptual diagram: a view of a relation's data. The relation keeps its
-// position at 100 % zoom; the diamond keeps where it stands at its zoom. It measures and draws
+// The diamonds of the conceptual diagram: a view of a relation's data, which holds the position
+// at 100 % zoom and where the diamond stands at its zoom. It measures and draws
 // through the core's diamond geometry, is dragged with the left button (and may stand at
 // negative coordinates), and carries the pop-up menu of properties, colours and deletion.
 #include <QPoint>
@@ -27,7 +27,7 @@ class C_GUI_RelationBase : public DiagramItem, public RelationBoxView {
   const TDiamondShow& getShow() const { return Show; }
   TBoxSize getSize() const { return Size; }
   // Where the diamond stands at its zoom.
-  QPoint shownTopLeft() const { return Shown; }
+  QPoint shownTopLeft() const;
 
   QRectF boundingRect() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -66,7 +66,6 @@ class C_GUI_RelationBase : public DiagramItem, public RelationBoxView {
   CRelationBase* Relation;
   TDiamondShow Show;
   TBoxSize Size;
-  QPoint Shown;
   DrawList Drawing;
   bool DrawingStale = true;
 };

@@ -51,7 +51,9 @@ bool KnownKind(std::int32_t kind) {
 }  // namespace
 
 TK_PEntity::TK_PEntity(QWidget* parent)
-    : QSplitter(Qt::Horizontal, parent), Measurer(std::make_unique<QtTextMeasurer>()) {
+    : QSplitter(Qt::Horizontal, parent),
+      Measurer(std::make_unique<QtTextMeasurer>()),
+      Layout(std::make_unique<CDiagramLayoutCache>(*Measurer)) {
   setObjectName(QStringLiteral("K_PEntity"));
   setChildrenCollapsible(false);
   // The splitter between tree and diagram is blue.
@@ -106,9 +108,12 @@ TK_PEntity::~TK_PEntity() {
 void TK_PEntity::freshProject() {
   Project = std::make_unique<CProject>(this);
   Project->setPaneCommands(this);
+  Layout->setModel(Project->getModell());
 }
 
 void TK_PEntity::setMeasurer(std::unique_ptr<TextMeasurer> measurer) {
+  Layout = std::make_unique<CDiagramLayoutCache>(*measurer);
+  Layout->setModel(Project->getModell());
   Measurer = std::move(measurer);
   Neuzeichnen();
 }
@@ -169,7 +174,7 @@ void TK_PEntity::DropItems() {
   Diamonds.clear();
   qDeleteAll(Lines);
   Lines.clear();
-  Shown.clear();
+  markAll();
 }
 
 void TK_PEntity::ClearObjectNodes() {
@@ -181,6 +186,8 @@ void TK_PEntity::NewProject() {
   DropItems();
   ClearObjectNodes();
   Project->Init();
+  Layout->setModel(Project->getModell());
+  markAll();
   applyDiagramSettings();
   Relayout();
 }
@@ -210,6 +217,7 @@ bool TK_PEntity::LoadFromFile(const QString& fileName) {
   }
   // Reading entered every object (tree node, box, diamond) through Int_AddCObject already;
   // the fonts of the file are known only now.
+  Layout->setModel(Project->getModell());
   applyDiagramSettings();
   ApplyTreeFont();
   Tree->expandAll();
@@ -239,6 +247,7 @@ void TK_PEntity::setShowOption(int showOption, int typeMode) {
   Show.TypeMode = typeMode;
   for (C_GUI_Entity* box : std::as_const(Boxes)) box->setShowOption(showOption, typeMode);
   // Boxes changed their size: the lines follow, as after a zoom.
+  markAll();
   Relayout();
 }
 
@@ -247,34 +256,51 @@ void TK_PEntity::setZoom(int percent) {
   Show.Zoom = percent;
   for (C_GUI_Entity* box : std::as_const(Boxes)) box->setZoom(percent);
   for (C_GUI_RelationBase* diamond : std::as_const(Diamonds)) diamond->setZoom(percent);
+  markAll();
   Relayout();
 }
 
 void TK_PEntity::setAllRelationFont(int step) {
   for (C_GUI_RelationBase* diamond : std::as_const(Diamonds)) diamond->setFontStep(step);
   // The diamonds changed their size: their lines start from the new corners.
+  markAll();
   Relayout();
 }
 
 void TK_PEntity::Neuzeichnen() {
   for (C_GUI_Entity* box : std::as_const(Boxes)) box->CalcGrenzen();
   for (C_GUI_RelationBase* diamond : std::as_const(Diamonds)) diamond->CalcGrenzen();
+  markAll();
   Relayout();
 }
 
-TLayoutPositions TK_PEntity::shownPositions() const {
-  TLayoutPositions p = ModelPositions();
-  const TLayoutPositions model = p;
-  p.Diamond = [this, model](const CRelationBase& r) {
-    const C_GUI_RelationBase* d = Diamonds.value(&r, nullptr);
-    if (!d) return model.Diamond(r);
-    return TStationBox{d->shownTopLeft().x(), d->shownTopLeft().y(), d->getSize().Width, d->getSize().Height};
-  };
-  return p;
+void TK_PEntity::markAll() {
+  if (Layout) Layout->MarkAll();
+}
+
+void TK_PEntity::MarkEntity(std::int32_t id) {
+  Layout->MarkEntity(id);
+  requestLayout();
+}
+
+void TK_PEntity::MarkRelation(std::int32_t id) {
+  Layout->MarkRelation(id);
+  requestLayout();
 }
 
 C_GUI_RelationLines* TK_PEntity::linesOf(std::int32_t kind, std::int32_t id) const {
   return Lines.value(NodeKey(kind, id), nullptr);
+}
+
+void TK_PEntity::refreshLines(const TRelationLines& r) {
+  const quint64 key = NodeKey(r.Ternary ? kTypTernaereRelation : kTypRelation, r.RelationId);
+  C_GUI_RelationLines* item = Lines.value(key, nullptr);
+  if (!item) {
+    item = new C_GUI_RelationLines;
+    View->diagramScene()->addItem(item);
+    Lines.insert(key, item);
+  }
+  item->Refresh(r, Project->getNotation() != 0);
 }
 
 void TK_PEntity::SyncLines(const TDiagramLayout& layout) {
@@ -296,32 +322,32 @@ void TK_PEntity::SyncLines(const TDiagramLayout& layout) {
   Lines = std::move(kept);
 }
 
-void TK_PEntity::showNewMessages(const QList<TLayoutMessage>& found) {
-  // Each message once; again only after a layout that did not find it.
-  const QList<TLayoutMessage> before = Shown;
-  Shown = found;
-  for (const TLayoutMessage& m : found) {
-    if (before.contains(m)) continue;
+void TK_PEntity::Relayout() {
+  if (Loading) return;
+  LayoutTimer->stop();
+  if (!LinesDrawn) {
+    View->updateSceneRect();
+    return;
+  }
+  Layout->setNotation(Project->getNotation());
+  const std::vector<std::int32_t> changed = Layout->Update();
+  const TDiagramLayout& layout = Layout->Layout();
+  if (changed.size() >= layout.Relations.size()) {
+    SyncLines(layout);
+  } else {
+    for (std::int32_t id : changed) {
+      if (const TRelationLines* lines = Layout->Lines(id)) refreshLines(*lines);
+    }
+  }
+  View->updateSceneRect();
+  // Each message once, after the layout; again only after a layout that did not find it.
+  for (const TLayoutMessage& m : Layout->TakeMessages()) {
     if (m.Caption == kFehler) {
       ShowErrorBox(m.Caption, m.Text);
     } else {
       ShowWarningBox(m.Caption, m.Text);
     }
   }
-}
-
-void TK_PEntity::Relayout() {
-  if (Loading) return;
-  LayoutTimer->stop();
-  if (LinesDrawn) {
-    const TDiagramLayout layout =
-        K::Relayout(*Project->getModell(), Project->getNotation(), *Measurer, TLayoutMode::Screen, shownPositions());
-    SyncLines(layout);
-    View->updateSceneRect();
-    showNewMessages(layout.Messages);
-    return;
-  }
-  View->updateSceneRect();
 }
 
 void TK_PEntity::requestLayout() {
@@ -338,6 +364,7 @@ void TK_PEntity::setMoving(bool moving) {
 
 void TK_PEntity::ItemFreed(const CEntity* entity, C_GUI_Entity* box) {
   Boxes.remove(entity);
+  markAll();
   if (box->scene()) box->scene()->removeItem(box);
   box->deleteLater();
   requestLayout();
@@ -345,6 +372,7 @@ void TK_PEntity::ItemFreed(const CEntity* entity, C_GUI_Entity* box) {
 
 void TK_PEntity::ItemFreed(const CRelationBase* relation, C_GUI_RelationBase* diamond) {
   Diamonds.remove(relation);
+  markAll();
   if (diamond->scene()) diamond->scene()->removeItem(diamond);
   diamond->deleteLater();
   requestLayout();
@@ -391,6 +419,7 @@ void TK_PEntity::Int_AddCObject(CObject* object) {
   } else {
     makeDiamond(static_cast<CRelationBase*>(object));
   }
+  markAll();
   if (!Loading) Project->setModified(true);
   // Ternary relations stand with the binary ones: the tree has no third root.
   const int image = kind == kTypEntity ? 1 : 2;
@@ -422,6 +451,7 @@ void TK_PEntity::Int_deleteCObject(CObject* object) {
     delete node;
   }
   if (kind != kTypEntity) delete Lines.take(NodeKey(kind, object->getObject_ID()));
+  markAll();
   requestLayout();
 }
 
@@ -473,6 +503,8 @@ void TK_PEntity::TreeDblClick() {
     default:
       break;
   }
+  // A dialog may have changed a relation's ends.
+  markAll();
   requestLayout();
 }
 
@@ -708,7 +740,7 @@ void TK_PEntity::ExportPicture() {
     if (TryStrToInt32(answer, margin)) break;
   }
   CModell& model = *Project->getModell();
-  const TLayoutPositions positions = shownPositions();
+  const TLayoutPositions positions = ModelPositions();
   // A rectangle keeps its right and bottom edge within int: a box that reaches past them is
   // refused as too large all the same.
   auto rect = [](const TStationBox& b) {

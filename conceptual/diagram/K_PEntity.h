@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "conceptual/diagram/K_DiagramLayout.h"
+#include "conceptual/diagram/K_DiagramLayoutCache.h"
 #include "conceptual/diagram/K_EntityBoxGeometry.h"
 #include "conceptual/model/K_EntityInterface.h"
 #include "conceptual/model/K_PaneCommands.h"
@@ -84,12 +85,17 @@ class TK_PEntity : public QSplitter, public EntityInterface, public PaneCommands
   void RepaintDiagram() override;
   void setMoving(bool moving) override;
 
-  // Lays the lines out afresh, updates those that changed, then shows what the layout found.
+  // Lays out the lines of what was marked, updates those that changed, then shows what the
+  // layout found.
   void Relayout();
   // Every box and diamond measured again, then the lines laid out.
   void Neuzeichnen();
-  // A box or diamond changed on its own: the lines are laid out again before the next frame.
+  // A box or diamond moved or changed its size on its own: its lines are laid out again before
+  // the next frame.
+  void MarkEntity(std::int32_t id);
+  void MarkRelation(std::int32_t id);
   void requestLayout();
+  const CDiagramLayoutCache& getLayout() const { return *Layout; }
   QTimer* getLayoutTimer() const { return LayoutTimer; }
 
   QTreeWidgetItem* findNode(std::int32_t kind, std::int32_t id) const;
@@ -97,8 +103,6 @@ class TK_PEntity : public QSplitter, public EntityInterface, public PaneCommands
   C_GUI_Entity* boxOf(const CEntity* entity) const { return Boxes.value(entity, nullptr); }
   C_GUI_RelationBase* diamondOf(const CRelationBase* relation) const { return Diamonds.value(relation, nullptr); }
   C_GUI_RelationLines* linesOf(std::int32_t kind, std::int32_t id) const;
-  // Where the layout finds boxes and diamonds: as shown.
-  TLayoutPositions shownPositions() const;
 
   // Tree commands.
   void TreeDblClick();
@@ -120,13 +124,15 @@ class TK_PEntity : public QSplitter, public EntityInterface, public PaneCommands
   C_GUI_Entity* makeBox(CEntity* entity);
   C_GUI_RelationBase* makeDiamond(CRelationBase* relation);
   void SyncLines(const TDiagramLayout& layout);
-  void showNewMessages(const QList<TLayoutMessage>& found);
+  void refreshLines(const TRelationLines& lines);
+  void markAll();
   CEntity* newEntity(const QString& name);
   void placeNew(CEntity* entity);
   void showPopup(QMenu* menu, QPoint globalPos);
 
   std::unique_ptr<CProject> Project;
   std::unique_ptr<TextMeasurer> Measurer;
+  std::unique_ptr<CDiagramLayoutCache> Layout;
   QTreeWidget* Tree;
   DiagramView* View;
   QTimer* LayoutTimer;
@@ -136,7 +142,6 @@ class TK_PEntity : public QSplitter, public EntityInterface, public PaneCommands
   QHash<const CEntity*, C_GUI_Entity*> Boxes;
   QHash<const CRelationBase*, C_GUI_RelationBase*> Diamonds;
   QHash<quint64, C_GUI_RelationLines*> Lines;
-  QList<TLayoutMessage> Shown;
   QMenu* TreePopup = nullptr;
   QMenu* DiagramPopup = nullptr;
   QStatusBar* StatusBar = nullptr;

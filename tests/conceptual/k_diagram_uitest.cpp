@@ -324,9 +324,13 @@ TEST_F(KPaneTest, ALayoutMessageIsShownOnceAfterTheLayout) {
   pane.Relayout();
   EXPECT_EQ(messages.texts(), QStringList{missing});
   EXPECT_TRUE(lines(r).Lines.Segments.isEmpty());
+  // A relation changes its ends through its dialog, which redraws its diamond.
   r->setChildEntity_ID(childId);
+  pane.diamondOf(r)->Neuzeichnen();
   pane.Relayout();
+  EXPECT_FALSE(lines(r).Lines.Segments.isEmpty());
   r->setChildEntity_ID(9999);
+  pane.diamondOf(r)->Neuzeichnen();
   pane.Relayout();
   EXPECT_EQ(messages.texts(), QStringList({missing, missing}));
 }
