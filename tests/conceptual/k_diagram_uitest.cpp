@@ -382,3 +382,39 @@ TEST_F(KPaneTest, ExamplesEnterTheirEntitiesWithoutADialog) {
   EXPECT_EQ(pane.boxOf(kind)->toolTip(), kind->getName() + " (ist Weak-Entity)");
   EXPECT_TRUE(messages.texts().isEmpty());
 }
+
+TEST_F(KPaneTest, AfterMovesTheLinesEqualAFullLayout) {
+  CEntity* a = entity("A", 100, 100);
+  CEntity* b = entity("B", 100, 600);
+  CEntity* c = entity("C", 500, 350);
+  relation("A_B", a, b, 100, 350);
+  relation("B_C", b, c, 300, 600);
+  relation("A_C", a, c, 300, 100);
+  relation("C_C", c, c, 450, 500);
+  ktest::AddTernary(project(), "A_B_C", a, b, c)->setTop(250);
+  pane.Relayout();
+  auto same = [&] {
+    const K::TDiagramLayout full = K::Relayout(*project().getModell(), project().getNotation(), pane.measurer(),
+                                               K::TLayoutMode::Screen, K::ModelPositions());
+    for (const K::TRelationLines& r : full.Relations) {
+      const K::C_GUI_RelationLines* item =
+          pane.linesOf(r.Ternary ? K::kTypTernaereRelation : K::kTypRelation, r.RelationId);
+      if (!item || item->getLines().Lines.Segments != r.Lines.Segments) return false;
+    }
+    return true;
+  };
+  ASSERT_TRUE(same());
+  struct Move {
+    QGraphicsItem* item;
+    QPointF to;
+  } moves[] = {{pane.boxOf(a), {40, 300}}, {pane.diamondOf(project().getRelationList()[1]), {-250, 80}},
+               {pane.boxOf(c), {300, -200}}};
+  for (const Move& m : moves) {
+    Send(m.item, QEvent::GraphicsSceneMousePress, {3, 3});
+    Send(m.item, QEvent::GraphicsSceneMouseMove, m.to);
+    Send(m.item, QEvent::GraphicsSceneMouseRelease, m.to);
+    EXPECT_TRUE(same());
+  }
+  pane.setZoom(60);
+  EXPECT_TRUE(same());
+}
