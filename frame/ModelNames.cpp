@@ -21,6 +21,19 @@ QString MakeKurzName(const QString& name) {
   return result;
 }
 
+QString ProposeKurzName(const QString& name) {
+  QString result;
+  for (const QChar c : codec::AnsiLowerCase(name)) {
+    const char16_t u = c.unicode();
+    if (u >= u'a' && u <= u'z') {
+      result.append(c);
+    } else if (u == u' ') {
+      result.append(QLatin1Char('_'));
+    }
+  }
+  return result;
+}
+
 QString DefaultValueText(std::int32_t code, const DefaultValues& value, bool quote) {
   if (!value.HasDefault) return QString();
   switch (code) {

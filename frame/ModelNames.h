@@ -13,6 +13,11 @@ QString CheckNameProposal(const QString& name);
 // The three lines of the proposed check, with CR LF.
 QString CheckTextProposal(const QString& name);
 
+// The short name the property dialogs propose for a name: lower case by the code page, a-z
+// kept, blank becomes '_', everything else (digits too) dropped; not cut to length, since OK
+// checks the length.
+QString ProposeKurzName(const QString& name);
+
 // An attribute's default value as SQL text, by its abstract type code.
 struct DefaultValues {
   bool HasDefault = false;

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "frame/ui/ModelDialogs.h"
+#include "logical/dialogs/TFL_CEntityEinst.h"
 #include "logical/dialogs/TFL_DBS_Menue.h"
 #include "logical/dialogs/TFL_DomainEinst.h"
 #include "logical/dialogs/TFL_GeneratorEinst.h"
@@ -11,6 +12,7 @@
 #include "logical/dialogs/TFL_ProjectEinst.h"
 #include "logical/dialogs/TFL_RelationEinst.h"
 #include "logical/dialogs/TFL_SequenzenEinst.h"
+#include "logical/model/L_CEntity.h"
 #include "logical/model/L_Project.h"
 #include "logical/script/TFL_CreateDB.h"
 #include "logical/script/TFSQL_Orders.h"
@@ -18,6 +20,14 @@
 namespace L {
 
 QWidget* UiDialogService::parentWidget() { return QApplication::activeWindow(); }
+
+std::unique_ptr<CEntity> UiDialogService::EditEntity(CProject& project, CEntity& table, const QList<CEntity*>& tables,
+                                                     CCounter& counter) {
+  TFL_CEntityEinst dialog(parentWidget());
+  dialog.Execute(project, table, tables, counter);
+  if (!dialog.getConfirmed()) return {};
+  return dialog.takeResult();
+}
 
 bool UiDialogService::EditDiagramm(TColor& color, std::int32_t& width, std::int32_t& height) {
   return RunDiagrammEinst(parentWidget(), color, width, height);

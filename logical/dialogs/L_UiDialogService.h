@@ -12,6 +12,8 @@ namespace L {
 
 class UiDialogService : public DialogService {
  public:
+  std::unique_ptr<CEntity> EditEntity(CProject& project, CEntity& table, const QList<CEntity*>& tables,
+                                      CCounter& counter) override;
   bool EditDiagramm(TColor& color, std::int32_t& width, std::int32_t& height) override;
   bool ChooseSaveFile(const SaveDialogRequest& request, QString& fileName) override;
   bool EditSequenz(CSequenz& sequenz, bool isNew, const CDataBase_TypListe& catalogue) override;

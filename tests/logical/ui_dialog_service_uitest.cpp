@@ -7,6 +7,7 @@
 
 #include "logical/dialogs/L_UiDialogService.h"
 #include "logical/model/L_CDomain.h"
+#include "logical/model/L_CEntity.h"
 #include "logical/model/L_CGenerator.h"
 #include "logical/model/L_CSequenz.h"
 #include "logical/model/L_Modell.h"
@@ -123,4 +124,31 @@ TEST_F(UiDialogs, TheModelsEditReachesTheDialogAndRenamesTheNode) {
   EXPECT_EQ(gen->getName(), QStringLiteral("GEN_B"));
   EXPECT_TRUE(project.isModified());
   EXPECT_EQ(pane.calls.last(), QStringLiteral("rename 4 GEN_A GEN_B"));
+}
+
+TEST_F(UiDialogs, TheTablesEditReachesTheTableDialog) {
+  L::CEntity* table = project.AddEntity(std::make_unique<L::CEntity>("KUNDE", true, &project, project.getCounter()));
+  const struct {
+    const char* button;
+    const char* name;
+  } answers[] = {{"BnEsc", "KUNDE"}, {"BnOk", "KLIENT"}};
+  for (const auto& a : answers) {
+    project.setModified(false);
+    QMetaObject::invokeMethod(
+        qApp,
+        [&a, this] {
+          QWidget* w = QApplication::activeModalWidget();
+          ASSERT_NE(w, nullptr);
+          seen.objectName = w->objectName();
+          w->findChild<QLineEdit*>("EName")->setText("klient");
+          QTest::mouseClick(w->findChild<QPushButton*>(a.button), Qt::LeftButton);
+        },
+        Qt::QueuedConnection);
+    table->Edit();
+    EXPECT_EQ(seen.objectName, QStringLiteral("FL_CEntityEinst"));
+    EXPECT_EQ(table->getName(), QString::fromUtf8(a.name));
+    EXPECT_EQ(project.isModified(), QByteArray(a.button) == "BnOk");
+  }
+  EXPECT_EQ(pane.calls.last(), QStringLiteral("rename 1 KUNDE KLIENT"));
+  EXPECT_TRUE(messages.entries().isEmpty());
 }

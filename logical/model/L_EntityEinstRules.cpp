@@ -1,0 +1,89 @@
+#include "logical/model/L_EntityEinstRules.h"
+
+#include "catalog/L_DataBase_TypListe.h"
+#include "frame/Messages.h"
+#include "logical/model/L_CAttrib.h"
+#include "logical/model/L_CEntity.h"
+#include "platform/Codec.h"
+
+namespace L {
+
+namespace {
+
+const QString kInvalidName = QStringLiteral(
+    "Bitte eine gültigen Bezeichnung eingeben.\r\nDer Name muss mit einem Buchstaben anfangen und darf nur "
+    "folgende Zeichen enthalten:\r\nA..Z, 0..9, _");
+const QString kKurzCaption = QStringLiteral("Prüfung des Kurznamen");
+
+QString KeyText(const CAttrib& a) {
+  if (a.getPrimaryKey() && a.getForeignKey()) return QStringLiteral("PK FK");
+  if (a.getPrimaryKey()) return QStringLiteral("PK");
+  if (a.getForeignKey()) return QStringLiteral("FK");
+  return QString();
+}
+
+}  // namespace
+
+QStringList AttribGridRow(const CAttrib& a, std::int32_t index) {
+  return {QString::number(index + 1),
+          KeyText(a),
+          a.getName(),
+          a.getDataTypName(),
+          a.getStringDatentypLen1(),
+          a.getStringDatentypLen2(),
+          a.getDomainName(),
+          a.isNotNull() ? QStringLiteral("NOT NULL") : QString(),
+          a.getHasDefault() ? QStringLiteral("x") : QString(),
+          a.getDefaultString(false),
+          a.getCheckName(),
+          a.getUnique() ? a.getUniqueName() : QStringLiteral("-"),
+          a.getBeschreibung()};
+}
+
+EntityNameField CheckEntityNames(const CDataBase_TypListe& catalogue, TEntityNames& names, const CEntity& table,
+                                 const QList<CEntity*>& tables, bool hasPrimaryKey) {
+  QString name = names.Name.trimmed();
+  if (name.isEmpty()) {
+    ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Bitte eine Bezeichnung eingeben"));
+    return EntityNameField::Name;
+  }
+  if (!catalogue.MakeValidName(name)) {
+    ShowErrorBox(QStringLiteral("Fehler"), kInvalidName);
+    return EntityNameField::Name;
+  }
+  names.Name = name;
+
+  QString kurz = names.KurzName.trimmed();
+  if (kurz.isEmpty()) {
+    ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Bitte eine Bezeichnung für den Kurznamen eingeben"));
+    return EntityNameField::KurzName;
+  }
+  if (kurz.size() > 8) {
+    ShowWarningBox(kKurzCaption,
+                   QStringLiteral("Für den Kurznamen ist eine maximale Länge von 8 Buchstaben erlaubt\r\n") + kurz.left(8));
+    return EntityNameField::KurzName;
+  }
+  if (!catalogue.MakeValidName(kurz)) {
+    ShowWarningBox(kKurzCaption, kInvalidName);
+    return EntityNameField::KurzName;
+  }
+  names.KurzName = kurz;
+
+  const QString upper = codec::AnsiUpperCase(names.Name);
+  for (const CEntity* other : tables) {
+    if (other == &table) continue;
+    if (codec::AnsiUpperCase(other->getName()) == upper) {
+      ShowWarningBox(QStringLiteral("Prüfung auf doppelte Namen"), QStringLiteral("Der Entityname ist schon vergeben!"));
+      names.Name = table.getName();
+      return EntityNameField::Name;
+    }
+  }
+
+  if (hasPrimaryKey && names.PKName.trimmed().isEmpty()) {
+    ShowWarningBox(QStringLiteral("Primary-Key"), QStringLiteral("Bitte tragen Sie einen Namen für die Primary-Key Contraint ein"));
+    return EntityNameField::PKName;
+  }
+  return EntityNameField::None;
+}
+
+}  // namespace L
