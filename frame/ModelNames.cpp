@@ -22,8 +22,10 @@ QString MakeKurzName(const QString& name) {
 }
 
 QString ProposeKurzName(const QString& name) {
+  const QString lower = codec::AnsiLowerCase(name);
   QString result;
-  for (const QChar c : codec::AnsiLowerCase(name)) {
+  result.reserve(lower.size());
+  for (const QChar c : lower) {
     const char16_t u = c.unicode();
     if (u >= u'a' && u <= u'z') {
       result.append(c);

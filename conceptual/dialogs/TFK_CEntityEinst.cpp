@@ -17,9 +17,9 @@
 #include "conceptual/diagram/K_EntityBoxGeometry.h"
 #include "conceptual/dialogs/TFK_AttribEinst.h"
 #include "conceptual/model/K_CAttrib.h"
-#include "conceptual/model/K_KurzName.h"
 #include "conceptual/model/K_Project.h"
 #include "frame/Messages.h"
+#include "frame/ModelNames.h"
 #include "frame/TFOroGrid.h"
 #include "frame/ui/DrawListPainter.h"
 #include "platform/Codec.h"
@@ -452,7 +452,7 @@ DrawList TFK_CEntityEinst::PreviewDrawing() const {
   return out;
 }
 
-void TFK_CEntityEinst::ProposeKurzName() { EKurzName->setText(K::ProposeKurzName(EName->text())); }
+void TFK_CEntityEinst::ProposeKurzName() { EKurzName->setText(::ProposeKurzName(EName->text())); }
 
 void TFK_CEntityEinst::Refuse(QWidget* field) {
   // The page first, so that the field can take the focus.

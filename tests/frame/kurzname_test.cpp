@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "conceptual/model/K_KurzName.h"
+#include "frame/ModelNames.h"
 #include "support/QStringPrinter.h"
 
 TEST(KurzNameProposal, KeepsLettersTurnsBlanksAndDropsTheRest) {
@@ -19,5 +19,5 @@ TEST(KurzNameProposal, KeepsLettersTurnsBlanksAndDropsTheRest) {
       {"", ""},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(K::ProposeKurzName(QString::fromUtf8(c.name)), QString::fromUtf8(c.proposal)) << c.name;
+    EXPECT_EQ(ProposeKurzName(QString::fromUtf8(c.name)), QString::fromUtf8(c.proposal)) << c.name;
 }
