@@ -18,6 +18,7 @@
 #include "frame/TFOroGrid.h"
 #include "frame/ui/DrawListPainter.h"
 #include "logical/diagram/L_EntityLayout.h"
+#include "logical/dialogs/TFL_AttribEinst.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CEntity.h"
 #include "logical/model/L_EntityEinstRules.h"
@@ -104,9 +105,11 @@ void SetWeakLook(QCheckBox* box, const QString& caption) {
 }  // namespace
 
 TFL_CEntityEinst::TFL_CEntityEinst(QWidget* parent) : QDialog(parent), chooseColor(ChooseColor) {
-  // Until the attribute dialog is part of the program, an attribute edit counts as cancelled.
-  editAttrib = [](QWidget*, const L::CDataBase_TypListe&, L::CAttrib&, L::CEntity&, bool, std::int32_t, std::int32_t) {
-    return false;
+  editAttrib = [](QWidget* parent, const L::CDataBase_TypListe& catalogue, L::CAttrib& attrib, L::CEntity& table,
+                  bool isNew, std::int32_t keyTyp, std::int32_t keyNumerik) {
+    TFL_AttribEinst dialog(parent);
+    dialog.Execute(catalogue, attrib, table, isNew, keyTyp, keyNumerik);
+    return dialog.getAccepted();
   };
   setObjectName(QStringLiteral("FL_CEntityEinst"));
   setWindowTitle(QStringLiteral("Einstellungen eines Entities"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
@@ -68,9 +69,9 @@ struct TableDialog : ::testing::Test {
   }
   QList<CEntity*> tables() const { return project.getEntityList().toList(); }
 
-  void open(CEntity* t = nullptr) {
+  void open(CEntity* t = nullptr, bool realAttribDialog = false) {
     dialog = std::make_unique<TFL_CEntityEinst>();
-    dialog->editAttrib = [this](QWidget*, const L::CDataBase_TypListe&, CAttrib& a, CEntity& copy, bool isNew,
+    if (!realAttribDialog) dialog->editAttrib = [this](QWidget*, const L::CDataBase_TypListe&, CAttrib& a, CEntity& copy, bool isNew,
                                 std::int32_t, std::int32_t) {
       EXPECT_EQ(&copy, dialog->workingCopy());
       attribCalls << a.getName() + (isNew ? QStringLiteral(" neu") : QString());
@@ -474,4 +475,31 @@ TEST_F(TableDialog, CancelKeepsTheTableAndItsAttributes) {
   EXPECT_EQ(table->getName(), QStringLiteral("BESTELLUNG"));
   EXPECT_EQ(table->getBox().Top, 100);
   EXPECT_FALSE(project.isModified());
+}
+
+TEST_F(TableDialog, AddOpensTheAttributeDialogOnTheWorkingCopy) {
+  const struct {
+    const char* button;
+    QStringList after;
+  } answers[] = {{"BnEsc", {}}, {"BnOk", {"KNR"}}};
+  for (const auto& a : answers) {
+    open(nullptr, true);
+    QString seen;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+          QWidget* w = QApplication::activeModalWidget();
+          ASSERT_NE(w, nullptr);
+          seen = w->objectName();
+          w->findChild<QLineEdit*>("EName")->setText("KNR");
+          QTest::mouseClick(w->findChild<QPushButton*>(a.button), Qt::LeftButton);
+          // A refusal would keep it open; the test must not hang on it.
+          if (w->isVisible()) QTest::mouseClick(w->findChild<QPushButton*>("BnEsc"), Qt::LeftButton);
+        },
+        Qt::QueuedConnection);
+    click("BnAttrib_Add");
+    EXPECT_EQ(seen, QStringLiteral("FL_AttribEinst"));
+    EXPECT_EQ(names(*dialog->workingCopy()), a.after) << a.button;
+    EXPECT_EQ(names(*table), QStringList());
+  }
 }
