@@ -71,3 +71,8 @@ QString UniqueNameProposal(const QString& attribName) { return QStringLiteral("U
 QString CheckNameProposal(const QString& name) { return QStringLiteral("CH_") + name; }
 
 QString CheckTextProposal(const QString& name) { return QStringLiteral("CHECK (\r\n  ") + name + QStringLiteral(" >0\r\n)"); }
+
+QString InvalidNameText() {
+  return QStringLiteral("Bitte eine gültigen Bezeichnung eingeben.\r\nDer Name muss mit einem Buchstaben anfangen "
+                        "und darf nur folgende Zeichen enthalten:\r\nA..Z, 0..9, _");
+}

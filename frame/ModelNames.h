@@ -12,6 +12,8 @@ QString UniqueNameProposal(const QString& attribName);
 QString CheckNameProposal(const QString& name);
 // The three lines of the proposed check, with CR LF.
 QString CheckTextProposal(const QString& name);
+// The refusal of a name that the catalogue cannot make valid.
+QString InvalidNameText();
 
 // The short name the property dialogs propose for a name: lower case by the code page, a-z
 // kept, blank becomes '_', everything else (digits too) dropped; not cut to length, since OK

@@ -5,12 +5,12 @@
 #include <QString>
 
 struct PreviewSegment {
-  enum class Kind { Line, Ellipse, Text };
+  enum class Kind { Line, Ellipse, Disc, Text };
   enum class Pen { Solid, Dash };
   Kind kind = Kind::Line;
   Pen pen = Pen::Solid;
   // A line from (x1, y1) to (x2, y2); an ellipse in that rectangle, filled with the background;
-  // a text with its top left corner at (x1, y1).
+  // a disc: the same ellipse filled black; a text with its top left corner at (x1, y1).
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   QString text;
   bool operator==(const PreviewSegment&) const = default;

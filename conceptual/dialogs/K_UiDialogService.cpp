@@ -8,6 +8,8 @@
 #include "conceptual/dialogs/TFK_ModellEinst.h"
 #include "conceptual/dialogs/TFK_NewRelation.h"
 #include "conceptual/dialogs/TFK_ProjectEinst.h"
+#include "conceptual/dialogs/TFK_RelationEinst.h"
+#include "conceptual/dialogs/TFK_TernaereRelationEinst.h"
 #include "conceptual/model/K_Project.h"
 #include "frame/ui/ModelDialogs.h"
 
@@ -21,6 +23,22 @@ std::unique_ptr<CEntity> UiDialogService::EditEntity(CProject& project, CEntity&
   dialog.Execute(project, entity, entities, counter);
   if (!dialog.getAccepted()) return {};
   return dialog.takeResult();
+}
+
+bool UiDialogService::EditRelation(CProject& project, CRelation& relation, CEntity* parent, CEntity* child,
+                                   CCounter& counter, bool isNew) {
+  if (!parent || !child) return false;
+  TFK_RelationEinst dialog(parentWidget());
+  dialog.Execute(project, relation, *parent, *child, counter, isNew);
+  return dialog.getAccepted();
+}
+
+bool UiDialogService::EditTernaereRelation(CProject& project, CTernaereRelation& relation, CEntity* first,
+                                           CEntity* second, CEntity* third, CCounter& counter, bool isNew) {
+  if (!first || !second || !third) return false;
+  TFK_TernaereRelationEinst dialog(parentWidget());
+  dialog.Execute(project, relation, *first, *second, *third, counter, isNew);
+  return dialog.getAccepted();
 }
 
 bool UiDialogService::EditProject(CProject& project) {

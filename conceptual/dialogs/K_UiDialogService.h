@@ -11,6 +11,10 @@ class UiDialogService : public DialogService {
  public:
   std::unique_ptr<CEntity> EditEntity(CProject& project, CEntity& entity, const EntityList* entities,
                                       CCounter& counter) override;
+  bool EditRelation(CProject& project, CRelation& relation, CEntity* parent, CEntity* child, CCounter& counter,
+                    bool isNew) override;
+  bool EditTernaereRelation(CProject& project, CTernaereRelation& relation, CEntity* first, CEntity* second,
+                            CEntity* third, CCounter& counter, bool isNew) override;
   bool EditProject(CProject& project) override;
   bool ShowModell(CProject& project, CModell& model) override;
   bool EditList(ListDialog list, CProject& project, const QString& title) override;

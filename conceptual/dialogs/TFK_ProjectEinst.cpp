@@ -49,19 +49,6 @@ ColorSample* Sample(QWidget* parent, const char* name) {
   return s;
 }
 
-// A rounded box standing for an entity of the preview, its name inside.
-QFrame* EntityShape(QWidget* parent, const char* shapeName, const char* labelName) {
-  auto* shape = Named<QFrame>(parent, shapeName);
-  shape->setFixedSize(130, 75);
-  shape->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid black; border-radius: 10px; background: white; }")
-                           .arg(QString::fromLatin1(shapeName)));
-  auto* label = Named<QLabel>(shape, labelName);
-  label->setText(QString::fromLatin1(labelName));
-  auto* l = new QVBoxLayout(shape);
-  l->addWidget(label, 0, Qt::AlignCenter);
-  return shape;
-}
-
 FontChoice ToChoice(const TFK_ProjectEinst::FontRecord& r) {
   FontChoice c;
   c.name = r.name;
@@ -208,11 +195,11 @@ TFK_ProjectEinst::TFK_ProjectEinst(QWidget* parent)
   preview->setHorizontalSpacing(0);
   preview->addWidget(new QLabel(QStringLiteral("1     "), previewRow), 0, 1, Qt::AlignLeft);
   preview->addWidget(new QLabel(QStringLiteral("cm      "), previewRow), 0, 1, Qt::AlignRight);
-  preview->addWidget(EntityShape(previewRow, "ShapeParent_Relation", "LParent_Relation"), 1, 0);
+  preview->addWidget(PreviewEntityShape(previewRow, "ShapeParent_Relation", "LParent_Relation"), 1, 0);
   Image_Relation = Named<SegmentPaintBox>(previewRow, "Image_Relation");
   Image_Relation->setFixedSize(204, 75);
   preview->addWidget(Image_Relation, 1, 1);
-  preview->addWidget(EntityShape(previewRow, "ShapeChild_Relation", "LChild_Relation"), 1, 2);
+  preview->addWidget(PreviewEntityShape(previewRow, "ShapeChild_Relation", "LChild_Relation"), 1, 2);
   preview->setColumnStretch(3, 1);
   l5->addWidget(previewRow);
   auto* lines = new QGroupBox(QStringLiteral("Liniendarstellung"), p5);

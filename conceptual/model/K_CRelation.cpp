@@ -96,6 +96,11 @@ void CRelationBase::afterDiamondRead() {
   if (View) View->setHint();
 }
 
+void CRelationBase::renameNode(const QString& oldName) {
+  EntityInterface* pane = Project ? Project->getPEntity() : nullptr;
+  if (pane && getName() != oldName) pane->Int_RenameCObject(this, oldName, getName());
+}
+
 void CRelationBase::markModifiedAndHint() {
   if (Project) Project->setModified(true);
   if (View) View->setHint();
@@ -114,8 +119,10 @@ void CRelation::Edit() {
   CEntity* child = Project->getCEntity_Object_ID(ChildEntity_ID);
   // Without both ends there is nothing the dialog could show.
   if (!parent || !child) return;
+  const QString oldName = getName();
   if (!dialogs->EditRelation(*Project, *this, parent, child, *Counter, false)) return;
   Project->getModell()->UpdateWeakByRelation(child);
+  renameNode(oldName);
   markModifiedAndHint();
 }
 
@@ -189,7 +196,10 @@ void CTernaereRelation::Edit() {
   CEntity* e1 = Project->getCEntity_Object_ID(Participants[1].Entity_ID);
   CEntity* e2 = Project->getCEntity_Object_ID(Participants[2].Entity_ID);
   CEntity* e3 = Project->getCEntity_Object_ID(Participants[3].Entity_ID);
+  if (!e1 || !e2 || !e3) return;
+  const QString oldName = getName();
   if (!dialogs->EditTernaereRelation(*Project, *this, e1, e2, e3, *Counter, false)) return;
+  renameNode(oldName);
   markModifiedAndHint();
 }
 

@@ -86,6 +86,8 @@ class CRelationBase : public CObject {
   void readDiamond(BinReader& file);
   void afterDiamondRead();
   void markModifiedAndHint();
+  // Tells the pane's object tree about a new name.
+  void renameNode(const QString& oldName);
 
   QString Labelname;
   QString Beschreibung;

@@ -11,6 +11,7 @@
 
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/Messages.h"
+#include "frame/ModelNames.h"
 #include "frame/Records.h"
 #include "frame/TypeCodeTexts.h"
 #include "logical/model/L_CDomain.h"
@@ -168,8 +169,7 @@ void TFL_DomainEinst::BnOkClick() {
   }
   QString name = EName->text();
   if (!catalogue_->MakeValidName(name)) {
-    refuse(QStringLiteral("Bitte eine gültigen Bezeichnung eingeben.\r\nDer Name muss mit einem Buchstaben anfangen "
-                          "und darf nur folgende Zeichen enthalten:\r\nA..Z, 0..9, _"));
+    refuse(InvalidNameText());
     return;
   }
   if (!catalogue_->CheckNameLength(true, QStringLiteral("Domäne"), name)) return;

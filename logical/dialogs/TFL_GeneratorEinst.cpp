@@ -5,6 +5,7 @@
 
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/Messages.h"
+#include "frame/ModelNames.h"
 #include "logical/model/L_CGenerator.h"
 #include "platform/ui/DialogParts.h"
 #include "platform/ui/PagedPanels.h"
@@ -55,9 +56,7 @@ void TFL_GeneratorEinst::BnOkClick() {
   }
   if (!catalogue_->MakeValidName(name)) {
     refuse(EName);
-    ShowErrorBox(QStringLiteral("Fehler"),
-                 QStringLiteral("Bitte eine gültigen Bezeichnung eingeben.\r\nDer Name muss mit einem Buchstaben "
-                                "anfangen und darf nur folgende Zeichen enthalten:\r\nA..Z, 0..9, _"));
+    ShowErrorBox(QStringLiteral("Fehler"), InvalidNameText());
     return;
   }
   if (!catalogue_->CheckNameLength(true, QStringLiteral("Generator"), name)) {

@@ -1,7 +1,10 @@
 #include "platform/ui/SegmentPaintBox.h"
 
 #include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
 #include <QPainter>
+#include <QVBoxLayout>
 
 SegmentPaintBox::SegmentPaintBox(QWidget* parent) : QWidget(parent) {}
 
@@ -21,7 +24,8 @@ void SegmentPaintBox::paintEvent(QPaintEvent*) {
     switch (s.kind) {
       case PreviewSegment::Kind::Line: painter.drawLine(s.x1, s.y1, s.x2, s.y2); break;
       case PreviewSegment::Kind::Ellipse:
-        painter.setBrush(face);
+      case PreviewSegment::Kind::Disc:
+        painter.setBrush(s.kind == PreviewSegment::Kind::Disc ? QColor(Qt::black) : face);
         painter.drawEllipse(QRect(QPoint(s.x1, s.y1), QPoint(s.x2 - 1, s.y2 - 1)));
         painter.setBrush(Qt::NoBrush);
         break;
@@ -30,4 +34,17 @@ void SegmentPaintBox::paintEvent(QPaintEvent*) {
         break;
     }
   }
+}
+
+QFrame* PreviewEntityShape(QWidget* parent, const char* shapeName, const char* labelName) {
+  auto* shape = new QFrame(parent);
+  shape->setObjectName(QString::fromLatin1(shapeName));
+  shape->setFixedSize(130, 75);
+  shape->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid black; border-radius: 10px; background: white; }")
+                           .arg(QString::fromLatin1(shapeName)));
+  auto* label = new QLabel(QString::fromLatin1(labelName), shape);
+  label->setObjectName(QString::fromLatin1(labelName));
+  auto* l = new QVBoxLayout(shape);
+  l->addWidget(label, 0, Qt::AlignCenter);
+  return shape;
 }

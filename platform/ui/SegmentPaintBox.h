@@ -2,6 +2,8 @@
 // A paint box that shows a PreviewDrawing on the button-face colour, black pen one pixel wide.
 #include <QWidget>
 
+class QFrame;
+
 #include "platform/PreviewSegments.h"
 
 class SegmentPaintBox : public QWidget {
@@ -19,3 +21,7 @@ class SegmentPaintBox : public QWidget {
  private:
   PreviewDrawing drawing_;
 };
+
+// A rounded box standing for an entity beside a preview, with a centred label inside; both carry
+// the names given.
+QFrame* PreviewEntityShape(QWidget* parent, const char* shapeName, const char* labelName);

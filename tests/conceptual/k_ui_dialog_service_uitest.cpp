@@ -162,3 +162,40 @@ TEST_F(KUiDialogs, TheNewRelationChoosersOpenAndReturnPositions) {
   EXPECT_EQ(seen.objectName, "FK_NewTernaereRelation");
   EXPECT_EQ((QList<std::int32_t>{a, b, c}), (QList<std::int32_t>{1, 2, 0}));
 }
+
+TEST_F(KUiDialogs, TheRelationDialogsOpenFromTheRelationsEdit) {
+  project.getModell()->LoadDefFile();
+  K::CEntity* kunde = ktest::AddEntity(project, "KUNDE");
+  K::CEntity* auftrag = ktest::AddEntity(project, "AUFTRAG");
+  K::CEntity* artikel = ktest::AddEntity(project, "ARTIKEL");
+  K::CRelation* r = ktest::AddRelation(project, "BESTELLT", kunde, auftrag);
+  r->setLabelname("bestellt");
+  K::CTernaereRelation* t = ktest::AddTernary(project, "LIEFERT", kunde, auftrag, artikel);
+  t->setLabelname("liefert");
+  project.setModified(false);
+
+  AnswerNextModal("BnEsc", &seen, [](QWidget* w) { w->findChild<QLineEdit*>("ERelationName")->setText("ANDERS"); });
+  r->Edit();
+  EXPECT_EQ(seen.objectName, "FK_RelationEinst");
+  EXPECT_EQ(seen.title, "Bearbeiten einer Beziehung");
+  EXPECT_EQ(r->getName(), "BESTELLT");
+  EXPECT_FALSE(project.isModified());
+
+  AnswerNextModal("BnOk", &seen, [](QWidget* w) { w->findChild<QLineEdit*>("ERelationName")->setText("KAUFT"); });
+  r->Edit();
+  EXPECT_EQ(r->getName(), "KAUFT");
+  EXPECT_TRUE(project.isModified());
+
+  project.setModified(false);
+  AnswerNextModal("BnOk", &seen, [](QWidget* w) {
+    for (const char* list : {"cbParent1Cardinality", "cbParent2Cardinality", "cbParent3Cardinality"})
+      w->findChild<QComboBox*>(list)->setCurrentIndex(2);
+    w->findChild<QLineEdit*>("ERelationName")->setText("LIEFERT AN");
+  });
+  t->Edit();
+  EXPECT_EQ(seen.objectName, "FK_TernaereRelationEinst");
+  EXPECT_EQ(t->getName(), "LIEFERT_AN");
+  EXPECT_TRUE(project.isModified());
+  EXPECT_TRUE(messages.entries().isEmpty());
+  EXPECT_EQ(pane.calls.mid(pane.calls.size() - 2), QStringList({"rename 2 KAUFT", "rename 8 LIEFERT_AN"}));
+}

@@ -1,0 +1,69 @@
+#include "conceptual/model/K_RelationPreview.h"
+
+namespace K {
+
+namespace {
+
+using Pen = PreviewSegment::Pen;
+
+bool Optional(int item) { return item == 1 || item == 3; }
+bool Many(int item) { return item == 3 || item == 4; }
+bool AtMostOne(int item) { return item == 1 || item == 2; }
+
+PreviewSegment Segment(PreviewSegment::Kind kind, Pen pen, int x1, int y1, int x2, int y2) {
+  PreviewSegment s;
+  s.kind = kind;
+  s.pen = pen;
+  s.x1 = x1;
+  s.y1 = y1;
+  s.x2 = x2;
+  s.y2 = y2;
+  return s;
+}
+
+PreviewSegment Line(Pen pen, int x1, int y1, int x2, int y2) {
+  return Segment(PreviewSegment::Kind::Line, pen, x1, y1, x2, y2);
+}
+
+// The "many" mark at one end: tip at x = end, opening towards inner.
+void ManyMark(PreviewDrawing& d, std::int32_t notation, Pen pen, bool atLeft, int w, int mid) {
+  if (notation == 2) {
+    const int x1 = atLeft ? 0 : w - 20;
+    d << Segment(PreviewSegment::Kind::Disc, pen, x1, mid - 10, x1 + 20, mid + 10);
+    return;
+  }
+  const int inner = atLeft ? 20 : w - 20;
+  const int end = atLeft ? 0 : w;
+  d << Line(pen, inner, mid, end, mid + 20) << Line(pen, inner, mid, end, mid - 20);
+}
+
+}  // namespace
+
+int CardinalityItem(std::int32_t code) { return code >= 0 && code <= 3 ? code + 1 : 0; }
+
+bool AttribsToChildChoosable(int parentItem, int childItem) {
+  return AtMostOne(parentItem) && AtMostOne(childItem);
+}
+
+bool ParentCardinalityTooMany(int parentItem, int childItem) { return Many(parentItem) && AtMostOne(childItem); }
+
+PreviewDrawing RelationPreview(int p, int c, std::int32_t notation, int w, int h) {
+  PreviewDrawing d;
+  if (p == 0 || c == 0) return d;
+  const int mid = h / 2;
+  if (Optional(p) && Optional(c)) {
+    d << Line(Pen::Dash, 0, mid, w, mid);
+  } else {
+    d << Line(Optional(c) ? Pen::Dash : Pen::Solid, 0, mid, w / 2, mid)
+      << Line(Optional(p) ? Pen::Dash : Pen::Solid, w / 2, mid, w, mid);
+  }
+  if (Many(p)) ManyMark(d, notation, p == 4 ? Pen::Solid : Pen::Dash, true, w, mid);
+  if (Many(c)) ManyMark(d, notation, c == 4 ? Pen::Solid : Pen::Dash, false, w, mid);
+  return d;
+}
+
+QString RelationPreviewNote(int p, int c) {
+  return Many(p) && Many(c) ? QStringLiteral("Relationsname wird Entity-Name !!!") : QString();
+}
+
+}  // namespace K
