@@ -4,24 +4,30 @@
 #include <QLabel>
 #include <QStyle>
 
-#include "conceptual/model/K_CAttribliste.h"
+#include "conceptual/model/K_CAttrib.h"
 #include "conceptual/model/K_Project.h"
 #include "frame/TFOroGrid.h"
 #include "platform/ui/DialogParts.h"
 
 namespace {
 
-constexpr int kColumns = 11;
-
-const char* const kTitles[kColumns] = {"",         "Schlüssel",       "Name",           "Datentyp",
-                                       "Länge",    "Precision",       "NOT NULL",       "Default-Wert",
-                                       "Check-Bedingung", "Unique-Bedingung", "Beschreibung"};
+QStringList RowCells(int row, const K::CAttrib& a) {
+  return {QString::number(row),
+          a.isPrimaryKey() ? QStringLiteral("PK") : QString(),
+          a.getName(),
+          a.getDataTypName(),
+          a.getStringDatentypLen1(),
+          a.getStringDatentypLen2(),
+          a.isNotNull() ? QStringLiteral("NOT NULL") : QString(),
+          a.getDefaultString(false),
+          a.getCheckName(),
+          a.getUnique() ? a.getUniqueName() : QStringLiteral("-"),
+          a.getBeschreibung()};
+}
 
 }  // namespace
 
-bool RunRelationAttribEinst(QWidget*, K::CAttrib&, K::CAttribliste&, bool, K::CProject&) { return false; }
-
-RelationAttribPage::RelationAttribPage(QWidget* parent, const RelationAttribEditor* editor)
+RelationAttribPage::RelationAttribPage(QWidget* parent, const AttribEditor* editor)
     : QWidget(parent), editor_(editor) {
   GridAttrib = Named<TOroGrid>(this, "GridAttrib");
   GridAttrib->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -55,9 +61,12 @@ RelationAttribPage::RelationAttribPage(QWidget* parent, const RelationAttribEdit
   buttons->addStretch(1);
   layout->addLayout(buttons, 6, 0, 1, 2);
 
-  GridAttrib->setRowCount(2);
-  GridAttrib->setColCount(kColumns);
-  for (int c = 0; c < kColumns; ++c) GridAttrib->setCells(c, 0, QString::fromUtf8(kTitles[c]));
+  commands_ = std::make_unique<AttribGridCommands>(
+      GridAttrib, LabelTabelle,
+      QStringList{"", "Schlüssel", "Name", "Datentyp", "Länge", "Precision", "NOT NULL", "Default-Wert",
+                  "Check-Bedingung", "Unique-Bedingung", "Beschreibung"},
+      RowCells);
+  commands_->Show();
 
   OnClick(BnAttrib_Add, this, &RelationAttribPage::BnAttrib_AddClick);
   OnClick(BnAttrib_Edit, this, &RelationAttribPage::BnAttrib_EditClick);
@@ -70,110 +79,17 @@ RelationAttribPage::RelationAttribPage(QWidget* parent, const RelationAttribEdit
 
 void RelationAttribPage::Fill(K::CProject& project, K::CAttribliste& list, CCounter& counter) {
   project_ = &project;
-  list_ = &list;
-  counter_ = &counter;
-  if (list.getAttribCount() > 0) FillRows();
-  FitColumns();
+  commands_->setList(&list, &counter, project.getPrimarykeyTyp(), project.getPrimaryNumerik());
+  commands_->Show();
 }
 
-int RelationAttribPage::currentAttrib() const {
-  if (!list_) return -1;
-  const int r = GridAttrib->Row();
-  return r >= 1 && r <= list_->getAttribCount() ? r - 1 : -1;
+void RelationAttribPage::Changed(bool changed) {
+  if (changed) project_->setModified(true);
 }
 
-void RelationAttribPage::ShowRow(int row) {
-  const K::CAttrib* a = list_->getAttrib(row - 1);
-  if (!a) return;
-  const QString cells[kColumns] = {QString::number(row),
-                                   a->isPrimaryKey() ? QStringLiteral("PK") : QString(),
-                                   a->getName(),
-                                   a->getDataTypName(),
-                                   a->getStringDatentypLen1(),
-                                   a->getStringDatentypLen2(),
-                                   a->isNotNull() ? QStringLiteral("NOT NULL") : QString(),
-                                   a->getDefaultString(false),
-                                   a->getCheckName(),
-                                   a->getUnique() ? a->getUniqueName() : QStringLiteral("-"),
-                                   a->getBeschreibung()};
-  for (int c = 0; c < kColumns; ++c) GridAttrib->setCells(c, row, cells[c]);
-}
-
-void RelationAttribPage::FillRows() {
-  const int count = list_->getAttribCount();
-  if (count == 0) {
-    GridAttrib->setRowCount(2);
-    GridAttrib->ClearAll();
-    return;
-  }
-  GridAttrib->setRowCount(count + 1);
-  for (int row = 1; row <= count; ++row) ShowRow(row);
-}
-
-void RelationAttribPage::FitColumns() { GridAttrib->AutoSizeColumns(LabelTabelle); }
-
-bool RelationAttribPage::RunEditor(K::CAttrib& attrib, bool isNew) {
-  return *editor_ && (*editor_)(window(), attrib, *list_, isNew, *project_);
-}
-
-void RelationAttribPage::AppendNew(std::unique_ptr<K::CAttrib> attrib) {
-  if (!RunEditor(*attrib, true)) return;
-  list_->addAttrib(std::move(attrib));
-  GridAttrib->setRowCount(list_->getAttribCount() + 1);
-  ShowRow(list_->getAttribCount());
-  FitColumns();
-  project_->setModified(true);
-}
-
-void RelationAttribPage::BnAttrib_AddClick() {
-  if (!list_) return;
-  AppendNew(std::make_unique<K::CAttrib>(list_->getDataBase_TypListe(),
-                                         QStringLiteral("Attribut%1").arg(list_->getAttribCount() + 1), counter_));
-}
-
-void RelationAttribPage::BnAttrib_EditClick() {
-  const int i = currentAttrib();
-  if (i < 0) return;
-  if (!RunEditor(*list_->getAttrib(i), false)) return;
-  ShowRow(i + 1);
-  FitColumns();
-  project_->setModified(true);
-}
-
-void RelationAttribPage::BnAttrib_DeleteClick() {
-  const int i = currentAttrib();
-  if (i < 0) return;
-  if (!list_->DeleteAttrib(i, true)) return;
-  FillRows();
-  FitColumns();
-  project_->setModified(true);
-}
-
-void RelationAttribPage::BnAttrib_CopyClick() {
-  const int i = currentAttrib();
-  if (i < 0) return;
-  auto copy = std::make_unique<K::CAttrib>(list_->getDataBase_TypListe(),
-                                           QStringLiteral("Attribut%1").arg(list_->getAttribCount() + 1), counter_);
-  copy->Assign(*list_->getAttrib(i));
-  AppendNew(std::move(copy));
-}
-
-void RelationAttribPage::BnAttribUpClick() {
-  const int i = currentAttrib();
-  if (i < 1) return;
-  list_->moveAttribUp(i);
-  ShowRow(i);
-  ShowRow(i + 1);
-  GridAttrib->setRow(i);
-  project_->setModified(true);
-}
-
-void RelationAttribPage::BnAttribDownClick() {
-  const int i = currentAttrib();
-  if (i < 0 || i + 1 >= list_->getAttribCount()) return;
-  list_->moveAttribDown(i);
-  ShowRow(i + 1);
-  ShowRow(i + 2);
-  GridAttrib->setRow(i + 2);
-  project_->setModified(true);
-}
+void RelationAttribPage::BnAttrib_AddClick() { Changed(commands_->Add(window(), *editor_, QString())); }
+void RelationAttribPage::BnAttrib_EditClick() { Changed(commands_->Edit(window(), *editor_, QString())); }
+void RelationAttribPage::BnAttrib_DeleteClick() { Changed(commands_->Delete()); }
+void RelationAttribPage::BnAttrib_CopyClick() { Changed(commands_->Copy(window(), *editor_, QString())); }
+void RelationAttribPage::BnAttribUpClick() { Changed(commands_->Up()); }
+void RelationAttribPage::BnAttribDownClick() { Changed(commands_->Down()); }

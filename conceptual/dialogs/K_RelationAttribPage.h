@@ -3,34 +3,22 @@
 // Copy, Up and Down. They work on the relation's own attribute list, so every confirmed command
 // changes the relation at once and marks the project modified.
 #include <QWidget>
-#include <functional>
-#include <memory>
 
-class CCounter;
+#include "conceptual/dialogs/K_AttribGridCommands.h"
+
 class QLabel;
 class QPushButton;
-class TOroGrid;
 
 namespace K {
-class CAttrib;
-class CAttribliste;
 class CProject;
-}  // namespace K
-
-// Runs the attribute dialog on an attribute of the list, or on a new one; true after OK. A
-// relation's attribute has no owner name, so it cannot be made multi-valued.
-using RelationAttribEditor =
-    std::function<bool(QWidget* parent, K::CAttrib& attrib, K::CAttribliste& list, bool isNew, K::CProject& project)>;
-
-// Opens the conceptual attribute dialog.
-bool RunRelationAttribEinst(QWidget* parent, K::CAttrib& attrib, K::CAttribliste& list, bool isNew,
-                            K::CProject& project);
+}
 
 class RelationAttribPage : public QWidget {
   Q_OBJECT
  public:
-  // editor is the dialog's replaceable member; it is read at each command.
-  RelationAttribPage(QWidget* parent, const RelationAttribEditor* editor);
+  // editor is the dialog's replaceable member; it is read at each command. A relation's
+  // attribute gets no owner name, so it cannot be made multi-valued.
+  RelationAttribPage(QWidget* parent, const AttribEditor* editor);
 
   // Shows the list's attributes.
   void Fill(K::CProject& project, K::CAttribliste& list, CCounter& counter);
@@ -42,21 +30,11 @@ class RelationAttribPage : public QWidget {
   void BnAttribUpClick();
   void BnAttribDownClick();
 
-  TOroGrid* grid() const { return GridAttrib; }
-
  private:
-  // The attribute the current row designates, -1 for none.
-  int currentAttrib() const;
-  void ShowRow(int row);
-  void FillRows();
-  void FitColumns();
-  bool RunEditor(K::CAttrib& attrib, bool isNew);
-  void AppendNew(std::unique_ptr<K::CAttrib> attrib);
+  void Changed(bool changed);
 
-  const RelationAttribEditor* editor_;
+  const AttribEditor* editor_;
   K::CProject* project_ = nullptr;
-  K::CAttribliste* list_ = nullptr;
-  CCounter* counter_ = nullptr;
   TOroGrid* GridAttrib;
   QPushButton* BnAttrib_Add;
   QPushButton* BnAttrib_Edit;
@@ -65,4 +43,5 @@ class RelationAttribPage : public QWidget {
   QPushButton* BnAttribUp;
   QPushButton* BnAttribDown;
   QLabel* LabelTabelle;
+  std::unique_ptr<AttribGridCommands> commands_;
 };

@@ -35,7 +35,22 @@
 
 namespace {
 
-constexpr int kGridCols = 13;
+QStringList EntityRowCells(int row, const K::CAttrib& a) {
+  return {QString::number(row),
+          a.isPrimaryKey() ? QStringLiteral("PK") : QString(),
+          a.getName(),
+          a.getDataTypName(),
+          a.getStringDatentypLen1(),
+          a.getStringDatentypLen2(),
+          a.getNotNull() ? QStringLiteral("NOT NULL") : QString(),
+          a.getHasDefault() ? QStringLiteral("x") : QString(),
+          a.getDefaultString(false),
+          a.getCheckName(),
+          a.getUnique() ? a.getUniqueName() : QStringLiteral("-"),
+          a.getMultiAttribut() ? a.getMultiAttributEntityName() : QString(),
+          a.getBeschreibung()};
+}
+
 constexpr int kPageAttribute = 1;
 constexpr int kWideForm = 1000;
 constexpr int kMaxKurzName = 8;
@@ -233,6 +248,11 @@ TFK_CEntityEinst::TFK_CEntityEinst(QWidget* parent)
   OnClick(BnAttrib_Copy, this, &TFK_CEntityEinst::BnAttrib_CopyClick);
   OnClick(BnAttribUp, this, &TFK_CEntityEinst::BnAttribUpClick);
   OnClick(BnAttribDown, this, &TFK_CEntityEinst::BnAttribDownClick);
+  attribs_ = std::make_unique<AttribGridCommands>(
+      GridAttrib, LabelTabelle,
+      QStringList{"", "Schlüssel", "Name", "Datentyp", "Länge", "Precision", "NOT NULL", "Default-Y/N",
+                  "Default-Wert", "Check-Bedingung", "Unique-Bedingung", "Multi-Attrib", "Beschreibung"},
+      EntityRowCells);
   connect(GridAttrib, &QTableWidget::cellDoubleClicked, this, [this] { Guarded([&] { BnAttrib_EditClick(); }); });
   for (int i = 0; i < ColorCount; ++i) {
     auto choose = [this, i] { Guarded([&] { ChooseBoxColor(static_cast<ColorIndex>(i)); }); };
@@ -303,22 +323,12 @@ void TFK_CEntityEinst::Execute(K::CProject& project, K::CEntity& entity, const K
 }
 
 void TFK_CEntityEinst::ShowWorkingCopy() {
-  GridAttrib->setRowCount(2);
-  GridAttrib->setColCount(kGridCols);
-  const char* titles[kGridCols] = {"",           "Schlüssel",       "Name",          "Datentyp",
-                                   "Länge",      "Precision",       "NOT NULL",      "Default-Y/N",
-                                   "Default-Wert", "Check-Bedingung", "Unique-Bedingung", "Multi-Attrib",
-                                   "Beschreibung"};
-  for (int c = 0; c < kGridCols; ++c) GridAttrib->setCells(c, 0, QString::fromUtf8(titles[c]));
   EName->setText(clone_->getName());
   if (EKurzName->text().isEmpty()) ProposeKurzName();
   SetMemoText(MTabellenOptionen, clone_->getBeschreibung());
+  attribs_->setList(&clone_->getAttribliste(), counter_, project_->getPrimarykeyTyp(), project_->getPrimaryNumerik());
+  attribs_->Show();
   const int count = clone_->getAttribCount();
-  if (count > 0) {
-    GridAttrib->setRowCount(count + 1);
-    for (int r = 1; r <= count; ++r) FillRow(r);
-  }
-  GridAttrib->AutoSizeColumns(LabelTabelle);
   MainTab->setCurrentPage(count > 0 ? kPageAttribute : 0);
   spedTop->setValue(entity_->getTop());
   spedLeft->setValue(entity_->getLeft());
@@ -326,106 +336,12 @@ void TFK_CEntityEinst::ShowWorkingCopy() {
   spedHeight->setValue(entity_->getHeight());
 }
 
-void TFK_CEntityEinst::FillRow(int row) {
-  const K::CAttrib* a = clone_->getAttribliste().items().at(row - 1);
-  const QString cells[kGridCols] = {
-      QString::number(row),
-      a->isPrimaryKey() ? QStringLiteral("PK") : QString(),
-      a->getName(),
-      a->getDataTypName(),
-      a->getStringDatentypLen1(),
-      a->getStringDatentypLen2(),
-      a->getNotNull() ? QStringLiteral("NOT NULL") : QString(),
-      a->getHasDefault() ? QStringLiteral("x") : QString(),
-      a->getDefaultString(false),
-      a->getCheckName(),
-      a->getUnique() ? a->getUniqueName() : QStringLiteral("-"),
-      a->getMultiAttribut() ? a->getMultiAttributEntityName() : QString(),
-      a->getBeschreibung(),
-  };
-  for (int c = 0; c < kGridCols; ++c) GridAttrib->setCells(c, row, cells[c]);
-}
-
-void TFK_CEntityEinst::RefillGrid() {
-  const int count = clone_->getAttribCount();
-  if (count > 0) {
-    GridAttrib->setRowCount(count + 1);
-    for (int r = 1; r <= count; ++r) FillRow(r);
-  } else {
-    GridAttrib->setRowCount(2);
-    GridAttrib->ClearAll();
-  }
-  GridAttrib->AutoSizeColumns(LabelTabelle);
-}
-
-int TFK_CEntityEinst::CurrentAttrib() const {
-  const int r = GridAttrib->Row();
-  return r >= 1 && r <= clone_->getAttribCount() ? r - 1 : -1;
-}
-
-bool TFK_CEntityEinst::RunAttribDialog(K::CAttrib& attrib, bool isNew) {
-  return editAttrib && editAttrib(this, attrib, EName->text(), clone_->getAttribliste(), isNew, typListe_,
-                                  project_->getPrimarykeyTyp(), project_->getPrimaryNumerik());
-}
-
-std::unique_ptr<K::CAttrib> TFK_CEntityEinst::NewAttrib() {
-  return std::make_unique<K::CAttrib>(typListe_, QStringLiteral("Attribut") + QString::number(clone_->getAttribCount() + 1),
-                                      counter_);
-}
-
-void TFK_CEntityEinst::AppendAttrib(std::unique_ptr<K::CAttrib> attrib) {
-  clone_->getAttribliste().addAttrib(std::move(attrib));
-  const int count = clone_->getAttribCount();
-  GridAttrib->setRowCount(count + 1);
-  FillRow(count);
-  GridAttrib->AutoSizeColumns(LabelTabelle);
-}
-
-void TFK_CEntityEinst::BnAttrib_AddClick() {
-  std::unique_ptr<K::CAttrib> attrib = NewAttrib();
-  if (RunAttribDialog(*attrib, true)) AppendAttrib(std::move(attrib));
-}
-
-void TFK_CEntityEinst::BnAttrib_EditClick() {
-  const int i = CurrentAttrib();
-  if (i < 0) return;
-  if (!RunAttribDialog(*clone_->getAttribliste().items().at(i), false)) return;
-  FillRow(i + 1);
-  GridAttrib->AutoSizeColumns(LabelTabelle);
-}
-
-void TFK_CEntityEinst::BnAttrib_DeleteClick() {
-  const int i = CurrentAttrib();
-  if (i < 0) return;
-  if (!clone_->getAttribliste().DeleteAttrib(i, true)) return;
-  RefillGrid();
-}
-
-void TFK_CEntityEinst::BnAttrib_CopyClick() {
-  const int i = CurrentAttrib();
-  if (i < 0) return;
-  std::unique_ptr<K::CAttrib> attrib = NewAttrib();
-  attrib->Assign(*clone_->getAttribliste().items().at(i));
-  if (RunAttribDialog(*attrib, true)) AppendAttrib(std::move(attrib));
-}
-
-void TFK_CEntityEinst::BnAttribUpClick() {
-  const int i = CurrentAttrib();
-  if (i < 1) return;
-  clone_->getAttribliste().moveAttribUp(i);
-  FillRow(i);
-  FillRow(i + 1);
-  GridAttrib->setRow(i);
-}
-
-void TFK_CEntityEinst::BnAttribDownClick() {
-  const int i = CurrentAttrib();
-  if (i < 0 || i + 1 >= clone_->getAttribCount()) return;
-  clone_->getAttribliste().moveAttribDown(i);
-  FillRow(i + 1);
-  FillRow(i + 2);
-  GridAttrib->setRow(i + 2);
-}
+void TFK_CEntityEinst::BnAttrib_AddClick() { attribs_->Add(this, editAttrib, EName->text()); }
+void TFK_CEntityEinst::BnAttrib_EditClick() { attribs_->Edit(this, editAttrib, EName->text()); }
+void TFK_CEntityEinst::BnAttrib_DeleteClick() { attribs_->Delete(); }
+void TFK_CEntityEinst::BnAttrib_CopyClick() { attribs_->Copy(this, editAttrib, EName->text()); }
+void TFK_CEntityEinst::BnAttribUpClick() { attribs_->Up(); }
+void TFK_CEntityEinst::BnAttribDownClick() { attribs_->Down(); }
 
 void TFK_CEntityEinst::ChooseBoxColor(ColorIndex i) {
   TColor c = colors_[i];

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "conceptual/dialogs/K_AttribGridCommands.h"
 #include "conceptual/model/K_CEntity.h"
 #include "frame/DrawList.h"
 #include "platform/Colors.h"
@@ -65,24 +66,14 @@ class TFK_CEntityEinst : public QDialog {
 
   // The colour choice behind the colour buttons; a test can replace it.
   std::function<bool(QWidget*, TColor&)> chooseColor;
-  // The attribute dialog: (parent, attribute, owner name, list, is new, type list, primary-key
-  // type, primary-key precision), true after OK. A test can replace it.
-  std::function<bool(QWidget*, K::CAttrib&, const QString&, K::CAttribliste&, bool, K::CDataBase_TypListe*,
-                     std::int32_t, std::int32_t)>
-      editAttrib;
+  // The attribute dialog (none: cancelled); a test can replace it.
+  AttribEditor editAttrib;
 
  protected:
   void done(int r) override;
 
  private:
   void ShowWorkingCopy();
-  void FillRow(int row);
-  void RefillGrid();
-  // The attribute the current grid row designates, or -1.
-  int CurrentAttrib() const;
-  bool RunAttribDialog(K::CAttrib& attrib, bool isNew);
-  void AppendAttrib(std::unique_ptr<K::CAttrib> attrib);
-  std::unique_ptr<K::CAttrib> NewAttrib();
   void ChooseBoxColor(ColorIndex i);
   void PaintAlleFarben();
   void ProposeKurzName();
@@ -108,6 +99,7 @@ class TFK_CEntityEinst : public QDialog {
   QPlainTextEdit* MTabellenOptionen;
   QCheckBox* chWeakEntity;
   TOroGrid* GridAttrib;
+  std::unique_ptr<AttribGridCommands> attribs_;
   QPushButton* BnAttrib_Add;
   QPushButton* BnAttrib_Edit;
   QPushButton* BnAttrib_Delete;

@@ -45,7 +45,7 @@ QRadioButton* Radio(QWidget* parent, const char* name, const QString& caption) {
 
 }  // namespace
 
-TFK_RelationEinst::TFK_RelationEinst(QWidget* parent) : QDialog(parent), editAttrib(RunRelationAttribEinst) {
+TFK_RelationEinst::TFK_RelationEinst(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FK_RelationEinst"));
   setWindowTitle(QStringLiteral("Bearbeiten einer Beziehung"));
   setSizeGripEnabled(true);

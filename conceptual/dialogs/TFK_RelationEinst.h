@@ -4,6 +4,7 @@
 // relation, the relation's own attributes, its description and position. Everything but the
 // attributes is written only on OK; attribute commands change the relation at once.
 #include <QDialog>
+#include <cstdint>
 
 #include "conceptual/dialogs/K_RelationAttribPage.h"
 
@@ -44,8 +45,8 @@ class TFK_RelationEinst : public QDialog {
   void CardinalityChange();
   void DrawImage_Relation();
 
-  // The attribute dialog behind the attribute commands; a test can replace it.
-  RelationAttribEditor editAttrib;
+  // The attribute dialog behind the attribute commands (none: cancelled); a test can replace it.
+  AttribEditor editAttrib;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -25,7 +25,7 @@ constexpr int kManyItem = 3;
 }  // namespace
 
 TFK_TernaereRelationEinst::TFK_TernaereRelationEinst(QWidget* parent)
-    : QDialog(parent), editAttrib(RunRelationAttribEinst) {
+    : QDialog(parent) {
   setObjectName(QStringLiteral("FK_TernaereRelationEinst"));
   setWindowTitle(QStringLiteral("Bearbeiten einer Beziehung"));
   setSizeGripEnabled(true);

@@ -3,6 +3,7 @@
 // each of its three entities, its own attributes, description and position. Everything but the
 // attributes is written only on OK; attribute commands change the relation at once.
 #include <QDialog>
+#include <cstdint>
 
 #include "conceptual/dialogs/K_RelationAttribPage.h"
 
@@ -36,8 +37,8 @@ class TFK_TernaereRelationEinst : public QDialog {
   void BnOkClick();
   void BnESCClick();
 
-  // The attribute dialog behind the attribute commands; a test can replace it.
-  RelationAttribEditor editAttrib;
+  // The attribute dialog behind the attribute commands (none: cancelled); a test can replace it.
+  AttribEditor editAttrib;
 
  private:
   void FailOnPage0(QWidget* focus);

@@ -53,8 +53,10 @@ const QString kCardinalityWrong =
 struct ScriptedAttribDialog {
   QStringList calls;
   QStringList answers;  // "" is Cancel
-  RelationAttribEditor editor() {
-    return [this](QWidget*, K::CAttrib& a, K::CAttribliste&, bool isNew, K::CProject&) {
+  AttribEditor editor() {
+    return [this](QWidget*, K::CAttrib& a, const QString& owner, K::CAttribliste&, bool isNew,
+                  K::CDataBase_TypListe*, std::int32_t, std::int32_t) {
+      EXPECT_EQ(owner, "");
       calls << QString("%1 %2").arg(a.getName()).arg(isNew);
       const QString answer = answers.isEmpty() ? QString() : answers.takeFirst();
       if (answer.isEmpty()) return false;
