@@ -66,7 +66,7 @@ class TFK_CEntityEinst : public QDialog {
 
   // The colour choice behind the colour buttons; a test can replace it.
   std::function<bool(QWidget*, TColor&)> chooseColor;
-  // The attribute dialog (none: cancelled); a test can replace it.
+  // The attribute dialog; a test can replace it.
   AttribEditor editAttrib;
 
  protected:

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "conceptual/dialogs/K_RelationCommon.h"
+#include "conceptual/dialogs/TFK_AttribEinst.h"
 #include "conceptual/model/K_Project.h"
 #include "conceptual/model/K_RelationPreview.h"
 #include "frame/Messages.h"
@@ -45,7 +46,8 @@ QRadioButton* Radio(QWidget* parent, const char* name, const QString& caption) {
 
 }  // namespace
 
-TFK_RelationEinst::TFK_RelationEinst(QWidget* parent) : QDialog(parent) {
+TFK_RelationEinst::TFK_RelationEinst(QWidget* parent)
+    : QDialog(parent), editAttrib(RunAttribEinst) {
   setObjectName(QStringLiteral("FK_RelationEinst"));
   setWindowTitle(QStringLiteral("Bearbeiten einer Beziehung"));
   setSizeGripEnabled(true);

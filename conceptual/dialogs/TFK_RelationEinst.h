@@ -45,7 +45,7 @@ class TFK_RelationEinst : public QDialog {
   void CardinalityChange();
   void DrawImage_Relation();
 
-  // The attribute dialog behind the attribute commands (none: cancelled); a test can replace it.
+  // The attribute dialog behind the attribute commands; a test can replace it.
   AttribEditor editAttrib;
 
  protected:

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "conceptual/dialogs/K_RelationCommon.h"
+#include "conceptual/dialogs/TFK_AttribEinst.h"
 #include "conceptual/model/K_Project.h"
 #include "conceptual/model/K_RelationPreview.h"
 #include "frame/Messages.h"
@@ -25,7 +26,7 @@ constexpr int kManyItem = 3;
 }  // namespace
 
 TFK_TernaereRelationEinst::TFK_TernaereRelationEinst(QWidget* parent)
-    : QDialog(parent) {
+    : QDialog(parent), editAttrib(RunAttribEinst) {
   setObjectName(QStringLiteral("FK_TernaereRelationEinst"));
   setWindowTitle(QStringLiteral("Bearbeiten einer Beziehung"));
   setSizeGripEnabled(true);

@@ -37,7 +37,7 @@ class TFK_TernaereRelationEinst : public QDialog {
   void BnOkClick();
   void BnESCClick();
 
-  // The attribute dialog behind the attribute commands (none: cancelled); a test can replace it.
+  // The attribute dialog behind the attribute commands; a test can replace it.
   AttribEditor editAttrib;
 
  private:
