@@ -151,9 +151,9 @@ void TFMainLogisches::BuildMenus() {
   s->menuAction()->setStatusTip(QStringLiteral("In diesem Menü erzeugt man die Datenbank-Scripte"));
   Command(s, QStringLiteral("MnCheckModell"), QStringLiteral("Check &Modell..."), QStringLiteral("Prüft das aktuelle Datenbank-Modell"),
           [this] { CheckDatabase(); }, QKeySequence(Qt::Key_F8));
-  // The script generator is not part of the program yet.
   Command(s, QStringLiteral("MnCreateDateaBase"), QStringLiteral("Generierung Datenbank..."),
-          QStringLiteral("Generiert das Datenbank-Script mit vielen Optionen"), {}, QKeySequence(Qt::Key_F9));
+          QStringLiteral("Generiert das Datenbank-Script mit vielen Optionen"), [this] { CreateDataBase(); },
+          QKeySequence(Qt::Key_F9));
 }
 
 // ---- TSubForm

@@ -96,6 +96,20 @@ TEST_F(WindowTest, MenusCarryTheirNamesHintsAndShortcuts) {
   EXPECT_EQ(messages.texts(), QStringList{"Noch nicht implementiert"});
 }
 
+TEST_F(WindowTest, SchemaMenuChecksTheModelAndOpensTheScriptDialog) {
+  auto w = open();
+  CEntity* kunde = table(*w, "KUNDE", 10, 10);
+  action(*w, "MnCheckModell")->trigger();
+  ASSERT_EQ(messages.entries().size(), 1);
+  EXPECT_EQ(messages.entries()[0].caption, "Prüfung auf PK_Name");
+
+  // The script command runs its check, then wants a saved project.
+  kunde->setPKName("PK_KUNDE");
+  messages.clear();
+  action(*w, "MnCreateDateaBase")->trigger();
+  EXPECT_EQ(messages.texts(), QStringList{"Bitte erst das Projekt speichern"});
+}
+
 TEST_F(WindowTest, DocumentationExportsRunFromTheExportMenu) {
   auto w = open();
   table(*w, "KUNDE", 10, 10);
