@@ -18,10 +18,10 @@
 #include "frame/DiagramZoom.h"
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
-#include "frame/TFTreeEinst.h"
 #include "frame/ui/DiagramPicture.h"
 #include "frame/ui/DiagramView.h"
 #include "frame/ui/DrawListPainter.h"
+#include "frame/ui/TreeLook.h"
 #include "platform/Guard.h"
 #include "platform/MessageService.h"
 #include "platform/NumberText.h"
@@ -522,36 +522,9 @@ void TK_PEntity::MnNeuClick() {
   }
 }
 
-void TK_PEntity::ShowTreeEinst() {
-  TFTreeEinst dialog(this);
-  dialog.Execute(Project->getTreeFontName(), Project->getTreeFontSize(), Project->getTreeFontColor(),
-                 Project->getTreeFontBold(), Project->getTreeFontItalic(), Project->getTreeColor());
-  if (!dialog.getAccepted()) return;
-  QString name;
-  int size = 0, bold = 0, italic = 0;
-  TColor colour = 0, back = 0;
-  dialog.getValues(name, size, colour, bold, italic, back);
-  Project->setTreeFontName(name);
-  Project->setTreeFontSize(size);
-  Project->setTreeFontColor(colour);
-  Project->setTreeFontBold(bold);
-  Project->setTreeFontItalic(italic);
-  Project->setTreeColor(back);
-  ApplyTreeFont();
-  Project->setModified(true);
-}
+void TK_PEntity::ShowTreeEinst() { EditTreeLook(this, *Tree, *Project); }
 
-void TK_PEntity::ApplyTreeFont() {
-  QFont font(Project->getTreeFontName());
-  font.setPixelSize(FontPixelSize(ZoomFontSize(Project->getTreeFontSize(), 100)));
-  font.setBold(Project->getTreeFontBold() == 1);
-  font.setItalic(Project->getTreeFontItalic() == 1);
-  Tree->setFont(font);
-  QPalette palette = Tree->palette();
-  palette.setColor(QPalette::Text, ToQColor(Project->getTreeFontColor()));
-  palette.setColor(QPalette::Base, ToQColor(Project->getTreeColor()));
-  Tree->setPalette(palette);
-}
+void TK_PEntity::ApplyTreeFont() { ApplyTreeLook(*Tree, *Project); }
 
 // ---- dialogs
 
