@@ -31,9 +31,6 @@ constexpr int kPageDefault = 1;
 constexpr int kPageChecks = 2;
 
 const QString kCaption = QStringLiteral("Einstellung eines Attributes");
-const QString kInvalidName = QStringLiteral(
-    "Bitte eine gültigen Bezeichnung eingeben.\r\nDer Name muss mit einem Buchstaben anfangen und darf nur folgende "
-    "Zeichen enthalten:\r\nA..Z, 0..9, _");
 
 QPlainTextEdit* Memo(QWidget* parent, const char* name) {
   auto* memo = Named<QPlainTextEdit>(parent, name);
@@ -333,7 +330,7 @@ bool TFK_AttribEinst::ENameExit() {
   QString name = EName->text();
   if (!typListe_->MakeValidName(name)) {
     // The guard brings back page 0 and the focus.
-    ShowErrorBox(QStringLiteral("Fehler"), kInvalidName);
+    ShowErrorBox(QStringLiteral("Fehler"), InvalidNameText());
     return false;
   }
   EName->setText(name);
@@ -358,7 +355,7 @@ void TFK_AttribEinst::BnOkClick() {
   if (!attrib_) return;
   QString name = EName->text();
   if (!typListe_->MakeValidName(name)) {
-    refuse(kPageAllgemein, EName, kInvalidName);
+    refuse(kPageAllgemein, EName, InvalidNameText());
     return;
   }
   if (!typListe_->CheckNameLength(true, QStringLiteral("Attribut"), name)) {

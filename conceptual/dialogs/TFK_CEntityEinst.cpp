@@ -56,9 +56,6 @@ constexpr int kWideForm = 1000;
 constexpr int kMaxKurzName = 8;
 const QString kCaption = QStringLiteral("Einstellungen eines Entities");
 const QString kNameKind = QStringLiteral("Prüfung auf maximale Länge");
-const QString kInvalidName = QStringLiteral(
-    "Bitte eine gültigen Bezeichnung eingeben.\r\nDer Name muss mit einem Buchstaben anfangen und darf nur folgende "
-    "Zeichen enthalten:\r\nA..Z, 0..9, _");
 
 TColor& BoxColor(TEntityBox& box, int i) {
   switch (i) {
@@ -385,7 +382,7 @@ void TFK_CEntityEinst::BnOkClick() {
   if (!typListe_->CheckNameLength(true, kNameKind, name)) return Refuse(EName);
   QString clean = name;
   if (!typListe_->MakeValidName(clean)) {
-    ShowErrorBox(QStringLiteral("Fehler"), kInvalidName);
+    ShowErrorBox(QStringLiteral("Fehler"), InvalidNameText());
     return Refuse(EName);
   }
   // Umlauts grow when cleaned; the stored name must fit as well.
@@ -406,7 +403,7 @@ void TFK_CEntityEinst::BnOkClick() {
   EKurzName->setText(kurz);
   QString kurzClean = kurz;
   if (!typListe_->MakeValidName(kurzClean)) {
-    ShowErrorBox(QStringLiteral("Fehler"), kInvalidName);
+    ShowErrorBox(QStringLiteral("Fehler"), InvalidNameText());
     return Refuse(EKurzName);
   }
 

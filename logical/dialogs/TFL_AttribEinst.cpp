@@ -25,9 +25,6 @@
 namespace {
 
 const QString kCaption = QStringLiteral("Einstellung eines Attributes");
-const QString kNameRule = QStringLiteral(
-    "Bitte eine gültigen Bezeichnung eingeben.\r\nDer Name muss mit einem Buchstaben anfangen und darf nur folgende "
-    "Zeichen enthalten:\r\nA..Z, 0..9, _");
 
 QCheckBox* NamedCheck(QWidget* parent, const char* name, const QString& text) {
   auto* box = Named<QCheckBox>(parent, name);
@@ -503,7 +500,7 @@ bool TFL_AttribEinst::ENameExit() {
   QString name = EName->text();
   if (!catalogue_->MakeValidName(name)) {
     // The guard brings back page 0 and the focus.
-    ShowErrorBox(QStringLiteral("Fehler"), kNameRule);
+    ShowErrorBox(QStringLiteral("Fehler"), InvalidNameText());
     return false;
   }
   EName->setText(name);
@@ -523,7 +520,7 @@ void TFL_AttribEinst::refuse(int page, QWidget* focus, const QString& text) {
 void TFL_AttribEinst::BnOkClick() {
   if (!catalogue_ || !attrib_ || !table_) return;
   QString name = EName->text().trimmed();
-  if (!catalogue_->MakeValidName(name)) return refuse(0, EName, kNameRule);
+  if (!catalogue_->MakeValidName(name)) return refuse(0, EName, InvalidNameText());
   if (!catalogue_->CheckNameLength(true, QStringLiteral("Attribut"), name)) return Maintab->setCurrentPage(0);
 
   const bool check = cbCheckAttribute->isChecked();

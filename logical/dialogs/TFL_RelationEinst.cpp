@@ -18,6 +18,7 @@
 
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/Messages.h"
+#include "frame/ModelNames.h"
 #include "frame/NotationPreview.h"
 #include "frame/TFOroGrid.h"
 #include "logical/model/L_CAttrib.h"
@@ -36,9 +37,6 @@ namespace {
 
 const QString kHinweis = QStringLiteral("Hinweis");
 const QString kSelfCaption = QStringLiteral("Position der Relation");
-const QString kInvalidName = QStringLiteral(
-    "Bitte eine gültigen Bezeichnung eingeben.\r\nDer Name muss mit einem Buchstaben anfangen und darf nur "
-    "folgende Zeichen enthalten:\r\nA..Z, 0..9, _");
 
 enum Page { kAllgemein = 0, kIntegritaet, kLinks, kWeak, kSelf, kBeschreibung, kToDo };
 
@@ -455,7 +453,7 @@ void TFL_RelationEinst::BnOkClick() {
   if (!catalogue.MakeValidName(name)) {
     ShowPage(kAllgemein);
     ERelationName->setFocus();
-    ShowErrorBox(QStringLiteral("Fehler"), kInvalidName);
+    ShowErrorBox(QStringLiteral("Fehler"), InvalidNameText());
     return;
   }
   ERelationName->setText(name);
@@ -465,7 +463,7 @@ void TFL_RelationEinst::BnOkClick() {
   if (!catalogue.MakeValidName(fkName)) {
     ShowPage(kAllgemein);
     EFK_Name->setFocus();
-    ShowErrorBox(QStringLiteral("Fehler"), kInvalidName);
+    ShowErrorBox(QStringLiteral("Fehler"), InvalidNameText());
     return;
   }
   EFK_Name->setText(fkName);

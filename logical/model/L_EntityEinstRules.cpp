@@ -2,6 +2,7 @@
 
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/Messages.h"
+#include "frame/ModelNames.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CEntity.h"
 #include "platform/Codec.h"
@@ -10,9 +11,6 @@ namespace L {
 
 namespace {
 
-const QString kInvalidName = QStringLiteral(
-    "Bitte eine gültigen Bezeichnung eingeben.\r\nDer Name muss mit einem Buchstaben anfangen und darf nur "
-    "folgende Zeichen enthalten:\r\nA..Z, 0..9, _");
 const QString kKurzCaption = QStringLiteral("Prüfung des Kurznamen");
 
 QString KeyText(const CAttrib& a) {
@@ -48,7 +46,7 @@ EntityNameField CheckEntityNames(const CDataBase_TypListe& catalogue, TEntityNam
     return EntityNameField::Name;
   }
   if (!catalogue.MakeValidName(name)) {
-    ShowErrorBox(QStringLiteral("Fehler"), kInvalidName);
+    ShowErrorBox(QStringLiteral("Fehler"), InvalidNameText());
     return EntityNameField::Name;
   }
   names.Name = name;
@@ -64,7 +62,7 @@ EntityNameField CheckEntityNames(const CDataBase_TypListe& catalogue, TEntityNam
     return EntityNameField::KurzName;
   }
   if (!catalogue.MakeValidName(kurz)) {
-    ShowWarningBox(kKurzCaption, kInvalidName);
+    ShowWarningBox(kKurzCaption, InvalidNameText());
     return EntityNameField::KurzName;
   }
   names.KurzName = kurz;

@@ -2,6 +2,7 @@
 
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/Messages.h"
+#include "frame/ModelNames.h"
 #include "frame/Records.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CEntity.h"
@@ -161,9 +162,7 @@ QString RelationLinks::AskColumnName(const QString& proposal) const {
     if (text.isEmpty()) return QString();
     QString name = text.trimmed();
     if (!Catalogue->MakeValidName(name)) {
-      ShowErrorBox(kFehler, QStringLiteral("Bitte eine gültigen Bezeichnung eingeben.\r\nDer Name muss mit einem "
-                                           "Buchstaben anfangen und darf nur folgende Zeichen enthalten:\r\n"
-                                           "A..Z, 0..9, _"));
+      ShowErrorBox(kFehler, InvalidNameText());
       continue;
     }
     if (!Catalogue->CheckNameLength(true, QStringLiteral("Attribut"), name)) continue;
