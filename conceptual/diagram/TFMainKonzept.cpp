@@ -4,13 +4,11 @@
 #include <QClipboard>
 #include <QColor>
 #include <QIcon>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPixmap>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "conceptual/diagram/K_PEntity.h"
 #include "conceptual/model/K_DialogService.h"
@@ -19,13 +17,10 @@
 #include "frame/Helpers.h"
 #include "frame/Messages.h"
 #include "frame/Records.h"
-#include "platform/Guard.h"
-#include "platform/Launcher.h"
 
 namespace K {
 
 namespace {
-const QString kCaptionPrefix = QStringLiteral("Entwicklung einer Datenbank: ");
 const QString kHinweis = QStringLiteral("Hinweis");
 
 // The tree's symbols: roots, entities, relations.
@@ -45,20 +40,12 @@ const QList<int>& RelationSizeSteps() {
   return steps;
 }
 
-TFMainKonzept::TFMainKonzept(QWidget* parent) : TSubForm(parent) {
+TFMainKonzept::TFMainKonzept(QWidget* parent) : TModelWindow(parent) {
   setKind(kKonzept);
   setObjectName(QStringLiteral("FMainKonzept"));
-  resize(656, 453);
   Panel = new TK_PEntity(this);
   Panel->setImages(OwnSymbols());
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(Panel);
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(200);
-  Timer1->setSingleShot(true);
-  connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Timer1Timer(); }); });
+  SetPane(Panel);
   BuildMenus();
 }
 
@@ -67,57 +54,8 @@ TFMainKonzept::~TFMainKonzept() = default;
 CProject* TFMainKonzept::getProject() const { return Panel->getProject(); }
 
 void TFMainKonzept::BuildMenus() {
-  QMenu* f = addMergedMenu(QStringLiteral("&Datei"), 0, QStringLiteral("Datei1"));
-  Command(f, QStringLiteral("NeuesProjekterzeugenKonzeptionellesModell1"),
-          QStringLiteral("Neues Projekt erzeugen (Konzeptionelles Modell)"), {},
-          [this] { if (Main) Main->NewKonzeptModell(); }, QKeySequence(Qt::CTRL | Qt::Key_M));
-  Command(f, QStringLiteral("MnNeuLogischesModell1"), QStringLiteral("Neues Projekt erzeugen (Logisches Modell)"),
-          QStringLiteral("Neues Projekt erzeugen (Logisches Modell)"),
-          [this] { if (Main) Main->NewLogischesModell(); }, QKeySequence(Qt::CTRL | Qt::Key_N));
-  Command(f, QStringLiteral("MnOeffnen1"), QStringLiteral("Öffnen logisches Modell..."),
-          QStringLiteral("Alte Projekte öffnen"), [this] { if (Main) Main->OpenLogischesModell(); },
-          QKeySequence(Qt::CTRL | Qt::Key_O));
-  Command(f, QStringLiteral("MnLoadKonzeptModell1"), QStringLiteral("Öffnen konzeptionelles Modell..."), {},
-          [this] { if (Main) Main->OpenKonzeptModell(); }, QKeySequence(Qt::CTRL | Qt::Key_K));
-  f->addSeparator();
-  Command(f, QStringLiteral("MnCloseProject"), QStringLiteral("Projekt schließen"), {}, [this] { MnCloseProjectClick(); });
-  Command(f, QStringLiteral("MnNeueQuandrelInstanz"), QStringLiteral("Zusätzliche Instanz des Quandrels..."),
-          QStringLiteral("Das Programm wird neu gestartet, um ein Projekt zu laden"),
-          [] { ExecuteFile(QCoreApplication::applicationFilePath(), QStringLiteral("=open"), ProgDir, 5); });
-  f->addSeparator();
-  Command(f, QStringLiteral("MnSpeichern"), QStringLiteral("&Speichern"), QStringLiteral("Änderungen des Projekt speichern"),
-          [this] { MnSpeichernClick(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
-  Command(f, QStringLiteral("MnSpeichernUnter"), QStringLiteral("speichern &unter"),
-          QStringLiteral("Projekt unter einem anderen Namen speichern"), [this] { MnSpeichernUnterClick(); },
-          QKeySequence(Qt::Key_F12));
-  f->addSeparator();
-  QMenu* exportMenu = f->addMenu(QStringLiteral("&Export"));
-  exportMenu->setObjectName(QStringLiteral("MnExport"));
-  Command(exportMenu, QStringLiteral("MnExportalsBild"), QStringLiteral("Export als Bild"),
-          QStringLiteral("Export der Grafik (Entities) in die Zwischenablage"), [this] { MnExportalsBildClick(); });
-  exportMenu->addSeparator();
-  Command(exportMenu, QStringLiteral("MnExportDerDatenNachWinword"), QStringLiteral("Export der Daten nach Winword"),
-          QStringLiteral("Export der Daten nach WinWord (wird automatisch aufgerufen)"),
-          [this] { getProject()->ExportNachWinword(); });
-  Command(exportMenu, QStringLiteral("MnExportDerDatenNachNotepad"), QStringLiteral("Export der Daten nach Notepad"),
-          QStringLiteral("Export der Daten nach Notepad (Notepad wird automatisch aufgerufen)"),
-          [this] { getProject()->ExportNachNotepad(); });
-  f->addSeparator();
-  Command(f, QStringLiteral("MnExit"), QStringLiteral("&Beenden"), QStringLiteral("Programm beenden"),
-          [this] { if (Main) Main->ExitProgram(); });
-  f->addSeparator();
-  JoinRecentFiles(f);
-
-  QMenu* p = addMergedMenu(QStringLiteral("&Projekt"), 1, QStringLiteral("MnProjekt"));
-  p->menuAction()->setStatusTip(QStringLiteral("Projekt-Menü"));
-  Command(p, QStringLiteral("MnVersionen"), QStringLiteral("&Versionen"),
-          QStringLiteral("Verwaltung der Versionen (Zustand zwischenspeichern)"), {});
-  Command(p, QStringLiteral("MnProjektEigenschaften"), QStringLiteral("&Eigenschaften"),
-          QStringLiteral("Eigenschaften des Projektes (Name, Autor, Farben, Schritten etc.)"),
-          [this] { Panel->ShowProjectEinst(); });
-  p->addSeparator();
-  Command(p, QStringLiteral("MnNeuzeichnen"), QStringLiteral("Neuzeichnen"), {}, [this] { MnNeuzeichnenClick(); },
-          QKeySequence(Qt::Key_F3));
+  BuildFileMenu(QStringLiteral("MnOeffnen1"));
+  BuildProjectMenu();
 
   QMenu* v = addMergedMenu(QStringLiteral("Ansicht"), 1, QStringLiteral("MnAnsicht"));
   SizeSteps = new QActionGroup(this);
@@ -175,12 +113,7 @@ void TFMainKonzept::BuildMenus() {
           QStringLiteral("Anzeige einer Liste mit allen ternären Beziehungen"),
           [this] { getProject()->EditTernaereRelationsDialog(); });
 
-  QMenu* s = addMergedMenu(QStringLiteral("&Schema"), 1, QStringLiteral("MnSchema"));
-  s->menuAction()->setStatusTip(QStringLiteral("In diesem Menü erzeugt man die Datenbank-Scripte"));
-  Command(s, QStringLiteral("MnCheckModell"), QStringLiteral("Check &Modell..."),
-          QStringLiteral("Prüft das aktuelle Datenbank-Modell"), [this] { CheckDatabase(); }, QKeySequence(Qt::Key_F8));
-  Command(s, QStringLiteral("MnCreateDateaBase"), QStringLiteral("Generierung logisches ERM-Modell..."),
-          QStringLiteral("Generiert ein neues Fensters"), [this] { CreateDataBase(); }, QKeySequence(Qt::Key_F9));
+  BuildSchemaMenu(QStringLiteral("Generierung logisches ERM-Modell..."), QStringLiteral("Generiert ein neues Fensters"));
 }
 
 // ---- TSubForm
@@ -191,35 +124,12 @@ void TFMainKonzept::setZoom(int percent) { Panel->setZoom(percent); }
 
 QString TFMainKonzept::getFileName() { return getProject()->getFileName(); }
 
-void TFMainKonzept::SaveProject() { MnSpeichernClick(); }
-
 void TFMainKonzept::CheckDatabase() { getProject()->ERMCheck(); }
 
 void TFMainKonzept::CreateDataBase() { getProject()->ERMTransfer(); }
 
 void TFMainKonzept::Init(const ChildInit& init) {
-  Main = init.main;
-  if (init.fileName.isEmpty()) {
-    setWindowTitle(QStringLiteral("(noname)"));
-    FileName.clear();
-    Panel->NewProject();
-  } else {
-    FileName = init.fileName;
-    setWindowTitle(FileName);
-    bool read = false;
-    try {
-      read = Panel->LoadFromFile(init.fileName);
-    } catch (...) {
-      FileName.clear();
-      setWindowTitle(QStringLiteral("(noname)"));
-      throw;
-    }
-    if (!read) {
-      // What could not be read is not this file's model; a save must ask for a name.
-      FileName.clear();
-      setWindowTitle(QStringLiteral("(noname)"));
-    }
-  }
+  OpenModel(init, [this] { Panel->NewProject(); }, [this](const QString& file) { return Panel->LoadFromFile(file); });
   Panel->setStatusBar(init.statusBar);
   Timer1->start();
 }
@@ -228,36 +138,26 @@ bool TFMainKonzept::MayClose() { return Panel->MayClose(); }
 
 void TFMainKonzept::MnNeuzeichnenClick() { Panel->Neuzeichnen(); }
 
-void TFMainKonzept::Timer1Timer() {
-  Timer1->stop();
-  MnNeuzeichnenClick();
-}
+void TFMainKonzept::ShowProjectProperties() { Panel->ShowProjectEinst(); }
+
+void TFMainKonzept::ExportPicture() { Panel->ExportPicture(); }
+
+void TFMainKonzept::ExportNachWinword() { getProject()->ExportNachWinword(); }
+
+void TFMainKonzept::ExportNachNotepad() { getProject()->ExportNachNotepad(); }
 
 // ---- commands
-
-void TFMainKonzept::MnCloseProjectClick() {
-  if (!Panel->MayClose()) return;
-  setCloseAgreed(true);
-  if (Main) Main->CloseActiveChild();
-}
 
 void TFMainKonzept::MnSpeichernClick() {
   const QString chosen = getProject()->SaveFile();
   if (chosen.isEmpty()) return;
-  FileName = chosen;
-  setWindowTitle(kCaptionPrefix + chosen);
+  ShowSavedAs(chosen);
 }
 
 void TFMainKonzept::MnSpeichernUnterClick() {
   const QString chosen = getProject()->SaveAs();
   if (chosen.isEmpty()) return;
-  FileName = chosen;
-  setWindowTitle(kCaptionPrefix + chosen);
-}
-
-void TFMainKonzept::MnExportalsBildClick() {
-  if (Main) Main->LimitZoomTo100();
-  Panel->ExportPicture();
+  ShowSavedAs(chosen);
 }
 
 void TFMainKonzept::MnInsertEntityFromClipboardClick() {

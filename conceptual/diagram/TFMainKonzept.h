@@ -5,19 +5,18 @@
 #include <QList>
 #include <QString>
 
-#include "frame/TFSubForm.h"
+#include "frame/ui/ModelWindow.h"
 
 class QAction;
 class QActionGroup;
 class QMenu;
-class QTimer;
 
 namespace K {
 
 class CProject;
 class TK_PEntity;
 
-class TFMainKonzept : public TSubForm {
+class TFMainKonzept : public TModelWindow {
   Q_OBJECT
  public:
   explicit TFMainKonzept(QWidget* parent = nullptr);
@@ -25,14 +24,11 @@ class TFMainKonzept : public TSubForm {
 
   TK_PEntity* getPanel() const { return Panel; }
   CProject* getProject() const;
-  QTimer* getTimer1() const { return Timer1; }
   QActionGroup* getSizeSteps() const { return SizeSteps; }
-  const QString& getOwnFileName() const { return FileName; }
 
   void setShowEntityOption(int viewOption, int typeMode) override;
   void setZoom(int percent) override;
   QString getFileName() override;
-  void SaveProject() override;
   void CheckDatabase() override;
   void CreateDataBase() override;
   void Init(const ChildInit& init) override;
@@ -40,23 +36,23 @@ class TFMainKonzept : public TSubForm {
   void MnNeuzeichnenClick() override;
 
   // Menu commands, named after their components.
-  void MnCloseProjectClick();
-  void MnSpeichernClick();
-  void MnSpeichernUnterClick();
-  void MnExportalsBildClick();
+  void MnSpeichernClick() override;
+  void MnSpeichernUnterClick() override;
   void MnInsertEntityFromClipboardClick();
   void MnModellEigenschaftenClick();
   // One of the ten relation size steps.
   void SetRelationSizeStep(int step);
-  void Timer1Timer();
+
+ protected:
+  void ShowProjectProperties() override;
+  void ExportPicture() override;
+  void ExportNachWinword() override;
+  void ExportNachNotepad() override;
 
  private:
   void BuildMenus();
 
   TK_PEntity* Panel;
-  MainInterface* Main = nullptr;
-  QString FileName;
-  QTimer* Timer1;
   QActionGroup* SizeSteps = nullptr;
 };
 

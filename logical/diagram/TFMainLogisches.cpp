@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/ClipboardText.h"
@@ -15,27 +14,14 @@
 #include "logical/model/L_DialogService.h"
 #include "logical/model/L_Project.h"
 #include "platform/Guard.h"
-#include "platform/Launcher.h"
 
 namespace L {
 
-namespace {
-const QString kCaptionPrefix = QStringLiteral("Entwicklung einer Datenbank: ");
-}
-
-TFMainLogisches::TFMainLogisches(QWidget* parent) : TSubForm(parent) {
+TFMainLogisches::TFMainLogisches(QWidget* parent) : TModelWindow(parent) {
   setKind(kLogisch);
   setObjectName(QStringLiteral("FMainLogisches"));
-  resize(656, 453);
   Panel = new TL_PEntity(this);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(Panel);
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(200);
-  Timer1->setSingleShot(true);
-  connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Timer1Timer(); }); });
+  SetPane(Panel);
   BuildMenus();
 }
 
@@ -44,56 +30,8 @@ TFMainLogisches::~TFMainLogisches() = default;
 CProject* TFMainLogisches::getProject() const { return Panel->getProject(); }
 
 void TFMainLogisches::BuildMenus() {
-  QMenu* f = addMergedMenu(QStringLiteral("&Datei"), 0, QStringLiteral("Datei1"));
-  Command(f, QStringLiteral("NeuesProjekterzeugenKonzeptionellesModell1"),
-          QStringLiteral("Neues Projekt erzeugen (Konzeptionelles Modell)"), {},
-          [this] { if (Main) Main->NewKonzeptModell(); }, QKeySequence(Qt::CTRL | Qt::Key_M));
-  Command(f, QStringLiteral("MnNeuLogischesModell1"), QStringLiteral("Neues Projekt erzeugen (Logisches Modell)"),
-          QStringLiteral("Neues Projekt erzeugen (Logisches Modell)"),
-          [this] { if (Main) Main->NewLogischesModell(); }, QKeySequence(Qt::CTRL | Qt::Key_N));
-  Command(f, QStringLiteral("MnOeffnen"), QStringLiteral("Öffnen logisches Modell..."), QStringLiteral("Alte Projekte öffnen"),
-          [this] { if (Main) Main->OpenLogischesModell(); }, QKeySequence(Qt::CTRL | Qt::Key_O));
-  Command(f, QStringLiteral("MnLoadKonzeptModell1"), QStringLiteral("Öffnen konzeptionelles Modell..."), {},
-          [this] { if (Main) Main->OpenKonzeptModell(); }, QKeySequence(Qt::CTRL | Qt::Key_K));
-  f->addSeparator();
-  Command(f, QStringLiteral("MnCloseProject"), QStringLiteral("Projekt schließen"), {}, [this] { MnCloseProjectClick(); });
-  Command(f, QStringLiteral("MnNeueQuandrelInstanz"), QStringLiteral("Zusätzliche Instanz des Quandrels..."),
-          QStringLiteral("Das Programm wird neu gestartet, um ein Projekt zu laden"),
-          [] { ExecuteFile(QCoreApplication::applicationFilePath(), QStringLiteral("=open"), ProgDir, 5); });
-  f->addSeparator();
-  Command(f, QStringLiteral("MnSpeichern"), QStringLiteral("&Speichern"), QStringLiteral("Änderungen des Projekt speichern"),
-          [this] { MnSpeichernClick(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
-  Command(f, QStringLiteral("MnSpeichernUnter"), QStringLiteral("speichern &unter"),
-          QStringLiteral("Projekt unter einem anderen Namen speichern"), [this] { MnSpeichernUnterClick(); },
-          QKeySequence(Qt::Key_F12));
-  f->addSeparator();
-  QMenu* exportMenu = f->addMenu(QStringLiteral("&Export"));
-  exportMenu->setObjectName(QStringLiteral("MnExport"));
-  Command(exportMenu, QStringLiteral("MnExportalsBild"), QStringLiteral("Export als Bild"),
-          QStringLiteral("Export der Grafik (Entities) in die Zwischenablage"), [this] { MnExportalsBildClick(); });
-  exportMenu->addSeparator();
-  Command(exportMenu, QStringLiteral("MnExportDerDatenNachWinword"), QStringLiteral("Export der Daten nach Winword"),
-          QStringLiteral("Export der Daten nach WinWord (wird automatisch aufgerufen)"),
-          [this] { getProject()->ExportNachWinword(); });
-  Command(exportMenu, QStringLiteral("MnExportDerDatenNachNotepad"), QStringLiteral("Export der Daten nach Notepad"),
-          QStringLiteral("Export der Daten nach Notepad (Notepad wird automatisch aufgerufen)"),
-          [this] { getProject()->ExportNachNotepad(); });
-  f->addSeparator();
-  Command(f, QStringLiteral("MnExit"), QStringLiteral("&Beenden"), QStringLiteral("Programm beenden"),
-          [this] { if (Main) Main->ExitProgram(); });
-  f->addSeparator();
-  JoinRecentFiles(f);
-
-  QMenu* p = addMergedMenu(QStringLiteral("&Projekt"), 1, QStringLiteral("MnProjekt"));
-  p->menuAction()->setStatusTip(QStringLiteral("Projekt-Menü"));
-  Command(p, QStringLiteral("MnVersionen"), QStringLiteral("&Versionen"),
-          QStringLiteral("Verwaltung der Versionen (Zustand zwischenspeichern)"), {});
-  Command(p, QStringLiteral("MnProjektEigenschaften"), QStringLiteral("&Eigenschaften"),
-          QStringLiteral("Eigenschaften des Projektes (Name, Autor, Farben, Schritten etc.)"),
-          [this] { Panel->ShowProjectEinst(); });
-  p->addSeparator();
-  Command(p, QStringLiteral("MnNeuzeichnen"), QStringLiteral("Neuzeichnen"), {}, [this] { MnNeuzeichnenClick(); },
-          QKeySequence(Qt::Key_F3));
+  BuildFileMenu(QStringLiteral("MnOeffnen"));
+  BuildProjectMenu();
 
   QMenu* k = addMergedMenu(QStringLiteral("&Kopieren"), 1, QStringLiteral("MnKopieren"));
   Command(k, QStringLiteral("MnKopierenAllerEntities"), QStringLiteral("&Kopieren aller Entities"), {},
@@ -147,13 +85,8 @@ void TFMainLogisches::BuildMenus() {
   m->addSeparator();
   Command(m, QStringLiteral("MnSQL_Orders"), QStringLiteral("Zusätzliche SQL-Anweisungen"), {}, [this] { Panel->ShowSQL_Orders(); });
 
-  QMenu* s = addMergedMenu(QStringLiteral("&Schema"), 1, QStringLiteral("MnSchema"));
-  s->menuAction()->setStatusTip(QStringLiteral("In diesem Menü erzeugt man die Datenbank-Scripte"));
-  Command(s, QStringLiteral("MnCheckModell"), QStringLiteral("Check &Modell..."), QStringLiteral("Prüft das aktuelle Datenbank-Modell"),
-          [this] { CheckDatabase(); }, QKeySequence(Qt::Key_F8));
-  Command(s, QStringLiteral("MnCreateDateaBase"), QStringLiteral("Generierung Datenbank..."),
-          QStringLiteral("Generiert das Datenbank-Script mit vielen Optionen"), [this] { CreateDataBase(); },
-          QKeySequence(Qt::Key_F9));
+  BuildSchemaMenu(QStringLiteral("Generierung Datenbank..."),
+                  QStringLiteral("Generiert das Datenbank-Script mit vielen Optionen"));
 }
 
 // ---- TSubForm
@@ -164,35 +97,13 @@ void TFMainLogisches::setZoom(int percent) { Panel->setZoom(percent); }
 
 QString TFMainLogisches::getFileName() { return getProject()->getFileName(); }
 
-void TFMainLogisches::SaveProject() { MnSpeichernClick(); }
-
 void TFMainLogisches::CheckDatabase() { getProject()->CheckModell(); }
 
 void TFMainLogisches::CreateDataBase() { getProject()->CreateSQLScript(); }
 
 void TFMainLogisches::Init(const ChildInit& init) {
-  Main = init.main;
-  if (init.fileName.isEmpty()) {
-    setWindowTitle(QStringLiteral("(noname)"));
-    FileName.clear();
-    Panel->NewProject(init.defFile);
-  } else {
-    FileName = init.fileName;
-    setWindowTitle(FileName);
-    bool read = false;
-    try {
-      read = Panel->LoadFromFile(init.fileName);
-    } catch (...) {
-      FileName.clear();
-      setWindowTitle(QStringLiteral("(noname)"));
-      throw;
-    }
-    if (!read) {
-      // What could not be read is not this file's model; a save must ask for a name.
-      FileName.clear();
-      setWindowTitle(QStringLiteral("(noname)"));
-    }
-  }
+  OpenModel(init, [this, &init] { Panel->NewProject(init.defFile); },
+            [this](const QString& file) { return Panel->LoadFromFile(file); });
   Panel->UpdateInsertMenu();
   UpdateInsertMenu();
   Panel->setStatusBar(init.statusBar);
@@ -203,10 +114,13 @@ bool TFMainLogisches::MayClose() { return Panel->MayClose(); }
 
 void TFMainLogisches::MnNeuzeichnenClick() { Panel->Neuzeichnen(); }
 
-void TFMainLogisches::Timer1Timer() {
-  Timer1->stop();
-  MnNeuzeichnenClick();
-}
+void TFMainLogisches::ShowProjectProperties() { Panel->ShowProjectEinst(); }
+
+void TFMainLogisches::ExportPicture() { Panel->ExportPicture(); }
+
+void TFMainLogisches::ExportNachWinword() { getProject()->ExportNachWinword(); }
+
+void TFMainLogisches::ExportNachNotepad() { getProject()->ExportNachNotepad(); }
 
 // ---- TransferTarget
 
@@ -251,18 +165,11 @@ void TFMainLogisches::AddRelationEx(const QString& name, const QString& fkName, 
 
 // ---- commands
 
-void TFMainLogisches::MnCloseProjectClick() {
-  if (!Panel->MayClose()) return;
-  setCloseAgreed(true);
-  if (Main) Main->CloseActiveChild();
-}
-
 void TFMainLogisches::MnSpeichernClick() {
   QString chosen;
   getProject()->SaveFile(chosen);
   if (chosen.isEmpty()) return;
-  FileName = chosen;
-  setWindowTitle(kCaptionPrefix + chosen);
+  ShowSavedAs(chosen);
 }
 
 void TFMainLogisches::MnSpeichernUnterClick() {
@@ -271,12 +178,7 @@ void TFMainLogisches::MnSpeichernUnterClick() {
   FileName = chosen;
   if (chosen.isEmpty()) return;
   getProject()->setModified(false);
-  setWindowTitle(kCaptionPrefix + chosen);
-}
-
-void TFMainLogisches::MnExportalsBildClick() {
-  if (Main) Main->LimitZoomTo100();
-  Panel->ExportPicture();
+  ShowSavedAs(chosen);
 }
 
 void TFMainLogisches::MnKopierenAllerEntitiesClick() {

@@ -4,19 +4,18 @@
 // a model window.
 #include <QString>
 
-#include "frame/TFSubForm.h"
+#include "frame/ui/ModelWindow.h"
 #include "logical/diagram/L_TransferReceiver.h"
 
 class QAction;
 class QMenu;
-class QTimer;
 
 namespace L {
 
 class CProject;
 class TL_PEntity;
 
-class TFMainLogisches : public TSubForm, public TransferTarget {
+class TFMainLogisches : public TModelWindow, public TransferTarget {
   Q_OBJECT
  public:
   explicit TFMainLogisches(QWidget* parent = nullptr);
@@ -24,13 +23,10 @@ class TFMainLogisches : public TSubForm, public TransferTarget {
 
   TL_PEntity* getPanel() const { return Panel; }
   CProject* getProject() const;
-  QTimer* getTimer1() const { return Timer1; }
-  const QString& getOwnFileName() const { return FileName; }
 
   void setShowEntityOption(int viewOption, int nameLength) override;
   void setZoom(int percent) override;
   QString getFileName() override;
-  void SaveProject() override;
   void CheckDatabase() override;
   void CreateDataBase() override;
   void Init(const ChildInit& init) override;
@@ -58,25 +54,25 @@ class TFMainLogisches : public TSubForm, public TransferTarget {
                      std::int32_t selfRelationPos, const QList<TAttribRec>& attribs) override;
 
   // Menu commands, named after their components.
-  void MnCloseProjectClick();
-  void MnSpeichernClick();
-  void MnSpeichernUnterClick();
-  void MnExportalsBildClick();
+  void MnSpeichernClick() override;
+  void MnSpeichernUnterClick() override;
   void MnKopierenAllerEntitiesClick();
   void MnInsertEntityFromClipboardClick();
   void MnModellEigenschaftenClick();
   void MnDomainClick();
   // Enables the insert menu's items by the target system's options.
   void UpdateInsertMenu();
-  void Timer1Timer();
+
+ protected:
+  void ShowProjectProperties() override;
+  void ExportPicture() override;
+  void ExportNachWinword() override;
+  void ExportNachNotepad() override;
 
  private:
   void BuildMenus();
 
   TL_PEntity* Panel;
-  MainInterface* Main = nullptr;
-  QString FileName;
-  QTimer* Timer1;
   QMenu* InsertMenu = nullptr;
   QAction* InsertGenerator = nullptr;
   QAction* InsertSequenz = nullptr;

@@ -1,0 +1,52 @@
+#pragma once
+// What both model windows share: the pane filling the window, the redraw timer, the file name
+// and caption, the File, Projekt and Schema menus, closing the project and the picture export.
+// A window adds its own menus between Projekt and Schema and supplies what its project does.
+#include <QString>
+
+#include "frame/TFSubForm.h"
+
+class QTimer;
+
+class TModelWindow : public TSubForm {
+  Q_OBJECT
+ public:
+  explicit TModelWindow(QWidget* parent = nullptr);
+  ~TModelWindow() override;
+
+  QTimer* getTimer1() const { return Timer1; }
+  const QString& getOwnFileName() const { return FileName; }
+
+  void SaveProject() override { MnSpeichernClick(); }
+
+  // Menu commands, named after their components.
+  void MnCloseProjectClick();
+  virtual void MnSpeichernClick() = 0;
+  virtual void MnSpeichernUnterClick() = 0;
+  void MnExportalsBildClick();
+  void Timer1Timer();
+
+ protected:
+  // The pane fills the window.
+  void SetPane(QWidget* pane);
+  // The File menu; openName names the item that opens a logical model.
+  void BuildFileMenu(const QString& openName);
+  void BuildProjectMenu();
+  void BuildSchemaMenu(const QString& createCaption, const QString& createHint);
+  // Takes the main window, then starts a new model or reads the file. A file that cannot be read
+  // leaves the window without a file name, so a save asks for one.
+  void OpenModel(const ChildInit& init, const std::function<void()>& newModel,
+                 const std::function<bool(const QString&)>& load);
+  // The file name and caption after a save under that name.
+  void ShowSavedAs(const QString& fileName);
+
+  // What the shared menus ask of the window's pane and project.
+  virtual void ShowProjectProperties() = 0;
+  virtual void ExportPicture() = 0;
+  virtual void ExportNachWinword() = 0;
+  virtual void ExportNachNotepad() = 0;
+
+  MainInterface* Main = nullptr;
+  QString FileName;
+  QTimer* Timer1;
+};
