@@ -18,13 +18,13 @@
 #include "frame/DiagramZoom.h"
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
+#include "frame/ui/DiagramPane.h"
 #include "frame/ui/DiagramPicture.h"
 #include "frame/ui/DiagramView.h"
 #include "frame/ui/DrawListPainter.h"
 #include "frame/ui/TreeLook.h"
 #include "platform/Guard.h"
 #include "platform/MessageService.h"
-#include "platform/NumberText.h"
 #include "platform/ui/ColorConv.h"
 #include "platform/ui/QtTextMeasurer.h"
 
@@ -37,10 +37,6 @@ const QString kHinweis = QStringLiteral("Hinweis");
 constexpr int kIdRole = Qt::UserRole;
 constexpr int kImageRole = Qt::UserRole + 1;
 constexpr int kKindRole = Qt::UserRole + 2;
-
-quint64 NodeKey(std::int32_t kind, std::int32_t id) {
-  return (static_cast<quint64>(static_cast<quint32>(kind)) << 32) | static_cast<quint32>(id);
-}
 
 int ImageOf(const QTreeWidgetItem* node) { return node ? node->data(0, kImageRole).toInt() : -1; }
 
@@ -60,18 +56,15 @@ TK_PEntity::TK_PEntity(QWidget* parent)
   setStyleSheet(QStringLiteral("QSplitter::handle { background-color: #0000FF; }"));
   freshProject();
 
-  Tree = new QTreeWidget(this);
-  Tree->setObjectName(QStringLiteral("TreeView1"));
-  Tree->setHeaderHidden(true);
-  Tree->setSortingEnabled(false);
-  Tree->setExpandsOnDoubleClick(false);
-  Tree->setContextMenuPolicy(Qt::CustomContextMenu);
-  View = new DiagramView(this);
-  View->setObjectName(QStringLiteral("ScrollBox1"));
-  addWidget(Tree);
-  addWidget(View);
-  setStretchFactor(1, 1);
-  setSizes({170, 800});
+  const PaneParts parts = AddTreeAndDiagram(*this, {[this] { TreeDblClick(); },
+                                                     [this](QPoint at) {
+                                                       TreePopupMenuPopup();
+                                                       showPopup(TreePopup, at);
+                                                     },
+                                                     [this](QPoint at) { showPopup(DiagramPopup, at); },
+                                                     [this] { ShowDiagrammEinst(); }});
+  Tree = parts.Tree;
+  View = parts.View;
 
   LayoutTimer = new QTimer(this);
   LayoutTimer->setObjectName(QStringLiteral("LayoutTimer"));
@@ -86,14 +79,6 @@ TK_PEntity::TK_PEntity(QWidget* parent)
     Roots.append(node);
   }
   CreatePopupMenus();
-  connect(Tree, &QTreeWidget::itemDoubleClicked, this, [this] { Guarded([this] { TreeDblClick(); }); });
-  connect(Tree, &QTreeWidget::customContextMenuRequested, this, [this](QPoint at) {
-    if (QTreeWidgetItem* node = Tree->itemAt(at)) Tree->setCurrentItem(node);
-    TreePopupMenuPopup();
-    showPopup(TreePopup, Tree->viewport()->mapToGlobal(at));
-  });
-  connect(View, &DiagramView::backgroundContextMenu, this, [this](QPoint at) { showPopup(DiagramPopup, at); });
-  connect(View, &DiagramView::backgroundDoubleClicked, this, [this] { Guarded([this] { ShowDiagrammEinst(); }); });
   applyDiagramSettings();
 }
 
@@ -133,38 +118,24 @@ void TK_PEntity::setImages(const QList<QIcon>& images) {
 void TK_PEntity::showPopup(QMenu* menu, QPoint globalPos) { menu->popup(globalPos); }
 
 void TK_PEntity::CreatePopupMenus() {
-  auto cmd = [this](QMenu* menu, const QString& caption, const std::function<void()>& work) {
-    QAction* a = menu->addAction(caption);
-    connect(a, &QAction::triggered, this, [work] { Guarded(work); });
-    return a;
-  };
-  TreePopup = new QMenu(this);
-  TreePopup->setObjectName(QStringLiteral("PopupMenuTree"));
-  cmd(TreePopup, QStringLiteral("Eigenschaften"), [this] { TreeDblClick(); });
-  TreePopup->addSeparator();
-  cmd(TreePopup, QStringLiteral("Neu"), [this] { MnNeuClick(); });
-  TreePopup->addSeparator();
-  cmd(TreePopup, QStringLiteral("Eigenschaften des Objekt-Baumes"), [this] { ShowTreeEinst(); });
+  TreePopup = MakeTreePopup(this, [this] { TreeDblClick(); }, [this] { MnNeuClick(); }, [this] { ShowTreeEinst(); });
 
   DiagramPopup = new QMenu(this);
   DiagramPopup->setObjectName(QStringLiteral("PopupMenuDiagramm"));
   QMenu* insert = DiagramPopup->addMenu(QStringLiteral("Einfügen"));
-  cmd(insert, QStringLiteral("Entity"), [this] { InsertEntity(); });
-  cmd(insert, QStringLiteral("Beziehung"), [this] { InsertRelation(); });
+  PopupCommand(insert, QStringLiteral("Entity"), [this] { InsertEntity(); });
+  PopupCommand(insert, QStringLiteral("Beziehung"), [this] { InsertRelation(); });
   insert->addSeparator();
-  cmd(insert, QStringLiteral("Entities 1. Beispiel, Kunde, Bestellung"), [this] { InsertExample1(); });
-  cmd(insert, QStringLiteral("Entities 2. Beispiel, Kunde, Artikel Bestellung"), [this] { InsertExample2(); });
-  cmd(insert, QStringLiteral("Entities 3. Beispiel, Mitarbeiter, Abteilung, Kind (weak)"), [this] { InsertExample3(); });
+  PopupCommand(insert, QStringLiteral("Entities 1. Beispiel, Kunde, Bestellung"), [this] { InsertExample1(); });
+  PopupCommand(insert, QStringLiteral("Entities 2. Beispiel, Kunde, Artikel Bestellung"), [this] { InsertExample2(); });
+  PopupCommand(insert, QStringLiteral("Entities 3. Beispiel, Mitarbeiter, Abteilung, Kind (weak)"), [this] { InsertExample3(); });
   DiagramPopup->addSeparator();
-  cmd(DiagramPopup, QStringLiteral("Grafik-Eigenschaften"), [this] { ShowDiagrammEinst(); });
+  PopupCommand(DiagramPopup, QStringLiteral("Grafik-Eigenschaften"), [this] { ShowDiagrammEinst(); });
 }
 
 // ---- project
 
-void TK_PEntity::applyDiagramSettings() {
-  View->setDiagramColor(Project->getDiagrammColor());
-  View->setDiagramSize(Project->getDiagrammWidth(), Project->getDiagrammHeight());
-}
+void TK_PEntity::applyDiagramSettings() { ApplyDiagramSettings(*View, *Project); }
 
 void TK_PEntity::DropItems() {
   LayoutTimer->stop();
@@ -289,11 +260,11 @@ void TK_PEntity::MarkRelation(std::int32_t id) {
 }
 
 C_GUI_RelationLines* TK_PEntity::linesOf(std::int32_t kind, std::int32_t id) const {
-  return Lines.value(NodeKey(kind, id), nullptr);
+  return Lines.value(ObjectNodeKey(kind, id), nullptr);
 }
 
 void TK_PEntity::refreshLines(const TRelationLines& r) {
-  const quint64 key = NodeKey(r.Ternary ? kTypTernaereRelation : kTypRelation, r.RelationId);
+  const quint64 key = ObjectNodeKey(r.Ternary ? kTypTernaereRelation : kTypRelation, r.RelationId);
   C_GUI_RelationLines* item = Lines.value(key, nullptr);
   if (!item) {
     item = new C_GUI_RelationLines;
@@ -308,7 +279,7 @@ void TK_PEntity::SyncLines(const TDiagramLayout& layout) {
   kept.reserve(static_cast<qsizetype>(layout.Relations.size()));
   const bool visible = Project->getNotation() != 0;
   for (const TRelationLines& r : layout.Relations) {
-    const quint64 key = NodeKey(r.Ternary ? kTypTernaereRelation : kTypRelation, r.RelationId);
+    const quint64 key = ObjectNodeKey(r.Ternary ? kTypTernaereRelation : kTypRelation, r.RelationId);
     C_GUI_RelationLines* item = Lines.take(key);
     if (!item) item = kept.value(key, nullptr);  // a number given twice: one item
     if (!item) {
@@ -429,7 +400,7 @@ void TK_PEntity::Int_AddCObject(CObject* object) {
   node->setData(0, kImageRole, image);
   node->setData(0, kKindRole, kind);
   if (image < Images.size()) node->setIcon(0, Images[image]);
-  Nodes.insert(NodeKey(kind, object->getObject_ID()), node);
+  Nodes.insert(ObjectNodeKey(kind, object->getObject_ID()), node);
 }
 
 void TK_PEntity::Int_RenameCObject(CObject* object, const QString&, const QString& newName) {
@@ -444,19 +415,19 @@ void TK_PEntity::Int_RenameCObject(CObject* object, const QString&, const QStrin
 
 void TK_PEntity::Int_deleteCObject(CObject* object) {
   const std::int32_t kind = object->getTyp();
-  QTreeWidgetItem* node = Nodes.take(NodeKey(kind, object->getObject_ID()));
+  QTreeWidgetItem* node = Nodes.take(ObjectNodeKey(kind, object->getObject_ID()));
   if (!node) {
     ShowErrorBox(kFehler, QStringLiteral("Fehler in Modul K_PEntity, Methode Int_deleteCObject, CNode_Parent"));
   } else {
     delete node;
   }
-  if (kind != kTypEntity) delete Lines.take(NodeKey(kind, object->getObject_ID()));
+  if (kind != kTypEntity) delete Lines.take(ObjectNodeKey(kind, object->getObject_ID()));
   markAll();
   requestLayout();
 }
 
 QTreeWidgetItem* TK_PEntity::findNode(std::int32_t kind, std::int32_t id) const {
-  return Nodes.value(NodeKey(kind, id), nullptr);
+  return Nodes.value(ObjectNodeKey(kind, id), nullptr);
 }
 
 QTreeWidgetItem* TK_PEntity::root(int index) const {
@@ -466,10 +437,7 @@ QTreeWidgetItem* TK_PEntity::root(int index) const {
 // ---- tree
 
 void TK_PEntity::TreePopupMenuPopup() {
-  const QList<QAction*> actions = TreePopup->actions();
-  const bool objectNode = ImageOf(Tree->currentItem()) > 0;
-  actions[0]->setVisible(objectNode);
-  actions[1]->setVisible(objectNode);
+  PrepareTreePopup(*TreePopup, ImageOf(Tree->currentItem()) > 0);
 }
 
 void TK_PEntity::TreeDblClick() {
@@ -556,18 +524,8 @@ void TK_PEntity::placeNew(CEntity* entity) {
 }
 
 void TK_PEntity::InsertEntity() {
-  CDataBase_TypListe* types = Project->getDataBase_TypListe();
-  QString name;
-  for (;;) {
-    name = InputName(QStringLiteral("Bitte den Namen eingeben"), QStringLiteral("Entity-Namen"), QString());
-    if (name.isEmpty()) return;
-    if (!types->MakeValidName(name)) {
-      ShowErrorBox(kFehler, QStringLiteral("Der Entity-Name muss mit einem Buchstaben beginnen"));
-      continue;
-    }
-    if (!types->CheckNameLength(true, QStringLiteral("Entity"), name)) continue;
-    break;
-  }
+  const QString name = AskNewEntityName(*Project->getDataBase_TypListe());
+  if (name.isEmpty()) return;
   CEntity* entity = newEntity(name);
   placeNew(entity);
   entity->Edit();
@@ -685,14 +643,7 @@ void TK_PEntity::InsertEntityFromFile(const QString& fileName) {
     entity->LoadFromFile(reader);
   }
   entity->setObject_ID(id);
-  QString name = entity->getName();
-  for (CEntity* e : Project->getEntityList()) {
-    if (e->getName() == name) {
-      ShowWarningBox(kHinweis, QStringLiteral("Es gibt schon ein Entity mit diesem Namen"));
-      name += QStringLiteral("_Kopie");
-    }
-  }
-  entity->setName(name);
+  entity->setName(PastedEntityName(entity->getName(), Project->getEntityList()));
   for (std::int32_t i = 0; i < entity->getAttribCount(); ++i) {
     entity->getAttrib(i)->setObject_ID(Project->getCounter()->getNext());
   }
@@ -706,12 +657,7 @@ void TK_PEntity::InsertEntityFromFile(const QString& fileName) {
 
 void TK_PEntity::ExportPicture() {
   std::int32_t margin = 0;
-  for (;;) {
-    const QString answer =
-        InputText(QStringLiteral("Rand in Pixel"), QStringLiteral("Rand für eine Seite"), QStringLiteral("10"));
-    if (answer.isEmpty()) return;
-    if (TryStrToInt32(answer, margin)) break;
-  }
+  if (!AskPictureMargin(margin)) return;
   CModell& model = *Project->getModell();
   const TLayoutPositions positions = ModelPositions();
   // A rectangle keeps its right and bottom edge within int: a box that reaches past them is
@@ -762,9 +708,7 @@ void TK_PEntity::ExportPicture() {
       diamond(*t);
     }
   });
-  if (image.isNull()) return;
   CopyPictureToClipboard(image);
-  ShowWarningBox(kHinweis, QStringLiteral("Das Bild ist in der Zwischenablage"));
 }
 
 }  // namespace K

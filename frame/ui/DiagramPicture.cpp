@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "frame/Messages.h"
+#include "platform/NumberText.h"
 #include "platform/ui/ColorConv.h"
 
 namespace {
@@ -53,6 +54,17 @@ QImage MakeDiagramPicture(const QList<QRect>& boxes, std::int64_t margin, TColor
   return image;
 }
 
+bool AskPictureMargin(std::int32_t& margin) {
+  for (;;) {
+    const QString answer =
+        InputText(QStringLiteral("Rand in Pixel"), QStringLiteral("Rand für eine Seite"), QStringLiteral("10"));
+    if (answer.isEmpty()) return false;
+    if (TryStrToInt32(answer, margin)) return true;
+  }
+}
+
 void CopyPictureToClipboard(const QImage& image) {
+  if (image.isNull()) return;
   if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setImage(image);
+  ShowWarningBox(QStringLiteral("Hinweis"), QStringLiteral("Das Bild ist in der Zwischenablage"));
 }

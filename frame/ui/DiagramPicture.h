@@ -28,4 +28,8 @@ PictureArea PictureAreaOf(const QList<QRect>& boxes, std::int64_t margin);
 QImage MakeDiagramPicture(const QList<QRect>& boxes, std::int64_t margin, TColor background,
                           const std::function<void(class QPainter&, QPoint offset)>& paint);
 
+// Asks for the margin in pixels, again until the answer is a number; false when cancelled.
+bool AskPictureMargin(std::int32_t& margin);
+
+// Puts a made picture on the clipboard and says so; a null image does nothing.
 void CopyPictureToClipboard(const QImage& image);

@@ -10,6 +10,7 @@
 #include "frame/DiagramZoom.h"
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
+#include "frame/ui/DiagramPane.h"
 #include "frame/ui/DiagramPicture.h"
 #include "frame/ui/DiagramView.h"
 #include "frame/ui/DrawListPainter.h"
@@ -23,10 +24,8 @@
 #include "logical/model/L_ExampleTables.h"
 #include "logical/model/L_Project.h"
 #include "platform/Codec.h"
-#include "platform/Guard.h"
 #include "platform/IOError.h"
 #include "platform/MessageService.h"
-#include "platform/NumberText.h"
 #include "platform/ui/ColorConv.h"
 #include "platform/ui/QtTextMeasurer.h"
 
@@ -36,10 +35,6 @@ namespace {
 
 const QString kFehler = QStringLiteral("Fehler");
 constexpr int kIdRole = Qt::UserRole;
-
-quint64 NodeKey(std::int32_t kind, std::int32_t id) {
-  return (static_cast<quint64>(static_cast<quint32>(kind)) << 32) | static_cast<quint32>(id);
-}
 
 std::int32_t IdOf(const QTreeWidgetItem* node) { return node ? node->data(0, kIdRole).toInt() : 0; }
 
@@ -64,18 +59,15 @@ TL_PEntity::TL_PEntity(QWidget* parent)
   Project = std::make_unique<CProject>(this);
   Project->setPaneCommands(this);
 
-  Tree = new QTreeWidget(this);
-  Tree->setObjectName(QStringLiteral("TreeView1"));
-  Tree->setHeaderHidden(true);
-  Tree->setSortingEnabled(false);
-  Tree->setExpandsOnDoubleClick(false);
-  Tree->setContextMenuPolicy(Qt::CustomContextMenu);
-  View = new DiagramView(this);
-  View->setObjectName(QStringLiteral("ScrollBox1"));
-  addWidget(Tree);
-  addWidget(View);
-  setStretchFactor(1, 1);
-  setSizes({170, 800});
+  const PaneParts parts = AddTreeAndDiagram(*this, {[this] { TreeDblClick(); },
+                                                     [this](QPoint at) {
+                                                       TreePopupMenuPopup();
+                                                       showPopup(TreePopup, at);
+                                                     },
+                                                     [this](QPoint at) { showPopup(DiagramPopup, at); },
+                                                     [this] { ShowDiagrammEinst(); }});
+  Tree = parts.Tree;
+  View = parts.View;
   Tree->resize(170, Tree->height());
 
   const QString roots[] = {QStringLiteral("Entities"),  QStringLiteral("Beziehungen"), QStringLiteral("Domains"),
@@ -87,14 +79,6 @@ TL_PEntity::TL_PEntity(QWidget* parent)
     Roots.append(node);
   }
   CreatePopupMenus();
-  connect(Tree, &QTreeWidget::itemDoubleClicked, this, [this] { Guarded([this] { TreeDblClick(); }); });
-  connect(Tree, &QTreeWidget::customContextMenuRequested, this, [this](QPoint at) {
-    if (QTreeWidgetItem* node = Tree->itemAt(at)) Tree->setCurrentItem(node);
-    TreePopupMenuPopup();
-    showPopup(TreePopup, Tree->viewport()->mapToGlobal(at));
-  });
-  connect(View, &DiagramView::backgroundContextMenu, this, [this](QPoint at) { showPopup(DiagramPopup, at); });
-  connect(View, &DiagramView::backgroundDoubleClicked, this, [this] { Guarded([this] { ShowDiagrammEinst(); }); });
   applyDiagramSettings();
 }
 
@@ -114,46 +98,32 @@ void TL_PEntity::setMeasurer(std::unique_ptr<TextMeasurer> measurer) {
 void TL_PEntity::showPopup(QMenu* menu, QPoint globalPos) { menu->popup(globalPos); }
 
 void TL_PEntity::CreatePopupMenus() {
-  TreePopup = new QMenu(this);
-  TreePopup->setObjectName(QStringLiteral("PopupMenuTree"));
-  auto cmd = [this](QMenu* menu, const QString& caption, const std::function<void()>& work) {
-    QAction* a = menu->addAction(caption);
-    if (work) connect(a, &QAction::triggered, this, [work] { Guarded(work); });
-    return a;
-  };
-  cmd(TreePopup, QStringLiteral("Eigenschaften"), [this] { TreeDblClick(); });
-  TreePopup->addSeparator();
-  cmd(TreePopup, QStringLiteral("Neu"), [this] { MnNeuClick(); });
-  TreePopup->addSeparator();
-  cmd(TreePopup, QStringLiteral("Eigenschaften des Objekt-Baumes"), [this] { ShowTreeEinst(); });
+  TreePopup = MakeTreePopup(this, [this] { TreeDblClick(); }, [this] { MnNeuClick(); }, [this] { ShowTreeEinst(); });
 
   DiagramPopup = new QMenu(this);
   DiagramPopup->setObjectName(QStringLiteral("PopupMenuDiagramm"));
   QMenu* insert = DiagramPopup->addMenu(QStringLiteral("Einfügen"));
-  cmd(insert, QStringLiteral("Entity"), [this] { InsertEntity(); });
-  cmd(insert, QStringLiteral("Beziehung"), [this] { InsertRelation(); });
-  cmd(insert, QStringLiteral("Domain"), {})->setEnabled(false);
-  GeneratorItem = cmd(insert, QStringLiteral("Generator"), [this] { InsertGenerator(); });
-  SequenzItem = cmd(insert, QStringLiteral("Sequenz"), [this] { InsertSequenz(); });
-  cmd(insert, QStringLiteral("Prozedur"), {})->setEnabled(false);
-  cmd(insert, QStringLiteral("View"), {})->setEnabled(false);
+  PopupCommand(insert, QStringLiteral("Entity"), [this] { InsertEntity(); });
+  PopupCommand(insert, QStringLiteral("Beziehung"), [this] { InsertRelation(); });
+  PopupCommand(insert, QStringLiteral("Domain"), {})->setEnabled(false);
+  GeneratorItem = PopupCommand(insert, QStringLiteral("Generator"), [this] { InsertGenerator(); });
+  SequenzItem = PopupCommand(insert, QStringLiteral("Sequenz"), [this] { InsertSequenz(); });
+  PopupCommand(insert, QStringLiteral("Prozedur"), {})->setEnabled(false);
+  PopupCommand(insert, QStringLiteral("View"), {})->setEnabled(false);
   insert->addSeparator();
-  cmd(insert, QStringLiteral("Entities 1. Beispiel, Kunde, Bestellung"), [this] { InsertExample1(); });
-  cmd(insert, QStringLiteral("Entities 2. Beispiel, Kunde, Artikel Bestellung"), [this] { InsertExample2(); });
-  cmd(insert, QStringLiteral("Entities 3. Beispiel, Mitarbeiter, Abteilung, Kind (weak)"), [this] { InsertExample3(); });
+  PopupCommand(insert, QStringLiteral("Entities 1. Beispiel, Kunde, Bestellung"), [this] { InsertExample1(); });
+  PopupCommand(insert, QStringLiteral("Entities 2. Beispiel, Kunde, Artikel Bestellung"), [this] { InsertExample2(); });
+  PopupCommand(insert, QStringLiteral("Entities 3. Beispiel, Mitarbeiter, Abteilung, Kind (weak)"), [this] { InsertExample3(); });
   DiagramPopup->addSeparator();
-  cmd(DiagramPopup, QStringLiteral("Grafik-Eigenschaften"), [this] { ShowDiagrammEinst(); });
+  PopupCommand(DiagramPopup, QStringLiteral("Grafik-Eigenschaften"), [this] { ShowDiagrammEinst(); });
   DiagramPopup->addSeparator();
-  cmd(DiagramPopup, QStringLiteral("Entities löschen"), [this] { Project->EditEntitiesDialog(); });
-  cmd(DiagramPopup, QStringLiteral("Beziehungen löschen"), [this] { Project->EditRelationsDialog(); });
+  PopupCommand(DiagramPopup, QStringLiteral("Entities löschen"), [this] { Project->EditEntitiesDialog(); });
+  PopupCommand(DiagramPopup, QStringLiteral("Beziehungen löschen"), [this] { Project->EditRelationsDialog(); });
 }
 
 // ---- project
 
-void TL_PEntity::applyDiagramSettings() {
-  View->setDiagramColor(Project->getDiagrammColor());
-  View->setDiagramSize(Project->getDiagrammWidth(), Project->getDiagrammHeight());
-}
+void TL_PEntity::applyDiagramSettings() { ApplyDiagramSettings(*View, *Project); }
 
 void TL_PEntity::DropItems() {
   for (C_GUI_Entity* box : std::as_const(Boxes)) delete box;
@@ -334,7 +304,7 @@ void TL_PEntity::Int_AddCObject(CObject* object) {
   auto* node = new QTreeWidgetItem(parent, QStringList{object->getName()});
   node->setData(0, kIdRole, object->getObject_ID());
   node->setData(0, Qt::UserRole + 1, kind);
-  Nodes.insert(NodeKey(kind, object->getObject_ID()), node);
+  Nodes.insert(ObjectNodeKey(kind, object->getObject_ID()), node);
 }
 
 void TL_PEntity::Int_RenameCObject(CObject* object, const QString&, const QString& newName) {
@@ -354,7 +324,7 @@ void TL_PEntity::Int_DeleteCObject(CObject* object) {
                                 QString::number(kind));
     return;
   }
-  QTreeWidgetItem* node = Nodes.take(NodeKey(kind, object->getObject_ID()));
+  QTreeWidgetItem* node = Nodes.take(ObjectNodeKey(kind, object->getObject_ID()));
   if (!node) {
     ShowErrorBox(kFehler, QStringLiteral("Fehler in Modul L_PEntity, Methode Delete_AddCObject, CNode_Parent"));
     return;
@@ -364,7 +334,7 @@ void TL_PEntity::Int_DeleteCObject(CObject* object) {
 }
 
 QTreeWidgetItem* TL_PEntity::findNode(std::int32_t kind, std::int32_t id) const {
-  return Nodes.value(NodeKey(kind, id), nullptr);
+  return Nodes.value(ObjectNodeKey(kind, id), nullptr);
 }
 
 QTreeWidgetItem* TL_PEntity::root(std::int32_t kind) const {
@@ -374,10 +344,7 @@ QTreeWidgetItem* TL_PEntity::root(std::int32_t kind) const {
 // ---- tree
 
 void TL_PEntity::TreePopupMenuPopup() {
-  const QList<QAction*> actions = TreePopup->actions();
-  const bool objectNode = KindOf(Tree->currentItem()) > 0;
-  actions[0]->setVisible(objectNode);
-  actions[1]->setVisible(objectNode);
+  PrepareTreePopup(*TreePopup, KindOf(Tree->currentItem()) > 0);
 }
 
 void TL_PEntity::TreeDblClick() {
@@ -448,18 +415,8 @@ void TL_PEntity::ShowSQL_Orders() { Project->ShowSQL_Orders(); }
 // ---- insert commands
 
 void TL_PEntity::InsertEntity() {
-  CDataBase_TypListe* types = Project->getDataBase_TypListe();
-  QString name;
-  for (;;) {
-    name = InputName(QStringLiteral("Bitte den Namen eingeben"), QStringLiteral("Entity-Namen"), QString());
-    if (name.isEmpty()) return;
-    if (!types->MakeValidName(name)) {
-      ShowErrorBox(kFehler, QStringLiteral("Der Entity-Name muss mit einem Buchstaben beginnen"));
-      continue;
-    }
-    if (!types->CheckNameLength(true, QStringLiteral("Entity"), name)) continue;
-    break;
-  }
+  const QString name = AskNewEntityName(*Project->getDataBase_TypListe());
+  if (name.isEmpty()) return;
   auto fresh = std::make_unique<CEntity>(name, true, Project.get(), Project->getCounter());
   fresh->setZoomValue(Show.Zoom);
   fresh->setShownPosition(100, 100);
@@ -536,14 +493,7 @@ void TL_PEntity::InsertEntityFromFile(const QString& fileName) {
     table->LoadFromPaste(reader);
   }
   table->setObject_ID(id);
-  QString name = table->getName();
-  for (CEntity* t : Project->getEntityList()) {
-    if (t->getName() == name) {
-      ShowWarningBox(QStringLiteral("Hinweis"), QStringLiteral("Es gibt schon ein Entity mit diesem Namen"));
-      name += QStringLiteral("_Kopie");
-    }
-  }
-  table->setName(name);
+  table->setName(PastedEntityName(table->getName(), Project->getEntityList()));
   for (std::int32_t i = 0; i < table->getAttribCount(); ++i) table->getAttrib(i)->setObject_ID(Project->getCounter()->getNext());
   const std::int32_t top = table->getTop(), left = table->getLeft();
   table->setZoomValue(Show.Zoom);
@@ -557,11 +507,7 @@ void TL_PEntity::InsertEntityFromFile(const QString& fileName) {
 
 void TL_PEntity::ExportPicture() {
   std::int32_t margin = 0;
-  for (;;) {
-    const QString answer = InputText(QStringLiteral("Rand in Pixel"), QStringLiteral("Rand für eine Seite"), QStringLiteral("10"));
-    if (answer.isEmpty()) return;
-    if (TryStrToInt32(answer, margin)) break;
-  }
+  if (!AskPictureMargin(margin)) return;
   QList<QRect> boxes;
   const EntityList& tables = Project->getEntityList();
   boxes.reserve(tables.size());
@@ -579,9 +525,7 @@ void TL_PEntity::ExportPicture() {
     if (Project->getNotation() == 0) return;
     for (CRelation* r : Project->getRelationList()) PaintSegments(painter, r->getSegments(), r->getWeakRelation(), -offset);
   });
-  if (image.isNull()) return;
   CopyPictureToClipboard(image);
-  ShowWarningBox(QStringLiteral("Hinweis"), QStringLiteral("Das Bild ist in der Zwischenablage"));
 }
 
 }  // namespace L
