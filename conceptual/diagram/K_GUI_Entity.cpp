@@ -1,13 +1,9 @@
 #include "conceptual/diagram/K_GUI_Entity.h"
 
 #include <QClipboard>
-#include <QGraphicsSceneContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QPainter>
-#include <QPointer>
 #include <algorithm>
-#include <functional>
 
 #include "conceptual/diagram/K_PEntity.h"
 #include "conceptual/model/K_CEntity.h"
@@ -16,8 +12,6 @@
 #include "frame/Helpers.h"
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
-#include "frame/ui/DrawListPainter.h"
-#include "platform/Guard.h"
 #include "platform/ui/ChoiceDialogs.h"
 
 namespace K {
@@ -50,27 +44,11 @@ C_GUI_Entity::~C_GUI_Entity() {
   if (Entity) Entity->setView(nullptr);
 }
 
-QRectF C_GUI_Entity::boundingRect() const { return QRectF(0, 0, Size.Width, Size.Height); }
-
-void C_GUI_Entity::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-  // Built when first painted: most boxes of a large diagram are never on screen.
-  if (DrawingStale) {
-    DrawingStale = false;
-    Drawing.clear();
-    if (Entity) {
-      TEntityShow show = Show;
-      show.Dragging = isDragging();
-      zeichne2(*Entity, Pane->measurer(), show, Size, 0, 0, Drawing);
-    }
-  }
-  // A box draws only inside itself, as a control would.
-  painter->setClipRect(boundingRect());
-  PaintDrawList(*painter, Drawing);
-}
-
-void C_GUI_Entity::rebuildDrawing() {
-  DrawingStale = true;
-  update();
+void C_GUI_Entity::makeDrawing(DrawList& list) {
+  if (!Entity) return;
+  TEntityShow show = Show;
+  show.Dragging = isDragging();
+  zeichne2(*Entity, Pane->measurer(), show, Size, 0, 0, list);
 }
 
 void C_GUI_Entity::CalcGrenzen() {
@@ -79,10 +57,8 @@ void C_GUI_Entity::CalcGrenzen() {
     return;
   }
   const TBoxSize size = setGrenzen(*Entity, Pane->measurer(), Show);
-  if (!(size == Size)) {
-    prepareGeometryChange();
-    Size = size;
-  }
+  Size = size;
+  setItemSize(size.Width, size.Height);
   Entity->setBoxSize(size.Width, size.Height);
   rebuildDrawing();
 }
@@ -220,39 +196,18 @@ void C_GUI_Entity::CopyToClipboard() {
 QMenu* C_GUI_Entity::CreatePopupMenu() {
   auto* menu = new QMenu;
   menu->setObjectName(QStringLiteral("PopupMenu1"));
-  // The menu may outlive the box (an entity deleted meanwhile); its commands then do nothing.
-  QPointer<C_GUI_Entity> self(this);
-  auto add = [self, menu](QMenu* into, const QString& caption, const std::function<void(C_GUI_Entity&)>& work) {
-    QAction* a = into->addAction(caption);
-    QObject::connect(a, &QAction::triggered, menu, [self, work] {
-      if (self) Guarded([&] { work(*self); });
-    });
-    return a;
-  };
-  add(menu, QStringLiteral("Eigenschaften"), [](C_GUI_Entity& b) { b.MnEigenschaftenClick(); });
+  addItemCommand(menu, QStringLiteral("Eigenschaften"), [this] { MnEigenschaftenClick(); });
   menu->addSeparator();
   QMenu* colours = menu->addMenu(QStringLiteral("Farben"));
   for (int i = 0; i < ColorPresetCaptions().size(); ++i) {
-    add(colours, ColorPresetCaptions()[i], [i](C_GUI_Entity& b) { b.SetColorPreset(i + 1); });
+    addItemCommand(colours, ColorPresetCaptions()[i], [this, i] { SetColorPreset(i + 1); });
   }
   menu->addSeparator();
-  add(menu, QStringLiteral("Neues Entity"), [](C_GUI_Entity& b) { b.Pane->InsertEntity(); });
-  add(menu, QStringLiteral("Entity löschen"), [](C_GUI_Entity& b) { b.DeleteEntity(); });
+  addItemCommand(menu, QStringLiteral("Neues Entity"), [this] { Pane->InsertEntity(); });
+  addItemCommand(menu, QStringLiteral("Entity löschen"), [this] { DeleteEntity(); });
   menu->addSeparator();
-  add(menu, QStringLiteral("Entity kopieren"), [](C_GUI_Entity& b) { b.CopyToClipboard(); });
+  addItemCommand(menu, QStringLiteral("Entity kopieren"), [this] { CopyToClipboard(); });
   return menu;
-}
-
-void C_GUI_Entity::contextMenuEvent(QGraphicsSceneContextMenuEvent* event) {
-  event->accept();
-  QMenu* menu = CreatePopupMenu();
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->popup(event->screenPos());
-}
-
-void C_GUI_Entity::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {
-  DiagramItem::mouseDoubleClickEvent(event);
-  Guarded([this] { MnEigenschaftenClick(); });
 }
 
 }  // namespace K

@@ -25,9 +25,6 @@ class C_GUI_Entity : public DiagramItem, public EntityBoxView {
   const TEntityShow& getShow() const { return Show; }
   TBoxSize getSize() const { return Size; }
 
-  QRectF boundingRect() const override;
-  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-
   // EntityBoxView
   void Neuzeichnen() override;
   void setHint() override;
@@ -42,32 +39,26 @@ class C_GUI_Entity : public DiagramItem, public EntityBoxView {
   // Places the box where the entity is shown and switches hints on.
   void setTopLeft();
 
-  void MnEigenschaftenClick();
+  void MnEigenschaftenClick() override;
   // Asks, refuses while a relation uses the entity, else deletes the entity with its box.
   void DeleteEntity();
   // The entity's record into a temporary file, and the clipboard text naming it.
   void CopyToClipboard();
   // The colour entries of the pop-up menu, 1 to 6 in menu order; 7 asks for a colour.
   void SetColorPreset(int preset);
-  // Builds the pop-up menu; the caller owns it.
-  QMenu* CreatePopupMenu();
+  QMenu* CreatePopupMenu() override;
 
  protected:
   void dragStarted() override;
   void dragMoved(QPoint topLeft) override;
   void dragEnded(QPoint topLeft) override;
-  void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
-  void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+  void makeDrawing(DrawList& list) override;
 
  private:
-  void rebuildDrawing();
-
   CEntity* Entity;
   TK_PEntity* Pane;
   TEntityShow Show;
   TBoxSize Size;
-  DrawList Drawing;
-  bool DrawingStale = true;
 };
 
 // The colours of the pop-up menu's six fixed entries.

@@ -1,11 +1,7 @@
 #include "conceptual/diagram/K_GUI_Relation.h"
 
-#include <QGraphicsSceneContextMenuEvent>
 #include <QMenu>
-#include <QPainter>
-#include <QPointer>
 #include <QStringList>
-#include <functional>
 
 #include "conceptual/diagram/K_GUI_Entity.h"
 #include "conceptual/diagram/K_GUI_TernaereRelation.h"
@@ -14,8 +10,6 @@
 #include "conceptual/model/K_CRelation.h"
 #include "conceptual/model/K_Project.h"
 #include "frame/Messages.h"
-#include "frame/ui/DrawListPainter.h"
-#include "platform/Guard.h"
 #include "platform/ui/ChoiceDialogs.h"
 
 namespace K {
@@ -40,21 +34,8 @@ C_GUI_RelationBase::~C_GUI_RelationBase() {
   if (Relation) Relation->setView(nullptr);
 }
 
-QRectF C_GUI_RelationBase::boundingRect() const { return QRectF(0, 0, Size.Width, Size.Height); }
-
-void C_GUI_RelationBase::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-  if (DrawingStale) {
-    DrawingStale = false;
-    Drawing.clear();
-    if (Relation) zeichne2(*Relation, Pane->measurer(), Show, Size, 0, 0, Drawing);
-  }
-  painter->setClipRect(boundingRect());
-  PaintDrawList(*painter, Drawing);
-}
-
-void C_GUI_RelationBase::rebuildDrawing() {
-  DrawingStale = true;
-  update();
+void C_GUI_RelationBase::makeDrawing(DrawList& list) {
+  if (Relation) zeichne2(*Relation, Pane->measurer(), Show, Size, 0, 0, list);
 }
 
 void C_GUI_RelationBase::CalcGrenzen() {
@@ -63,10 +44,8 @@ void C_GUI_RelationBase::CalcGrenzen() {
     return;
   }
   const TBoxSize size = setGrenzen(*Relation, Pane->measurer(), Show);
-  if (!(size == Size)) {
-    prepareGeometryChange();
-    Size = size;
-  }
+  Size = size;
+  setItemSize(size.Width, size.Height);
   Relation->getBox().Width = size.Width;
   Relation->getBox().Height = size.Height;
   rebuildDrawing();
@@ -192,35 +171,15 @@ void C_GUI_RelationBase::DeleteRelation() {
 QMenu* C_GUI_RelationBase::CreatePopupMenu() {
   auto* menu = new QMenu;
   menu->setObjectName(QStringLiteral("PopupMenu1"));
-  QPointer<C_GUI_RelationBase> self(this);
-  auto add = [self, menu](QMenu* into, const QString& caption, const std::function<void(C_GUI_RelationBase&)>& work) {
-    QAction* a = into->addAction(caption);
-    QObject::connect(a, &QAction::triggered, menu, [self, work] {
-      if (self) Guarded([&] { work(*self); });
-    });
-    return a;
-  };
-  add(menu, QStringLiteral("Eigenschaften"), [](C_GUI_RelationBase& d) { d.MnEigenschaftenClick(); });
+  addItemCommand(menu, QStringLiteral("Eigenschaften"), [this] { MnEigenschaftenClick(); });
   menu->addSeparator();
   QMenu* colours = menu->addMenu(QStringLiteral("Farben"));
   for (int i = 0; i < ColorPresetCaptions().size(); ++i) {
-    add(colours, ColorPresetCaptions()[i], [i](C_GUI_RelationBase& d) { d.SetColorPreset(i + 1); });
+    addItemCommand(colours, ColorPresetCaptions()[i], [this, i] { SetColorPreset(i + 1); });
   }
   menu->addSeparator();
-  add(menu, QStringLiteral("Relation löschen"), [](C_GUI_RelationBase& d) { d.DeleteRelation(); });
+  addItemCommand(menu, QStringLiteral("Relation löschen"), [this] { DeleteRelation(); });
   return menu;
-}
-
-void C_GUI_RelationBase::contextMenuEvent(QGraphicsSceneContextMenuEvent* event) {
-  event->accept();
-  QMenu* menu = CreatePopupMenu();
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->popup(event->screenPos());
-}
-
-void C_GUI_RelationBase::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {
-  DiagramItem::mouseDoubleClickEvent(event);
-  Guarded([this] { MnEigenschaftenClick(); });
 }
 
 // ---- binary and ternary

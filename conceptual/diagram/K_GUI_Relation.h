@@ -29,9 +29,6 @@ class C_GUI_RelationBase : public DiagramItem, public RelationBoxView {
   // Where the diamond stands at its zoom.
   QPoint shownTopLeft() const;
 
-  QRectF boundingRect() const override;
-  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-
   // RelationBoxView
   void Neuzeichnen() override;
   void setHint() override;
@@ -43,31 +40,27 @@ class C_GUI_RelationBase : public DiagramItem, public RelationBoxView {
   // Rescales the shown position to the zoom and measures again; hints show at 70 % or less.
   void setZoom(int percent);
 
-  void MnEigenschaftenClick();
+  void MnEigenschaftenClick() override;
   // Asks, then deletes the relation with its diamond.
   void DeleteRelation();
   // The colour entries of the pop-up menu, 1 to 6 in menu order; 7 asks for a colour.
   void SetColorPreset(int preset);
-  QMenu* CreatePopupMenu();
+  QMenu* CreatePopupMenu() override;
 
  protected:
   void dragStarted() override;
   void dragMoved(QPoint topLeft) override;
   void dragEnded(QPoint topLeft) override;
-  void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
-  void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+  void makeDrawing(DrawList& list) override;
 
   TK_PEntity* Pane;
 
  private:
-  void rebuildDrawing();
   void setShown(QPoint topLeft);
 
   CRelationBase* Relation;
   TDiamondShow Show;
   TBoxSize Size;
-  DrawList Drawing;
-  bool DrawingStale = true;
 };
 
 // The diamond of a binary relation.

@@ -1,6 +1,13 @@
 #include "frame/ui/DiagramItem.h"
 
+#include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPointer>
+
+#include "frame/ui/DrawListPainter.h"
+#include "platform/Guard.h"
 
 DiagramItem::DiagramItem(QGraphicsItem* parent) : QGraphicsObject(parent) {}
 
@@ -15,6 +22,49 @@ void DiagramItem::setHintsShown(bool shown) {
 }
 
 void DiagramItem::applyHint() { setToolTip(hintsShown_ ? hint_ : QString()); }
+
+QRectF DiagramItem::boundingRect() const { return QRectF(0, 0, size_.width(), size_.height()); }
+
+void DiagramItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+  // Made when first painted: most items of a large diagram are never on screen.
+  if (drawingStale_) {
+    drawingStale_ = false;
+    drawing_.clear();
+    makeDrawing(drawing_);
+  }
+  // An item draws only inside itself, as a control would.
+  painter->setClipRect(boundingRect());
+  PaintDrawList(*painter, drawing_);
+}
+
+void DiagramItem::rebuildDrawing() {
+  drawingStale_ = true;
+  update();
+}
+
+void DiagramItem::setItemSize(int width, int height) {
+  const QSize size(width, height);
+  if (size == size_) return;
+  prepareGeometryChange();
+  size_ = size;
+}
+
+QAction* DiagramItem::addItemCommand(QMenu* into, const QString& caption, const std::function<void()>& work) {
+  QAction* a = into->addAction(caption);
+  if (!work) return a;
+  QPointer<DiagramItem> self(this);
+  QObject::connect(a, &QAction::triggered, into, [self, work] {
+    if (self) Guarded(work);
+  });
+  return a;
+}
+
+void DiagramItem::contextMenuEvent(QGraphicsSceneContextMenuEvent* event) {
+  event->accept();
+  QMenu* menu = CreatePopupMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->screenPos());
+}
 
 void DiagramItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {
   event->accept();
@@ -51,4 +101,5 @@ void DiagramItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
 void DiagramItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {
   dragging_ = false;
   QGraphicsObject::mouseDoubleClickEvent(event);
+  Guarded([this] { MnEigenschaftenClick(); });
 }

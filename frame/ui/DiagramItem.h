@@ -2,9 +2,17 @@
 // Base of the boxes and symbols of a diagram. A left press starts a drag unless it hits the
 // same item-relative point as the press that started the previous drag; while dragging the item
 // follows the mouse; the release ends the drag and, unless told otherwise, moves a negative
-// position to 0.
+// position to 0. The item paints a drawing made when first painted after a change, clipped to
+// its size; a right click pops up its menu and a double click opens its properties.
 #include <QGraphicsObject>
 #include <QPoint>
+#include <QSize>
+#include <functional>
+
+#include "frame/DrawList.h"
+
+class QAction;
+class QMenu;
 
 class DiagramItem : public QGraphicsObject {
   Q_OBJECT
@@ -18,17 +26,34 @@ class DiagramItem : public QGraphicsObject {
   // Whether the release moves a negative position to 0 (the default).
   void setClampOnRelease(bool clamp) { clamp_ = clamp; }
 
+  QRectF boundingRect() const override;
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+  virtual void MnEigenschaftenClick() = 0;
+  // Builds the pop-up menu; the caller owns it.
+  virtual QMenu* CreatePopupMenu() = 0;
+
  protected:
   // Hooks of a drag: started, moved to a new top-left, ended (after the clamp).
   virtual void dragStarted() {}
   virtual void dragMoved(QPoint topLeft) { Q_UNUSED(topLeft); }
   virtual void dragEnded(QPoint topLeft) { Q_UNUSED(topLeft); }
 
+  // What the item shows, drawn at its own top-left.
+  virtual void makeDrawing(DrawList& list) = 0;
+  // The drawing is made again at the next paint.
+  void rebuildDrawing();
+  void setItemSize(int width, int height);
+  // A pop-up command that runs guarded while the item still exists; the menu may outlive it.
+  // Without work the command does nothing.
+  QAction* addItemCommand(QMenu* into, const QString& caption, const std::function<void()>& work);
+
   void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
   void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
   void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
   // A double click ends any drag.
   void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+  void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
 
  private:
   void applyHint();
@@ -38,4 +63,7 @@ class DiagramItem : public QGraphicsObject {
   QString hint_;
   bool hintsShown_ = true;
   bool clamp_ = true;
+  QSize size_{0, 0};
+  DrawList drawing_;
+  bool drawingStale_ = true;
 };

@@ -1,16 +1,12 @@
 #include "logical/diagram/L_GUI_Entity.h"
 
 #include <QClipboard>
-#include <QGraphicsSceneContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QPainter>
-#include <QPointer>
 
 #include "frame/ClipboardText.h"
 #include "frame/Helpers.h"
 #include "frame/Messages.h"
-#include "frame/ui/DrawListPainter.h"
 #include "logical/diagram/L_PEntity.h"
 #include "logical/model/L_CEntity.h"
 #include "logical/model/L_Project.h"
@@ -29,25 +25,12 @@ C_GUI_Entity::~C_GUI_Entity() {
   if (Table) Table->setView(nullptr);
 }
 
-QRectF C_GUI_Entity::boundingRect() const { return QRectF(0, 0, Size.Width, Size.Height); }
-
-void C_GUI_Entity::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-  // Built when first painted: most boxes of a large diagram are never on screen.
-  if (DrawingStale) {
-    DrawingStale = false;
-    Drawing.clear();
-    if (Table) {
-      TEntityShow show = Show;
-      show.Dragging = isDragging();
-      zeichne2(*Table, Pane->measurer(), show, Size, 0, 0, Drawing);
-    }
-  }
-  // A box draws only inside itself, as a control would.
-  painter->setClipRect(boundingRect());
-  PaintDrawList(*painter, Drawing);
+void C_GUI_Entity::makeDrawing(DrawList& list) {
+  if (!Table) return;
+  TEntityShow show = Show;
+  show.Dragging = isDragging();
+  zeichne2(*Table, Pane->measurer(), show, Size, 0, 0, list);
 }
-
-void C_GUI_Entity::rebuildDrawing() { DrawingStale = true; }
 
 void C_GUI_Entity::CalcGrenzen() {
   if (!Table) {
@@ -55,13 +38,10 @@ void C_GUI_Entity::CalcGrenzen() {
     return;
   }
   const TEntitySize size = setGrenzen(*Table, Pane->measurer(), Show);
-  if (!(size == Size)) {
-    prepareGeometryChange();
-    Size = size;
-  }
+  Size = size;
+  setItemSize(size.Width, size.Height);
   Table->setBoxSize(size.Width, size.Height);
   rebuildDrawing();
-  update();
 }
 
 void C_GUI_Entity::Neuzeichnen() { CalcGrenzen(); }
@@ -113,7 +93,6 @@ void C_GUI_Entity::setZoom(int percent) {
 void C_GUI_Entity::dragStarted() {
   Pane->setMoving(true);
   rebuildDrawing();
-  update();
 }
 
 void C_GUI_Entity::dragMoved(QPoint topLeft) {
@@ -128,7 +107,6 @@ void C_GUI_Entity::dragMoved(QPoint topLeft) {
 void C_GUI_Entity::dragEnded(QPoint topLeft) {
   if (Table) Table->setShownPosition(topLeft.y(), topLeft.x());
   rebuildDrawing();
-  update();
   Pane->setMoving(false);
 }
 
@@ -144,7 +122,6 @@ void C_GUI_Entity::SetColorPreset(int preset) {
   const TColor header = preset == 3 ? clr::White : clr::Blue;
   Table->setBoxColors(back, header, clr::Red, clr::Black, clr::Black, clr::Black);
   rebuildDrawing();
-  update();
 }
 
 void C_GUI_Entity::DeleteEntity() {
@@ -177,49 +154,22 @@ void C_GUI_Entity::CopyToClipboard() {
 QMenu* C_GUI_Entity::CreatePopupMenu() {
   auto* menu = new QMenu;
   menu->setObjectName(QStringLiteral("PopupMenu1"));
-  // The menu may outlive the box (a table deleted meanwhile); its commands then do nothing.
-  QPointer<C_GUI_Entity> self(this);
-  auto add = [self, menu](QMenu* into, const QString& caption, void (C_GUI_Entity::*handler)()) {
-    QAction* a = into->addAction(caption);
-    if (handler) {
-      QObject::connect(a, &QAction::triggered, menu, [self, handler] {
-        if (self) Guarded([&] { (self.data()->*handler)(); });
-      });
-    }
-    return a;
-  };
-  add(menu, QStringLiteral("Eigenschaften"), &C_GUI_Entity::MnEigenschaftenClick);
+  addItemCommand(menu, QStringLiteral("Eigenschaften"), [this] { MnEigenschaftenClick(); });
   menu->addSeparator();
   QMenu* colours = menu->addMenu(QStringLiteral("Farben"));
   const QString presets[] = {QStringLiteral("Hintergrund  Weiß"), QStringLiteral("Hintergrund  Grau"),
                              QStringLiteral("Hintergrund  Blau")};
-  for (int i = 0; i < 3; ++i) {
-    QAction* a = colours->addAction(presets[i]);
-    QObject::connect(a, &QAction::triggered, menu, [self, i] {
-      if (self) self->SetColorPreset(i + 1);
-    });
-  }
+  for (int i = 0; i < 3; ++i) addItemCommand(colours, presets[i], [this, i] { SetColorPreset(i + 1); });
   menu->addSeparator();
-  add(menu, QStringLiteral("Löschen"), nullptr)->setEnabled(false);
+  addItemCommand(menu, QStringLiteral("Löschen"), {})->setEnabled(false);
+  // The pane stays when the table is deleted meanwhile: a new table can still be made.
   QAction* neu = menu->addAction(QStringLiteral("Neues Entity"));
   TL_PEntity* pane = Pane;
   QObject::connect(neu, &QAction::triggered, menu, [pane] { Guarded([pane] { pane->InsertEntity(); }); });
-  add(menu, QStringLiteral("Entity löschen"), &C_GUI_Entity::DeleteEntity);
+  addItemCommand(menu, QStringLiteral("Entity löschen"), [this] { DeleteEntity(); });
   menu->addSeparator();
-  add(menu, QStringLiteral("Entity kopieren"), &C_GUI_Entity::CopyToClipboard);
+  addItemCommand(menu, QStringLiteral("Entity kopieren"), [this] { CopyToClipboard(); });
   return menu;
-}
-
-void C_GUI_Entity::contextMenuEvent(QGraphicsSceneContextMenuEvent* event) {
-  event->accept();
-  QMenu* menu = CreatePopupMenu();
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->popup(event->screenPos());
-}
-
-void C_GUI_Entity::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {
-  DiagramItem::mouseDoubleClickEvent(event);
-  Guarded([this] { MnEigenschaftenClick(); });
 }
 
 }  // namespace L

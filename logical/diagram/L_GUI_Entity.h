@@ -22,9 +22,6 @@ class C_GUI_Entity : public DiagramItem, public EntityBoxView {
   CEntity* getC_Entity() const { return Table; }
   const TEntityShow& getShow() const { return Show; }
 
-  QRectF boundingRect() const override;
-  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-
   // EntityBoxView
   void Neuzeichnen() override;
   void setHint() override;
@@ -39,33 +36,26 @@ class C_GUI_Entity : public DiagramItem, public EntityBoxView {
   // Places the box where the table is shown.
   void setTopLeft();
 
-  void MnEigenschaftenClick();
+  void MnEigenschaftenClick() override;
   // Asks, refuses while a relation uses the table, else deletes the table with its box.
   void DeleteEntity();
   // The table's record into a temporary file, and the clipboard text naming it.
   void CopyToClipboard();
   // The colour presets of the pop-up menu: 1 white, 2 grey, 3 blue.
   void SetColorPreset(int preset);
-  // Builds the pop-up menu; the caller owns it.
-  QMenu* CreatePopupMenu();
+  QMenu* CreatePopupMenu() override;
 
  protected:
   void dragStarted() override;
   void dragMoved(QPoint topLeft) override;
   void dragEnded(QPoint topLeft) override;
-  void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
-  void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+  void makeDrawing(DrawList& list) override;
 
  private:
-  // The drawing is made again at the next paint.
-  void rebuildDrawing();
-
   CEntity* Table;
   TL_PEntity* Pane;
   TEntityShow Show;
   TEntitySize Size;
-  DrawList Drawing;
-  bool DrawingStale = true;
 };
 
 }  // namespace L
