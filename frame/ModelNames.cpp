@@ -72,6 +72,15 @@ QString CheckNameProposal(const QString& name) { return QStringLiteral("CH_") + 
 
 QString CheckTextProposal(const QString& name) { return QStringLiteral("CHECK (\r\n  ") + name + QStringLiteral(" >0\r\n)"); }
 
+QString DeleteQuestionText(const QString& question, const QString& name) {
+  return question + QStringLiteral(" \"") + name + QStringLiteral("\" löschen?");
+}
+
+void ShowEntityHasRelations() {
+  ShowWarningBox(QStringLiteral("Hinweis"),
+                 QStringLiteral("Dieses Entity darf nicht gelöscht werden!\r\nEs hat noch Beziehungen"));
+}
+
 QString InvalidNameText() {
   return QStringLiteral("Bitte eine gültigen Bezeichnung eingeben.\r\nDer Name muss mit einem Buchstaben anfangen "
                         "und darf nur folgende Zeichen enthalten:\r\nA..Z, 0..9, _");

@@ -14,6 +14,10 @@ QString CheckNameProposal(const QString& name);
 QString CheckTextProposal(const QString& name);
 // The refusal of a name that the catalogue cannot make valid.
 QString InvalidNameText();
+// The question before an object is deleted: the question's start, the name in quotes, "löschen?".
+QString DeleteQuestionText(const QString& question, const QString& name);
+// The notice that an entity with relations stays.
+void ShowEntityHasRelations();
 
 // The short name the property dialogs propose for a name: lower case by the code page, a-z
 // kept, blank becomes '_', everything else (digits too) dropped; not cut to length, since OK

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "frame/Messages.h"
+#include "frame/ModelNames.h"
 #include "platform/Help.h"
 #include "platform/ui/DialogParts.h"
 
@@ -92,8 +93,7 @@ void TFListForm::BnNewClick() {
 void TFListForm::BnDeleteClick() {
   const int index = List->currentRow();
   if (index < 0) return;
-  const QString text = kind_->deleteQuestion() + QStringLiteral(" \"") + kind_->name(index) + QStringLiteral("\" löschen?");
-  if (!AskYesNo(kind_->deleteCaption(), text)) return;
+  if (!AskYesNo(kind_->deleteCaption(), DeleteQuestionText(kind_->deleteQuestion(), kind_->name(index)))) return;
   if (!kind_->mayDelete(index)) return;
   delete List->takeItem(index);
   // Nothing stays selected: a second Delete must not reach the neighbour that moved up.

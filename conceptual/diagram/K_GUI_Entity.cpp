@@ -12,6 +12,7 @@
 #include "frame/Helpers.h"
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
+#include "frame/ModelNames.h"
 #include "platform/ui/ChoiceDialogs.h"
 
 namespace K {
@@ -168,13 +169,12 @@ void C_GUI_Entity::SetColorPreset(int preset) {
 void C_GUI_Entity::DeleteEntity() {
   if (!Entity) return;
   if (!AskYesNo(QStringLiteral("Entity löschen"),
-                QStringLiteral("Wollen Sie wirklich das Entity \"") + Entity->getName() + QStringLiteral("\" löschen?"))) {
+                DeleteQuestionText(QStringLiteral("Wollen Sie wirklich das Entity"), Entity->getName()))) {
     return;
   }
   CProject* project = Pane->getProject();
   if (project->getModell()->HasBinaryRelation(Entity)) {
-    ShowWarningBox(QStringLiteral("Hinweis"),
-                   QStringLiteral("Dieses Entity darf nicht gelöscht werden!\r\nEs hat noch Beziehungen"));
+    ShowEntityHasRelations();
     return;
   }
   // The model refuses a participant of a ternary relation with the same notice; otherwise it

@@ -10,6 +10,7 @@
 #include "conceptual/model/K_CRelation.h"
 #include "conceptual/model/K_Project.h"
 #include "frame/Messages.h"
+#include "frame/ModelNames.h"
 #include "platform/ui/ChoiceDialogs.h"
 
 namespace K {
@@ -155,8 +156,8 @@ void C_GUI_RelationBase::SetColorPreset(int preset) {
 
 void C_GUI_RelationBase::DeleteRelation() {
   if (!Relation) return;
-  if (!AskYesNo(QStringLiteral("Relation löschen"), QStringLiteral("Wollen Sie wirklich die Relation \"") +
-                                                         Relation->getName() + QStringLiteral("\" löschen?"))) {
+  if (!AskYesNo(QStringLiteral("Relation löschen"),
+                DeleteQuestionText(QStringLiteral("Wollen Sie wirklich die Relation"), Relation->getName()))) {
     return;
   }
   // Frees the relation, which frees this diamond through Freed.

@@ -5,6 +5,7 @@
 #include "conceptual/model/K_Modell.h"
 #include "conceptual/model/K_PaneCommands.h"
 #include "frame/Messages.h"
+#include "frame/ModelNames.h"
 #include "platform/ui/FormLook.h"
 
 namespace {
@@ -45,8 +46,7 @@ class EntityKind final : public ConceptualListKind {
       related = rel->getParentEntity_ID() == id || rel->getChildEntity_ID() == id;
     }
     if (!related) return true;
-    ShowWarningBox(QStringLiteral("Hinweis"),
-                   QStringLiteral("Dieses Entity darf nicht gelöscht werden!\r\nEs hat noch Beziehungen"));
+    ShowEntityHasRelations();
     return false;
   }
   void remove(int i) override { model->DeleteCObject(model->getEntity(i), true); }

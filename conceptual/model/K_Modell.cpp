@@ -8,6 +8,7 @@
 #include "conceptual/model/K_Project.h"
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
+#include "frame/ModelNames.h"
 #include "frame/Records.h"
 #include "platform/Clock.h"
 
@@ -157,7 +158,7 @@ void CModell::DeleteCObject(CObject* object, bool withTreeNode) {
 
 void CModell::DeleteEntity(CEntity* entity, bool withTreeNode) {
   if (IsTernaryParticipant(entity)) {
-    ShowWarningBox(QStringLiteral("Hinweis"), QStringLiteral("Dieses Entity darf nicht gelöscht werden!\r\nEs hat noch Beziehungen"));
+    ShowEntityHasRelations();
     return;
   }
   setModified();

@@ -7,6 +7,7 @@
 #include "frame/ClipboardText.h"
 #include "frame/Helpers.h"
 #include "frame/Messages.h"
+#include "frame/ModelNames.h"
 #include "logical/diagram/L_PEntity.h"
 #include "logical/model/L_CEntity.h"
 #include "logical/model/L_Project.h"
@@ -127,14 +128,13 @@ void C_GUI_Entity::SetColorPreset(int preset) {
 void C_GUI_Entity::DeleteEntity() {
   if (!Table) return;
   if (!AskYesNo(QStringLiteral("Entity löschen"),
-                QStringLiteral("Wollen Sie wirklich das Entity \"") + Table->getName() + QStringLiteral("\" löschen?"))) {
+                DeleteQuestionText(QStringLiteral("Wollen Sie wirklich das Entity"), Table->getName()))) {
     return;
   }
   const std::int32_t id = Table->getObject_ID();
   for (CRelation* r : Pane->getProject()->getRelationList()) {
     if (r->getParentEntity_ID() == id || r->getChildEntity_ID() == id) {
-      ShowWarningBox(QStringLiteral("Hinweis"),
-                     QStringLiteral("Dieses Entity darf nicht gelöscht werden!\r\nEs hat noch Beziehungen"));
+      ShowEntityHasRelations();
       return;
     }
   }

@@ -1,6 +1,7 @@
 #include "logical/dialogs/TFL_DBS_Menue.h"
 
 #include "frame/Messages.h"
+#include "frame/ModelNames.h"
 #include "logical/model/L_CDomain.h"
 #include "logical/model/L_CEntity.h"
 #include "logical/model/L_CGenerator.h"
@@ -31,8 +32,7 @@ class EntityKind final : public LogicalListKind {
     for (int r = 0; r < model->getRelationCount(); ++r) {
       const L::CRelation* rel = model->getRelation(r);
       if (rel->getParentEntity_ID() == id || rel->getChildEntity_ID() == id) {
-        ShowWarningBox(QStringLiteral("Hinweis"),
-                       QStringLiteral("Dieses Entity darf nicht gelöscht werden!\r\nEs hat noch Beziehungen"));
+        ShowEntityHasRelations();
         return false;
       }
     }
