@@ -41,9 +41,36 @@ bool IsBlank(const QString& text) { return TrimControl(text).isEmpty(); }
 
 void TypeBlock(WordDocument& d, const QString& label, const QString& text, int marks) {
   if (IsBlank(text)) return;
+  TypeLabelled(d, label, text);
+  for (int i = 0; i < marks; ++i) d.mark();
+}
+
+void TypeLabelled(WordDocument& d, const QString& label, const QString& text) {
+  if (IsBlank(text)) return;
   d.typeLine(label);
   d.typeLine(text);
-  for (int i = 0; i < marks; ++i) d.mark();
+}
+
+void TypeNote(WordDocument& d, const QString& label, const QString& text) {
+  if (IsBlank(text)) return;
+  d.typeLine(label);
+  d.typeLine(text);
+  d.typeLine(QString());
+  d.typeLine(QString());
+}
+
+void WordSection(WordDocument& d, const QString& title) {
+  d.newBlock();
+  d.typeLine(title);
+  d.mark();
+  d.setFont(doc::HeadingFont());
+}
+
+void WordName(WordDocument& d, const QString& name) {
+  d.newBlock();
+  d.typeLine(name);
+  d.mark();
+  d.setFont(doc::NameFont());
 }
 
 void WriteTextHead(WordDocument& d, const ProjectProperties& p, const QString& fileName, const QString& title) {
@@ -138,4 +165,17 @@ std::unique_ptr<ShownDocument> WordStart() {
 
 void WordEnd(ShownDocument& document) {
   if (!document.show()) WordWarning();
+}
+
+void ExportDocText(const std::function<void(WordDocument&)>& write) {
+  TextFileDocument text;
+  write(text);
+  ShowProjektTxt(text);
+}
+
+void ExportDocWord(const std::function<void(WordDocument&)>& write) {
+  const auto document = WordStart();
+  if (!document) return;
+  write(*document);
+  WordEnd(*document);
 }

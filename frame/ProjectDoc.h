@@ -2,6 +2,7 @@
 // What the documentation exports of both model kinds share: the fonts of the document, the
 // blank rule, and starting and ending the two forms.
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "platform/Document.h"
@@ -22,6 +23,15 @@ bool IsBlank(const QString& text);
 // The label, the text and then the marks; nothing at all when the text is blank.
 void TypeBlock(WordDocument& d, const QString& label, const QString& text, int marks);
 
+// The label and the text on two lines; nothing when the text is blank.
+void TypeLabelled(WordDocument& d, const QString& label, const QString& text);
+// The label, the text and two empty lines; nothing when the text is blank.
+void TypeNote(WordDocument& d, const QString& label, const QString& text);
+// In the word form: a section's title in the heading font.
+void WordSection(WordDocument& d, const QString& title);
+// In the word form: an object's name on its own block, then the name font.
+void WordName(WordDocument& d, const QString& name);
+
 // The opening both kinds of project write, up to the file name's line and its mark: in the text
 // form under the given title, in the word form with the title and heading blocks and their fonts.
 void WriteTextHead(WordDocument& d, const ProjectProperties& p, const QString& fileName, const QString& title);
@@ -41,3 +51,8 @@ void ShowProjektTxt(const TextFileDocument& text);
 std::unique_ptr<ShownDocument> WordStart();
 // Shows the document; the warning when it cannot be written or opened.
 void WordEnd(ShownDocument& document);
+
+// The two exports of a project: write fills the text form, then shown as "Projekt.txt", or the
+// word form between WordStart and WordEnd.
+void ExportDocText(const std::function<void(WordDocument&)>& write);
+void ExportDocWord(const std::function<void(WordDocument&)>& write);

@@ -9,7 +9,6 @@
 #include "frame/Messages.h"
 #include "frame/ProjectDoc.h"
 #include "frame/Records.h"
-#include "frame/TextFileDocument.h"
 
 namespace K {
 
@@ -72,10 +71,7 @@ void WriteDocWord(const CProject& p, WordDocument& d) {
   TypeBlock(d, QStringLiteral("Bemerkungen"), p.getBemerkung(), 3);
   d.setFont(doc::TextFont());
 
-  d.newBlock();
-  d.typeLine(QStringLiteral("Entities"));
-  d.mark();
-  d.setFont(doc::HeadingFont());
+  WordSection(d, QStringLiteral("Entities"));
   for (std::int32_t i = 0; i < model.getEntityCount(); ++i) {
     const CEntity& e = *model.getEntity(i);
     d.newBlock();
@@ -87,24 +83,15 @@ void WriteDocWord(const CProject& p, WordDocument& d) {
     TypeBlock(d, QStringLiteral("Beschreibung:"), e.getBeschreibung(), 1);
   }
 
-  d.newBlock();
-  d.typeLine(QStringLiteral("Attribute der Entities"));
-  d.mark();
-  d.setFont(doc::HeadingFont());
+  WordSection(d, QStringLiteral("Attribute der Entities"));
   d.mark();
   d.mark();
   for (std::int32_t i = 0; i < model.getEntityCount(); ++i) {
     const CEntity& e = *model.getEntity(i);
-    d.newBlock();
-    d.typeLine(e.getName());
-    d.mark();
-    d.setFont(doc::NameFont());
+    WordName(d, e.getName());
     for (std::int32_t k = 0; k < e.getAttribCount(); ++k) {
       const CAttrib& a = *e.getAttrib(k);
-      d.newBlock();
-      d.typeLine(a.getName());
-      d.mark();
-      d.setFont(doc::NameFont());
+      WordName(d, a.getName());
       d.newBlock();
       AttribLines(d, a, true);
       TypeBlock(d, QStringLiteral("Beschreibung:"), a.getBeschreibung(), 2);
@@ -114,24 +101,12 @@ void WriteDocWord(const CProject& p, WordDocument& d) {
   d.mark();
   d.mark();
 
-  d.newBlock();
-  d.typeLine(QStringLiteral("Beziehungen"));
-  d.mark();
-  d.setFont(doc::HeadingFont());
+  WordSection(d, QStringLiteral("Beziehungen"));
   for (std::int32_t i = 0; i < model.getRelationCount(); ++i) {
     const CRelation& r = *model.getRelation(i);
-    d.newBlock();
-    d.typeLine(r.getName());
-    d.mark();
-    d.setFont(doc::NameFont());
-    if (!IsBlank(r.getVerbPhrase())) {
-      d.typeLine(QStringLiteral("Parent Verb:"));
-      d.typeLine(r.getVerbPhrase());
-    }
-    if (!IsBlank(r.getInversVerbPhrase())) {
-      d.typeLine(QStringLiteral("Child Verb:"));
-      d.typeLine(r.getInversVerbPhrase());
-    }
+    WordName(d, r.getName());
+    TypeLabelled(d, QStringLiteral("Parent Verb:"), r.getVerbPhrase());
+    TypeLabelled(d, QStringLiteral("Child Verb:"), r.getInversVerbPhrase());
     d.mark();
     d.typeLine(QStringLiteral("Kardinalität:  ") + ParentCardinalityText(r.getParentCardinality(), false) +
                ChildCardinalityText(r.getChildCardinality()));
@@ -140,26 +115,16 @@ void WriteDocWord(const CProject& p, WordDocument& d) {
     d.typeLine(QStringLiteral("Parent:   ") + (parent ? parent->getName() : QString()));
     const CEntity* child = model.getCEntity_Object_ID(r.getChildEntity_ID());
     d.typeLine(QStringLiteral("Child:   ") + (child ? child->getName() : QString()));
-    if (!IsBlank(r.getBeschreibung())) {
-      d.typeLine(QStringLiteral("Beschreibung:"));
-      d.typeLine(r.getBeschreibung());
-      d.typeLine(QString());
-      d.typeLine(QString());
-    }
+    TypeNote(d, QStringLiteral("Beschreibung:"), r.getBeschreibung());
   }
 }
 
 void CProject::ExportNachNotepad() {
-  TextFileDocument text;
-  WriteDocText(*this, text);
-  ShowProjektTxt(text);
+  ExportDocText([this](WordDocument& d) { WriteDocText(*this, d); });
 }
 
 void CProject::ExportNachWinword() {
-  const auto document = WordStart();
-  if (!document) return;
-  WriteDocWord(*this, *document);
-  WordEnd(*document);
+  ExportDocWord([this](WordDocument& d) { WriteDocWord(*this, d); });
 }
 
 }  // namespace K

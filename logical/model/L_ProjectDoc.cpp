@@ -7,7 +7,6 @@
 #include "frame/Messages.h"
 #include "frame/ProjectDoc.h"
 #include "frame/Records.h"
-#include "frame/TextFileDocument.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CEntity.h"
 #include "logical/model/L_CRelation.h"
@@ -153,10 +152,7 @@ void WriteDocWord(const CProject& p, WordDocument& d) {
   }
   d.setFont(doc::TextFont());
 
-  d.newBlock();
-  d.typeLine(QStringLiteral("Entities"));
-  d.mark();
-  d.setFont(doc::HeadingFont());
+  WordSection(d, QStringLiteral("Entities"));
   for (std::int32_t i = 0; i < model.getEntityCount(); ++i) {
     const CEntity& t = *model.getEntity(i);
     d.newBlock();
@@ -172,24 +168,15 @@ void WriteDocWord(const CProject& p, WordDocument& d) {
     d.setFont(doc::TextFont());
   }
 
-  d.newBlock();
-  d.typeLine(QStringLiteral("Attribute der Entities"));
-  d.mark();
-  d.setFont(doc::HeadingFont());
+  WordSection(d, QStringLiteral("Attribute der Entities"));
   d.mark();
   d.mark();
   for (std::int32_t i = 0; i < model.getEntityCount(); ++i) {
     const CEntity& t = *model.getEntity(i);
-    d.newBlock();
-    d.typeLine(t.getName());
-    d.mark();
-    d.setFont(doc::NameFont());
+    WordName(d, t.getName());
     for (std::int32_t k = 0; k < t.getAttribCount(); ++k) {
       const CAttrib& a = *t.getAttrib(k);
-      d.newBlock();
-      d.typeLine(a.getName());
-      d.mark();
-      d.setFont(doc::NameFont());
+      WordName(d, a.getName());
       d.newBlock();
       if (a.getPrimaryKey()) d.typeLine(QStringLiteral("Attribut ist ein Primärschlüssel"));
       if (a.getForeignKey()) d.typeLine(QStringLiteral("Attribut ist ein Fremdschlüssel"));
@@ -205,24 +192,12 @@ void WriteDocWord(const CProject& p, WordDocument& d) {
   d.mark();
   d.mark();
 
-  d.newBlock();
-  d.typeLine(QStringLiteral("Beziehungen"));
-  d.mark();
-  d.setFont(doc::HeadingFont());
+  WordSection(d, QStringLiteral("Beziehungen"));
   for (std::int32_t i = 0; i < model.getRelationCount(); ++i) {
     const CRelation& r = *model.getRelation(i);
-    d.newBlock();
-    d.typeLine(r.getName());
-    d.mark();
-    d.setFont(doc::NameFont());
-    if (!IsBlank(r.getVerbPhrase())) {
-      d.typeLine(QStringLiteral("Parent Verb:"));
-      d.typeLine(r.getVerbPhrase());
-    }
-    if (!IsBlank(r.getInversVerbPhrase())) {
-      d.typeLine(QStringLiteral("Child Verb:"));
-      d.typeLine(r.getInversVerbPhrase());
-    }
+    WordName(d, r.getName());
+    TypeLabelled(d, QStringLiteral("Parent Verb:"), r.getVerbPhrase());
+    TypeLabelled(d, QStringLiteral("Child Verb:"), r.getInversVerbPhrase());
     d.mark();
     // A missing table has already been reported by the lookup; it documents as an empty name.
     const CEntity* parent = model.getCEntity_Object_ID(r.getParentEntity_ID());
@@ -237,42 +212,24 @@ void WriteDocWord(const CProject& p, WordDocument& d) {
         const CAttrib* a =
             table->findCAttrib_Object_ID(parentSide ? r.getParent_Attrib_ID(k) : r.getChild_Attrib_ID(k));
         if (!a) continue;
-        d.newBlock();
-        d.typeLine(QStringLiteral("Attribut: ") + a->getName());
-        d.mark();
-        d.setFont(doc::NameFont());
+        WordName(d, QStringLiteral("Attribut: ") + a->getName());
       }
     };
     d.typeLine(QStringLiteral("Parent:   ") + parentName);
     pairs(parent, true);
     d.typeLine(QStringLiteral("Child:   ") + childName);
     pairs(child, false);
-    if (!IsBlank(r.getBeschreibung())) {
-      d.typeLine(QStringLiteral("Beschreibung:"));
-      d.typeLine(r.getBeschreibung());
-      d.typeLine(QString());
-      d.typeLine(QString());
-    }
-    if (!IsBlank(r.getToDo())) {
-      d.typeLine(QStringLiteral("ToDo-Liste:"));
-      d.typeLine(r.getToDo());
-      d.typeLine(QString());
-      d.typeLine(QString());
-    }
+    TypeNote(d, QStringLiteral("Beschreibung:"), r.getBeschreibung());
+    TypeNote(d, QStringLiteral("ToDo-Liste:"), r.getToDo());
   }
 }
 
 void CProject::ExportNachNotepad() {
-  TextFileDocument text;
-  WriteDocText(*this, text);
-  ShowProjektTxt(text);
+  ExportDocText([this](WordDocument& d) { WriteDocText(*this, d); });
 }
 
 void CProject::ExportNachWinword() {
-  const auto document = WordStart();
-  if (!document) return;
-  WriteDocWord(*this, *document);
-  WordEnd(*document);
+  ExportDocWord([this](WordDocument& d) { WriteDocWord(*this, d); });
 }
 
 }  // namespace L
