@@ -14,6 +14,7 @@
 
 #include "catalog/DefEditorFile.h"
 #include "catalog/TFL_EditDataTyp.h"
+#include "catalog/ui/CatalogPages.h"
 #include "frame/Helpers.h"
 #include "frame/Messages.h"
 #include "frame/TFOroGrid.h"
@@ -78,15 +79,7 @@ TFL_CreateDatatypes::TFL_CreateDatatypes(QWidget* parent)
   EMaxChar->setValue(5);
   f0->addRow(QStringLiteral("Maximale Länge eines Namens"), EMaxChar);
   edit(EQuote, "EQuote", "Hochkomma");
-  edit(EBracketbegin, "EBracketbegin", "Namensanfang");
-  edit(EBracketend, "EBracketend", "Namensende");
-  for (QLineEdit* e : {EBracketbegin, EBracketend})
-    e->setToolTip(QStringLiteral("Eingrenzungszeichen bei allen Namen (Entity, Relation, etc.)"));
-  edit(EBlockcommentbegin, "EBlockcommentbegin", "Blockkommentar Anfang");
-  edit(EBlockcommentend, "EBlockcommentend", "Blockkommentar Ende");
-  edit(ELinecomment, "ELinecomment", "Zeilenkommentar");
-  edit(ETerminator, "ETerminator", "Blocktrenner");
-  edit(EBlockterminator, "EBlockterminator", "Absatztrenner");
+  Syntax = AddNameSyntaxRows(p0, f0);
   cbBlankEnabled = Captioned<QCheckBox>(p0, "cbBlankEnabled", "Leerzeichen im Namen sind erlaubt");
   f0->addRow(QString(), cbBlankEnabled);
 
@@ -139,19 +132,8 @@ TFL_CreateDatatypes::TFL_CreateDatatypes(QWidget* parent)
   MemoReservedWords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   l2->addWidget(MemoReservedWords, 1);
 
-  QWidget* p3 = MainTab->addPage(QStringLiteral("PanelBn4"), QStringLiteral("Domain"));
-  auto* l3 = new QVBoxLayout(p3);
-  l3->addWidget(Text(p3, "Dieses Dialogfenster erlaubt die Einstellung von Domains"));
-  l3->addWidget(Text(p3, "Das sind vorgefertigte Datentypen, die nur einmal definiert werden müssen."));
-  auto* domains = new QGroupBox(QStringLiteral("Unterstützung von Domains"), p3);
-  auto* dl = new QVBoxLayout(domains);
-  RDomainsErlaubt = Captioned<QRadioButton>(domains, "RDomainsErlaubt", "Domains werden unterstützt");
-  RKeineDomains = Captioned<QRadioButton>(domains, "RKeineDomains", "Domains werden nicht unterstützt");
+  BuildDomainPage(MainTab->addPage(QStringLiteral("PanelBn4"), QStringLiteral("Domain")), RDomainsErlaubt, RKeineDomains);
   RKeineDomains->setChecked(true);
-  dl->addWidget(RDomainsErlaubt);
-  dl->addWidget(RKeineDomains);
-  l3->addWidget(domains);
-  l3->addStretch(1);
 
   QWidget* p4 = MainTab->addPage(QStringLiteral("PanelBn5"), QStringLiteral("Sequenz / Generator / Autonumber"));
   auto* l4 = new QVBoxLayout(p4);
@@ -201,10 +183,10 @@ TFL_CreateDatatypes::TFL_CreateDatatypes(QWidget* parent)
   OnClick(load, this, &TFL_CreateDatatypes::BnLoadDataTypModellClick);
 
   EQuote->setText(QStringLiteral("'"));
-  EBlockcommentbegin->setText(QStringLiteral("/*"));
-  EBlockcommentend->setText(QStringLiteral("*/"));
-  ETerminator->setText(QStringLiteral(";"));
-  EBlockterminator->setText(QStringLiteral(";"));
+  Syntax.Blockcommentbegin->setText(QStringLiteral("/*"));
+  Syntax.Blockcommentend->setText(QStringLiteral("*/"));
+  Syntax.Terminator->setText(QStringLiteral(";"));
+  Syntax.Blockterminator->setText(QStringLiteral(";"));
   AutoNumberClick();
   MainTab->setCurrentPage(0);
   resize(620, 560);
@@ -247,13 +229,13 @@ void TFL_CreateDatatypes::LoadDefFile(const QString& fileName) {
   cbNumericAutoNumber->setChecked(d.numericAutoNumber);
   AutoNumberClick();
   EQuote->setText(d.quote);
-  EBracketbegin->setText(d.bracketBegin);
-  EBracketend->setText(d.bracketEnd);
-  EBlockcommentbegin->setText(d.blockCommentBegin);
-  EBlockcommentend->setText(d.blockCommentEnd);
-  ELinecomment->setText(d.lineComment);
-  ETerminator->setText(d.terminator);
-  EBlockterminator->setText(d.blockTerminator);
+  Syntax.Bracketbegin->setText(d.bracketBegin);
+  Syntax.Bracketend->setText(d.bracketEnd);
+  Syntax.Blockcommentbegin->setText(d.blockCommentBegin);
+  Syntax.Blockcommentend->setText(d.blockCommentEnd);
+  Syntax.Linecomment->setText(d.lineComment);
+  Syntax.Terminator->setText(d.terminator);
+  Syntax.Blockterminator->setText(d.blockTerminator);
   cbBlankEnabled->setChecked(d.blankEnabled);
   (d.domains ? RDomainsErlaubt : RKeineDomains)->setChecked(true);
   (d.generator ? RGeneratorenErlaubt : RKeineGeneratoren)->setChecked(true);
@@ -394,13 +376,13 @@ void TFL_CreateDatatypes::BnOkClick() {
   d.integerAutoIncrement = cbIntegerAutoNumberAutoIncrement->isChecked();
   d.numericAutoNumber = cbNumericAutoNumber->isChecked();
   d.quote = EQuote->text().trimmed();
-  d.bracketBegin = EBracketbegin->text().trimmed();
-  d.bracketEnd = EBracketend->text().trimmed();
-  d.blockCommentBegin = EBlockcommentbegin->text().trimmed();
-  d.blockCommentEnd = EBlockcommentend->text().trimmed();
-  d.lineComment = ELinecomment->text().trimmed();
-  d.terminator = ETerminator->text().trimmed();
-  d.blockTerminator = EBlockterminator->text().trimmed();
+  d.bracketBegin = Syntax.Bracketbegin->text().trimmed();
+  d.bracketEnd = Syntax.Bracketend->text().trimmed();
+  d.blockCommentBegin = Syntax.Blockcommentbegin->text().trimmed();
+  d.blockCommentEnd = Syntax.Blockcommentend->text().trimmed();
+  d.lineComment = Syntax.Linecomment->text().trimmed();
+  d.terminator = Syntax.Terminator->text().trimmed();
+  d.blockTerminator = Syntax.Blockterminator->text().trimmed();
   d.blankEnabled = cbBlankEnabled->isChecked();
   d.maxNameLength = EMaxChar->Value();
   for (const TDataTyp& t : DataTypes) d.types.append({t.Name, DataTypCodeNames()[t.Typ + 1]});

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "catalog/ui/CatalogPages.h"
 #include "catalog/ui/SequenzOptionBoxes.h"
 #include "frame/Records.h"
 
@@ -63,13 +64,7 @@ class TFL_CreateDatatypes : public QDialog {
   QLineEdit* EComment;
   SpinEdit* EMaxChar;
   QLineEdit* EQuote;
-  QLineEdit* EBracketbegin;
-  QLineEdit* EBracketend;
-  QLineEdit* EBlockcommentbegin;
-  QLineEdit* EBlockcommentend;
-  QLineEdit* ELinecomment;
-  QLineEdit* ETerminator;
-  QLineEdit* EBlockterminator;
+  NameSyntaxEdits Syntax;
   QCheckBox* cbBlankEnabled;
   TOroGrid* GridAttrib;
   QLabel* LabelInt;

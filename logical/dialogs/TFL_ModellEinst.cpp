@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "catalog/L_DataBase_TypListe.h"
+#include "catalog/ui/CatalogPages.h"
 #include "frame/Records.h"
 #include "frame/TFOroGrid.h"
 #include "frame/TypeCodeTexts.h"
@@ -60,15 +61,7 @@ TFL_ModellEinst::TFL_ModellEinst(QWidget* parent) : QDialog(parent) {
   edit(EQuote, "EQuote", "Hochkomma");
   cbBlankEnabled = Check(p1, "cbBlankEnabled", "Leerzeichen im Namen sind erlaubt");
   form->addRow(QString(), cbBlankEnabled);
-  edit(EBracketbegin, "EBracketbegin", "Namensanfang");
-  edit(EBracketend, "EBracketend", "Namensende");
-  for (QLineEdit* e : {EBracketbegin, EBracketend})
-    e->setToolTip(QStringLiteral("Eingrenzungszeichen bei allen Namen (Entity, Relation, etc.)"));
-  edit(EBlockcommentbegin, "EBlockcommentbegin", "Blockkommentar Anfang");
-  edit(EBlockcommentend, "EBlockcommentend", "Blockkommentar Ende");
-  edit(ELinecomment, "ELinecomment", "Zeilenkommentar");
-  edit(ETerminator, "ETerminator", "Blocktrenner");
-  edit(EBlockterminator, "EBlockterminator", "Absatztrenner");
+  Syntax = AddNameSyntaxRows(p1, form);
 
   QWidget* p2 = MainTab->addPage(QStringLiteral("PanelBn2"), QStringLiteral("Attribute"));
   auto* l2 = new QVBoxLayout(p2);
@@ -90,18 +83,7 @@ TFL_ModellEinst::TFL_ModellEinst(QWidget* parent) : QDialog(parent) {
   MemoReservedWords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   l3->addWidget(MemoReservedWords, 1);
 
-  QWidget* p4 = MainTab->addPage(QStringLiteral("PanelBn4"), QStringLiteral("Domain"));
-  auto* l4 = new QVBoxLayout(p4);
-  l4->addWidget(Text(p4, "Dieses Dialogfenster erlaubt die Einstellung von Domains"));
-  l4->addWidget(Text(p4, "Das sind vorgefertigte Datentypen, die nur einmal definiert werden müssen."));
-  auto* domains = new QGroupBox(QStringLiteral("Unterstützung von Domains"), p4);
-  auto* dl = new QVBoxLayout(domains);
-  RDomainsErlaubt = Radio(domains, "RDomainsErlaubt", "Domains werden unterstützt");
-  RKeineDomains = Radio(domains, "RKeineDomains", "Domains werden nicht unterstützt");
-  dl->addWidget(RDomainsErlaubt);
-  dl->addWidget(RKeineDomains);
-  l4->addWidget(domains);
-  l4->addStretch(1);
+  BuildDomainPage(MainTab->addPage(QStringLiteral("PanelBn4"), QStringLiteral("Domain")), RDomainsErlaubt, RKeineDomains);
 
   QWidget* p5 = MainTab->addPage(QStringLiteral("PanelBn5"), QStringLiteral("Sequenz / Generator / Autonumber"));
   auto* l5 = new QVBoxLayout(p5);
@@ -147,13 +129,13 @@ void TFL_ModellEinst::Prepare(const L::CModell& model) {
   const L::CDataBase_TypListe& c = *model.getDataBase_TypListe();
   (c.getDomains() ? RDomainsErlaubt : RKeineDomains)->setChecked(true);
   EQuote->setText(c.getQuote());
-  EBracketbegin->setText(c.getBracketBegin());
-  EBracketend->setText(c.getBracketEnd());
-  EBlockcommentbegin->setText(c.getBlockCommentBegin());
-  EBlockcommentend->setText(c.getBlockCommentEnd());
-  ELinecomment->setText(c.getLineComment());
-  ETerminator->setText(ControlCharsToText(c.getTerminator()));
-  EBlockterminator->setText(ControlCharsToText(c.getBlockTerminator()));
+  Syntax.Bracketbegin->setText(c.getBracketBegin());
+  Syntax.Bracketend->setText(c.getBracketEnd());
+  Syntax.Blockcommentbegin->setText(c.getBlockCommentBegin());
+  Syntax.Blockcommentend->setText(c.getBlockCommentEnd());
+  Syntax.Linecomment->setText(c.getLineComment());
+  Syntax.Terminator->setText(ControlCharsToText(c.getTerminator()));
+  Syntax.Blockterminator->setText(ControlCharsToText(c.getBlockTerminator()));
   cbBlankEnabled->setChecked(c.getBlankEnabled());
   sequenz_->setValue(c.getSequenz());
   (c.getGenerator() ? RKeineGeneratoren : RGeneratorenErlaubt)->setChecked(true);

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <memory>
 
+#include "catalog/ui/CatalogPages.h"
 #include "catalog/ui/SequenzOptionBoxes.h"
 
 class PagedPanels;
@@ -40,13 +41,7 @@ class TFL_ModellEinst : public QDialog {
   SpinEdit* EMaxChar;
   QLineEdit* EQuote;
   QCheckBox* cbBlankEnabled;
-  QLineEdit* EBracketbegin;
-  QLineEdit* EBracketend;
-  QLineEdit* EBlockcommentbegin;
-  QLineEdit* EBlockcommentend;
-  QLineEdit* ELinecomment;
-  QLineEdit* ETerminator;
-  QLineEdit* EBlockterminator;
+  NameSyntaxEdits Syntax;
   TOroGrid* GridAttrib;
   QPlainTextEdit* MemoReservedWords;
   QRadioButton* RDomainsErlaubt;
