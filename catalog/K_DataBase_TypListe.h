@@ -29,6 +29,7 @@ class CDataBase_TypListe {
   std::int32_t getReservedWordCount() const { return lists_.getReservedWordCount(); }
   void getReservedWord(std::int32_t index, QString& word) const { lists_.getReservedWord(index, word); }
   QString getReservedWord(std::int32_t index) const;
+  const TypeWordLists& getTypeWordLists() const { return lists_; }
   std::int32_t getMaxNameLength() const { return MaxNameLength; }
   QString getDefaultStringTyp() const { return DefaultStringTyp; }
   std::int32_t getFirstStringTypIndex() const { return FirstStringTypIndex; }

@@ -56,6 +56,7 @@ class CDataBase_TypListe {
   std::int32_t getReservedWordCount() const { return lists_.getReservedWordCount(); }
   void getReservedWord(std::int32_t index, QString& word) const { lists_.getReservedWord(index, word); }
   QString getReservedWord(std::int32_t index) const;
+  const TypeWordLists& getTypeWordLists() const { return lists_; }
 
   // Look-ups without messages: the first entry whose type name equals typeName exactly, or the
   // first entry of an abstract code; -1 when there is none.

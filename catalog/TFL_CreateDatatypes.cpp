@@ -128,8 +128,7 @@ TFL_CreateDatatypes::TFL_CreateDatatypes(QWidget* parent)
   l2->addWidget(Text(p2, "Liste der reservierten Wörter"));
   l2->addWidget(Text(p2, "Diese Wörter werden von der Datenbank intern verwendet und dürfen nicht als Entity-Namen "
                          "verwendet werden."));
-  MemoReservedWords = Named<QPlainTextEdit>(p2, "MemoReservedWords");
-  MemoReservedWords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  MemoReservedWords = MakeReservedWordsMemo(p2);
   l2->addWidget(MemoReservedWords, 1);
 
   BuildDomainPage(MainTab->addPage(QStringLiteral("PanelBn4"), QStringLiteral("Domain")), RDomainsErlaubt, RKeineDomains);

@@ -4,9 +4,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
+#include "catalog/TypeWordLists.h"
+#include "frame/TFOroGrid.h"
 #include "platform/ui/DialogParts.h"
 
 NameSyntaxEdits AddNameSyntaxRows(QWidget* page, QFormLayout* form) {
@@ -46,4 +50,45 @@ void BuildDomainPage(QWidget* page, QRadioButton*& allowed, QRadioButton*& none)
   dl->addWidget(none);
   l->addWidget(domains);
   l->addStretch(1);
+}
+
+TOroGrid* MakeTypeGrid(QWidget* page) {
+  auto* grid = Named<TOroGrid>(page, "GridAttrib");
+  grid->setColCount(3);
+  grid->setRowCount(2);
+  grid->setCells(0, 0, QStringLiteral("Nr"));
+  grid->setCells(1, 0, QStringLiteral("DBS-Datentyp"));
+  grid->setCells(2, 0, QStringLiteral("Allgemeiner Datentyp"));
+  grid->setColWidths(0, 40);
+  return grid;
+}
+
+void ShowTypes(TOroGrid& grid, const QLabel* measure, const TypeWordLists& lists, TypeTextSide side) {
+  const int n = lists.getDataTypCount();
+  grid.setRowCount(n + 1);
+  for (int i = 0; i < n; ++i) {
+    TDataTyp t;
+    lists.getDataTyp(i, t);
+    grid.setCells(0, i + 1, QString::number(i + 1));
+    grid.setCells(1, i + 1, t.Name);
+    grid.setCells(2, i + 1, GeneralTypeText(t.Typ, side));
+  }
+  grid.AutoSizeColumnsRange(measure, 1, 14);
+}
+
+QPlainTextEdit* MakeReservedWordsMemo(QWidget* page) {
+  auto* memo = Named<QPlainTextEdit>(page, "MemoReservedWords");
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  return memo;
+}
+
+QString ReservedWordsText(const TypeWordLists& lists) {
+  QStringList words;
+  words.reserve(lists.getReservedWordCount());
+  for (int i = 0; i < lists.getReservedWordCount(); ++i) {
+    QString word;
+    lists.getReservedWord(i, word);
+    words << word;
+  }
+  return words.join(u'\n');
 }

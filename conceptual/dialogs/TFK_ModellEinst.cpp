@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "catalog/K_DataBase_TypListe.h"
+#include "catalog/ui/CatalogPages.h"
 #include "conceptual/model/K_Modell.h"
 #include "frame/TFOroGrid.h"
 #include "frame/TypeCodeTexts.h"
@@ -30,21 +31,14 @@ TFK_ModellEinst::TFK_ModellEinst(QWidget* parent) : QDialog(parent) {
   QWidget* p2 = MainTab->addPage(QStringLiteral("PanelBn2"), QStringLiteral("Attribute"));
   auto* l2 = new QVBoxLayout(p2);
   l2->addWidget(new QLabel(QStringLiteral("Dieses Dialogfenster zeigt die verwendeten Datentypen"), p2));
-  GridAttrib = Named<TOroGrid>(p2, "GridAttrib");
-  GridAttrib->setColCount(3);
-  GridAttrib->setRowCount(2);
-  GridAttrib->setCells(0, 0, QStringLiteral("Nr"));
-  GridAttrib->setCells(1, 0, QStringLiteral("DBS-Datentyp"));
-  GridAttrib->setCells(2, 0, QStringLiteral("Allgemeiner Datentyp"));
-  GridAttrib->setColWidths(0, 40);
+  GridAttrib = MakeTypeGrid(p2);
   l2->addWidget(GridAttrib, 1);
 
   QWidget* p3 = MainTab->addPage(QStringLiteral("PanelBn3"), QStringLiteral("Reservierte Wörter"));
   auto* l3 = new QVBoxLayout(p3);
   l3->addWidget(new QLabel(QStringLiteral("Dieses Dialogfenster zeigt die Liste der verbotenen Wörter"), p3));
   l3->addWidget(new QLabel(QStringLiteral("Liste der reservierten Wörter"), p3));
-  MemoReservedWords = Named<QPlainTextEdit>(p3, "MemoReservedWords");
-  MemoReservedWords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  MemoReservedWords = MakeReservedWordsMemo(p3);
   l3->addWidget(MemoReservedWords, 1);
 
   BnOk = NamedButton(this, "BnOk", QStringLiteral("&Ok"));
@@ -63,20 +57,9 @@ TFK_ModellEinst::TFK_ModellEinst(QWidget* parent) : QDialog(parent) {
 void TFK_ModellEinst::Prepare(const K::CModell& model) {
   model_ = &model;
   const K::CDataBase_TypListe& c = *model.getDataBase_TypListe();
-  const int n = c.getDataTypCount();
-  GridAttrib->setRowCount(n + 1);
-  for (int i = 0; i < n; ++i) {
-    const TDataTyp t = c.getDataTyp(i);
-    GridAttrib->setCells(0, i + 1, QString::number(i + 1));
-    GridAttrib->setCells(1, i + 1, t.Name);
-    GridAttrib->setCells(2, i + 1, GeneralTypeText(t.Typ, TypeTextSide::Conceptual));
-  }
-  GridAttrib->AutoSizeColumnsRange(LabelTabelle, 1, 14);
+  ShowTypes(*GridAttrib, LabelTabelle, c.getTypeWordLists(), TypeTextSide::Conceptual);
 
-  QStringList words;
-  words.reserve(c.getReservedWordCount());
-  for (int i = 0; i < c.getReservedWordCount(); ++i) words << c.getReservedWord(i);
-  MemoReservedWords->setPlainText(words.join(u'\n'));
+  MemoReservedWords->setPlainText(ReservedWordsText(c.getTypeWordLists()));
   EMaxChar->setValue(c.getMaxNameLength());
   MainTab->setCurrentPage(0);
   EMaxChar->setFocus();

@@ -66,21 +66,14 @@ TFL_ModellEinst::TFL_ModellEinst(QWidget* parent) : QDialog(parent) {
   QWidget* p2 = MainTab->addPage(QStringLiteral("PanelBn2"), QStringLiteral("Attribute"));
   auto* l2 = new QVBoxLayout(p2);
   l2->addWidget(Text(p2, "Dieses Dialogfenster zeigt die verwendeten Datentypen"));
-  GridAttrib = Named<TOroGrid>(p2, "GridAttrib");
-  GridAttrib->setColCount(3);
-  GridAttrib->setRowCount(2);
-  GridAttrib->setCells(0, 0, QStringLiteral("Nr"));
-  GridAttrib->setCells(1, 0, QStringLiteral("DBS-Datentyp"));
-  GridAttrib->setCells(2, 0, QStringLiteral("Allgemeiner Datentyp"));
-  GridAttrib->setColWidths(0, 40);
+  GridAttrib = MakeTypeGrid(p2);
   l2->addWidget(GridAttrib, 1);
 
   QWidget* p3 = MainTab->addPage(QStringLiteral("PanelBn3"), QStringLiteral("Reservierte Wörter"));
   auto* l3 = new QVBoxLayout(p3);
   l3->addWidget(Text(p3, "Dieses Dialogfenster zeigt die Liste der verbotenen Wörter"));
   l3->addWidget(Text(p3, "Liste der reservierten Wörter"));
-  MemoReservedWords = Named<QPlainTextEdit>(p3, "MemoReservedWords");
-  MemoReservedWords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  MemoReservedWords = MakeReservedWordsMemo(p3);
   l3->addWidget(MemoReservedWords, 1);
 
   BuildDomainPage(MainTab->addPage(QStringLiteral("PanelBn4"), QStringLiteral("Domain")), RDomainsErlaubt, RKeineDomains);
@@ -143,22 +136,11 @@ void TFL_ModellEinst::Prepare(const L::CModell& model) {
   cbIntegerAutoNumberAutoIncrement->setChecked(c.getIntegerAutoIncrement());
   cbNumericAutoNumber->setChecked(c.getNumericAutoNumber());
 
-  const int n = c.getDataTypCount();
-  GridAttrib->setRowCount(n + 1);
-  for (int i = 0; i < n; ++i) {
-    const TDataTyp t = c.getDataTyp(i);
-    GridAttrib->setCells(0, i + 1, QString::number(i + 1));
-    GridAttrib->setCells(1, i + 1, t.Name);
-    GridAttrib->setCells(2, i + 1, GeneralTypeText(t.Typ));
-  }
-  GridAttrib->AutoSizeColumnsRange(LabelTabelle, 1, 14);
+  ShowTypes(*GridAttrib, LabelTabelle, c.getTypeWordLists(), TypeTextSide::Logical);
 
   ETargetDBS->setText(c.getDBSName());
   EComment->setText(c.getDBSRemark());
-  QStringList words;
-  words.reserve(c.getReservedWordCount());
-  for (int i = 0; i < c.getReservedWordCount(); ++i) words << c.getReservedWord(i);
-  MemoReservedWords->setPlainText(words.join(u'\n'));
+  MemoReservedWords->setPlainText(ReservedWordsText(c.getTypeWordLists()));
   EMaxChar->setValue(c.getMaxNameLength());
   MainTab->setCurrentPage(0);
 }
