@@ -4,9 +4,11 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "conceptual/model/K_CRelation.h"
 #include "platform/ui/DialogParts.h"
 #include "platform/ui/SpinEdit.h"
 
@@ -37,6 +39,22 @@ void BuildPositionPage(QWidget* page, SpinEdit*& top, SpinEdit*& left, SpinEdit*
   li->addWidget(objektId);
   l->addWidget(id);
   l->addStretch(1);
+}
+
+void ShowPosition(const K::CRelationBase& relation, SpinEdit* top, SpinEdit* left, SpinEdit* width, SpinEdit* height,
+                  QLabel* objektId) {
+  top->setValue(relation.getTop());
+  left->setValue(relation.getLeft());
+  width->setValue(relation.getWidth());
+  height->setValue(relation.getHeight());
+  objektId->setText(QString::number(relation.getObject_ID()));
+}
+
+QPlainTextEdit* BuildDescriptionPage(QWidget* page) {
+  auto* l = new QVBoxLayout(page);
+  auto* memo = Named<QPlainTextEdit>(page, "MemoBeschreibung");
+  l->addWidget(memo, 1);
+  return memo;
 }
 
 void FitFormWidth(QWidget* form, int height) {

@@ -192,10 +192,7 @@ TFK_RelationEinst::TFK_RelationEinst(QWidget* parent)
   l4->addWidget(cbSetAttribsToChild);
 
   // Beschreibung
-  QWidget* p5 = MainTab->addPage(QStringLiteral("PanelBn5"), QStringLiteral("Beschreibung"));
-  auto* l5 = new QVBoxLayout(p5);
-  MemoBeschreibung = Named<QPlainTextEdit>(p5, "MemoBeschreibung");
-  l5->addWidget(MemoBeschreibung, 1);
+  MemoBeschreibung = BuildDescriptionPage(MainTab->addPage(QStringLiteral("PanelBn5"), QStringLiteral("Beschreibung")));
 
   // Position
   QWidget* p6 = MainTab->addPage(QStringLiteral("PanelBn6"), QStringLiteral("Position"));
@@ -292,11 +289,7 @@ void TFK_RelationEinst::Prepare(K::CProject& project, K::CRelation& relation, K:
   busy_ = false;
 
   SetMemoText(MemoBeschreibung, relation.getBeschreibung());
-  spedTop->setValue(relation.getTop());
-  spedLeft->setValue(relation.getLeft());
-  spedWidth->setValue(relation.getWidth());
-  spedHeight->setValue(relation.getHeight());
-  L_Objekt_ID->setText(QString::number(relation.getObject_ID()));
+  ShowPosition(relation, spedTop, spedLeft, spedWidth, spedHeight, L_Objekt_ID);
 
   AttribPage->Fill(project, relation.getAttribliste(), counter);
   DrawImage_Relation();

@@ -75,10 +75,7 @@ TFK_TernaereRelationEinst::TFK_TernaereRelationEinst(QWidget* parent)
   l2->addWidget(AttribPage, 1);
 
   // Beschreibung
-  QWidget* p3 = MainTab->addPage(QStringLiteral("PanelBn3"), QStringLiteral("Beschreibung"));
-  auto* l3 = new QVBoxLayout(p3);
-  MemoBeschreibung = Named<QPlainTextEdit>(p3, "MemoBeschreibung");
-  l3->addWidget(MemoBeschreibung, 1);
+  MemoBeschreibung = BuildDescriptionPage(MainTab->addPage(QStringLiteral("PanelBn3"), QStringLiteral("Beschreibung")));
 
   // Position
   QWidget* p4 = MainTab->addPage(QStringLiteral("PanelBn4"), QStringLiteral("Position"));
@@ -120,11 +117,7 @@ void TFK_TernaereRelationEinst::Prepare(K::CProject& project, K::CTernaereRelati
   busy_ = false;
 
   SetMemoText(MemoBeschreibung, relation.getBeschreibung());
-  spedTop->setValue(relation.getTop());
-  spedLeft->setValue(relation.getLeft());
-  spedWidth->setValue(relation.getWidth());
-  spedHeight->setValue(relation.getHeight());
-  L_Objekt_ID->setText(QString::number(relation.getObject_ID()));
+  ShowPosition(relation, spedTop, spedLeft, spedWidth, spedHeight, L_Objekt_ID);
 
   AttribPage->Fill(project, relation.getAttribliste(), counter);
 }
