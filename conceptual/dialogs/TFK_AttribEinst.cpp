@@ -16,6 +16,7 @@
 #include "frame/Messages.h"
 #include "frame/ModelNames.h"
 #include "frame/Records.h"
+#include "frame/ui/AttribBoxes.h"
 #include "platform/Codec.h"
 #include "platform/ui/DialogParts.h"
 #include "platform/ui/FormLook.h"
@@ -288,12 +289,8 @@ void TFK_AttribEinst::cUniqueBedClick() {
     cNotNull->setEnabled(true);
     return;
   }
-  cPrimaryKey->setEnabled(false);
-  cPrimaryKey->setChecked(false);
-  cNotNull->setChecked(true);
-  cNotNull->setEnabled(false);
-  if (EUnique_CheckName->text().trimmed().isEmpty() && attrib_)
-    EUnique_CheckName->setText(UniqueNameProposal(attrib_->getName()));
+  LockKeysForUnique(cPrimaryKey, cNotNull);
+  if (attrib_) ProposeUniqueName(EUnique_CheckName, attrib_->getName());
 }
 
 void TFK_AttribEinst::cbCheckAttributeClick() {
@@ -303,8 +300,7 @@ void TFK_AttribEinst::cbCheckAttributeClick() {
   if (!on) return;
   QString name = EName->text().trimmed();
   if (name.isEmpty() && attrib_) name = attrib_->getName();
-  if (ECHECKNAME->text().trimmed().isEmpty()) ECHECKNAME->setText(CheckNameProposal(name));
-  if (ECheckMemo->toPlainText().trimmed().isEmpty()) SetMemoText(ECheckMemo, CheckTextProposal(name));
+  ProposeCheck(ECHECKNAME, ECheckMemo, name);
 }
 
 void TFK_AttribEinst::cbDefaultwertAnClick() { EDefaultValue->setEnabled(cbDefaultwertAn->isChecked()); }

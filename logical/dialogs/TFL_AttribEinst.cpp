@@ -13,6 +13,7 @@
 #include "frame/Messages.h"
 #include "frame/ModelNames.h"
 #include "frame/TFOroGrid.h"
+#include "frame/ui/AttribBoxes.h"
 #include "logical/model/L_AttribRules.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CEntity.h"
@@ -450,12 +451,8 @@ void TFL_AttribEinst::cUniqueBedClick() {
     releaseNotNull();
     return;
   }
-  cPrimaryKey->setEnabled(false);
-  cPrimaryKey->setChecked(false);
-  cNotNull->setChecked(true);
-  cNotNull->setEnabled(false);
-  if (EUnique_CheckName->text().trimmed().isEmpty() && attrib_)
-    EUnique_CheckName->setText(UniqueNameProposal(attrib_->getName()));
+  LockKeysForUnique(cPrimaryKey, cNotNull);
+  if (attrib_) ProposeUniqueName(EUnique_CheckName, attrib_->getName());
 }
 
 void TFL_AttribEinst::cbCheckAttributeClick() {
@@ -465,8 +462,7 @@ void TFL_AttribEinst::cbCheckAttributeClick() {
   if (!on || !attrib_) return;
   QString name = EName->text().trimmed();
   if (name.isEmpty()) name = attrib_->getName();
-  if (ECheckName->text().trimmed().isEmpty()) ECheckName->setText(CheckNameProposal(name));
-  if (ECheckMemo->toPlainText().trimmed().isEmpty()) SetMemoText(ECheckMemo, CheckTextProposal(name));
+  ProposeCheck(ECheckName, ECheckMemo, name);
 }
 
 void TFL_AttribEinst::cbAutoNumberClick() {
