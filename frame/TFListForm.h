@@ -36,6 +36,14 @@ class ListFormKind {
   virtual QStringList statusTexts(int /*index*/) const { return {}; }
 };
 
+// The kinds of one model side keep that side's model and the pane's insert commands.
+template <class Model, class Pane>
+class ModelListKind : public ListFormKind {
+ public:
+  Model* model = nullptr;
+  Pane* pane = nullptr;
+};
+
 class TFListForm : public QDialog {
   Q_OBJECT
  public:
@@ -61,6 +69,15 @@ class TFListForm : public QDialog {
   void ListDblClick();
 
  protected:
+  // Prepare over a model side: the kind, a ModelListKind of that side, takes model and pane first.
+  template <class Model, class Pane>
+  void PrepareFor(Model& model, Pane* pane) {
+    auto& k = static_cast<ModelListKind<Model, Pane>&>(*kind_);
+    k.model = &model;
+    k.pane = pane;
+    Prepare();
+  }
+
   void paintEvent(QPaintEvent* event) override;
 
  private:

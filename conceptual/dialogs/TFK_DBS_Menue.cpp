@@ -91,16 +91,11 @@ class TernaerKind final : public ConceptualListKind {
 }  // namespace
 
 TFK_DBS_Menue::TFK_DBS_Menue(std::unique_ptr<ConceptualListKind> kind, const QString& newCaption, QWidget* parent)
-    : TFListForm(std::move(kind), newCaption, QString(), parent),
-      conceptual_(static_cast<ConceptualListKind*>(&this->kind())) {
+    : TFListForm(std::move(kind), newCaption, QString(), parent) {
   SetFormColor(this, 0xC9FAF8);
 }
 
-void TFK_DBS_Menue::Prepare(K::CModell& model, K::PaneCommands* pane) {
-  conceptual_->model = &model;
-  conceptual_->pane = pane;
-  TFListForm::Prepare();
-}
+void TFK_DBS_Menue::Prepare(K::CModell& model, K::PaneCommands* pane) { PrepareFor(model, pane); }
 
 void TFK_DBS_Menue::Init(K::CModell& model, K::PaneCommands* pane) {
   Prepare(model, pane);

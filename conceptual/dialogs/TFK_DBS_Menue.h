@@ -9,11 +9,7 @@ class PaneCommands;
 }  // namespace K
 
 // What the conceptual kinds share: the model and the pane's insert commands, set by Init.
-class ConceptualListKind : public ListFormKind {
- public:
-  K::CModell* model = nullptr;
-  K::PaneCommands* pane = nullptr;
-};
+using ConceptualListKind = ModelListKind<K::CModell, K::PaneCommands>;
 
 class TFK_DBS_Menue : public TFListForm {
   Q_OBJECT
@@ -24,9 +20,6 @@ class TFK_DBS_Menue : public TFListForm {
 
  protected:
   TFK_DBS_Menue(std::unique_ptr<ConceptualListKind> kind, const QString& newCaption, QWidget* parent);
-
- private:
-  ConceptualListKind* conceptual_;
 };
 
 class TFK_DBS_Entity_Menue : public TFK_DBS_Menue {

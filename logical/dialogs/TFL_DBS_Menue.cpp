@@ -114,14 +114,9 @@ class SequenzKind final : public LogicalListKind {
 
 TFL_DBS_Menue::TFL_DBS_Menue(std::unique_ptr<LogicalListKind> kind, const QString& newCaption,
                              const QString& formCaption, QWidget* parent)
-    : TFListForm(std::move(kind), newCaption, formCaption, parent),
-      logical_(static_cast<LogicalListKind*>(&this->kind())) {}
+    : TFListForm(std::move(kind), newCaption, formCaption, parent) {}
 
-void TFL_DBS_Menue::Prepare(L::CModell& model, L::PaneCommands* pane) {
-  logical_->model = &model;
-  logical_->pane = pane;
-  TFListForm::Prepare();
-}
+void TFL_DBS_Menue::Prepare(L::CModell& model, L::PaneCommands* pane) { PrepareFor(model, pane); }
 
 void TFL_DBS_Menue::Execute(L::CModell& model, L::PaneCommands* pane) {
   Prepare(model, pane);

@@ -9,11 +9,7 @@ class PaneCommands;
 }  // namespace L
 
 // What the logical kinds share: the model and the pane's insert commands, set by Execute.
-class LogicalListKind : public ListFormKind {
- public:
-  L::CModell* model = nullptr;
-  L::PaneCommands* pane = nullptr;
-};
+using LogicalListKind = ModelListKind<L::CModell, L::PaneCommands>;
 
 class TFL_DBS_Menue : public TFListForm {
   Q_OBJECT
@@ -25,9 +21,6 @@ class TFL_DBS_Menue : public TFListForm {
  protected:
   TFL_DBS_Menue(std::unique_ptr<LogicalListKind> kind, const QString& newCaption, const QString& formCaption,
                 QWidget* parent);
-
- private:
-  LogicalListKind* logical_;
 };
 
 class TFL_DBS_Entity_Menue : public TFL_DBS_Menue {
