@@ -40,20 +40,6 @@ QString TypText(const NameRecord& r) {
   return QString();
 }
 
-// The first position whose name occurs again, with that next occurrence, as the pairwise walk
-// over all positions finds it; -1 when every name is single. name(i) must stay valid meanwhile.
-template <typename Name>
-std::pair<std::int32_t, std::int32_t> FirstRepeated(qsizetype count, Name name) {
-  L::FirstTwoPositions positions;
-  positions.reserve(count);
-  L::FirstRepeat best;
-  for (qsizetype i = 0; i < count; ++i) {
-    const auto position = static_cast<std::int32_t>(i);
-    best.offer(positions.add(name(i), position), position, 0);
-  }
-  return {best.first, best.second};
-}
-
 }  // namespace
 
 bool CModell::Check() const {
@@ -71,7 +57,10 @@ bool CModell::Check() const {
     records.append({NameRecord::FKName, &r->getFKRelationsnameERM(), nullptr, nullptr, r});
   }
   // 2. The first name that occurs twice (exact comparison).
-  const auto [i, j] = FirstRepeated(records.size(), [&](qsizetype n) -> const QString& { return *records[n].name; });
+  std::vector<QStringView> names;
+  names.reserve(static_cast<std::size_t>(records.size()));
+  for (const NameRecord& r : records) names.push_back(*r.name);
+  const auto [i, j] = L::FirstRepeatedName(names);
   if (i >= 0) {
     const NameRecord& a = records[i];
     const NameRecord& b = records[j];
@@ -82,8 +71,10 @@ bool CModell::Check() const {
     return false;
   }
   // 3. Short names of the entities.
-  const auto [k, l] =
-      FirstRepeated(Entities.size(), [&](qsizetype n) -> const QString& { return Entities.at(n)->getKurzName(); });
+  std::vector<QStringView> shortNames;
+  shortNames.reserve(static_cast<std::size_t>(Entities.size()));
+  for (const CEntity* e : Entities) shortNames.push_back(e->getKurzName());
+  const auto [k, l] = L::FirstRepeatedName(shortNames);
   if (k >= 0) {
     const CEntity* a = Entities.at(k);
     const CEntity* b = Entities.at(l);

@@ -55,7 +55,7 @@ void CAttrib::CopyData(const CAttrib& o) {
   AutoIncrement = o.AutoIncrement;
   IdentityStart = o.IdentityStart;
   IdentityIncrement = o.IdentityIncrement;
-  Check = o.Check;
+  setCheck(o.Check);
   CheckName = o.CheckName;
   CheckText = o.CheckText;
   Unique = o.Unique;
@@ -92,6 +92,17 @@ void CAttrib::setDBS_DataTyp2(const QString& typName, std::int32_t len1, std::in
   FindTyp(*TypListe, typName, DataTypIndexComputedBy, DataTypIDComputedBy);
   Len1ComputedBy = len1;
   Len2ComputedBy = len2;
+}
+
+void CAttrib::setCheck(bool v) {
+  if (CheckCounter && v != Check) *CheckCounter += v ? 1 : -1;
+  Check = v;
+}
+
+void CAttrib::setCheckCounter(std::int32_t* counter) {
+  if (Check && CheckCounter) --*CheckCounter;
+  CheckCounter = counter;
+  if (Check && CheckCounter) ++*CheckCounter;
 }
 
 QString CAttrib::getDataTypName() const { return TypListe->getDataTyp(DataTypIndex).Name; }
@@ -280,7 +291,7 @@ void CAttrib::LoadFromFile(BinReader& file) {
     IdentityStart = 0;
     IdentityIncrement = 0;
   }
-  Check = file.readBool();
+  setCheck(file.readBool());
   CheckName = ReadLStr(file);
   CheckText = ReadLStr(file);
   Unique = file.readBool();

@@ -112,7 +112,10 @@ class CAttrib : public CObject {
 
   // ---- constraints
   bool getCheck() const { return Check; }
-  void setCheck(bool v) { Check = v; }
+  void setCheck(bool v);
+  // The holding table's count of columns with a check constraint, so that the model check
+  // passes tables without one by; the table sets it while it holds the column.
+  void setCheckCounter(std::int32_t* counter);
   const QString& getCheckName() const { return CheckName; }
   void setCheckName(const QString& text) { CheckName = text; }
   const QString& getCheckText() const { return CheckText; }
@@ -164,6 +167,7 @@ class CAttrib : public CObject {
   std::int32_t IdentityStart = 0;
   std::int32_t IdentityIncrement = 0;
   bool Check = false;
+  std::int32_t* CheckCounter = nullptr;
   QString CheckName;
   QString CheckText;
   bool Unique = false;

@@ -48,7 +48,15 @@ CEntity::~CEntity() {
   freeAttribs();
 }
 
-void CEntity::freeAttribs() { Attribs.clear(); }
+void CEntity::freeAttribs() {
+  Attribs.clear();
+  CheckColumns = 0;
+}
+
+CAttrib* CEntity::hold(CAttrib* attrib) {
+  attrib->setCheckCounter(&CheckColumns);
+  return attrib;
+}
 
 EntityInterface* CEntity::pane() const { return Project ? Project->getPEntity() : nullptr; }
 
@@ -91,7 +99,7 @@ void CEntity::Assign(const CEntity& source) {
   ScriptEnde = source.ScriptEnde;
   freeAttribs();
   for (const CAttrib* from : source.Attribs) {
-    Attribs.append(std::make_unique<CAttrib>(TypListe, from->getName(), Counter))->Assign(*from);
+    hold(Attribs.append(std::make_unique<CAttrib>(TypListe, from->getName(), Counter)))->Assign(*from);
   }
   Top = source.Top;
   Left = source.Left;
@@ -184,11 +192,11 @@ CAttrib* CEntity::getCAttrib_Object_ID(std::int32_t id) const {
   return a;
 }
 
-CAttrib* CEntity::addAttrib(std::unique_ptr<CAttrib> attrib) { return Attribs.append(std::move(attrib)); }
+CAttrib* CEntity::addAttrib(std::unique_ptr<CAttrib> attrib) { return hold(Attribs.append(std::move(attrib))); }
 
 CAttrib* CEntity::insertAttrib(std::int32_t index, std::unique_ptr<CAttrib> attrib) {
   if (index < 0 || index > Attribs.size()) ListIndexError(index);
-  return Attribs.insert(index, std::move(attrib));
+  return hold(Attribs.insert(index, std::move(attrib)));
 }
 
 std::unique_ptr<CAttrib> CEntity::DeleteAttrib(std::int32_t index, bool ask) {
@@ -197,7 +205,9 @@ std::unique_ptr<CAttrib> CEntity::DeleteAttrib(std::int32_t index, bool ask) {
                                       Attribs.at(index)->getName() + QStringLiteral("\r\nlöschen"))) {
     return nullptr;
   }
-  return Attribs.takeAt(index);
+  std::unique_ptr<CAttrib> taken = Attribs.takeAt(index);
+  taken->setCheckCounter(nullptr);
+  return taken;
 }
 
 void CEntity::moveAttribUp(std::int32_t index) {
@@ -297,7 +307,7 @@ void CEntity::readRecord(BinReader& file, bool paste, bool keepForeignKeys) {
       ++primaryKeys;
       primaryName = attrib->getName();
     }
-    if (!dropped) Attribs.append(std::move(attrib));
+    if (!dropped) hold(Attribs.append(std::move(attrib)));
   }
   if (PKName.isEmpty() && primaryKeys == 1) PKName = QStringLiteral("PK_") + primaryName;
   for (int i = 0; i < 3; ++i) file.readInt32();

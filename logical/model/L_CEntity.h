@@ -97,6 +97,8 @@ class CEntity : public CObject {
   std::int32_t getAttribCount() const { return static_cast<std::int32_t>(Attribs.size()); }
   // A bad index shows the error box and gives nullptr.
   CAttrib* getAttrib(std::int32_t index) const;
+  // How many columns have a check constraint.
+  std::int32_t getCheckColumnCount() const { return CheckColumns; }
   CAttrib* findCAttrib_Object_ID(std::int32_t id) const;
   // As findCAttrib_Object_ID, with an error box when none has the number.
   CAttrib* getCAttrib_Object_ID(std::int32_t id) const;
@@ -179,11 +181,13 @@ class CEntity : public CObject {
   void readRecord(BinReader& file, bool paste, bool keepForeignKeys);
   void takeGeometryFromBox();
   void freeAttribs();
+  CAttrib* hold(CAttrib* attrib);
   EntityInterface* pane() const;
   void markModified() const;
 
   std::int32_t RecordVersion = kRecordVersion;
   OwnerList<CAttrib> Attribs;
+  std::int32_t CheckColumns = 0;
   QString KurzName;
   QString PKName;
   std::uint8_t Reserved = 0;

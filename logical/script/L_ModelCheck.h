@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace L {
@@ -19,24 +20,35 @@ struct TCheckString {
 // only viewed: they must outlive the table.
 class FirstTwoPositions {
  public:
+  FirstTwoPositions() = default;
+  // Names filed by position are those of that array, which must hold every position added.
+  explicit FirstTwoPositions(const QStringView* names) : external_(names) {}
   // Room for that many names; call before the first add.
   void reserve(qsizetype n);
   // Files the name at that position, positions rising; when this is the name's second
   // occurrence, gives its first position, else -1.
   std::int32_t add(QStringView name, std::int32_t position);
+  // The same with the name's hash already taken.
+  std::int32_t add(QStringView name, std::int32_t position, std::uint32_t hash);
+  static std::uint32_t Hash(QStringView name);
 
  private:
+  // Eight bytes a slot keep the table small enough to stay in cache on large models; the name
+  // itself is looked up by position only when the hashes agree.
   struct Slot {
-    std::uint64_t hash = 0;
-    QStringView name;
-    std::int32_t first = -1;  // -1: the slot is free
-    std::int32_t second = -1;
+    std::uint32_t hash = 0;
+    std::int32_t first = -1;  // -1: free; -2 - p: the name at p was met a second time already
   };
-  static std::uint64_t Hash(QStringView name);
-  const Slot* find(QStringView name, std::uint64_t hash) const;
-  void grow();
+  Slot* find(QStringView name, std::uint32_t hash);
+  void rehash(std::size_t capacity);
 
   std::vector<Slot> slots_;
+  QStringView nameAt(std::int32_t position) const {
+    return external_ ? external_[position] : names_[static_cast<std::size_t>(position)];
+  }
+
+  const QStringView* external_ = nullptr;
+  std::vector<QStringView> names_;  // by position, unless the names are external
   qsizetype used_ = 0;
 };
 
@@ -56,5 +68,10 @@ struct FirstRepeat {
   }
   bool found() const { return first >= 0; }
 };
+
+// The pair the pairwise search over these names reports: the smallest position whose name
+// occurs again, with that next occurrence; {-1, -1} when every name is single. The names are
+// only viewed.
+std::pair<std::int32_t, std::int32_t> FirstRepeatedName(const std::vector<QStringView>& names);
 
 }  // namespace L

@@ -141,7 +141,7 @@ void CEntity::writeEntitySQL(ScriptFile& file, bool sqlite, const QString& prefi
                      QStringLiteral("FOREIGN KEY (") + childList + QStringLiteral(") REFERENCES ") +
                      br(parent->getName()) + QLatin1Char('(') + parentList + QLatin1Char(')');
     }
-    if (inlined->checks) {
+    if (inlined->checks && CheckColumns > 0) {
       for (const CAttrib* a : Attribs) {
         if (!a->getCheck()) continue;
         const QString name = a->getCheckName().trimmed();
@@ -181,6 +181,7 @@ void CEntity::writeEntitySQL(ScriptFile& file, bool sqlite, const QString& prefi
 }
 
 void CEntity::writeCheckConstraintSQL(ScriptFile& file, const QString& prefix, const QString& suffix) const {
+  if (CheckColumns == 0) return;
   const CDataBase_TypListe& cat = *TypListe;
   for (const CAttrib* a : Attribs) {
     if (!a->getCheck()) continue;

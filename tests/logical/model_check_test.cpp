@@ -6,7 +6,9 @@
 #include <random>
 
 #include "catalog/L_DataBase_TypListe.h"
+#include "frame/ModelFileValues.h"
 #include "logical/dblfile_builders.h"
+#include "logical/model/L_CEntity.h"
 #include "logical/script/L_ModelCheck.h"
 #include "logical/script_models.h"
 #include "platform/RecordingMessageService.h"
@@ -297,6 +299,88 @@ TEST_F(ModelCheckTest, SameFindingAsThePairwiseSearch) {
   // Every path of the check was taken by some model: passed, key name, database duplicate,
   // short name, relation and constraint name length.
   EXPECT_EQ(findings.size(), 6) << findings.keys().join(" | ").toStdString();
+}
+
+// The check passes by tables whose count of check columns is zero, so every way a flagged
+// column reaches, changes in or leaves a table must keep that count right.
+TEST_F(ModelCheckTest, CheckColumnsAreCountedHoweverTheyArrive) {
+  auto flagged = [](L::CProject& p, const QString& name) {
+    auto c = std::make_unique<L::CAttrib>(p.getDataBase_TypListe(), name, p.getCounter());
+    c->setCheck(true);
+    c->setCheckName("CC_X");
+    return c;
+  };
+  // A table outside the model with one flagged column, to copy or read from.
+  auto source = [&](L::CProject& p) {
+    auto t = std::make_unique<L::CEntity>("Q", false, &p, p.getCounter());
+    t->setPKName("PK_Q");
+    t->addAttrib(flagged(p, "C"));
+    return t;
+  };
+  const QString twice =
+      DbDup("CC_X", "CheckBedingung des Attributs C des Entity: A", "CC_X", "CheckBedingung des Attributs C des Entity: B");
+  const QList<std::pair<const char*, std::function<void(L::CProject&, L::CEntity*)>>> found = {
+      {"flag set after adding", [](L::CProject& p, L::CEntity* b) {
+         auto* c = AddColumn(p, b, {"C"});
+         c->setCheck(true);
+         c->setCheckName("CC_X");
+       }},
+      {"flagged before adding", [&](L::CProject& p, L::CEntity* b) { b->addAttrib(flagged(p, "C")); }},
+      {"flagged before inserting", [&](L::CProject& p, L::CEntity* b) { b->insertAttrib(0, flagged(p, "C")); }},
+      {"column assigned from a flagged one", [&](L::CProject& p, L::CEntity* b) {
+         AddColumn(p, b, {"C"})->Assign(*flagged(p, "C"));
+       }},
+      {"table assigned from one with a check", [&](L::CProject& p, L::CEntity* b) {
+         b->Assign(*source(p));
+         b->setName("B");
+         b->setPKName("PK_B");
+       }},
+      {"table read from a file", [&](L::CProject& p, L::CEntity* b) {
+         BinWriter writer;
+         source(p)->SaveToFile(writer);
+         BinReader reader(writer.data());
+         b->LoadFromFile(reader, true);
+         b->setName("B");
+         b->setPKName("PK_B");
+       }},
+      {"column taken out, flagged, put back", [&](L::CProject& p, L::CEntity* b) {
+         AddColumn(p, b, {"C"});
+         std::unique_ptr<L::CAttrib> c = b->DeleteAttrib(0, false);
+         c->setCheck(true);
+         c->setCheckName("CC_X");
+         b->addAttrib(std::move(c));
+       }},
+  };
+  const QList<std::pair<const char*, std::function<void(L::CProject&, L::CEntity*)>>> gone = {
+      {"flag cleared", [&](L::CProject& p, L::CEntity* b) { b->addAttrib(flagged(p, "C"))->setCheck(false); }},
+      {"flagged column deleted", [&](L::CProject& p, L::CEntity* b) {
+         b->addAttrib(flagged(p, "C"));
+         b->DeleteAttrib(0, false);
+       }},
+      {"column taken out, then flagged", [&](L::CProject& p, L::CEntity* b) {
+         AddColumn(p, b, {"C"});
+         b->DeleteAttrib(0, false)->setCheck(true);
+       }},
+      {"table assigned from one without a check", [&](L::CProject& p, L::CEntity* b) {
+         b->addAttrib(flagged(p, "C"));
+         auto plain = std::make_unique<L::CEntity>("B", false, &p, p.getCounter());
+         plain->setPKName("PK_B");
+         b->Assign(*plain);
+       }},
+  };
+  for (const bool reported : {true, false}) {
+    for (const auto& [what, arrive] : reported ? found : gone) {
+      SCOPED_TRACE(what);
+      L::CProject p;
+      *p.getDataBase_TypListe() = *dbl::LoadCatalog();
+      p.getModell()->addCObject(source(p), false)->setName("A");
+      p.getModell()->getEntity(0)->setPKName("PK_A");
+      arrive(p, AddTable(p, "B", "PK_B"));
+      messages.clear();
+      EXPECT_EQ(p.CheckModell(), !reported);
+      EXPECT_EQ(messages.entries(), reported ? QList<Entry>{Window(kDup, twice)} : QList<Entry>{});
+    }
+  }
 }
 
 TEST(FirstTwoPositionsTest, ReportsEachNamesSecondOccurrenceOnce) {
