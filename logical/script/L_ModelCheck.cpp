@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <algorithm>
+#include <optional>
 
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/Messages.h"
@@ -75,24 +76,28 @@ std::int32_t FirstTwoPositions::add(QStringView name, std::int32_t position, std
   return first;
 }
 
-std::pair<std::int32_t, std::int32_t> FirstRepeatedName(const std::vector<QStringView>& names) {
-  // The names lie scattered over the model's heap: hashing them all first, reading a little
-  // ahead, lets their loads overlap instead of each waiting behind a table probe.
-  const std::size_t count = names.size();
-  constexpr std::size_t kAhead = 16;
-  std::vector<std::uint32_t> hashes(count);
-  for (std::size_t j = 0; j < count; ++j) {
-    if (j + kAhead < count) __builtin_prefetch(names[j + kAhead].data());
-    hashes[j] = FirstTwoPositions::Hash(names[j]);
-  }
-  FirstTwoPositions positions(names.data());
+std::pair<std::int32_t, std::int32_t> FirstRepeatedName(const HashedNames& names) {
+  const std::size_t count = names.names.size();
+  FirstTwoPositions positions(names.names.data());
   positions.reserve(static_cast<qsizetype>(count));
   FirstRepeat repeat;
   for (std::size_t j = 0; j < count; ++j) {
     const auto position = static_cast<std::int32_t>(j);
-    repeat.offer(positions.add(names[j], position, hashes[j]), position, 0);
+    repeat.offer(positions.add(names.names[j], position, names.hashes[j]), position, 0);
   }
   return {repeat.first, repeat.second};
+}
+
+std::pair<std::int32_t, std::int32_t> FirstRepeatedName(const std::vector<QStringView>& names) {
+  // The texts lie scattered over the heap: reading a little ahead lets their loads overlap.
+  constexpr std::size_t kAhead = 16;
+  HashedNames hashed;
+  hashed.reserve(names.size());
+  for (std::size_t j = 0; j < names.size(); ++j) {
+    if (j + kAhead < names.size()) __builtin_prefetch(names[j + kAhead].data());
+    hashed.add(names[j]);
+  }
+  return FirstRepeatedName(hashed);
 }
 
 namespace {
@@ -142,76 +147,107 @@ QString TypText(const NameRecord& r) {
 
 void Report(const QString& caption, const QString& text) { ShowMessageText(false, caption, text); }
 
-// The tables and relations lie scattered over the heap; asking for the next ones early lets
-// their loads overlap on models too large for the cache.
+// The tables, relations and their names lie scattered over the heap. The walk asks for the
+// objects two steps ahead and for their names one step ahead, so that on models too large
+// for the cache the loads overlap and each name is hashed while its text is at hand.
 constexpr std::int32_t kAhead = 8;
-void Prefetch(const void* object) {
+void PrefetchObject(const void* object) {
   const char* p = static_cast<const char*>(object);
   __builtin_prefetch(p);
   __builtin_prefetch(p + 64);
   __builtin_prefetch(p + 128);
-  __builtin_prefetch(p + 192);
+}
+void PrefetchText(const QString& text) { __builtin_prefetch(text.constData()); }
+
+// The names the database holds once, in the pairwise order: each table's name, key name and
+// check names (last column first), then each relation's name and constraint name. fn returns
+// false to end the walk.
+template <typename Fn>
+void ForEachName(const CModell& model, Fn&& fn) {
+  const EntityList& tables = model.getEntityList();
+  const auto tableCount = static_cast<std::int32_t>(tables.size());
+  for (std::int32_t i = 0; i < tableCount; ++i) {
+    if (i + 2 * kAhead < tableCount) PrefetchObject(tables.at(i + 2 * kAhead));
+    if (i + kAhead < tableCount) {
+      const CEntity* next = tables.at(i + kAhead);
+      PrefetchText(next->getName());
+      PrefetchText(next->getPKName());
+      PrefetchText(next->getKurzName());
+    }
+    const CEntity* t = tables.at(i);
+    if (!fn(NameRecord{NameRecord::Table, t, nullptr, nullptr})) return;
+    if (!fn(NameRecord{NameRecord::PKName, t, nullptr, nullptr})) return;
+    if (t->getCheckColumnCount() == 0) continue;
+    for (std::int32_t k = t->getAttribCount() - 1; k >= 0; --k) {
+      const CAttrib* a = t->getAttrib(k);
+      if (a->getCheck() && !fn(NameRecord{NameRecord::Check, t, a, nullptr})) return;
+    }
+  }
+  const RelationList& relations = model.getRelationList();
+  const auto relationCount = static_cast<std::int32_t>(relations.size());
+  for (std::int32_t i = 0; i < relationCount; ++i) {
+    if (i + 2 * kAhead < relationCount) PrefetchObject(relations.at(i + 2 * kAhead));
+    if (i + kAhead < relationCount) {
+      const CRelation* next = relations.at(i + kAhead);
+      PrefetchText(next->getName());
+      PrefetchText(next->getFK_Name());
+    }
+    const CRelation* r = relations.at(i);
+    if (!fn(NameRecord{NameRecord::Relation, nullptr, nullptr, r})) return;
+    if (!fn(NameRecord{NameRecord::FKName, nullptr, nullptr, r})) return;
+  }
 }
 
 }  // namespace
 
-// One walk over the tables and one over the relations gather what every step needs; the
-// findings are then reported in the order of the steps.
+// One walk over the model gathers what every step needs; the findings are then reported in
+// the order of the steps.
 bool CModell::CheckModell() const {
-  const std::int32_t tableCount = getEntityCount();
-  const std::int32_t relationCount = getRelationCount();
   const CDataBase_TypListe& catalogue = *getDataBase_TypListe();
   const std::int32_t maxLength = catalogue.getMaxNameLength();
 
-  // Step 2's names the database holds once, in the pairwise order, and step 3's short names.
-  std::vector<NameRecord> records;
-  std::vector<QStringView> names;
-  std::vector<QStringView> shortNames;
-  records.reserve(static_cast<std::size_t>(2 * tableCount + 2 * relationCount));
-  names.reserve(records.capacity());
-  shortNames.reserve(static_cast<std::size_t>(tableCount));
-  auto add = [&](const NameRecord& r) {
-    records.push_back(r);
-    names.push_back(r.name());
-  };
-  const EntityList& tables = getEntityList();
-  for (std::int32_t i = 0; i < tableCount; ++i) {
-    if (i + kAhead < tableCount) Prefetch(tables.at(i + kAhead));
-    const CEntity* t = tables.at(i);
-    // 1. Primary-key constraint names: the first table without one is reported before all else.
-    if (t->getPKName().isEmpty()) {
-      Report(QStringLiteral("Prüfung auf PK_Name"),
-             QStringLiteral("Kein Name für den Constraint PK gesetzt\r\nName: ") + t->getName());
-      return false;
-    }
-    add({NameRecord::Table, t, nullptr, nullptr});
-    add({NameRecord::PKName, t, nullptr, nullptr});
-    if (t->getCheckColumnCount() > 0) {
-      for (std::int32_t k = t->getAttribCount() - 1; k >= 0; --k) {
-        const CAttrib* a = t->getAttrib(k);
-        if (a->getCheck()) add({NameRecord::Check, t, a, nullptr});
+  HashedNames names;
+  HashedNames shortNames;
+  names.reserve(static_cast<std::size_t>(2 * getEntityCount() + 2 * getRelationCount()));
+  shortNames.reserve(static_cast<std::size_t>(getEntityCount()));
+  const CEntity* withoutKeyName = nullptr;
+  const CRelation* firstTooLong = nullptr;
+  ForEachName(*this, [&](const NameRecord& r) {
+    if (r.kind == NameRecord::Table) {
+      if (r.table->getPKName().isEmpty()) {
+        withoutKeyName = r.table;
+        return false;
       }
+      shortNames.add(r.table->getKurzName());
+    } else if (r.kind == NameRecord::Relation && !firstTooLong &&
+               (r.relation->getName().size() > maxLength || r.relation->getFK_Name().size() > maxLength)) {
+      firstTooLong = r.relation;
     }
-    shortNames.push_back(t->getKurzName());
-  }
-  std::int32_t firstTooLong = -1;
-  const RelationList& relations = getRelationList();
-  for (std::int32_t i = 0; i < relationCount; ++i) {
-    if (i + kAhead < relationCount) Prefetch(relations.at(i + kAhead));
-    const CRelation* r = relations.at(i);
-    add({NameRecord::Relation, nullptr, nullptr, r});
-    add({NameRecord::FKName, nullptr, nullptr, r});
-    if (firstTooLong < 0 && (r->getName().size() > maxLength || r->getFK_Name().size() > maxLength)) firstTooLong = i;
+    names.add(r.name());
+    return true;
+  });
+
+  // 1. Primary-key constraint names.
+  if (withoutKeyName) {
+    Report(QStringLiteral("Prüfung auf PK_Name"),
+           QStringLiteral("Kein Name für den Constraint PK gesetzt\r\nName: ") + withoutKeyName->getName());
+    return false;
   }
 
   // 2. The pairwise order reports the first record whose name occurs again, paired with the
   // next record of that name.
   if (const auto [i, j] = FirstRepeatedName(names); i >= 0) {
-    const NameRecord& a = records[static_cast<std::size_t>(i)];
-    const NameRecord& b = records[static_cast<std::size_t>(j)];
-    Report(kDuplicateCaption, QStringLiteral("Doppelte Bezeichnung in der Datenbank\r\nName1: ") + a.name() +
-                                  QStringLiteral("\r\nTyp1 : ") + TypText(a) + QStringLiteral("\r\n\r\nName2: ") +
-                                  b.name() + QStringLiteral("\r\nTyp2:  ") + TypText(b));
+    std::int32_t position = 0;
+    std::optional<NameRecord> a;
+    std::optional<NameRecord> b;
+    ForEachName(*this, [&](const NameRecord& r) {
+      if (position == i) a = r;
+      if (position == j) b = r;
+      return position++ < j;
+    });
+    Report(kDuplicateCaption, QStringLiteral("Doppelte Bezeichnung in der Datenbank\r\nName1: ") + a->name() +
+                                  QStringLiteral("\r\nTyp1 : ") + TypText(*a) + QStringLiteral("\r\n\r\nName2: ") +
+                                  b->name() + QStringLiteral("\r\nTyp2:  ") + TypText(*b));
     return false;
   }
 
@@ -229,8 +265,7 @@ bool CModell::CheckModell() const {
   }
 
   // 4. Lengths of relation and constraint names.
-  if (firstTooLong >= 0) {
-    const CRelation* r = getRelation(firstTooLong);
+  if (const CRelation* r = firstTooLong) {
     if (!catalogue.CheckNameLength(false, QStringLiteral("Relations"), r->getName())) return false;
     if (!catalogue.CheckNameLength(false, QStringLiteral("RelationsFK"), r->getFK_Name())) {
       ShowErrorBox(QStringLiteral("Fehler"),

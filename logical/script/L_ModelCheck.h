@@ -69,9 +69,24 @@ struct FirstRepeat {
   bool found() const { return first >= 0; }
 };
 
+// Names in the order of the pairwise search, each hashed as it is added, while its text is
+// still in the cache. The names are only viewed.
+struct HashedNames {
+  std::vector<QStringView> names;
+  std::vector<std::uint32_t> hashes;
+  void reserve(std::size_t n) {
+    names.reserve(n);
+    hashes.reserve(n);
+  }
+  void add(QStringView name) {
+    names.push_back(name);
+    hashes.push_back(FirstTwoPositions::Hash(name));
+  }
+};
+
 // The pair the pairwise search over these names reports: the smallest position whose name
-// occurs again, with that next occurrence; {-1, -1} when every name is single. The names are
-// only viewed.
+// occurs again, with that next occurrence; {-1, -1} when every name is single.
+std::pair<std::int32_t, std::int32_t> FirstRepeatedName(const HashedNames& names);
 std::pair<std::int32_t, std::int32_t> FirstRepeatedName(const std::vector<QStringView>& names);
 
 }  // namespace L
