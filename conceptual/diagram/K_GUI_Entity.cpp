@@ -34,6 +34,21 @@ const QStringList& ColorPresetCaptions() {
   return captions;
 }
 
+bool ApplyColorEntry(int preset, TColor& back, CProject& project, const std::function<void(const TColorPreset&)>& others) {
+  if (preset == 7) {
+    TColor chosen = back;
+    if (!ChooseColor(nullptr, chosen)) return false;
+    project.setModified(true);
+    back = chosen;
+    return true;
+  }
+  const TColorPreset& p = ColorPreset(preset);
+  project.setModified(true);
+  back = p.Back;
+  others(p);
+  return true;
+}
+
 C_GUI_Entity::C_GUI_Entity(CEntity* entity, TK_PEntity* pane) : Entity(entity), Pane(pane) {
   Show = pane->getShow();
   Show.Zoom = entity->getBox().Zoom;
@@ -148,22 +163,14 @@ void C_GUI_Entity::MnEigenschaftenClick() {
 void C_GUI_Entity::SetColorPreset(int preset) {
   if (!Entity) return;
   TEntityBox& box = Entity->getBox();
-  if (preset == 7) {
-    TColor chosen = box.BackColor;
-    if (!ChooseColor(nullptr, chosen)) return;
-    Pane->getProject()->setModified(true);
-    box.BackColor = chosen;
-  } else {
-    const TColorPreset& p = ColorPreset(preset);
-    Pane->getProject()->setModified(true);
-    box.BackColor = p.Back;
+  const bool set = ApplyColorEntry(preset, box.BackColor, *Pane->getProject(), [&box](const TColorPreset& p) {
     box.HeaderColor = p.Font;
     if (p.SetsKey) box.PKFKColor = clr::Red;
     box.AttribColor = clr::Black;
     box.DatentypColor = clr::Black;
     box.LinieColor = clr::Black;
-  }
-  rebuildDrawing();
+  });
+  if (set) rebuildDrawing();
 }
 
 void C_GUI_Entity::DeleteEntity() {

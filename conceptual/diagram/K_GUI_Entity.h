@@ -3,6 +3,7 @@
 // draws through the core's box geometry, is dragged with the left button, and carries the
 // entity's pop-up menu (properties, colours, a new entity, deletion, copying).
 #include <QStringList>
+#include <functional>
 
 #include "conceptual/diagram/K_EntityBoxGeometry.h"
 #include "conceptual/model/K_EntityInterface.h"
@@ -13,6 +14,7 @@ class QMenu;
 namespace K {
 
 class CEntity;
+class CProject;
 class TK_PEntity;
 
 class C_GUI_Entity : public DiagramItem, public EntityBoxView {
@@ -71,5 +73,9 @@ struct TColorPreset {
 const TColorPreset& ColorPreset(int preset);
 // The captions of the colour entries, in menu order.
 const QStringList& ColorPresetCaptions();
+// A colour entry on a box or diamond: 7 asks for the back colour (false when cancelled), 1 to 6
+// set the preset's back colour and hand the preset to others for the rest. The project is
+// marked modified before any colour changes.
+bool ApplyColorEntry(int preset, TColor& back, CProject& project, const std::function<void(const TColorPreset&)>& others);
 
 }  // namespace K

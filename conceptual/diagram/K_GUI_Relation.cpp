@@ -11,7 +11,6 @@
 #include "conceptual/model/K_Project.h"
 #include "frame/Messages.h"
 #include "frame/ModelNames.h"
-#include "platform/ui/ChoiceDialogs.h"
 
 namespace K {
 
@@ -137,21 +136,13 @@ void C_GUI_RelationBase::MnEigenschaftenClick() {
 void C_GUI_RelationBase::SetColorPreset(int preset) {
   if (!Relation) return;
   TDiamondBox& box = Relation->getBox();
-  if (preset == 7) {
-    TColor chosen = box.BackColor;
-    if (!ChooseColor(nullptr, chosen)) return;
-    Pane->getProject()->setModified(true);
-    box.BackColor = chosen;
-  } else {
-    const TColorPreset& p = ColorPreset(preset);
-    Pane->getProject()->setModified(true);
-    box.BackColor = p.Back;
+  const bool set = ApplyColorEntry(preset, box.BackColor, *Pane->getProject(), [&box](const TColorPreset& p) {
     box.FontColor = p.Font;
     box.LinieColor = clr::Black;
     box.Color2 = 0;
     box.Color3 = 0;
-  }
-  rebuildDrawing();
+  });
+  if (set) rebuildDrawing();
 }
 
 void C_GUI_RelationBase::DeleteRelation() {
