@@ -2,7 +2,10 @@
 
 #include <QClipboard>
 #include <QGraphicsSceneMouseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <QTreeWidget>
 #include <climits>
@@ -18,6 +21,7 @@
 #include "frame/ui/DiagramView.h"
 #include "platform/RecordingMessageService.h"
 #include "platform/ui/ColorConv.h"
+#include "support/MenuText.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedDefDir.h"
 #include "support/TimerCheck.h"
@@ -197,6 +201,52 @@ TEST_F(KPaneTest, DeletingARelationDropsItsDiamondNodeAndLines) {
   EXPECT_TRUE(TimerSetTo(pane.getLayoutTimer(), 0, true, true));
   ExpireTimer(pane.getLayoutTimer());
   EXPECT_EQ(pane.linesOf(K::kTypRelation, id), nullptr);
+}
+
+TEST_F(KPaneTest, ItemMenusSetColourEntriesAndIgnoreAnItemThatIsGone) {
+  CEntity* a = entity("A");
+  CEntity* b = entity("B", 100, 600);
+  K::CRelation* r = relation("A_B", a, b);
+  const std::unique_ptr<QMenu> boxMenu(pane.boxOf(a)->CreatePopupMenu());
+  const std::unique_ptr<QMenu> diamondMenu(pane.diamondOf(r)->CreatePopupMenu());
+  const QString colours = "[" + K::ColorPresetCaptions().join("|") + "]";
+  EXPECT_EQ(MenuCaptions(*boxMenu), QStringList({"Eigenschaften", "-", "Farben", colours, "-", "Neues Entity",
+                                                 "Entity löschen", "-", "Entity kopieren"}));
+  EXPECT_EQ(MenuCaptions(*diamondMenu), QStringList({"Eigenschaften", "-", "Farben", colours, "-", "Relation löschen"}));
+
+  // Blau sets the key colour, Aqua keeps it.
+  const struct {
+    const char* entry;
+    TColor back, header, key;
+  } boxCases[] = {{"Hintergrund  Blau", 0xFF0000, 0xFFFFFF, clr::Red}, {"Hintergrund  Aqua", 0xFFFF00, 0x000000, 0x123456}};
+  for (const auto& c : boxCases) {
+    a->getBox().PKFKColor = 0x123456;
+    a->getBox().LinieColor = 0x654321;
+    project().setModified(false);
+    MenuEntry(*boxMenu, c.entry)->trigger();
+    const TEntityBox& box = a->getBox();
+    EXPECT_EQ(box.BackColor, c.back) << c.entry;
+    EXPECT_EQ(box.HeaderColor, c.header) << c.entry;
+    EXPECT_EQ(box.PKFKColor, c.key) << c.entry;
+    EXPECT_EQ(box.LinieColor, clr::Black) << c.entry;
+    EXPECT_TRUE(project().isModified()) << c.entry;
+  }
+  r->getBox().Color2 = 0x777777;
+  MenuEntry(*diamondMenu, "Hintergrund  Silber")->trigger();
+  EXPECT_EQ(r->getBox().BackColor, 0xC0C0C0u);
+  EXPECT_EQ(r->getBox().FontColor, 0xFF0000u);
+  EXPECT_EQ(r->getBox().Color2, 0u);
+
+  // The menu outlives its diamond; its commands then do nothing.
+  QPointer<K::C_GUI_RelationBase> diamond(pane.diamondOf(r));
+  messages.answerYesNo(true);
+  MenuEntry(*diamondMenu, "Relation löschen")->trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(diamond.isNull());
+  messages.clear();
+  MenuEntry(*diamondMenu, "Relation löschen")->trigger();
+  MenuEntry(*diamondMenu, "Hintergrund  Weiß")->trigger();
+  EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 TEST_F(KPaneTest, PictureExtentAndRefusals) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QTreeWidget>
 
 #include "catalog/L_DataBase_TypListe.h"
@@ -22,6 +24,7 @@
 #include "platform/RecordingMessageService.h"
 #include "platform/ui/ColorConv.h"
 #include "platform/ui/QtTextMeasurer.h"
+#include "support/MenuText.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedDefDir.h"
 #include "support/TestDialogService.h"
@@ -375,6 +378,34 @@ TEST_F(PaneTest, DeletingATableIsRefusedWhileARelationUsesIt) {
   EXPECT_EQ(names(), QStringList{"A"});
   EXPECT_EQ(pane.boxOf(b), nullptr);
   EXPECT_EQ(pane.root(L::kTypEntity)->childCount(), 1);
+}
+
+TEST_F(PaneTest, TheBoxMenuSetsColoursAndOutlivesItsTable) {
+  CEntity* a = table("A");
+  const std::unique_ptr<QMenu> menu(pane.boxOf(a)->CreatePopupMenu());
+  EXPECT_EQ(MenuCaptions(*menu),
+            QStringList({"Eigenschaften", "-", "Farben", "[Hintergrund  Weiß|Hintergrund  Grau|Hintergrund  Blau]", "-",
+                         "Löschen", "Neues Entity", "Entity löschen", "-", "Entity kopieren"}));
+  EXPECT_FALSE(MenuEntry(*menu, "Löschen")->isEnabled());
+  MenuEntry(*menu, "Hintergrund  Grau")->trigger();
+  EXPECT_EQ(a->getBackColor(), RGBColor(0xDC, 0xDC, 0xDC));
+  EXPECT_EQ(a->getHeaderColor(), clr::Blue);
+
+  QPointer<L::C_GUI_Entity> box(pane.boxOf(a));
+  messages.answerYesNo(true);
+  MenuEntry(*menu, "Entity löschen")->trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(box.isNull());
+  messages.clear();
+  const QString clipboard = QGuiApplication::clipboard()->text();
+  MenuEntry(*menu, "Entity kopieren")->trigger();
+  MenuEntry(*menu, "Hintergrund  Blau")->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), clipboard);
+  EXPECT_TRUE(messages.texts().isEmpty());
+  // A new table needs only the pane: it is still asked for.
+  MenuEntry(*menu, "Neues Entity")->trigger();
+  ASSERT_EQ(messages.entries().size(), 1);
+  EXPECT_EQ(messages.entries().first().kind, "name");
 }
 
 TEST_F(PaneTest, OneCopiedTableGoesToTheClipboardAsFourLines) {
