@@ -1,6 +1,8 @@
 #include "conceptual/diagram/K_DiagramLayout.h"
 
+#include <array>
 #include <memory>
+#include <stdexcept>
 
 #include "conceptual/diagram/K_RelationLines.h"
 #include "conceptual/model/K_CEntity.h"
@@ -11,35 +13,25 @@ namespace K {
 
 namespace {
 
-class Layouter {
- public:
-  Layouter(CModell& model, const TLayoutPositions& positions, TDiagramLayout& out)
-      : Model(model), Positions(positions), Out(out) {
-    for (std::int32_t i = 0; i < model.getEntityCount(); ++i) {
-      const CEntity* e = model.getEntityList()[i];
-      Boxes.emplace(e->getObject_ID(), Positions.Entity(*e));
-      Out.Stations[e->getObject_ID()];
-    }
-  }
-
-  // The box of entity id, or nullptr with the lookup's message.
-  const TStationBox* box(std::int32_t id) {
-    const auto it = Boxes.find(id);
-    if (it != Boxes.end()) return &it->second;
-    report(MissingEntityMessage());
-    return nullptr;
-  }
-  CStations& stations(std::int32_t id) { return Out.Stations[id]; }
-
-  void report(const TLayoutMessage& m) {
-    if (!Out.Messages.contains(m)) Out.Messages.append(m);
-  }
-
-  CModell& Model;
-  const TLayoutPositions& Positions;
-  TDiagramLayout& Out;
-  std::unordered_map<std::int32_t, TStationBox> Boxes;
+// What the layout reads of one relation, all at once before the passes so that the model's
+// objects are visited once: the numbers of its entities (replaced by the places of their
+// stations once looked up, -1 where an entity is missing), its cardinalities and its diamond.
+struct TRelationRec {
+  std::array<std::int32_t, 3> Ends{};
+  std::array<std::int32_t, 3> Cardinality{};
+  std::int32_t Id = 0;
+  bool Missing = false;
+  bool Self = false;
+  bool Weak = false;
+  TStationBox Diamond;
 };
+
+// Lines are drawn into a scratch drawing that keeps its room; each relation keeps a copy of
+// just the size it needs.
+void KeepLines(const TLineDrawing& drawn, TLineDrawing& kept) {
+  if (!drawn.Segments.isEmpty()) kept.Segments = QList<TRelationGraphicRec>(drawn.Segments.begin(), drawn.Segments.end());
+  if (!drawn.Labels.isEmpty()) kept.Labels = QList<TRelationGraphicRecText>(drawn.Labels.begin(), drawn.Labels.end());
+}
 
 }  // namespace
 
@@ -61,71 +53,163 @@ TLayoutPositions ModelPositions() {
   return p;
 }
 
+const CStations& CStationsById::at(std::int32_t id) const {
+  const std::int32_t p = Index.Find(id);
+  if (p < 0) throw std::out_of_range("no stations for this entity");
+  return Items[static_cast<std::size_t>(p)].second;
+}
+
+bool CStationsById::Assign(const std::vector<std::int32_t>& ids) {
+  Items.clear();
+  const bool unique = Index.Assign(ids);
+  if (unique) {
+    Items.reserve(ids.size());
+    for (const std::int32_t id : ids) Items.emplace_back(id, CStations{});
+    return true;
+  }
+  std::vector<std::int32_t> distinct;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    if (Index.Find(ids[i]) == static_cast<std::int32_t>(i)) distinct.push_back(ids[i]);
+  }
+  Index.Assign(distinct);
+  Items.reserve(distinct.size());
+  for (const std::int32_t id : distinct) Items.emplace_back(id, CStations{});
+  return false;
+}
+
 TDiagramLayout Relayout(CModell& model, std::int32_t notationCode, const TextMeasurer& measurer, TLayoutMode mode,
                         const TLayoutPositions& positions) {
   TDiagramLayout out;
-  Layouter lay(model, positions, out);
   const std::unique_ptr<CNotation> notation = MakeNotation(notationCode);
+  const EntityList& entities = model.getEntityList();
   const RelationList& relations = model.getRelationList();
   const TernaereRelationList& ternaries = model.getTernaereRelationList();
+  const std::int32_t entityCount = model.getEntityCount();
+  const std::int32_t binaryCount = model.getRelationCount();
+  const std::int32_t ternaryCount = model.getTernaereRelationCount();
 
-  auto binary = [&](CRelation& r, std::int32_t pass, TLineDrawing& lines) {
-    const TStationBox* parent = lay.box(r.getParentEntity_ID());
-    const TStationBox* child = lay.box(r.getChildEntity_ID());
-    if (!parent || !child) return;
-    const TStationBox diamond = positions.Diamond(r);
-    if (r.getParentEntity_ID() == r.getChildEntity_ID()) {
-      if (pass != 0 || !notation) return;
-      std::int32_t corner = r.getSelfRelationPos();
-      DrawSelfRelation(notation.get(), measurer, *parent, diamond, corner, r.getParentCardinality(),
-                       r.getChildCardinality(), lines);
-      if (corner != r.getSelfRelationPos()) r.setSelfRelationPos(corner);
-      return;
+  // One set of stations per entity number; an entity sharing its number with an earlier one
+  // shares that one's stations and box.
+  std::vector<std::int32_t> places(static_cast<std::size_t>(entityCount));
+  for (std::int32_t i = 0; i < entityCount; ++i) places[static_cast<std::size_t>(i)] = entities[i]->getObject_ID();
+  out.Stations.Assign(places);
+  std::vector<TStationBox> boxes(out.Stations.size());
+  std::int32_t known = 0;
+  for (std::int32_t i = 0; i < entityCount; ++i) {
+    std::int32_t& p = places[static_cast<std::size_t>(i)];
+    p = out.Stations.Position(p);
+    if (p == known) {
+      boxes[static_cast<std::size_t>(p)] = positions.Entity(*entities[i]);
+      ++known;
     }
-    const TBinaryLine line{
-        *parent, *child, diamond, r.getObject_ID(), r.getParentCardinality(), r.getChildCardinality()};
-    DrawRelation(notation.get(), measurer, line, lay.stations(r.getParentEntity_ID()),
-                 lay.stations(r.getChildEntity_ID()), pass, lines);
+  }
+
+  auto report = [&](const TLayoutMessage& m) {
+    if (!out.Messages.contains(m)) out.Messages.append(m);
   };
-  auto ternary = [&](const CTernaereRelation& t, std::int32_t pass, TLineDrawing& lines) {
-    TTernaryEnd ends[3];
-    for (std::int32_t i = 0; i < 3; ++i) {
-      const std::int32_t id = t.getEntity_ID(i + 1);
-      ends[i].Box = lay.box(id);
-      ends[i].Stations = ends[i].Box ? &lay.stations(id) : nullptr;
-      ends[i].Cardinality = t.getCardinality(i + 1);
+  auto box = [&](std::int32_t p) -> const TStationBox& { return boxes[static_cast<std::size_t>(p)]; };
+  auto stations = [&](std::int32_t p) -> CStations& { return out.Stations.AtPosition(p); };
+  // Looks the relation's entities up, reporting each that is missing.
+  auto resolve = [&](TRelationRec& rec, std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k) {
+      rec.Ends[k] = out.Stations.Position(rec.Ends[k]);
+      if (rec.Ends[k] < 0) {
+        rec.Missing = true;
+        report(MissingEntityMessage());
+      }
     }
-    DrawTernaryRelation(notation.get(), measurer, ends, positions.Diamond(t), t.getObject_ID(), pass, lines);
   };
+
+  std::vector<TRelationRec> recs(static_cast<std::size_t>(binaryCount + ternaryCount));
+  for (std::int32_t i = 0; i < binaryCount; ++i) {
+    const CRelation& r = *relations[i];
+    TRelationRec& rec = recs[static_cast<std::size_t>(i)];
+    rec.Ends = {r.getParentEntity_ID(), r.getChildEntity_ID(), 0};
+    rec.Cardinality = {r.getParentCardinality(), r.getChildCardinality(), 0};
+    rec.Id = r.getObject_ID();
+    rec.Self = rec.Ends[0] == rec.Ends[1];
+    rec.Weak = r.getWeakRelation();
+    rec.Diamond = positions.Diamond(r);
+  }
+  for (std::int32_t i = 0; i < ternaryCount; ++i) {
+    const CTernaereRelation& t = *ternaries[i];
+    TRelationRec& rec = recs[static_cast<std::size_t>(binaryCount + i)];
+    for (std::int32_t k = 0; k < 3; ++k) {
+      rec.Ends[static_cast<std::size_t>(k)] = t.getEntity_ID(k + 1);
+      rec.Cardinality[static_cast<std::size_t>(k)] = t.getCardinality(k + 1);
+    }
+    rec.Id = t.getObject_ID();
+    rec.Diamond = positions.Diamond(t);
+  }
+
+  auto binaryLine = [&](const TRelationRec& rec) {
+    return TBinaryLine{box(rec.Ends[0]), box(rec.Ends[1]), rec.Diamond, rec.Id, rec.Cardinality[0],
+                       rec.Cardinality[1]};
+  };
+  auto ternary = [&](const TRelationRec& rec, std::int32_t pass, TLineDrawing& lines) {
+    TTernaryEnd participants[3];
+    for (std::size_t k = 0; k < 3; ++k) {
+      const std::int32_t p = rec.Ends[k];
+      participants[k].Box = p < 0 ? nullptr : &box(p);
+      participants[k].Stations = p < 0 ? nullptr : &stations(p);
+      participants[k].Cardinality = rec.Cardinality[k];
+    }
+    DrawTernaryRelation(notation.get(), measurer, participants, rec.Diamond, rec.Id, pass, lines);
+  };
+  const auto ternaryRecs = recs.begin() + binaryCount;
 
   // Pass 1: register every line end.
   TLineDrawing scratch;
-  for (std::int32_t i = 0; i < model.getRelationCount(); ++i) binary(*relations[i], 1, scratch);
+  for (auto rec = recs.begin(); rec != ternaryRecs; ++rec) {
+    resolve(*rec, 2);
+    if (rec->Missing || rec->Self) continue;  // self relations use no stations
+    DrawRelation(notation.get(), measurer, binaryLine(*rec), stations(rec->Ends[0]), stations(rec->Ends[1]), 1,
+                 scratch);
+  }
   if (mode == TLayoutMode::Screen) {
-    for (std::int32_t i = 0; i < model.getTernaereRelationCount(); ++i) ternary(*ternaries[i], 1, scratch);
+    for (auto rec = ternaryRecs; rec != recs.end(); ++rec) {
+      resolve(*rec, 3);
+      ternary(*rec, 1, scratch);
+    }
   }
-  for (std::int32_t i = 0; i < model.getEntityCount(); ++i) {
-    const CEntity* e = model.getEntityList()[i];
-    const QStringList warnings =
-        lay.stations(e->getObject_ID()).DistributeStations(lay.Boxes.at(e->getObject_ID()), e->getName());
-    for (const QString& w : warnings) lay.report(TLayoutMessage{QStringLiteral("Hinweis"), w});
+  for (std::int32_t i = 0; i < entityCount; ++i) {
+    const std::int32_t p = places[static_cast<std::size_t>(i)];
+    for (const QString& w : stations(p).DistributeStations(box(p), entities[i]->getName())) {
+      report(TLayoutMessage{QStringLiteral("Hinweis"), w});
+    }
   }
+
   // Pass 0: route and draw from the spread points.
-  for (std::int32_t i = 0; i < model.getRelationCount(); ++i) {
-    CRelation& r = *relations[i];
-    TRelationLines lines;
-    lines.RelationId = r.getObject_ID();
-    lines.Pen = r.getWeakRelation() ? clr::Blue : clr::Black;
-    binary(r, 0, lines.Lines);
-    out.Relations.push_back(std::move(lines));
+  out.Relations.reserve(recs.size());
+  for (std::int32_t i = 0; i < binaryCount; ++i) {
+    const TRelationRec& rec = recs[static_cast<std::size_t>(i)];
+    TRelationLines& lines = out.Relations.emplace_back();
+    lines.RelationId = rec.Id;
+    lines.Pen = rec.Weak ? clr::Blue : clr::Black;
+    if (rec.Missing) continue;
+    scratch.clear();
+    if (rec.Self) {
+      if (!notation) continue;
+      CRelation& r = *relations[i];
+      std::int32_t corner = r.getSelfRelationPos();
+      DrawSelfRelation(notation.get(), measurer, box(rec.Ends[0]), rec.Diamond, corner, rec.Cardinality[0],
+                       rec.Cardinality[1], scratch);
+      if (corner != r.getSelfRelationPos()) r.setSelfRelationPos(corner);
+    } else {
+      DrawRelation(notation.get(), measurer, binaryLine(rec), stations(rec.Ends[0]), stations(rec.Ends[1]), 0,
+                   scratch);
+    }
+    KeepLines(scratch, lines.Lines);
   }
-  for (std::int32_t i = 0; i < model.getTernaereRelationCount(); ++i) {
-    const CTernaereRelation& t = *ternaries[i];
-    TRelationLines lines;
-    lines.RelationId = t.getObject_ID();
+  for (auto rec = ternaryRecs; rec != recs.end(); ++rec) {
+    TRelationLines& lines = out.Relations.emplace_back();
+    lines.RelationId = rec->Id;
     lines.Ternary = true;
-    ternary(t, 0, lines.Lines);
-    out.Relations.push_back(std::move(lines));
+    // The picture looks the ternary ends up only here, after the stations' warnings.
+    if (mode != TLayoutMode::Screen) resolve(*rec, 3);
+    scratch.clear();
+    ternary(*rec, 0, scratch);
+    KeepLines(scratch, lines.Lines);
   }
   return out;
 }

@@ -7,9 +7,10 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "conceptual/diagram/K_IdIndex.h"
 #include "conceptual/diagram/K_Notation.h"
 #include "conceptual/diagram/K_Stations.h"
 #include "platform/Colors.h"
@@ -50,10 +51,41 @@ TLayoutPositions ModelPositions();
 // in the second pass only and so start from the middles of the sides.
 enum class TLayoutMode { Screen, Picture };
 
+// The stations of the entities by number, one set per number in the order the numbers first
+// appear in the entity list, side by side in memory: the layout walks them all in that order.
+class CStationsById {
+ public:
+  using value_type = std::pair<const std::int32_t, CStations>;
+  using const_iterator = std::vector<value_type>::const_iterator;
+
+  // Empty stations for each distinct number of ids; whether no number was given twice.
+  bool Assign(const std::vector<std::int32_t>& ids);
+  void clear() { Assign({}); }
+
+  std::size_t size() const { return Items.size(); }
+  const_iterator begin() const { return Items.begin(); }
+  const_iterator end() const { return Items.end(); }
+  const_iterator find(std::int32_t id) const {
+    const std::int32_t p = Index.Find(id);
+    return p < 0 ? end() : begin() + p;
+  }
+  std::size_t count(std::int32_t id) const { return Index.Find(id) < 0 ? 0 : 1; }
+  // Throws std::out_of_range for a number without stations.
+  const CStations& at(std::int32_t id) const;
+
+  // The place of a number's stations, or -1, and the stations at a place.
+  std::int32_t Position(std::int32_t id) const { return Index.Find(id); }
+  CStations& AtPosition(std::int32_t position) { return Items[static_cast<std::size_t>(position)].second; }
+
+ private:
+  std::vector<value_type> Items;
+  CIdIndex Index;
+};
+
 struct TDiagramLayout {
   // Binary relations in list order, then ternary ones.
   std::vector<TRelationLines> Relations;
-  std::unordered_map<std::int32_t, CStations> Stations;
+  CStationsById Stations;
   QList<TLayoutMessage> Messages;
 };
 

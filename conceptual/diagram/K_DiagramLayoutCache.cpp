@@ -34,7 +34,7 @@ struct CDiagramLayoutCache::RelationSlot {
   // Entity slots of the ends (binary: parent, child), -1 where the entity is missing.
   std::array<std::int32_t, 3> Slots{-1, -1, -1};
   // The distinct entities of the ends that exist.
-  std::vector<std::int32_t> Ends;
+  CDiagramLayoutCache::EndSet Ends;
   bool Missing = false;
   std::vector<Registration> Registrations;
   std::uint32_t Seen = 0;
@@ -76,8 +76,8 @@ bool CDiagramLayoutCache::isDirty() const {
 }
 
 const TRelationLines* CDiagramLayoutCache::Lines(std::int32_t relationId) const {
-  const auto it = RelationById.find(relationId);
-  return it == RelationById.end() ? nullptr : &Out.Relations[static_cast<std::size_t>(it->second)];
+  const std::int32_t r = RelationById.Find(relationId);
+  return r < 0 ? nullptr : &Out.Relations[static_cast<std::size_t>(r)];
 }
 
 QList<TLayoutMessage> CDiagramLayoutCache::TakeMessages() {
@@ -92,8 +92,8 @@ std::vector<std::int32_t> CDiagramLayoutCache::Update() {
     Out = TDiagramLayout{};
     Entities.clear();
     Relations.clear();
-    EntityById.clear();
-    RelationById.clear();
+    EntityById.Clear();
+    RelationById.Clear();
     MarkAll();
     return changed;
   }
@@ -119,38 +119,37 @@ void CDiagramLayoutCache::buildIndex() {
   Out = TDiagramLayout{};
   Entities.clear();
   Relations.clear();
-  EntityById.clear();
-  RelationById.clear();
   Warning.clear();
   BinaryMissing = 0;
   TernaryMissing = 0;
-  FullOnly = false;
   Notation = MakeNotation(NotationCode);
   EntityCount = Model->getEntityCount();
   RelationCount = Model->getRelationCount();
   TernaryCount = Model->getTernaereRelationCount();
 
+  std::vector<std::int32_t> ids(static_cast<std::size_t>(EntityCount));
+  for (std::int32_t i = 0; i < EntityCount; ++i) ids[static_cast<std::size_t>(i)] = Model->getEntityList()[i]->getObject_ID();
+  FullOnly = !EntityById.Assign(ids);
+  Out.Stations.Assign(ids);
   Entities.resize(static_cast<std::size_t>(EntityCount));
-  EntityById.reserve(static_cast<std::size_t>(EntityCount));
   for (std::int32_t i = 0; i < EntityCount; ++i) {
-    const CEntity* e = Model->getEntityList()[i];
-    if (!EntityById.emplace(e->getObject_ID(), i).second) FullOnly = true;
     EntitySlot& slot = Entities[static_cast<std::size_t>(i)];
-    slot.Entity = e;
-    slot.Stations = &Out.Stations[e->getObject_ID()];
+    slot.Entity = Model->getEntityList()[i];
+    slot.Stations = &Out.Stations.AtPosition(Out.Stations.Position(ids[static_cast<std::size_t>(i)]));
   }
   Relations.resize(static_cast<std::size_t>(RelationCount + TernaryCount));
   Out.Relations.resize(Relations.size());
-  RelationById.reserve(Relations.size());
+  ids.resize(Relations.size());
   for (std::int32_t i = 0; i < RelationCount + TernaryCount; ++i) {
     const bool ternary = i >= RelationCount;
     CRelationBase* r = ternary ? static_cast<CRelationBase*>(Model->getTernaereRelationList()[i - RelationCount])
                                : static_cast<CRelationBase*>(Model->getRelationList()[i]);
-    if (!RelationById.emplace(r->getObject_ID(), i).second) FullOnly = true;
+    ids[static_cast<std::size_t>(i)] = r->getObject_ID();
     RelationSlot& slot = Relations[static_cast<std::size_t>(i)];
     slot.Relation = r;
     slot.Ternary = ternary;
   }
+  if (!RelationById.Assign(ids)) FullOnly = true;
 }
 
 bool CDiagramLayoutCache::sameObjects() const {
@@ -169,8 +168,7 @@ bool CDiagramLayoutCache::sameObjects() const {
     const CRelationBase* r = i >= RelationCount ? static_cast<const CRelationBase*>(
                                                       Model->getTernaereRelationList()[i - RelationCount])
                                                 : static_cast<const CRelationBase*>(Model->getRelationList()[i]);
-    const auto it = RelationById.find(r->getObject_ID());
-    if (Relations[static_cast<std::size_t>(i)].Relation != r || it == RelationById.end() || it->second != i) {
+    if (Relations[static_cast<std::size_t>(i)].Relation != r || RelationById.Find(r->getObject_ID()) != i) {
       return false;
     }
   }
@@ -226,9 +224,9 @@ void CDiagramLayoutCache::layoutMarked(std::vector<std::int32_t>& changed) {
     for (const std::int32_t r : s.Relations) relation(r);
   }
   for (const std::int32_t id : MarkedRelations) {
-    const auto it = RelationById.find(id);
-    if (it == RelationById.end()) return full();
-    relation(it->second);
+    const std::int32_t r = RelationById.Find(id);
+    if (r < 0) return full();
+    relation(r);
   }
   // A line end moves between entities and sides only with its relation; the entities that held
   // or now hold one of those ends are the ones to spread anew.
@@ -261,21 +259,20 @@ void CDiagramLayoutCache::layoutMarked(std::vector<std::int32_t>& changed) {
   collectMessages();
 }
 
-std::int32_t CDiagramLayoutCache::entitySlot(std::int32_t id) const {
-  const auto it = EntityById.find(id);
-  return it == EntityById.end() ? -1 : it->second;
-}
+std::int32_t CDiagramLayoutCache::entitySlot(std::int32_t id) const { return EntityById.Find(id); }
 
-void CDiagramLayoutCache::setIncidence(std::int32_t relation, const std::vector<std::int32_t>& before) {
-  const std::vector<std::int32_t>& now = Relations[static_cast<std::size_t>(relation)].Ends;
-  for (const std::int32_t e : before) {
-    if (std::find(now.begin(), now.end(), e) != now.end()) continue;
+void CDiagramLayoutCache::setIncidence(std::int32_t relation, const EndSet& before) {
+  const EndSet& now = Relations[static_cast<std::size_t>(relation)].Ends;
+  for (std::int32_t i = 0; i < before.Count; ++i) {
+    const std::int32_t e = before.Slots[static_cast<std::size_t>(i)];
+    if (now.contains(e)) continue;
     std::vector<std::int32_t>& list = Entities[static_cast<std::size_t>(e)].Relations;
     const auto it = std::lower_bound(list.begin(), list.end(), relation);
     if (it != list.end() && *it == relation) list.erase(it);
   }
-  for (const std::int32_t e : now) {
-    if (std::find(before.begin(), before.end(), e) != before.end()) continue;
+  for (std::int32_t i = 0; i < now.Count; ++i) {
+    const std::int32_t e = now.Slots[static_cast<std::size_t>(i)];
+    if (before.contains(e)) continue;
     std::vector<std::int32_t>& list = Entities[static_cast<std::size_t>(e)].Relations;
     const auto it = std::lower_bound(list.begin(), list.end(), relation);
     if (it == list.end() || *it != relation) list.insert(it, relation);
@@ -286,8 +283,8 @@ void CDiagramLayoutCache::registerRelation(std::int32_t index) {
   RelationSlot& s = Relations[static_cast<std::size_t>(index)];
   s.Diamond = Positions.Diamond(*s.Relation);
   s.Registrations.clear();
-  const std::vector<std::int32_t> before = s.Ends;
-  s.Ends.clear();
+  const EndSet before = s.Ends;
+  s.Ends = EndSet{};
   const bool wasMissing = s.Missing;
   const std::int32_t count = s.Ternary ? 3 : 2;
   std::array<std::int32_t, 3> ids{0, 0, 0};
@@ -306,8 +303,8 @@ void CDiagramLayoutCache::registerRelation(std::int32_t index) {
     s.Slots[static_cast<std::size_t>(i)] = e;
     if (e < 0) {
       s.Missing = true;
-    } else if (std::find(s.Ends.begin(), s.Ends.end(), e) == s.Ends.end()) {
-      s.Ends.push_back(e);
+    } else if (!s.Ends.contains(e)) {
+      s.Ends.Slots[static_cast<std::size_t>(s.Ends.Count++)] = e;
     }
   }
   if (s.Missing != wasMissing) (s.Ternary ? TernaryMissing : BinaryMissing) += s.Missing ? 1 : -1;

@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <memory>
 #include <set>
-#include <unordered_map>
 #include <vector>
 
 #include "conceptual/diagram/K_DiagramLayout.h"
@@ -70,7 +69,18 @@ class CDiagramLayoutCache {
   // Routes and draws the relation from the spread stations (the second pass).
   void draw(std::int32_t slot);
   void collectMessages();
-  void setIncidence(std::int32_t relation, const std::vector<std::int32_t>& before);
+  // The distinct entity slots of a relation's ends.
+  struct EndSet {
+    std::array<std::int32_t, 3> Slots{};
+    std::int32_t Count = 0;
+    bool contains(std::int32_t slot) const {
+      for (std::int32_t i = 0; i < Count; ++i) {
+        if (Slots[static_cast<std::size_t>(i)] == slot) return true;
+      }
+      return false;
+    }
+  };
+  void setIncidence(std::int32_t relation, const EndSet& before);
 
   const TextMeasurer& Measurer;
   const TLayoutMode Mode;
@@ -82,8 +92,8 @@ class CDiagramLayoutCache {
   TDiagramLayout Out;
   std::vector<EntitySlot> Entities;
   std::vector<RelationSlot> Relations;
-  std::unordered_map<std::int32_t, std::int32_t> EntityById;
-  std::unordered_map<std::int32_t, std::int32_t> RelationById;
+  CIdIndex EntityById;
+  CIdIndex RelationById;
   // Objects sharing a number defeat the indexes; such a model is always laid out in full.
   bool FullOnly = false;
   std::int32_t EntityCount = -1;

@@ -13,32 +13,55 @@ void CStations::ClearStations() {
   for (auto& list : Lists) list.clear();
 }
 
-void CStations::CalcStationPositions(const TStationBox& box) {
-  for (Positions& p : Table) p.fill(-1);
-  const std::int64_t s = Spacing;
-  const std::int64_t cx = box.Left + box.Width / 2;
-  const std::int64_t cy = box.Top + box.Height / 2;
-  Positions& top = Table[kStationTop];
-  Positions& left = Table[kStationLeft];
-  top[10] = cx;
-  left[10] = cy;
+namespace {
+
+// The positions along a side from start over length: the middle at index 10, then every
+// spacing s either way as far as the side reaches.
+void SidePositions(std::int64_t start, std::int64_t length, std::int64_t s, CStations::Positions& p) {
+  p.fill(-1);
+  const std::int64_t c = start + length / 2;
+  p[10] = c;
   for (std::int64_t k = 1; k <= 10; ++k) {
-    if (cx + k * s <= box.Left + box.Width) top[10 + k] = cx + k * s;
-    if (cx - k * s >= box.Left) top[10 - k] = cx - k * s;
-    if (cy + k * s <= box.Top + box.Height) left[10 + k] = cy + k * s;
-    if (cy - k * s >= box.Top) left[10 - k] = cy - k * s;
+    if (c + k * s <= start + length) p[static_cast<std::size_t>(10 + k)] = c + k * s;
+    if (c - k * s >= start) p[static_cast<std::size_t>(10 - k)] = c - k * s;
   }
-  Table[kStationBottom] = top;
-  Table[kStationRight] = left;
+}
+
+bool Horizontal(TStationSide side) { return side == kStationTop || side == kStationBottom; }
+
+// A stable sort that leaves an already sorted list alone: most sides hold one or two stations
+// in order, and the sort would still take a buffer for them.
+template <typename Less>
+void SortSide(std::vector<TStation>& list, Less less) {
+  if (!std::is_sorted(list.begin(), list.end(), less)) std::stable_sort(list.begin(), list.end(), less);
+}
+
+}  // namespace
+
+void CStations::CalcStationPositions(const TStationBox& box) {
+  TableBox = box;
+  TableSpacing = Spacing;
+  HasTable = true;
+}
+
+CStations::Positions CStations::getPositions(TStationSide side) const {
+  Positions p{};
+  if (!HasTable) return p;
+  if (Horizontal(side)) {
+    SidePositions(TableBox.Left, TableBox.Width, TableSpacing, p);
+  } else {
+    SidePositions(TableBox.Top, TableBox.Height, TableSpacing, p);
+  }
+  return p;
 }
 
 QStringList CStations::DistributeStations(const TStationBox& box, const QString& entityName) {
   auto byX = [](const TStation& a, const TStation& b) { return a.keyX < b.keyX; };
   auto byY = [](const TStation& a, const TStation& b) { return a.keyY < b.keyY; };
-  std::stable_sort(Lists[kStationTop].begin(), Lists[kStationTop].end(), byX);
-  std::stable_sort(Lists[kStationBottom].begin(), Lists[kStationBottom].end(), byX);
-  std::stable_sort(Lists[kStationLeft].begin(), Lists[kStationLeft].end(), byY);
-  std::stable_sort(Lists[kStationRight].begin(), Lists[kStationRight].end(), byY);
+  SortSide(Lists[kStationTop], byX);
+  SortSide(Lists[kStationBottom], byX);
+  SortSide(Lists[kStationLeft], byY);
+  SortSide(Lists[kStationRight], byY);
   CalcStationPositions(box);
 
   struct Side {
@@ -63,7 +86,7 @@ QStringList CStations::DistributeStations(const TStationBox& box, const QString&
   for (const Side& o : order) {
     std::vector<TStation>& list = Lists[o.side];
     if (list.empty()) continue;
-    const Positions& table = Table[o.side];
+    const Positions table = getPositions(o.side);
     std::int64_t first = -1, last = -1;
     for (std::size_t i = 0; i < table.size(); ++i) {
       if (table[i] <= 0) continue;
@@ -77,7 +100,7 @@ QStringList CStations::DistributeStations(const TStationBox& box, const QString&
       continue;
     }
     const std::int64_t offset = (usable - count) / 2;
-    const bool horizontal = o.side == kStationTop || o.side == kStationBottom;
+    const bool horizontal = Horizontal(o.side);
     for (std::int64_t i = 0; i < count; ++i) {
       const std::int64_t value = table[static_cast<std::size_t>(first + offset + i)];
       if (horizontal) {

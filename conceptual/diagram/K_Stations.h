@@ -68,6 +68,7 @@ class CStations {
   // warning text, followed by entityName, is returned (caption "Hinweis"),
   // sides in the order top, bottom, left, right.
   QStringList DistributeStations(const TStationBox& box, const QString& entityName);
+  // Fixes the positions of every side for box at the current spacing.
   void CalcStationPositions(const TStationBox& box);
 
   // With more than one station on the side, the first (in sorted order) owned
@@ -87,11 +88,16 @@ class CStations {
   }
 
   const std::vector<TStation>& getList(TStationSide side) const { return Lists[side]; }
-  const Positions& getPositions(TStationSide side) const { return Table[side]; }
+  // The positions as of the last CalcStationPositions; all 0 before the first.
+  Positions getPositions(TStationSide side) const;
 
  private:
+  // A layout keeps one of these per entity: the positions are worked out from the box they were
+  // fixed for rather than stored, which keeps the object small.
   std::array<std::vector<TStation>, 4> Lists;
-  std::array<Positions, 4> Table{};
+  TStationBox TableBox;
+  std::int32_t TableSpacing = 0;
+  bool HasTable = false;
   std::int32_t Spacing = kDefaultSpacing;
 };
 
