@@ -174,7 +174,8 @@ TDiagramLayout Relayout(CModell& model, std::int32_t notationCode, const TextMea
   }
   for (std::int32_t i = 0; i < entityCount; ++i) {
     const std::int32_t p = places[static_cast<std::size_t>(i)];
-    for (const QString& w : stations(p).DistributeStations(box(p), entities[i]->getName())) {
+    const QStringList warnings = stations(p).DistributeStations(box(p), entities[i]->getName());
+    for (const QString& w : warnings) {
       report(TLayoutMessage{QStringLiteral("Hinweis"), w});
     }
   }

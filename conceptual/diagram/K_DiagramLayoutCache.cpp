@@ -36,6 +36,11 @@ struct CDiagramLayoutCache::RelationSlot {
   // The distinct entities of the ends that exist.
   CDiagramLayoutCache::EndSet Ends;
   bool Missing = false;
+  // What the second pass needs of the relation, read with its ends so that drawing it again
+  // does not go back to the model.
+  bool Weak = false;
+  std::int32_t Id = 0;
+  std::array<std::int32_t, 3> Cardinality{};
   std::vector<Registration> Registrations;
   std::uint32_t Seen = 0;
   std::uint32_t Drawn = 0;
@@ -158,40 +163,59 @@ bool CDiagramLayoutCache::sameObjects() const {
     return false;
   }
   for (std::int32_t i = 0; i < EntityCount; ++i) {
-    const CEntity* e = Model->getEntityList()[i];
-    const EntitySlot& slot = Entities[static_cast<std::size_t>(i)];
-    if (slot.Entity != e || Out.Stations.count(e->getObject_ID()) == 0 || entitySlot(e->getObject_ID()) != i) {
-      return false;
-    }
+    if (Entities[static_cast<std::size_t>(i)].Entity != Model->getEntityList()[i]) return false;
   }
   for (std::int32_t i = 0; i < RelationCount + TernaryCount; ++i) {
     const CRelationBase* r = i >= RelationCount ? static_cast<const CRelationBase*>(
                                                       Model->getTernaereRelationList()[i - RelationCount])
                                                 : static_cast<const CRelationBase*>(Model->getRelationList()[i]);
-    if (Relations[static_cast<std::size_t>(i)].Relation != r || RelationById.Find(r->getObject_ID()) != i) {
-      return false;
-    }
+    if (Relations[static_cast<std::size_t>(i)].Relation != r) return false;
   }
   return true;
 }
 
 void CDiagramLayoutCache::layoutAll() {
-  // A zoom step or a show option leaves the objects as they are: the index stays.
-  if (FullOnly || Entities.empty() || !sameObjects()) {
-    buildIndex();
-  } else {
+  // A zoom step or a show option leaves the objects as they are: the index stays, unless the
+  // layout finds an object that changed its number.
+  if (!FullOnly && !Entities.empty() && sameObjects()) {
     Notation = MakeNotation(NotationCode);
+    if (layoutIndexed()) return;
   }
-  if (FullOnly) {
-    Out = Relayout(*Model, NotationCode, Measurer, Mode, Positions);
-    collectMessages();
+  buildIndex();
+  if (!FullOnly) {
+    layoutIndexed();
     return;
   }
-  for (EntitySlot& e : Entities) e.Box = Positions.Entity(*e.Entity);
-  for (std::size_t r = 0; r < Relations.size(); ++r) registerRelation(static_cast<std::int32_t>(r));
-  for (std::size_t e = 0; e < Entities.size(); ++e) distribute(static_cast<std::int32_t>(e));
+  Out = Relayout(*Model, NotationCode, Measurer, Mode, Positions);
+  collectMessages();
+}
+
+bool CDiagramLayoutCache::layoutIndexed() {
+  for (std::size_t e = 0; e < Entities.size(); ++e) {
+    EntitySlot& slot = Entities[e];
+    if (entitySlot(slot.Entity->getObject_ID()) != static_cast<std::int32_t>(e)) return false;
+    slot.Box = Positions.Entity(*slot.Entity);
+    slot.Stations->ClearStations();
+  }
+  // Every relation registers its line ends straight with the stations of its entities, in
+  // layout order as distribute would collect them; then every entity spreads its stations.
+  std::vector<bool>& any = Registered;
+  any.assign(Entities.size(), false);
+  for (std::size_t r = 0; r < Relations.size(); ++r) {
+    registerRelation(static_cast<std::int32_t>(r));
+    const RelationSlot& s = Relations[r];
+    if (RelationById.Find(s.Id) != static_cast<std::int32_t>(r)) return false;
+    for (const Registration& reg : s.Registrations) {
+      const TStation& st = reg.Station;
+      Entities[static_cast<std::size_t>(reg.Entity)].Stations->addStation(reg.Side, st.x, st.y, st.owner, st.keyX,
+                                                                           st.keyY);
+      any[static_cast<std::size_t>(reg.Entity)] = true;
+    }
+  }
+  for (std::size_t e = 0; e < Entities.size(); ++e) spread(static_cast<std::int32_t>(e), any[e]);
   for (std::size_t r = 0; r < Relations.size(); ++r) draw(static_cast<std::int32_t>(r));
   collectMessages();
+  return true;
 }
 
 void CDiagramLayoutCache::layoutMarked(std::vector<std::int32_t>& changed) {
@@ -288,13 +312,19 @@ void CDiagramLayoutCache::registerRelation(std::int32_t index) {
   const bool wasMissing = s.Missing;
   const std::int32_t count = s.Ternary ? 3 : 2;
   std::array<std::int32_t, 3> ids{0, 0, 0};
+  s.Id = s.Relation->getObject_ID();
   if (s.Ternary) {
     const auto& t = static_cast<const CTernaereRelation&>(*s.Relation);
-    for (std::int32_t i = 0; i < 3; ++i) ids[static_cast<std::size_t>(i)] = t.getEntity_ID(i + 1);
+    for (std::int32_t i = 0; i < 3; ++i) {
+      ids[static_cast<std::size_t>(i)] = t.getEntity_ID(i + 1);
+      s.Cardinality[static_cast<std::size_t>(i)] = t.getCardinality(i + 1);
+    }
   } else {
     const auto& r = static_cast<const CRelation&>(*s.Relation);
     ids[0] = r.getParentEntity_ID();
     ids[1] = r.getChildEntity_ID();
+    s.Cardinality = {r.getParentCardinality(), r.getChildCardinality(), 0};
+    s.Weak = r.getWeakRelation();
   }
   s.Missing = false;
   s.Slots = {-1, -1, -1};
@@ -325,24 +355,22 @@ void CDiagramLayoutCache::registerRelation(std::int32_t index) {
   if (!Notation) return;
   if (s.Ternary) {
     if (Mode != TLayoutMode::Screen) return;
-    const auto& t = static_cast<const CTernaereRelation&>(*s.Relation);
     TTernaryEnd ends[3];
     for (std::int32_t i = 0; i < 3; ++i) {
       const std::int32_t e = s.Slots[static_cast<std::size_t>(i)];
       ends[i].Box = e >= 0 ? &Entities[static_cast<std::size_t>(e)].Box : nullptr;
       ends[i].Stations = e >= 0 ? stationsOf(i) : nullptr;
-      ends[i].Cardinality = t.getCardinality(i + 1);
+      ends[i].Cardinality = s.Cardinality[static_cast<std::size_t>(i)];
     }
-    DrawTernaryRelation(Notation.get(), Measurer, ends, s.Diamond, t.getObject_ID(), 1, nothing);
+    DrawTernaryRelation(Notation.get(), Measurer, ends, s.Diamond, s.Id, 1, nothing);
   } else {
     if (s.Missing || s.Slots[0] == s.Slots[1]) return;  // self relations use no stations
-    const auto& r = static_cast<const CRelation&>(*s.Relation);
     const TBinaryLine line{Entities[static_cast<std::size_t>(s.Slots[0])].Box,
                            Entities[static_cast<std::size_t>(s.Slots[1])].Box,
                            s.Diamond,
-                           r.getObject_ID(),
-                           r.getParentCardinality(),
-                           r.getChildCardinality()};
+                           s.Id,
+                           s.Cardinality[0],
+                           s.Cardinality[1]};
     DrawRelation(Notation.get(), Measurer, line, *stationsOf(0), *stationsOf(1), 1, nothing);
   }
   for (std::int32_t i = 0; i < count; ++i) {
@@ -369,10 +397,17 @@ void CDiagramLayoutCache::distribute(std::int32_t index) {
       any = true;
     }
   }
+  spread(index, any);
+}
+
+void CDiagramLayoutCache::spread(std::int32_t index, bool any) {
+  EntitySlot& s = Entities[static_cast<std::size_t>(index)];
+  CStations& stations = *s.Stations;
   // As in a full layout: the notation's spacing once a line end was registered, else the default.
   stations.setStationAbstand(any && Notation ? Notation->StationSpacing() : CStations::kDefaultSpacing);
   s.Warnings.clear();
-  for (const QString& w : stations.DistributeStations(s.Box, s.Entity->getName())) {
+  const QStringList warnings = stations.DistributeStations(s.Box, s.Entity->getName());
+  for (const QString& w : warnings) {
     s.Warnings.append(TLayoutMessage{QStringLiteral("Hinweis"), w});
   }
   if (s.Warnings.isEmpty()) {
@@ -385,37 +420,35 @@ void CDiagramLayoutCache::distribute(std::int32_t index) {
 void CDiagramLayoutCache::draw(std::int32_t index) {
   const RelationSlot& s = Relations[static_cast<std::size_t>(index)];
   TRelationLines& out = Out.Relations[static_cast<std::size_t>(index)];
-  out.RelationId = s.Relation->getObject_ID();
+  out.RelationId = s.Id;
   out.Ternary = s.Ternary;
   out.Lines.clear();
   if (s.Ternary) {
     out.Pen = clr::Black;
-    const auto& t = static_cast<const CTernaereRelation&>(*s.Relation);
     TTernaryEnd ends[3];
     for (std::int32_t i = 0; i < 3; ++i) {
       const std::int32_t e = s.Slots[static_cast<std::size_t>(i)];
       ends[i].Box = e >= 0 ? &Entities[static_cast<std::size_t>(e)].Box : nullptr;
       ends[i].Stations = e >= 0 ? Entities[static_cast<std::size_t>(e)].Stations : nullptr;
-      ends[i].Cardinality = t.getCardinality(i + 1);
+      ends[i].Cardinality = s.Cardinality[static_cast<std::size_t>(i)];
     }
-    DrawTernaryRelation(Notation.get(), Measurer, ends, s.Diamond, t.getObject_ID(), 0, out.Lines);
+    DrawTernaryRelation(Notation.get(), Measurer, ends, s.Diamond, s.Id, 0, out.Lines);
     return;
   }
-  auto& r = static_cast<CRelation&>(*s.Relation);
-  out.Pen = r.getWeakRelation() ? clr::Blue : clr::Black;
+  out.Pen = s.Weak ? clr::Blue : clr::Black;
   if (s.Missing) return;
   EntitySlot& parent = Entities[static_cast<std::size_t>(s.Slots[0])];
   EntitySlot& child = Entities[static_cast<std::size_t>(s.Slots[1])];
   if (s.Slots[0] == s.Slots[1]) {
     if (!Notation) return;
+    auto& r = static_cast<CRelation&>(*s.Relation);
     std::int32_t corner = r.getSelfRelationPos();
-    DrawSelfRelation(Notation.get(), Measurer, parent.Box, s.Diamond, corner, r.getParentCardinality(),
-                     r.getChildCardinality(), out.Lines);
+    DrawSelfRelation(Notation.get(), Measurer, parent.Box, s.Diamond, corner, s.Cardinality[0], s.Cardinality[1],
+                     out.Lines);
     if (corner != r.getSelfRelationPos()) r.setSelfRelationPos(corner);
     return;
   }
-  const TBinaryLine line{
-      parent.Box, child.Box, s.Diamond, r.getObject_ID(), r.getParentCardinality(), r.getChildCardinality()};
+  const TBinaryLine line{parent.Box, child.Box, s.Diamond, s.Id, s.Cardinality[0], s.Cardinality[1]};
   DrawRelation(Notation.get(), Measurer, line, *parent.Stations, *child.Stations, 0, out.Lines);
 }
 

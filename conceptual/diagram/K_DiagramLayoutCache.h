@@ -56,8 +56,11 @@ class CDiagramLayoutCache {
   struct Registration;
 
   void layoutAll();
-  // Whether the model still holds the indexed objects, in their order and with their numbers.
+  // Whether the model still holds the indexed objects in their order.
   bool sameObjects() const;
+  // Lays everything out over the index; false, with the layout unfinished, when an object's
+  // number no longer matches the index.
+  bool layoutIndexed();
   void layoutMarked(std::vector<std::int32_t>& changed);
   void buildIndex();
   // The entity's slot, or -1.
@@ -66,6 +69,8 @@ class CDiagramLayoutCache {
   void registerRelation(std::int32_t slot);
   // Collects the entity's registrations in relation order and spreads them.
   void distribute(std::int32_t slot);
+  // Spreads the stations as registered; any: whether a line end was registered.
+  void spread(std::int32_t slot, bool any);
   // Routes and draws the relation from the spread stations (the second pass).
   void draw(std::int32_t slot);
   void collectMessages();
@@ -111,6 +116,8 @@ class CDiagramLayoutCache {
 
   // Line ends of one relation while it registers them, one per distinct entity.
   std::array<CStations, 3> Scratch;
+  // Entities that received a line end during a full layout, by slot.
+  std::vector<bool> Registered;
   QList<TLayoutMessage> Previous;
   QList<TLayoutMessage> Pending;
 };
