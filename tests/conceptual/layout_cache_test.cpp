@@ -333,4 +333,26 @@ TEST_F(KLayoutCacheCases, UnmarkedAdditionsAndSharedNumbersFallBackToTheFullLayo
   ExpectSameLayout(cache.Layout(), K::Relayout(*project.getModell(), 1, measurer, TLayoutMode::Screen));
 }
 
+// Objects that take new numbers in place, as pasted ones do, and a full layout marked after it:
+// the cache must look them up by their new numbers.
+TEST_F(KLayoutCacheCases, ObjectsThatTakeNewNumbersAreIndexedAnew) {
+  K::CEntity* a = ktest::AddEntity(project, "A");
+  K::CEntity* b = ktest::AddEntity(project, "B");
+  b->setShownPosition(100, 400);
+  K::CRelation* r = ktest::AddRelation(project, "r", a, b);
+  CDiagramLayoutCache cache(measurer);
+  cache.setModel(project.getModell());
+  cache.Update();
+
+  a->setObject_ID(70000);
+  r->setParentEntity_ID(70000);
+  r->setObject_ID(70001);
+  cache.MarkAll();
+  cache.Update();
+  ExpectSameLayout(cache.Layout(), K::Relayout(*project.getModell(), 1, measurer, TLayoutMode::Screen));
+  ASSERT_NE(cache.Lines(70001), nullptr);
+  EXPECT_FALSE(cache.Lines(70001)->Lines.Segments.isEmpty());
+  EXPECT_TRUE(cache.TakeMessages().isEmpty());
+}
+
 }  // namespace
