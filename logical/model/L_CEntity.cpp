@@ -84,6 +84,8 @@ void CEntity::Edit() {
     if (EntityInterface* p = pane()) p->Int_RenameCObject(this, oldName, getName());
   }
   if (View) View->Neuzeichnen();
+  // The box may have grown or moved: its lines follow.
+  if (EntityInterface* p = pane()) p->RepaintDiagram();
 }
 
 void CEntity::Assign(const CEntity& source) {

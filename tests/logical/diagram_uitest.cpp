@@ -523,3 +523,27 @@ TEST_F(PaneTest, NewGeneratorsAndSequencesEnterTheModelOnlyAfterOk) {
   EXPECT_EQ(pane.root(L::kTypSequenz)->childCount(), 1);
   EXPECT_TRUE(project().isModified());
 }
+
+// The table dialog's OK can change the box's size; the lines must follow at once.
+TEST_F(PaneTest, EditingATableReroutesItsLines) {
+  CEntity* a = table("A", 100, 100);
+  CEntity* b = table("B", 100, 400);
+  auto r = std::make_unique<L::CRelation>(&project(), "A_B", project().getCounter());
+  r->setParentEntity_ID(a->getObject_ID());
+  r->setChildEntity_ID(b->getObject_ID());
+  L::CRelation* rel = project().AddRelation(std::move(r));
+  pane.Relayout();
+  const auto before = rel->getSegments();
+  const int height = a->getHeight();
+  dialogs.entity = [](L::CProject& p, CEntity& t, const QList<CEntity*>&, CCounter& c) {
+    auto copy = std::make_unique<CEntity>("clone", false, &p, &c);
+    copy->Assign(t);
+    for (const char* name : {"X1", "X2", "X3", "X4", "X5", "X6"}) {
+      copy->addAttrib(std::make_unique<L::CAttrib>(p.getDataBase_TypListe(), name, &c));
+    }
+    return copy;
+  };
+  a->Edit();
+  EXPECT_GT(a->getHeight(), height);
+  EXPECT_NE(rel->getSegments(), before);
+}

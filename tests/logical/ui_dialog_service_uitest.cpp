@@ -149,6 +149,7 @@ TEST_F(UiDialogs, TheTablesEditReachesTheTableDialog) {
     EXPECT_EQ(table->getName(), QString::fromUtf8(a.name));
     EXPECT_EQ(project.isModified(), QByteArray(a.button) == "BnOk");
   }
-  EXPECT_EQ(pane.calls.last(), QStringLiteral("rename 1 KUNDE KLIENT"));
+  // The renamed table's node, then its lines.
+  EXPECT_EQ(pane.calls.mid(pane.calls.size() - 2), (QStringList{"rename 1 KUNDE KLIENT", "repaint"}));
   EXPECT_TRUE(messages.entries().isEmpty());
 }
