@@ -56,13 +56,7 @@ TK_PEntity::TK_PEntity(QWidget* parent)
   setStyleSheet(QStringLiteral("QSplitter::handle { background-color: #0000FF; }"));
   freshProject();
 
-  const PaneParts parts = AddTreeAndDiagram(*this, {[this] { TreeDblClick(); },
-                                                     [this](QPoint at) {
-                                                       TreePopupMenuPopup();
-                                                       showPopup(TreePopup, at);
-                                                     },
-                                                     [this](QPoint at) { showPopup(DiagramPopup, at); },
-                                                     [this] { ShowDiagrammEinst(); }});
+  const PaneParts parts = AddTreeAndDiagram(*this);
   Tree = parts.Tree;
   View = parts.View;
 
@@ -114,8 +108,6 @@ void TK_PEntity::setImages(const QList<QIcon>& images) {
     for (int i = 0; i < r->childCount(); ++i) apply(r->child(i));
   }
 }
-
-void TK_PEntity::showPopup(QMenu* menu, QPoint globalPos) { menu->popup(globalPos); }
 
 void TK_PEntity::CreatePopupMenus() {
   TreePopup = MakeTreePopup(this, [this] { TreeDblClick(); }, [this] { MnNeuClick(); }, [this] { ShowTreeEinst(); });

@@ -128,7 +128,6 @@ class TK_PEntity : public QSplitter, public EntityInterface, public PaneCommands
   void markAll();
   CEntity* newEntity(const QString& name);
   void placeNew(CEntity* entity);
-  void showPopup(QMenu* menu, QPoint globalPos);
 
   std::unique_ptr<CProject> Project;
   std::unique_ptr<TextMeasurer> Measurer;

@@ -59,13 +59,7 @@ TL_PEntity::TL_PEntity(QWidget* parent)
   Project = std::make_unique<CProject>(this);
   Project->setPaneCommands(this);
 
-  const PaneParts parts = AddTreeAndDiagram(*this, {[this] { TreeDblClick(); },
-                                                     [this](QPoint at) {
-                                                       TreePopupMenuPopup();
-                                                       showPopup(TreePopup, at);
-                                                     },
-                                                     [this](QPoint at) { showPopup(DiagramPopup, at); },
-                                                     [this] { ShowDiagrammEinst(); }});
+  const PaneParts parts = AddTreeAndDiagram(*this);
   Tree = parts.Tree;
   View = parts.View;
   Tree->resize(170, Tree->height());
@@ -94,8 +88,6 @@ void TL_PEntity::setMeasurer(std::unique_ptr<TextMeasurer> measurer) {
   Measurer = std::move(measurer);
   Neuzeichnen();
 }
-
-void TL_PEntity::showPopup(QMenu* menu, QPoint globalPos) { menu->popup(globalPos); }
 
 void TL_PEntity::CreatePopupMenus() {
   TreePopup = MakeTreePopup(this, [this] { TreeDblClick(); }, [this] { MnNeuClick(); }, [this] { ShowTreeEinst(); });

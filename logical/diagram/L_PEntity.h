@@ -117,7 +117,6 @@ class TL_PEntity : public QSplitter, public EntityInterface, public PaneCommands
   C_GUI_Entity* makeBox(CEntity* table);
   void applyDiagramSettings();
   void SyncLines();
-  void showPopup(QMenu* menu, QPoint globalPos);
 
   std::unique_ptr<CProject> Project;
   std::unique_ptr<CTransferReceiver> Receiver;  // made for the current project, dropped with it
