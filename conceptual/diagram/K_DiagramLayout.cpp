@@ -90,18 +90,24 @@ TDiagramLayout Relayout(CModell& model, std::int32_t notationCode, const TextMea
 
   // One set of stations per entity number; an entity sharing its number with an earlier one
   // shares that one's stations and box.
+  // Each entity is visited once, for its number and its box.
   std::vector<std::int32_t> places(static_cast<std::size_t>(entityCount));
-  for (std::int32_t i = 0; i < entityCount; ++i) places[static_cast<std::size_t>(i)] = entities[i]->getObject_ID();
-  out.Stations.Assign(places);
-  std::vector<TStationBox> boxes(out.Stations.size());
-  std::int32_t known = 0;
+  std::vector<TStationBox> boxes(static_cast<std::size_t>(entityCount));
   for (std::int32_t i = 0; i < entityCount; ++i) {
-    std::int32_t& p = places[static_cast<std::size_t>(i)];
-    p = out.Stations.Position(p);
-    if (p == known) {
-      boxes[static_cast<std::size_t>(p)] = positions.Entity(*entities[i]);
-      ++known;
+    const CEntity& e = *entities[i];
+    places[static_cast<std::size_t>(i)] = e.getObject_ID();
+    boxes[static_cast<std::size_t>(i)] = positions.Entity(e);
+  }
+  if (out.Stations.Assign(places)) {
+    for (std::int32_t i = 0; i < entityCount; ++i) places[static_cast<std::size_t>(i)] = i;
+  } else {
+    std::int32_t known = 0;
+    for (std::int32_t i = 0; i < entityCount; ++i) {
+      std::int32_t& p = places[static_cast<std::size_t>(i)];
+      p = out.Stations.Position(p);
+      if (p == known) boxes[static_cast<std::size_t>(known++)] = boxes[static_cast<std::size_t>(i)];
     }
+    boxes.resize(out.Stations.size());
   }
 
   auto report = [&](const TLayoutMessage& m) {
@@ -130,6 +136,7 @@ TDiagramLayout Relayout(CModell& model, std::int32_t notationCode, const TextMea
     rec.Self = rec.Ends[0] == rec.Ends[1];
     rec.Weak = r.getWeakRelation();
     rec.Diamond = positions.Diamond(r);
+    resolve(rec, 2);  // as the first pass looks them up
   }
   for (std::int32_t i = 0; i < ternaryCount; ++i) {
     const CTernaereRelation& t = *ternaries[i];
@@ -140,6 +147,23 @@ TDiagramLayout Relayout(CModell& model, std::int32_t notationCode, const TextMea
     }
     rec.Id = t.getObject_ID();
     rec.Diamond = positions.Diamond(t);
+    if (mode == TLayoutMode::Screen) resolve(rec, 3);
+  }
+
+  // Room for every line end an entity can receive, taken in entity order: the stations of
+  // neighbouring entities then lie side by side. A ternary line end may come twice.
+  {
+    std::vector<std::uint32_t> ends(boxes.size(), 0);
+    for (auto rec = recs.begin(); rec != recs.end(); ++rec) {
+      const bool ternary = rec - recs.begin() >= binaryCount;
+      if (ternary ? mode != TLayoutMode::Screen : rec->Missing || rec->Self) continue;
+      for (std::size_t k = 0; k < (ternary ? 3u : 2u); ++k) {
+        if (rec->Ends[k] >= 0) ends[static_cast<std::size_t>(rec->Ends[k])] += ternary ? 2 : 1;
+      }
+    }
+    for (std::size_t p = 0; p < ends.size(); ++p) {
+      if (ends[p] > 0) stations(static_cast<std::int32_t>(p)).reserve(ends[p]);
+    }
   }
 
   auto binaryLine = [&](const TRelationRec& rec) {
@@ -161,14 +185,12 @@ TDiagramLayout Relayout(CModell& model, std::int32_t notationCode, const TextMea
   // Pass 1: register every line end.
   TLineDrawing scratch;
   for (auto rec = recs.begin(); rec != ternaryRecs; ++rec) {
-    resolve(*rec, 2);
     if (rec->Missing || rec->Self) continue;  // self relations use no stations
     DrawRelation(notation.get(), measurer, binaryLine(*rec), stations(rec->Ends[0]), stations(rec->Ends[1]), 1,
                  scratch);
   }
   if (mode == TLayoutMode::Screen) {
     for (auto rec = ternaryRecs; rec != recs.end(); ++rec) {
-      resolve(*rec, 3);
       ternary(*rec, 1, scratch);
     }
   }

@@ -6,11 +6,13 @@ namespace K {
 
 void CStations::addStation(TStationSide side, std::int64_t x, std::int64_t y, std::int32_t ownerId, std::int32_t keyX,
                            std::int32_t keyY) {
-  Lists[side].push_back(TStation{x, y, keyX, keyY, ownerId});
+  Stations.insert(Stations.begin() + End[side], TStation{x, y, keyX, keyY, ownerId});
+  for (std::size_t s = side; s < End.size(); ++s) ++End[s];
 }
 
 void CStations::ClearStations() {
-  for (auto& list : Lists) list.clear();
+  Stations.clear();
+  End = {};
 }
 
 namespace {
@@ -32,8 +34,8 @@ bool Horizontal(TStationSide side) { return side == kStationTop || side == kStat
 // A stable sort that leaves an already sorted list alone: most sides hold one or two stations
 // in order, and the sort would still take a buffer for them.
 template <typename Less>
-void SortSide(std::vector<TStation>& list, Less less) {
-  if (!std::is_sorted(list.begin(), list.end(), less)) std::stable_sort(list.begin(), list.end(), less);
+void SortSide(TStation* first, TStation* last, Less less) {
+  if (!std::is_sorted(first, last, less)) std::stable_sort(first, last, less);
 }
 
 }  // namespace
@@ -58,10 +60,13 @@ CStations::Positions CStations::getPositions(TStationSide side) const {
 QStringList CStations::DistributeStations(const TStationBox& box, const QString& entityName) {
   auto byX = [](const TStation& a, const TStation& b) { return a.keyX < b.keyX; };
   auto byY = [](const TStation& a, const TStation& b) { return a.keyY < b.keyY; };
-  SortSide(Lists[kStationTop], byX);
-  SortSide(Lists[kStationBottom], byX);
-  SortSide(Lists[kStationLeft], byY);
-  SortSide(Lists[kStationRight], byY);
+  auto side = [&](TStationSide side, auto less) {
+    SortSide(Stations.data() + sideStart(side), Stations.data() + End[side], less);
+  };
+  side(kStationTop, byX);
+  side(kStationBottom, byX);
+  side(kStationLeft, byY);
+  side(kStationRight, byY);
   CalcStationPositions(box);
 
   struct Side {
@@ -84,8 +89,9 @@ QStringList CStations::DistributeStations(const TStationBox& box, const QString&
   };
   QStringList warnings;
   for (const Side& o : order) {
-    std::vector<TStation>& list = Lists[o.side];
-    if (list.empty()) continue;
+    TStation* list = Stations.data() + sideStart(o.side);
+    const std::int64_t count = End[o.side] - sideStart(o.side);
+    if (count == 0) continue;
     const Positions table = getPositions(o.side);
     std::int64_t first = -1, last = -1;
     for (std::size_t i = 0; i < table.size(); ++i) {
@@ -94,7 +100,6 @@ QStringList CStations::DistributeStations(const TStationBox& box, const QString&
       last = static_cast<std::int64_t>(i);
     }
     const std::int64_t usable = first < 0 ? 0 : last - first + 1;
-    const std::int64_t count = static_cast<std::int64_t>(list.size());
     if (usable < count) {
       warnings << QString::fromUtf8(o.warning) + entityName;
       continue;
@@ -114,7 +119,7 @@ QStringList CStations::DistributeStations(const TStationBox& box, const QString&
 }
 
 void CStations::getStation(TStationSide side, std::int64_t& x, std::int64_t& y, std::int32_t ownerId) const {
-  const std::vector<TStation>& list = Lists[side];
+  const TStationList list = getList(side);
   if (list.size() == 1) return;
   for (const TStation& s : list) {
     if (s.owner == ownerId) {

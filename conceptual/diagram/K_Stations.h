@@ -7,6 +7,7 @@
 // stand and never on one point.
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -36,6 +37,28 @@ struct TStationBox {
   std::int64_t Bottom() const { return Top + Height; }
 };
 
+// The stations of one side as a CStations holds them, in order; valid until the next change.
+class TStationList {
+ public:
+  using value_type = TStation;
+  using iterator = const TStation*;
+  using const_iterator = const TStation*;
+
+  TStationList(const TStation* first, const TStation* last) : First(first), Last(last) {}
+  const TStation* begin() const { return First; }
+  const TStation* end() const { return Last; }
+  std::size_t size() const { return static_cast<std::size_t>(Last - First); }
+  bool empty() const { return First == Last; }
+  const TStation& operator[](std::size_t i) const { return First[i]; }
+  bool operator==(const TStationList& other) const {
+    return std::equal(First, Last, other.First, other.Last);
+  }
+
+ private:
+  const TStation* First;
+  const TStation* Last;
+};
+
 class CStations {
  public:
   // Positions per side, index -10..10 stored at 0..20; -1 where the side has none.
@@ -61,6 +84,8 @@ class CStations {
   }
 
   void ClearStations();
+  // Room for n stations in all, so that registering them takes no further allocation.
+  void reserve(std::size_t n) { Stations.reserve(n); }
 
   // Sorts every side by its key (top and bottom by key x, left and right by key
   // y; equal keys keep their order) and spreads it over the box. A side with
@@ -87,14 +112,21 @@ class CStations {
     getStation(kStationRight, x, y, ownerId);
   }
 
-  const std::vector<TStation>& getList(TStationSide side) const { return Lists[side]; }
+  TStationList getList(TStationSide side) const {
+    return TStationList(Stations.data() + sideStart(side), Stations.data() + End[side]);
+  }
   // The positions as of the last CalcStationPositions; all 0 before the first.
   Positions getPositions(TStationSide side) const;
 
  private:
-  // A layout keeps one of these per entity: the positions are worked out from the box they were
-  // fixed for rather than stored, which keeps the object small.
-  std::array<std::vector<TStation>, 4> Lists;
+  std::uint32_t sideStart(TStationSide side) const { return side == kStationTop ? 0 : End[side - 1]; }
+
+  // A layout keeps one of these per entity, so it is kept small: the stations of all sides in
+  // one list, side after side, and the positions worked out from the box they were fixed for
+  // rather than stored.
+  std::vector<TStation> Stations;
+  // Where each side's stations end in Stations.
+  std::array<std::uint32_t, 4> End{};
   TStationBox TableBox;
   std::int32_t TableSpacing = 0;
   bool HasTable = false;
