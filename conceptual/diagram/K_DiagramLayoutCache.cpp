@@ -110,7 +110,7 @@ std::vector<std::int32_t> CDiagramLayoutCache::Update() {
   const bool any = !MarkedEntities.empty() || !MarkedRelations.empty();
   if (AllMarked || (FullOnly && any)) {
     layoutAll();
-    for (const TRelationLines& r : Out.Relations) changed.push_back(r.RelationId);
+    allRelations(changed);
   } else if (any) {
     layoutMarked(changed);
   }
@@ -236,8 +236,7 @@ void CDiagramLayoutCache::layoutMarked(std::vector<std::int32_t>& changed) {
   };
   auto full = [&] {
     layoutAll();
-    changed.clear();
-    for (const TRelationLines& r : Out.Relations) changed.push_back(r.RelationId);
+    allRelations(changed);
   };
   for (const std::int32_t id : MarkedEntities) {
     const std::int32_t e = entitySlot(id);
@@ -281,6 +280,12 @@ void CDiagramLayoutCache::layoutMarked(std::vector<std::int32_t>& changed) {
     }
   }
   collectMessages();
+}
+
+void CDiagramLayoutCache::allRelations(std::vector<std::int32_t>& changed) const {
+  changed.clear();
+  changed.reserve(Out.Relations.size());
+  for (const TRelationLines& r : Out.Relations) changed.push_back(r.RelationId);
 }
 
 std::int32_t CDiagramLayoutCache::entitySlot(std::int32_t id) const { return EntityById.Find(id); }

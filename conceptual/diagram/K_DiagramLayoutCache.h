@@ -62,6 +62,8 @@ class CDiagramLayoutCache {
   // number no longer matches the index.
   bool layoutIndexed();
   void layoutMarked(std::vector<std::int32_t>& changed);
+  // Sets changed to the numbers of all relations.
+  void allRelations(std::vector<std::int32_t>& changed) const;
   void buildIndex();
   // The entity's slot, or -1.
   std::int32_t entitySlot(std::int32_t id) const;
