@@ -77,46 +77,33 @@ QString CardinalityText(std::int32_t c) {
 
 TFontSpec ChenFont() { return TFontSpec{QStringLiteral("MS Sans Serif"), 8, false, false}; }
 
+// The marks by side (top, left, bottom, right) as offsets from the line end: a table rather
+// than a switch, since the side changes from one line end to the next without a pattern.
+namespace {
+struct TMarkOffsets {
+  std::int8_t x1, y1, x2, y2;
+};
+constexpr TMarkOffsets kBar[4] = {{-7, -10, 7, -10}, {-10, -7, -10, 7}, {-7, 10, 7, 10}, {10, -7, 10, 7}};
+constexpr TMarkOffsets kCircle[4] = {{-4, -20, 4, -12}, {-20, -4, -12, 4}, {-4, 12, 4, 20}, {12, -4, 20, 4}};
+// The tip 10 px out and the two feet 10 px either way along the side.
+constexpr TMarkOffsets kCrowTip[4] = {{0, -10, -10, 0}, {-10, 0, 0, -10}, {0, 10, -10, 0}, {10, 0, 0, -10}};
+}  // namespace
+
 void CNotation::AddCrowsFoot(const TLineEndMark& e, TLineDrawing& out) {
-  const std::int64_t x = e.x, y = e.y;
-  switch (e.side) {
-    case kStationBottom:
-      out.addSegment(x, y + 10, x - 10, y, e.solid);
-      out.addSegment(x, y + 10, x + 10, y, e.solid);
-      break;
-    case kStationTop:
-      out.addSegment(x, y - 10, x - 10, y, e.solid);
-      out.addSegment(x, y - 10, x + 10, y, e.solid);
-      break;
-    case kStationRight:
-      out.addSegment(x + 10, y, x, y - 10, e.solid);
-      out.addSegment(x + 10, y, x, y + 10, e.solid);
-      break;
-    case kStationLeft:
-      out.addSegment(x - 10, y, x, y - 10, e.solid);
-      out.addSegment(x - 10, y, x, y + 10, e.solid);
-      break;
-  }
+  const TMarkOffsets& o = kCrowTip[e.side & 3];
+  const std::int64_t tx = e.x + o.x1, ty = e.y + o.y1;
+  out.addSegment(tx, ty, e.x + o.x2, e.y + o.y2, e.solid);
+  out.addSegment(tx, ty, e.x - o.x2, e.y - o.y2, e.solid);
 }
 
 void CNotation::AddBar(const TLineEndMark& e, TLineDrawing& out) {
-  const std::int64_t x = e.x, y = e.y;
-  switch (e.side) {
-    case kStationBottom: out.addSegment(x - 7, y + 10, x + 7, y + 10, true); break;
-    case kStationTop: out.addSegment(x - 7, y - 10, x + 7, y - 10, true); break;
-    case kStationRight: out.addSegment(x + 10, y - 7, x + 10, y + 7, true); break;
-    case kStationLeft: out.addSegment(x - 10, y - 7, x - 10, y + 7, true); break;
-  }
+  const TMarkOffsets& o = kBar[e.side & 3];
+  out.addSegment(e.x + o.x1, e.y + o.y1, e.x + o.x2, e.y + o.y2, true);
 }
 
 void CNotation::AddCircle(const TLineEndMark& e, TLineDrawing& out) {
-  const std::int64_t x = e.x, y = e.y;
-  switch (e.side) {
-    case kStationBottom: out.addSegment(x - 4, y + 12, x + 4, y + 20, true, true); break;
-    case kStationTop: out.addSegment(x - 4, y - 20, x + 4, y - 12, true, true); break;
-    case kStationRight: out.addSegment(x + 12, y - 4, x + 20, y + 4, true, true); break;
-    case kStationLeft: out.addSegment(x - 20, y - 4, x - 12, y + 4, true, true); break;
-  }
+  const TMarkOffsets& o = kCircle[e.side & 3];
+  out.addSegment(e.x + o.x1, e.y + o.y1, e.x + o.x2, e.y + o.y2, true, true);
 }
 
 std::unique_ptr<CNotation> MakeNotation(std::int32_t code) {

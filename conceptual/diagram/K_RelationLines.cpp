@@ -2,6 +2,14 @@
 
 namespace K {
 
+namespace {
+
+// The direction away from the box at each side (top, left, bottom, right): the line's stub
+// leaves the box this way. A table, since the side changes without a pattern.
+constexpr std::int64_t kOutward[4][2] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0}};
+
+}  // namespace
+
 void DrawHalfLine(const CNotation* notation, const TextMeasurer& measurer, const TStationBox& e, CStations& stations,
                   const TStationBox& d, std::int32_t relationId, std::int32_t otherCardinality,
                   std::int32_t ownCardinality, bool isLeft, std::int32_t pass, TLineDrawing& out) {
@@ -38,13 +46,7 @@ void DrawHalfLine(const CNotation* notation, const TextMeasurer& measurer, const
   if (pass != 0) return;
   stations.getStation(side, x, y, relationId);
 
-  std::int64_t sx = x, sy = y;
-  switch (side) {
-    case kStationBottom: sy += 25; break;
-    case kStationTop: sy -= 25; break;
-    case kStationRight: sx += 25; break;
-    case kStationLeft: sx -= 25; break;
-  }
+  const std::int64_t sx = x + 25 * kOutward[side][0], sy = y + 25 * kOutward[side][1];
   notation->AddMarks(TLineEndMark{x, y, side, ownCardinality, solid, isLeft}, measurer, out);
   out.addSegment(x, y, sx, sy, solid);
   out.addSegment(sx, sy, outerX, cy, solid);
@@ -190,13 +192,7 @@ void DrawTernaryLine(const CNotation* notation, const TextMeasurer& measurer, co
   }
   if (pass != 0) return;
   stations.getStation(side, x, y, relationId);
-  std::int64_t sx = x, sy = y;
-  switch (side) {
-    case kStationBottom: sy += 25; break;
-    case kStationTop: sy -= 25; break;
-    case kStationRight: sx += 25; break;
-    case kStationLeft: sx -= 25; break;
-  }
+  const std::int64_t sx = x + 25 * kOutward[side][0], sy = y + 25 * kOutward[side][1];
   notation->AddMarks(TLineEndMark{x, y, side, cardinality, solid, direction == kLeftOf}, measurer, out);
   out.addSegment(x, y, sx, sy, solid);
   out.addSegment(sx, sy, ox, oy, solid);

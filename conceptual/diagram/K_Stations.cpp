@@ -20,12 +20,12 @@ namespace {
 // The positions along a side from start over length: the middle at index 10, then every
 // spacing s either way as far as the side reaches.
 void SidePositions(std::int64_t start, std::int64_t length, std::int64_t s, CStations::Positions& p) {
-  p.fill(-1);
   const std::int64_t c = start + length / 2;
   p[10] = c;
   for (std::int64_t k = 1; k <= 10; ++k) {
-    if (c + k * s <= start + length) p[static_cast<std::size_t>(10 + k)] = c + k * s;
-    if (c - k * s >= start) p[static_cast<std::size_t>(10 - k)] = c - k * s;
+    const std::int64_t after = c + k * s, before = c - k * s;
+    p[static_cast<std::size_t>(10 + k)] = after <= start + length ? after : -1;
+    p[static_cast<std::size_t>(10 - k)] = before >= start ? before : -1;
   }
 }
 
@@ -93,11 +93,13 @@ QStringList CStations::DistributeStations(const TStationBox& box, const QString&
     const std::int64_t count = End[o.side] - sideStart(o.side);
     if (count == 0) continue;
     const Positions table = getPositions(o.side);
+    // Without branches: the pattern of usable positions differs from box to box.
     std::int64_t first = -1, last = -1;
     for (std::size_t i = 0; i < table.size(); ++i) {
-      if (table[i] <= 0) continue;
-      if (first < 0) first = static_cast<std::int64_t>(i);
-      last = static_cast<std::int64_t>(i);
+      const bool usable = table[i] > 0;
+      const std::int64_t at = static_cast<std::int64_t>(i);
+      first = usable && first < 0 ? at : first;
+      last = usable ? at : last;
     }
     const std::int64_t usable = first < 0 ? 0 : last - first + 1;
     if (usable < count) {
