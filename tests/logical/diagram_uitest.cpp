@@ -55,6 +55,13 @@ class PaneTest : public ::testing::Test {
     pane.Int_AddCObject(filed);
     return filed;
   }
+  L::CRelation* relation(CEntity* parent, CEntity* child) {
+    auto r = std::make_unique<L::CRelation>(&project(), parent->getName() + "_" + child->getName(),
+                                            project().getCounter());
+    r->setParentEntity_ID(parent->getObject_ID());
+    r->setChildEntity_ID(child->getObject_ID());
+    return project().AddRelation(std::move(r));
+  }
   QString copyFile(CEntity* t) {
     const QString file = MakeTempFileName(kClipboardFilePrefix, "tmp");
     t->SaveToFileName(file);
@@ -309,10 +316,7 @@ void Send(QGraphicsItem* item, QEvent::Type type, QPointF at, Qt::MouseButton bu
 TEST_F(PaneTest, DraggingMovesTheBoxAndReroutesOnlyAtTheRelease) {
   CEntity* a = table("A", 100, 100);
   CEntity* b = table("B", 100, 400);
-  auto r = std::make_unique<L::CRelation>(&project(), "A_B", project().getCounter());
-  r->setParentEntity_ID(a->getObject_ID());
-  r->setChildEntity_ID(b->getObject_ID());
-  L::CRelation* rel = project().AddRelation(std::move(r));
+  L::CRelation* rel = relation(a, b);
   pane.Relayout();
   project().setModified(false);
   const auto before = rel->getSegments();
@@ -362,10 +366,7 @@ TEST_F(PaneTest, LayoutMessagesComeOnceAfterTheLayoutAndTheSceneCoversEveryBox) 
 TEST_F(PaneTest, DeletingATableIsRefusedWhileARelationUsesIt) {
   CEntity* a = table("A");
   CEntity* b = table("B", 100, 400);
-  auto r = std::make_unique<L::CRelation>(&project(), "R", project().getCounter());
-  r->setParentEntity_ID(a->getObject_ID());
-  r->setChildEntity_ID(b->getObject_ID());
-  L::CRelation* rel = project().AddRelation(std::move(r));
+  L::CRelation* rel = relation(a, b);
   messages.answerYesNo(true);
   pane.boxOf(b)->DeleteEntity();
   EXPECT_EQ(messages.texts(), QStringList({"Wollen Sie wirklich das Entity \"B\" löschen?",
@@ -443,10 +444,7 @@ TEST_F(PaneTest, AShowOptionReroutesTheLines) {
       t->addAttrib(std::make_unique<L::CAttrib>(project().getDataBase_TypListe(), name, project().getCounter()));
     }
   }
-  auto r = std::make_unique<L::CRelation>(&project(), "A_B", project().getCounter());
-  r->setParentEntity_ID(a->getObject_ID());
-  r->setChildEntity_ID(b->getObject_ID());
-  L::CRelation* rel = project().AddRelation(std::move(r));
+  L::CRelation* rel = relation(a, b);
   pane.setShowOption(1, 3);
   const auto tall = rel->getSegments();
   pane.setShowOption(4, 3);  // boxes shrink to their names: the ends move up
@@ -471,10 +469,7 @@ TEST_F(PaneTest, ADoubleClickOnANodeEditsThatObject) {
   EXPECT_EQ(edited, QList<QString>({"B", "A"}));
 
   // A relation taken out of the model without its node: the node finds nothing to edit.
-  auto r = std::make_unique<L::CRelation>(&project(), "A_B", project().getCounter());
-  r->setParentEntity_ID(a->getObject_ID());
-  r->setChildEntity_ID(b->getObject_ID());
-  L::CRelation* rel = project().AddRelation(std::move(r));
+  L::CRelation* rel = relation(a, b);
   const std::int32_t id = rel->getObject_ID();
   int relationEdits = 0;
   dialogs.relation = [&](L::CProject&, L::CRelation&, CEntity*, CEntity*, CCounter&, bool) {
@@ -528,10 +523,7 @@ TEST_F(PaneTest, NewGeneratorsAndSequencesEnterTheModelOnlyAfterOk) {
 TEST_F(PaneTest, EditingATableReroutesItsLines) {
   CEntity* a = table("A", 100, 100);
   CEntity* b = table("B", 100, 400);
-  auto r = std::make_unique<L::CRelation>(&project(), "A_B", project().getCounter());
-  r->setParentEntity_ID(a->getObject_ID());
-  r->setChildEntity_ID(b->getObject_ID());
-  L::CRelation* rel = project().AddRelation(std::move(r));
+  L::CRelation* rel = relation(a, b);
   pane.Relayout();
   const auto before = rel->getSegments();
   const int height = a->getHeight();
