@@ -29,7 +29,9 @@ struct TRelationRec {
 // Lines are drawn into a scratch drawing that keeps its room; each relation keeps a copy of
 // just the size it needs.
 void KeepLines(const TLineDrawing& drawn, TLineDrawing& kept) {
-  if (!drawn.Segments.isEmpty()) kept.Segments = QList<TRelationGraphicRec>(drawn.Segments.begin(), drawn.Segments.end());
+  if (!drawn.Segments.isEmpty()) {
+    kept.Segments = QList<TRelationGraphicRec>(drawn.Segments.begin(), drawn.Segments.end());
+  }
   if (!drawn.Labels.isEmpty()) kept.Labels = QList<TRelationGraphicRecText>(drawn.Labels.begin(), drawn.Labels.end());
 }
 

@@ -133,7 +133,9 @@ void CDiagramLayoutCache::buildIndex() {
   TernaryCount = Model->getTernaereRelationCount();
 
   std::vector<std::int32_t> ids(static_cast<std::size_t>(EntityCount));
-  for (std::int32_t i = 0; i < EntityCount; ++i) ids[static_cast<std::size_t>(i)] = Model->getEntityList()[i]->getObject_ID();
+  for (std::int32_t i = 0; i < EntityCount; ++i) {
+    ids[static_cast<std::size_t>(i)] = Model->getEntityList()[i]->getObject_ID();
+  }
   FullOnly = !EntityById.Assign(ids);
   Out.Stations.Assign(ids);
   Entities.resize(static_cast<std::size_t>(EntityCount));
