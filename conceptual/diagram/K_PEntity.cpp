@@ -52,8 +52,6 @@ TK_PEntity::TK_PEntity(QWidget* parent)
       Layout(std::make_unique<CDiagramLayoutCache>(*Measurer)) {
   setObjectName(QStringLiteral("K_PEntity"));
   setChildrenCollapsible(false);
-  // The splitter between tree and diagram is blue.
-  setStyleSheet(QStringLiteral("QSplitter::handle { background-color: #0000FF; }"));
   freshProject();
 
   const PaneParts parts = AddTreeAndDiagram(*this);

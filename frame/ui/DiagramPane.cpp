@@ -21,6 +21,8 @@ PaneParts AddTreeAndDiagram(QSplitter& pane, const PaneReactions& reactions) {
   pane.addWidget(view);
   pane.setStretchFactor(1, 1);
   pane.setSizes({170, 800});
+  // The splitter between tree and diagram is blue.
+  pane.setStyleSheet(QStringLiteral("QSplitter::handle { background-color: #0000FF; }"));
 
   QObject::connect(tree, &QTreeWidget::itemDoubleClicked, &pane,
                    [work = reactions.TreeDoubleClick] { Guarded(work); });

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <stdexcept>
@@ -41,6 +43,10 @@ TEST(DiagramPane, TreeLeftOfTheDiagramAndItsMouseCommandsReachThePane) {
   EXPECT_EQ(p.parts.View->objectName(), "ScrollBox1");
   EXPECT_EQ(p.parts.Tree->contextMenuPolicy(), Qt::CustomContextMenu);
   EXPECT_FALSE(p.parts.Tree->expandsOnDoubleClick());
+  // The handle between tree and diagram is blue.
+  const QImage handle = p.pane.handle(1)->grab().toImage();
+  ASSERT_FALSE(handle.isNull());
+  EXPECT_EQ(handle.pixelColor(handle.rect().center()), QColor(Qt::blue));
 
   auto* node = new QTreeWidgetItem(p.parts.Tree, QStringList{"Entities"});
   new QTreeWidgetItem(p.parts.Tree, QStringList{"Beziehungen"});
