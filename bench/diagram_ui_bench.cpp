@@ -11,6 +11,7 @@
 #include <memory>
 #include <random>
 
+#include "bench/ui_bench_main.h"
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/Helpers.h"
 #include "frame/Records.h"
@@ -146,18 +147,11 @@ BENCHMARK(BM_DragFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir dir;
-  g_dir = &dir;
-  qputenv("XDG_CONFIG_HOME", (dir.path() + "/config").toUtf8());
-  qputenv("XDG_DATA_HOME", (dir.path() + "/data").toUtf8());
-  QApplication app(argc, argv);
-  InitProgDir();
-  InitFolderSettings();
-  QDir().mkpath(DefDir);
-  L::CDataBase_TypListe::WriteDefaultDefFiles();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunWidgetBenchmarks(argc, argv, [](QTemporaryDir& dir) {
+    g_dir = &dir;
+    InitProgDir();
+    InitFolderSettings();
+    QDir().mkpath(DefDir);
+    L::CDataBase_TypListe::WriteDefaultDefFiles();
+  });
 }

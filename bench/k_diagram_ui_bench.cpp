@@ -12,11 +12,12 @@
 #include <QTimer>
 #include <memory>
 
-#include "conceptual_bench_model.h"
+#include "bench/ui_bench_main.h"
 #include "conceptual/diagram/K_GUI_Entity.h"
 #include "conceptual/diagram/K_PEntity.h"
 #include "conceptual/diagram/TFMainKonzept.h"
 #include "conceptual/model/K_DialogService.h"
+#include "conceptual_bench_model.h"
 #include "frame/TFSubForm.h"
 #include "frame/ui/DiagramView.h"
 
@@ -123,15 +124,4 @@ BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  // No file of the user's own is read or written.
-  QTemporaryDir home;
-  qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
-  qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }

@@ -6,10 +6,11 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include "conceptual_bench_model.h"
+#include "bench/ui_bench_main.h"
 #include "conceptual/dialogs/TFK_DBS_Menue.h"
 #include "conceptual/dialogs/TFK_NewRelation.h"
 #include "conceptual/model/K_Modell.h"
+#include "conceptual_bench_model.h"
 
 namespace {
 
@@ -37,14 +38,4 @@ BENCHMARK(BM_FillNewRelation)->Arg(1000)->Arg(10000)->Unit(benchmark::kMilliseco
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir dir;
-  qputenv("XDG_CONFIG_HOME", (dir.path() + "/config").toUtf8());
-  qputenv("XDG_DATA_HOME", (dir.path() + "/data").toUtf8());
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <random>
 
+#include "bench/ui_bench_main.h"
 #include "frame/Records.h"
 #include "logical/dialogs/L_UiDialogService.h"
 #include "logical/dialogs/TFL_DBS_Menue.h"
@@ -61,14 +62,4 @@ BENCHMARK(BM_FillNewRelation)->Arg(1000)->Arg(10000)->Unit(benchmark::kMilliseco
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir dir;
-  qputenv("XDG_CONFIG_HOME", (dir.path() + "/config").toUtf8());
-  qputenv("XDG_DATA_HOME", (dir.path() + "/data").toUtf8());
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }

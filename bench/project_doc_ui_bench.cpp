@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "bench/bench_models.h"
+#include "bench/ui_bench_main.h"
 #include "platform/ui/OdfDocument.h"
 #include "tests/support/RecordingLauncher.h"
 
@@ -32,11 +33,4 @@ void BM_OdfDocument(benchmark::State& state) {
 
 BENCHMARK(BM_OdfDocument)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }

@@ -17,3 +17,11 @@ struct PreviewSegment {
 };
 
 using PreviewDrawing = QList<PreviewSegment>;
+
+inline PreviewSegment PreviewShape(PreviewSegment::Kind kind, PreviewSegment::Pen pen, int x1, int y1, int x2, int y2) {
+  return PreviewSegment{kind, pen, x1, y1, x2, y2, QString()};
+}
+
+inline PreviewSegment PreviewLine(int x1, int y1, int x2, int y2, PreviewSegment::Pen pen = PreviewSegment::Pen::Solid) {
+  return PreviewShape(PreviewSegment::Kind::Line, pen, x1, y1, x2, y2);
+}

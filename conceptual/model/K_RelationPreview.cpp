@@ -10,26 +10,13 @@ bool Optional(int item) { return item == 1 || item == 3; }
 bool Many(int item) { return item == 3 || item == 4; }
 bool AtMostOne(int item) { return item == 1 || item == 2; }
 
-PreviewSegment Segment(PreviewSegment::Kind kind, Pen pen, int x1, int y1, int x2, int y2) {
-  PreviewSegment s;
-  s.kind = kind;
-  s.pen = pen;
-  s.x1 = x1;
-  s.y1 = y1;
-  s.x2 = x2;
-  s.y2 = y2;
-  return s;
-}
-
-PreviewSegment Line(Pen pen, int x1, int y1, int x2, int y2) {
-  return Segment(PreviewSegment::Kind::Line, pen, x1, y1, x2, y2);
-}
+PreviewSegment Line(Pen pen, int x1, int y1, int x2, int y2) { return PreviewLine(x1, y1, x2, y2, pen); }
 
 // The "many" mark at one end: tip at x = end, opening towards inner.
 void ManyMark(PreviewDrawing& d, std::int32_t notation, Pen pen, bool atLeft, int w, int mid) {
   if (notation == 2) {
     const int x1 = atLeft ? 0 : w - 20;
-    d << Segment(PreviewSegment::Kind::Disc, pen, x1, mid - 10, x1 + 20, mid + 10);
+    d << PreviewShape(PreviewSegment::Kind::Disc, pen, x1, mid - 10, x1 + 20, mid + 10);
     return;
   }
   const int inner = atLeft ? 20 : w - 20;

@@ -19,6 +19,7 @@
 #include "platform/ui/PagedPanels.h"
 #include "platform/ui/SpinEdit.h"
 #include "support/ByteBuilder.h"
+#include "support/DialogChildren.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedDefDir.h"
 
@@ -51,13 +52,6 @@ QByteArray Saved(K::CAttrib& a) {
   BinWriter w;
   a.SaveToFile(w);
   return w.data();
-}
-
-template <typename T>
-T* Child(QWidget& w, const char* name) {
-  T* c = w.findChild<T*>(name);
-  EXPECT_NE(c, nullptr) << name;
-  return c;
 }
 
 struct KAttribDialog : ::testing::Test {

@@ -21,6 +21,7 @@
 #include "platform/ui/FormLook.h"
 #include "platform/ui/PagedPanels.h"
 #include "platform/ui/SpinEdit.h"
+#include "support/DialogChildren.h"
 #include "support/DrawListDump.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedDefDir.h"
@@ -32,15 +33,6 @@ using Entry = RecordingMessageService::Entry;
 const QString kInvalid =
     "Bitte eine gültigen Bezeichnung eingeben.\r\nDer Name muss mit einem Buchstaben anfangen und darf nur folgende "
     "Zeichen enthalten:\r\nA..Z, 0..9, _";
-
-template <typename T>
-T* Child(QWidget& w, const char* name) {
-  T* c = w.findChild<T*>(name);
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
-
-void Click(QWidget& w, const char* name) { QTest::mouseClick(Child<QWidget>(w, name), Qt::LeftButton); }
 
 QStringList Column(const TOroGrid* grid, int col) {
   QStringList out;

@@ -10,21 +10,13 @@
 #include "conceptual/dialogs/TFK_DBS_Menue.h"
 #include "conceptual/model/K_PaneCommands.h"
 #include "platform/RecordingMessageService.h"
+#include "support/DialogChildren.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedDefDir.h"
 
 namespace {
 
 using Entry = RecordingMessageService::Entry;
-
-template <typename T>
-T* Child(QWidget& w, const char* name) {
-  T* c = w.findChild<T*>(name);
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
-
-void Click(QWidget& w, const char* name) { QTest::mouseClick(Child<QAbstractButton>(w, name), Qt::LeftButton); }
 
 QStringList Items(QListWidget* list) {
   QStringList out;

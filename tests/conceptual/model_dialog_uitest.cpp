@@ -15,19 +15,11 @@
 #include "platform/ui/PagedPanels.h"
 #include "platform/ui/SpinEdit.h"
 #include "support/ByteBuilder.h"
+#include "support/DialogChildren.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedDefDir.h"
 
 namespace {
-
-template <typename T>
-T* Child(QWidget& w, const char* name) {
-  T* c = w.findChild<T*>(name);
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
-
-void Click(QWidget& w, const char* name) { QTest::mouseClick(Child<QAbstractButton>(w, name), Qt::LeftButton); }
 
 QStringList Column(TOroGrid* grid, int col) {
   QStringList out;

@@ -7,21 +7,13 @@
 #include "conceptual/conceptual_fixtures.h"
 #include "conceptual/dialogs/TFK_NewRelation.h"
 #include "platform/RecordingMessageService.h"
+#include "support/DialogChildren.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedDefDir.h"
 
 namespace {
 
 using Entry = RecordingMessageService::Entry;
-
-template <typename T>
-T* Child(QWidget& w, const char* name) {
-  T* c = w.findChild<T*>(name);
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
-
-void Click(QWidget& w, const char* name) { QTest::mouseClick(Child<QAbstractButton>(w, name), Qt::LeftButton); }
 
 QStringList Items(QComboBox* c) {
   QStringList out;

@@ -19,21 +19,13 @@
 #include "platform/ui/PagedPanels.h"
 #include "platform/ui/SegmentPaintBox.h"
 #include "platform/ui/SpinEdit.h"
+#include "support/DialogChildren.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedDefDir.h"
 
 namespace {
 
 using Entry = RecordingMessageService::Entry;
-
-template <typename T>
-T* Child(QWidget& w, const char* name) {
-  T* c = w.findChild<T*>(name);
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
-
-void Click(QWidget& w, const char* name) { QTest::mouseClick(Child<QAbstractButton>(w, name), Qt::LeftButton); }
 
 struct KProjectDialog : ::testing::Test {
   ScopedDefDir defDir;

@@ -20,6 +20,7 @@
 #include "platform/ui/PagedPanels.h"
 #include "platform/ui/SegmentPaintBox.h"
 #include "platform/ui/SpinEdit.h"
+#include "support/DialogChildren.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedDefDir.h"
 
@@ -27,14 +28,6 @@ namespace {
 
 using Entry = RecordingMessageService::Entry;
 
-template <typename T>
-T* Child(QWidget& w, const char* name) {
-  T* c = w.findChild<T*>(name);
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
-
-void Click(QWidget& w, const char* name) { QTest::mouseClick(Child<QAbstractButton>(w, name), Qt::LeftButton); }
 void SetText(QWidget& w, const char* name, const QString& text) { Child<QLineEdit>(w, name)->setText(text); }
 void SetItem(QWidget& w, const char* name, int item) { Child<QComboBox>(w, name)->setCurrentIndex(item); }
 int Item(QWidget& w, const char* name) { return Child<QComboBox>(w, name)->currentIndex(); }

@@ -10,17 +10,10 @@ namespace {
 
 using Pen = PreviewSegment::Pen;
 
-PreviewSegment L(int x1, int y1, int x2, int y2, Pen pen = Pen::Solid) {
-  PreviewSegment s;
-  s.pen = pen;
-  s.x1 = x1, s.y1 = y1, s.x2 = x2, s.y2 = y2;
-  return s;
-}
+PreviewSegment L(int x1, int y1, int x2, int y2, Pen pen = Pen::Solid) { return PreviewLine(x1, y1, x2, y2, pen); }
 
 PreviewSegment Disc(int x1, int y1, int x2, int y2, Pen pen) {
-  PreviewSegment s = L(x1, y1, x2, y2, pen);
-  s.kind = PreviewSegment::Kind::Disc;
-  return s;
+  return PreviewShape(PreviewSegment::Kind::Disc, pen, x1, y1, x2, y2);
 }
 
 // Answers the relation dialogs with a scripted result and renames the relation on OK.

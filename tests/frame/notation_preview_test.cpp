@@ -5,10 +5,7 @@
 namespace {
 
 PreviewSegment L(int x1, int y1, int x2, int y2, PreviewSegment::Pen pen = PreviewSegment::Pen::Solid) {
-  PreviewSegment s;
-  s.pen = pen;
-  s.x1 = x1, s.y1 = y1, s.x2 = x2, s.y2 = y2;
-  return s;
+  return PreviewLine(x1, y1, x2, y2, pen);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/ui/ChoiceDialogs.h"
 #include "platform/ui/PagedPanels.h"
 #include "platform/ui/SpinEdit.h"
+#include "support/DialogChildren.h"
 #include "support/ScopedFolders.h"
 #include "support/TestEnvironment.h"
 
@@ -27,21 +28,11 @@ namespace {
 
 using Entry = RecordingMessageService::Entry;
 
-template <typename T>
-T* Child(QWidget& w, const char* name) {
-  T* c = w.findChild<T*>(name);
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
-
-void Click(QWidget& w, const char* name) { QTest::mouseClick(Child<QAbstractButton>(w, name), Qt::LeftButton); }
-
 QString Fresh(const QString& name) {
   const QString dir = TestEnvironment::Root() + "options/" + name;
   QDir(dir).removeRecursively();
   return dir;
 }
-
 
 }  // namespace
 

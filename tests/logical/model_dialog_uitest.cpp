@@ -17,16 +17,10 @@
 #include "platform/ui/PagedPanels.h"
 #include "platform/ui/SpinEdit.h"
 #include "support/ByteBuilder.h"
+#include "support/DialogChildren.h"
 #include "support/QStringPrinter.h"
 
 namespace {
-
-template <typename T>
-T* Child(QWidget& w, const char* name) {
-  T* c = w.findChild<T*>(name);
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
 
 // The catalogue fields the dialog shows, as a catalogue block of the model file.
 struct Catalogue {

@@ -20,17 +20,11 @@
 #include "platform/ui/PagedPanels.h"
 #include "platform/ui/SegmentPaintBox.h"
 #include "platform/ui/SpinEdit.h"
+#include "support/DialogChildren.h"
 #include "support/QStringPrinter.h"
 #include "support/RecordingPane.h"
 
 namespace {
-
-template <typename T>
-T* Child(QWidget& w, const char* name) {
-  T* c = w.findChild<T*>(name);
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
 
 struct ProjectDialog : ::testing::Test {
   RecordingMessageService messages;

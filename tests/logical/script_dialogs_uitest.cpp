@@ -18,6 +18,7 @@
 #include "logical/script_support.h"
 #include "platform/RecordingMessageService.h"
 #include "platform/ui/PagedPanels.h"
+#include "support/DialogChildren.h"
 #include "support/QStringPrinter.h"
 #include "support/TestDialogService.h"
 #include "support/TestEnvironment.h"
@@ -25,15 +26,6 @@
 namespace {
 
 using Entry = RecordingMessageService::Entry;
-
-template <typename T>
-T* Child(QWidget& w, const char* name) {
-  T* c = w.findChild<T*>(name);
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
-
-void Click(QWidget& w, const char* name) { QTest::mouseClick(Child<QAbstractButton>(w, name), Qt::LeftButton); }
 
 class CreateDBTest : public ::testing::Test {
  protected:

@@ -16,20 +16,12 @@
 #include "platform/RecordingMessageService.h"
 #include "platform/ui/PagedPanels.h"
 #include "platform/ui/SpinEdit.h"
+#include "support/DialogChildren.h"
 #include "support/QStringPrinter.h"
 
 namespace {
 
 using Entry = RecordingMessageService::Entry;
-
-template <typename T>
-T* Child(QWidget& w, const char* name) {
-  T* c = w.findChild<T*>(name);
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
-
-void Click(QWidget& w, const char* name) { QTest::mouseClick(Child<QAbstractButton>(w, name), Qt::LeftButton); }
 
 std::unique_ptr<L::CDataBase_TypListe> Catalog(std::int32_t sequenz) {
   return MakeCatalog({{"INTEGER", T_INT}, {"VARCHAR", T_VSTRING}}, sequenz, {"SELECT"});

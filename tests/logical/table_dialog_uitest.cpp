@@ -21,6 +21,7 @@
 #include "platform/ui/ColorConv.h"
 #include "platform/ui/PagedPanels.h"
 #include "platform/ui/SpinEdit.h"
+#include "support/DialogChildren.h"
 #include "support/QStringPrinter.h"
 
 namespace {
@@ -28,13 +29,6 @@ namespace {
 using Entry = RecordingMessageService::Entry;
 using L::CAttrib;
 using L::CEntity;
-
-template <typename T>
-T* Child(QWidget& w, const char* name) {
-  T* c = w.findChild<T*>(name);
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
 
 const QString kRule = QStringLiteral(
     "Bitte eine gültigen Bezeichnung eingeben.\r\nDer Name muss mit einem Buchstaben anfangen und darf nur "
