@@ -21,7 +21,6 @@ std::int32_t FirstOf(std::int32_t stored) { return stored >= 0 ? stored : -2 - s
 }  // namespace
 
 void FirstTwoPositions::reserve(qsizetype n) {
-  if (!external_ && static_cast<std::size_t>(n) > names_.size()) names_.resize(static_cast<std::size_t>(n));
   std::size_t capacity = 16;
   while (capacity < static_cast<std::size_t>(n) + static_cast<std::size_t>(n) / 2) capacity *= 2;
   if (capacity > slots_.size()) rehash(capacity);
@@ -49,23 +48,16 @@ FirstTwoPositions::Slot* FirstTwoPositions::find(QStringView name, std::uint32_t
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
     Slot& s = slots_[i];
-    if (s.first == kFree || (s.hash == hash && nameAt(FirstOf(s.first)) == name)) return &s;
+    if (s.first == kFree || (s.hash == hash && names_[FirstOf(s.first)] == name)) return &s;
   }
 }
 
-std::int32_t FirstTwoPositions::add(QStringView name, std::int32_t position) {
-  return add(name, position, Hash(name));
-}
-
-std::int32_t FirstTwoPositions::add(QStringView name, std::int32_t position, std::uint32_t hash) {
-  const auto at = static_cast<std::size_t>(position);
-  if (!external_ && at >= names_.size()) names_.resize(std::max(at + 1, names_.size() * 2));
+std::int32_t FirstTwoPositions::add(std::int32_t position, std::uint32_t hash) {
   if (slots_.empty() || static_cast<std::size_t>(used_ + 1) * 3 > slots_.size() * 2) {
     rehash(std::max<std::size_t>(16, slots_.size() * 2));
   }
-  Slot* s = find(name, hash);
+  Slot* s = find(names_[position], hash);
   if (s->first == kFree) {
-    if (!external_) names_[at] = name;
     *s = Slot{hash, position};
     ++used_;
     return -1;
@@ -83,7 +75,7 @@ std::pair<std::int32_t, std::int32_t> FirstRepeatedName(const HashedNames& names
   FirstRepeat repeat;
   for (std::size_t j = 0; j < count; ++j) {
     const auto position = static_cast<std::int32_t>(j);
-    repeat.offer(positions.add(names.names[j], position, names.hashes[j]), position, 0);
+    repeat.offer(positions.add(position, names.hashes[j]), position, 0);
   }
   return {repeat.first, repeat.second};
 }

@@ -17,19 +17,15 @@ struct TCheckString {
 
 // Each name with the first two positions where it occurs, so "the first name that occurs
 // again, with its next occurrence" is found in one pass instead of pair by pair. The names are
-// only viewed: they must outlive the table.
+// those of an array by position, only viewed: it must outlive the table.
 class FirstTwoPositions {
  public:
-  FirstTwoPositions() = default;
-  // Names filed by position are those of that array, which must hold every position added.
-  explicit FirstTwoPositions(const QStringView* names) : external_(names) {}
+  explicit FirstTwoPositions(const QStringView* names) : names_(names) {}
   // Room for that many names; call before the first add.
   void reserve(qsizetype n);
-  // Files the name at that position, positions rising; when this is the name's second
-  // occurrence, gives its first position, else -1.
-  std::int32_t add(QStringView name, std::int32_t position);
-  // The same with the name's hash already taken.
-  std::int32_t add(QStringView name, std::int32_t position, std::uint32_t hash);
+  // Files the name at that position, positions rising, with its hash; when this is the name's
+  // second occurrence, gives its first position, else -1.
+  std::int32_t add(std::int32_t position, std::uint32_t hash);
   static std::uint32_t Hash(QStringView name);
 
  private:
@@ -42,13 +38,8 @@ class FirstTwoPositions {
   Slot* find(QStringView name, std::uint32_t hash);
   void rehash(std::size_t capacity);
 
+  const QStringView* names_;
   std::vector<Slot> slots_;
-  QStringView nameAt(std::int32_t position) const {
-    return external_ ? external_[position] : names_[static_cast<std::size_t>(position)];
-  }
-
-  const QStringView* external_ = nullptr;
-  std::vector<QStringView> names_;  // by position, unless the names are external
   qsizetype used_ = 0;
 };
 

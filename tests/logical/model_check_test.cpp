@@ -384,10 +384,11 @@ TEST_F(ModelCheckTest, CheckColumnsAreCountedHoweverTheyArrive) {
 }
 
 TEST(FirstTwoPositionsTest, ReportsEachNamesSecondOccurrenceOnce) {
-  L::FirstTwoPositions f;
   const QStringList names = {"A", "B", "B", "A", "A", "C"};
+  const std::vector<QStringView> views(names.begin(), names.end());
+  L::FirstTwoPositions f(views.data());
   QList<int> firsts;
-  for (int i = 0; i < names.size(); ++i) firsts << f.add(names[i], i);
+  for (int i = 0; i < names.size(); ++i) firsts << f.add(i, L::FirstTwoPositions::Hash(views[i]));
   EXPECT_EQ(firsts, (QList<int>{-1, -1, 1, 0, -1, -1}));
   // The pairwise search meets A (0, 3) before B (1, 2).
   L::FirstRepeat r;
