@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "catalog/L_DataBase_TypListe.h"
 #include "frame/ModelNames.h"
 #include "frame/Records.h"
 #include "frame/TFOroGrid.h"
@@ -293,7 +294,7 @@ void TFL_CEntityEinst::Prepare(L::CProject& project, L::CEntity& table, const QL
   EKurzName->setText(table.getKurzName());
   if (EKurzName->text().isEmpty()) MakeKurzName();
   EPKName->setText(table.getPKName());
-  if (EPKName->text().isEmpty()) EPKName->setText(QStringLiteral("PK_") + EName->text());
+  if (EPKName->text().isEmpty()) EPKName->setText(L::ProposedPKName(EName->text(), catalogue_->getMaxNameLength()));
 
   chWeakEntity->setChecked(table.isWeakEntity());
   chWeakEntity->setText(QStringLiteral("Entity ist ein Weak-Entity"));
@@ -340,7 +341,7 @@ void TFL_CEntityEinst::ShowEntity() {
   EName->setText(copy_->getName());
   EKurzName->setText(copy_->getKurzName());
   if (EKurzName->text().isEmpty()) MakeKurzName();
-  if (EPKName->text().isEmpty()) EPKName->setText(QStringLiteral("PK_") + EName->text());
+  if (EPKName->text().isEmpty()) EPKName->setText(L::ProposedPKName(EName->text(), catalogue_->getMaxNameLength()));
   SetMemoText(MTabellenOptionen, copy_->getBeschreibung());
   const std::int32_t n = copy_->getAttribCount();
   if (n > 0) {

@@ -149,7 +149,7 @@ void TFL_SequenzenEinst::BnOkClick() {
   }
   std::int32_t max = -1;
   if (cbMax->isChecked()) {
-    max = -999;
+    max = L::CSequenz::kMaxIntValue;
     if (EMax->text() != L::kMaxIntValueText) {
       if (!TryStrToInt32Strict(EMax->text(), max)) {
         refuse(EMax);
@@ -174,10 +174,17 @@ void TFL_SequenzenEinst::BnOkClick() {
     ShowWarningBox(fehler, QStringLiteral("Bitte geben Sie einen Wert ungleich -1 für den Minimalwert ein"));
     return;
   }
+  const std::int32_t start = SpedStart->Value();
+  const std::int32_t min = cbMin->isChecked() ? SpedMin->Value() : -1;
+  if (!L::StartWithinLimits(start, min, max)) {
+    refuse(SpedStart);
+    ShowWarningBox(fehler, QStringLiteral("Der Startwert muss zwischen Minimalwert und Maximalwert liegen"));
+    return;
+  }
   sequenz_->setName(name);
-  sequenz_->setStart(SpedStart->Value());
+  sequenz_->setStart(start);
   sequenz_->setStep(cbStep->isChecked() ? SpedStep->Value() : -1);
-  sequenz_->setMin(cbMin->isChecked() ? SpedMin->Value() : -1);
+  sequenz_->setMin(min);
   sequenz_->setMax(max);
   sequenz_->setCycle(cbZyklus->currentIndex() == 1);
   sequenz_->setCache(cbCache->currentIndex() == 1);

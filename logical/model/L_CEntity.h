@@ -27,6 +27,7 @@ class CEntity;
 class CProject;
 class EntityBoxView;
 class EntityInterface;
+class IndexNames;
 // The model's tables; the model owns them.
 using EntityList = OwnerList<CEntity>;
 class ScriptFile;
@@ -167,9 +168,9 @@ class CEntity : public CObject {
   void writeEntitySQL(ScriptFile& file, bool sqlite, const QString& prefix, const QString& suffix, bool pkWithName,
                       const InlineConstraints* inlined = nullptr);
   void writeCheckConstraintSQL(ScriptFile& file, const QString& prefix, const QString& suffix) const;
-  // fkIndexes has no effect.
+  // The unique index over the key, named by the script's index names; fkIndexes has no effect.
   void writeIndexSQL(ScriptFile& file, const QString& prefix, const QString& suffix, bool pkIndexes,
-                     bool fkIndexes) const;
+                     bool fkIndexes, IndexNames& names) const;
 
   // ---- example tables
   void CreateExample1(std::int32_t number);

@@ -38,6 +38,10 @@ QStringList AttribGridRow(const CAttrib& a, std::int32_t index) {
           a.getBeschreibung()};
 }
 
+QString ProposedPKName(const QString& tableName, std::int32_t maxLength) {
+  return (QStringLiteral("PK_") + tableName).left(qMax(0, maxLength));
+}
+
 EntityNameField CheckEntityNames(const CDataBase_TypListe& catalogue, TEntityNames& names, const CEntity& table,
                                  const QList<CEntity*>& tables, bool hasPrimaryKey) {
   QString name = names.Name.trimmed();

@@ -16,6 +16,10 @@ class CEntity;
 // precision, domain, NOT NULL, default flag and value, check, unique and description.
 QStringList AttribGridRow(const CAttrib& attrib, std::int32_t index);
 
+// The primary-key name proposed for a table: "PK_" and its name, cut to the longest name the
+// system takes.
+QString ProposedPKName(const QString& tableName, std::int32_t maxLength);
+
 struct TEntityNames {
   QString Name;
   QString KurzName;

@@ -25,6 +25,7 @@ class CDataBase_TypListe;
 class CDomain;
 class CProject;
 class EntityBoxView;
+class IndexNames;
 class ScriptFile;
 struct InlineConstraints;
 
@@ -135,7 +136,7 @@ class CModell {
   void writeCheckConstraintSQL(ScriptFile& file, const QString& prefix, const QString& suffix,
                                std::int32_t index) const;
   void writeIndexSQL(ScriptFile& file, const QString& prefix, const QString& suffix, std::int32_t index,
-                     bool pkIndexes, bool fkIndexes) const;
+                     bool pkIndexes, bool fkIndexes, IndexNames& names) const;
 
   void SaveToFile(BinWriter& file);
   // Reads a model record into this new, empty model.

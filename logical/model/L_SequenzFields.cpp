@@ -1,6 +1,7 @@
 #include "logical/model/L_SequenzFields.h"
 
 #include "catalog/L_DataBase_TypListe.h"
+#include "logical/model/L_CSequenz.h"
 
 namespace L {
 
@@ -16,6 +17,11 @@ SequenzFields SequenzFieldsEnabled(std::int32_t option) {
   f.cache = option & kSeqCache;
   f.order = option & kSeqOrder;
   return f;
+}
+
+bool StartWithinLimits(std::int32_t start, std::int32_t min, std::int32_t max) {
+  if (SequenzValueGiven(min) && start < min) return false;
+  return !(SequenzValueGiven(max) && max != CSequenz::kMaxIntValue && start > max);
 }
 
 QString SequenzMaxText(std::int32_t max) {

@@ -10,6 +10,7 @@
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_Modell.h"
 #include "logical/model/L_Project.h"
+#include "logical/script/L_IndexNames.h"
 
 namespace L {
 
@@ -190,6 +191,36 @@ void ForEachName(const CModell& model, Fn&& fn) {
   }
 }
 
+// The first name the script writes that is longer than the system allows, in table order:
+// the key name, the check and unique names of each column, the name of the table's index.
+std::optional<QString> FirstNameTooLong(const CModell& model, std::int32_t maxLength) {
+  const EntityList& tables = model.getEntityList();
+  // Index names are cut to fit; only where the number that keeps two of them apart may not
+  // fit into the cut name are they worked out.
+  std::optional<IndexNames> indexNames;
+  if (IndexNames::CanOutgrow(maxLength, tables.size())) {
+    indexNames.emplace(maxLength);
+    for (const CEntity* t : tables) indexNames->reserve(*t);
+  }
+  const auto tableCount = static_cast<std::int32_t>(tables.size());
+  for (std::int32_t i = 0; i < tableCount; ++i) {
+    if (i + kAhead < tableCount) PrefetchObject(tables.at(i + kAhead));
+    const CEntity* t = tables.at(i);
+    if (t->getPKName().size() > maxLength) return t->getPKName();
+    const std::int32_t columns = t->getAttribCount();
+    for (std::int32_t k = 0; k < columns; ++k) {
+      const CAttrib* a = t->getAttrib(k);
+      if (a->getCheck() && a->getCheckName().trimmed().size() > maxLength) return a->getCheckName().trimmed();
+      if (a->getUnique() && a->getUniqueName().size() > maxLength) return a->getUniqueName();
+    }
+    if (indexNames && HasUniqueIndex(*t)) {
+      QString name = indexNames->take(t->getName());
+      if (name.size() > maxLength) return name;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 // One walk over the model gathers what every step needs; the findings are then reported in
@@ -265,6 +296,13 @@ bool CModell::CheckModell() const {
                        QStringLiteral("\r\nBitte mit Taste F6 ins Relationsmenü gehen und die Namen kürzen"));
       return false;
     }
+  }
+
+  // 5. Every other name the script writes.
+  if (const std::optional<QString> name = FirstNameTooLong(*this, maxLength)) {
+    Report(QStringLiteral("Prüfung auf Namenslänge"),
+           QStringLiteral("Der Name ist länger als %1 Zeichen\r\nName: ").arg(maxLength) + *name);
+    return false;
   }
   return true;
 }

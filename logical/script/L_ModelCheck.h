@@ -1,6 +1,7 @@
 #pragma once
 // The model check: names the database needs once, primary-key names, short names and the
-// lengths of relation names. It stops at the first finding, shows it and changes nothing.
+// lengths of the names the script writes. It stops at the first finding, shows it and changes
+// nothing.
 #include <QString>
 #include <QStringView>
 #include <cstdint>

@@ -11,6 +11,7 @@
 #include "logical/model/L_CRelation.h"
 #include "logical/model/L_CSequenz.h"
 #include "logical/model/L_Project.h"
+#include "logical/model/L_SequenzFields.h"
 #include "logical/script/L_ScriptFile.h"
 #include "logical/script/L_ScriptParts.h"
 
@@ -88,10 +89,11 @@ void CSequenz::writeSQL(ScriptFile& file, const QString& prefix, const QString& 
   const bool pg = script::IsPostgres(catalogue);
   auto piece = [&](const QString& text) { file.framedLine(prefix, text, suffix); };
   piece(head);
-  if ((bits & kSeqIncrementBy) && Step > 0) piece(QStringLiteral(" INCREMENT BY %1").arg(Step));
+  // Any step or limit given, negative ones included, keeps the sequence's direction and range.
+  if ((bits & kSeqIncrementBy) && SequenzValueGiven(Step)) piece(QStringLiteral(" INCREMENT BY %1").arg(Step));
   if (bits & kSeqStartWith) piece(QStringLiteral(" START WITH %1").arg(Start));
   if (bits & kSeqMinValue) {
-    if (Min > 0) {
+    if (SequenzValueGiven(Min)) {
       piece(QStringLiteral(" MINVALUE %1").arg(Min));
     } else if (Start < 1) {
       // Without a minimum the engines count from 1 and refuse a lower start.
@@ -101,7 +103,7 @@ void CSequenz::writeSQL(ScriptFile& file, const QString& prefix, const QString& 
     }
   }
   if (bits & kSeqMaxValue) {
-    if (Max > 0) {
+    if (SequenzValueGiven(Max) && Max != kMaxIntValue) {
       piece(QStringLiteral(" MAXVALUE %1").arg(Max));
     } else {
       // The largest value of the system is what no maximum means.

@@ -9,6 +9,7 @@
 #include "frame/Helpers.h"
 #include "frame/Messages.h"
 #include "logical/model/L_Project.h"
+#include "logical/script/L_IndexNames.h"
 #include "logical/script/L_ScriptFile.h"
 #include "logical/script/L_ScriptOptions.h"
 #include "logical/script/L_ScriptParts.h"
@@ -127,7 +128,11 @@ void CProject::BuildSQLScript(ScriptFile& file, const QString& fileName, const T
   }
   if (o.indexes) {
     if (o.comments) banner.header(QStringLiteral("Indexes"));
-    for (std::int32_t i : chosen) model.writeIndexSQL(file, prefix, suffix, i, o.pkIndexes, o.fkIndexes);
+    IndexNames names(cat.getMaxNameLength());
+    if (o.pkIndexes) {
+      for (std::int32_t i : chosen) names.reserve(*model.getEntity(i));
+    }
+    for (std::int32_t i : chosen) model.writeIndexSQL(file, prefix, suffix, i, o.pkIndexes, o.fkIndexes, names);
   }
   if (o.generators) {
     if (o.comments) banner.header(QStringLiteral("Generatoren"));

@@ -9,6 +9,7 @@
 #include "logical/model/L_CEntity.h"
 #include "logical/model/L_CRelation.h"
 #include "logical/model/L_Modell.h"
+#include "logical/script/L_IndexNames.h"
 #include "logical/script/L_ScriptFile.h"
 #include "logical/script/L_ScriptOptions.h"
 #include "logical/script/L_ScriptParts.h"
@@ -59,19 +60,16 @@ QString TypeText(const CDataBase_TypListe& catalogue, const CAttrib& a, const TD
   }
 }
 
-// Codes whose default is written in quotes, and whose empty default still means something.
-bool QuotedDefault(std::int32_t code) {
-  return code == T_DATE || code == T_TIME || code == T_DATETIME || code == T_BLOB || code == T_MEMO;
-}
-
 QString DefaultText(const CAttrib& a, std::int32_t code) {
   if (!a.getHasDefault()) return QString();
-  if (QuotedDefault(code)) {
-    QString value = a.getDefaultString(true);
-    if (code != T_BLOB && code != T_MEMO) value.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QStringLiteral("  DEFAULT '") + value + QLatin1Char('\'');
-  }
+  // Text and binary columns take an empty default as it stands.
+  if (code == T_BLOB || code == T_MEMO) return QStringLiteral("  DEFAULT ''");
+  // The engines refuse '' as a date or time, and an empty default of any other type means none.
   if (a.getDefaultString(false).isEmpty()) return QString();
+  if (code == T_DATE || code == T_TIME || code == T_DATETIME) {
+    return QStringLiteral("  DEFAULT '") + a.getDefaultString(true).replace(QLatin1Char('\''), QStringLiteral("''")) +
+           QLatin1Char('\'');
+  }
   return QStringLiteral("  DEFAULT ") + a.getDefaultString(true);
 }
 
@@ -99,18 +97,10 @@ void CEntity::writeEntitySQL(ScriptFile& file, bool sqlite, const QString& prefi
   }
   file.framedLine(prefix, QStringLiteral("CREATE TABLE ") + br(getName()) + QStringLiteral(" ("), suffix);
 
-  // The key: the primary-key columns, for a weak table followed by its foreign-key columns,
-  // each column once.
-  QList<CAttrib*> keyColumns;
-  for (CAttrib* a : Attribs) {
-    if (a->getPrimaryKey()) keyColumns.append(a);
-  }
-  const qsizetype pkCount = keyColumns.size();
-  if (weak) {
-    for (CAttrib* a : Attribs) {
-      if (a->getForeignKey() && !a->getPrimaryKey()) keyColumns.append(a);
-    }
-  }
+  // The key: the primary-key columns, for a weak table followed by its foreign-key columns.
+  const QList<const CAttrib*> keyColumns = KeyColumns(*this);
+  qsizetype pkCount = 0;
+  while (pkCount < keyColumns.size() && keyColumns[pkCount]->getPrimaryKey()) ++pkCount;
   // SQLite's own key form fits one INTEGER column only; every other table takes the clause.
   const bool columnKey = sqlite && keyColumns.size() == 1 &&
                          cat.getDataTyp(keyColumns.first()->getDataTypIndex()).Name == QLatin1String("INTEGER");
@@ -197,20 +187,13 @@ void CEntity::writeCheckConstraintSQL(ScriptFile& file, const QString& prefix, c
 }
 
 void CEntity::writeIndexSQL(ScriptFile& file, const QString& prefix, const QString& suffix, bool pkIndexes,
-                            bool /*fkIndexes*/) const {
-  if (!pkIndexes) return;
+                            bool /*fkIndexes*/, IndexNames& names) const {
+  if (!pkIndexes || !HasUniqueIndex(*this)) return;
   const CDataBase_TypListe& cat = *TypListe;
+  // One index over the whole key, as the key clause lists it.
   QStringList columns;
-  for (const CAttrib* a : Attribs) {
-    if (a->getPrimaryKey()) columns << script::BracketedIfBlank(cat, a->getName());
-  }
-  if (columns.isEmpty()) return;
-  // One index over the whole key; a name too long for the system loses the end of its table part.
-  const QString tail = QStringLiteral("_1");
-  QString tablePart = getName();
-  const qsizetype room = cat.getMaxNameLength() - 4 - tail.size();
-  if (4 + tablePart.size() + tail.size() > cat.getMaxNameLength()) tablePart.truncate(qMax<qsizetype>(1, room));
-  const QString indexName = QStringLiteral("IDX_") + tablePart + tail;
+  for (const CAttrib* a : KeyColumns(*this)) columns << script::BracketedIfBlank(cat, a->getName());
+  const QString indexName = names.take(getName());
   file.framedLine(prefix,
                   QStringLiteral("CREATE UNIQUE INDEX ") + script::BracketedIfBlank(cat, indexName) +
                       QStringLiteral(" ON ") + script::BracketedIfBlank(cat, getName()) + QStringLiteral(" (") +
@@ -234,8 +217,8 @@ void CModell::writeCheckConstraintSQL(ScriptFile& file, const QString& prefix, c
 }
 
 void CModell::writeIndexSQL(ScriptFile& file, const QString& prefix, const QString& suffix, std::int32_t index,
-                            bool pkIndexes, bool fkIndexes) const {
-  getEntity(index)->writeIndexSQL(file, prefix, suffix, pkIndexes, fkIndexes);
+                            bool pkIndexes, bool fkIndexes, IndexNames& names) const {
+  getEntity(index)->writeIndexSQL(file, prefix, suffix, pkIndexes, fkIndexes, names);
 }
 
 }  // namespace L

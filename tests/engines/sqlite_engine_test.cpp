@@ -152,4 +152,22 @@ TEST(SQLiteEngineTest, ForeignKeysAreEnforced) {
   EXPECT_NE(db.run("INSERT INTO AUFTRAG (ANR, KNR, BETRAG) VALUES (3, 1, -1);"), QString());
 }
 
+// A weak table's unique index holds its whole key: two notes of one number for two customers.
+TEST(SQLiteEngineTest, WeakTableIndexHoldsTheWholeKey) {
+  RecordingMessageService messages;
+  sscript::Target t("sqlite.def");
+  auto* kunde = smodel::AddTable(t.p(), "KUNDE", "PK_KUNDE", {{"KUNDE_NR", "INTEGER", 0, 0, true}});
+  auto* notiz = smodel::AddTable(t.p(), "NOTIZ", "PK_NOTIZ", {{"LFD", "INTEGER", 0, 0, true}});
+  smodel::AddForeignKey(t.p(), "KUNDE_NOTIZ", "FK_NOTIZ_KUNDE", kunde, kunde->getAttrib(0), notiz, "KUNDE_KUNDE_NR");
+  notiz->setWeakByRelation(true);
+  L::TScriptOptions o;
+  o.pkIndexes = true;
+  Database db;
+  ASSERT_EQ(db.run(t.script(o)), QString());
+  EXPECT_EQ(db.run("INSERT INTO KUNDE (KUNDE_NR) VALUES (1); INSERT INTO KUNDE (KUNDE_NR) VALUES (2);"), QString());
+  EXPECT_EQ(db.run("INSERT INTO NOTIZ (LFD, KUNDE_KUNDE_NR) VALUES (1, 1);"), QString());
+  EXPECT_EQ(db.run("INSERT INTO NOTIZ (LFD, KUNDE_KUNDE_NR) VALUES (1, 2);"), QString());
+  EXPECT_NE(db.run("INSERT INTO NOTIZ (LFD, KUNDE_KUNDE_NR) VALUES (1, 2);"), QString());
+}
+
 }  // namespace

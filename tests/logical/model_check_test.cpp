@@ -21,6 +21,7 @@ using Entry = RecordingMessageService::Entry;
 namespace {
 
 const QString kDup = "Prüfung auf doppelte Namen";
+const QString kLength = "Prüfung auf Namenslänge";
 
 Entry Window(const QString& caption, const QString& text) { return {"window", caption, text}; }
 
@@ -161,12 +162,70 @@ TEST_F(ModelCheckTest, FindingsOfEachStep) {
         {"error", "Fehler",
          "Der Relationsname darf maximal 31 Zeichen lange sein\r\nBitte mit Taste F6 ins Relationsmenü gehen und die "
          "Namen kürzen"}}},
-      {"table, column and key names are not measured",
+      {"a relation name at the maximum length before one over it",
+       [longName](L::CProject& p) {
+         auto* a = AddTable(p, "A", "PK_A");
+         AddRelation(p, longName.left(31), "FK_A", a, a);
+         AddRelation(p, longName + "2", "FK_A2", a, a);
+       },
+       {Window("Prüfung der Namenslänge", "Der Relations-Name darf maximal 31 Zeichen lang sein:\r\nOriginal  Name: " +
+                                              longName + "2\r\ngekürzter Name: " + longName.left(31))}},
+      {"table and column names are not measured",
        [](L::CProject& p) {
-         auto* t = AddTable(p, QString(40, 'T'), QString(40, 'P'));
+         auto* t = AddTable(p, QString(40, 'T'), "PK_T", {{"K", "INTEGER", 0, 0, true}});
          AddColumn(p, t, {QString(40, 'C')});
        },
        {}},
+      {"key, check and unique names at the maximum length, blanks around a check name",
+       [](L::CProject& p) {
+         auto* t = AddTable(p, "T", QString(31, 'P'), {{"K", "INTEGER", 0, 0, true}});
+         auto* c = AddColumn(p, t, {"C"});
+         c->setCheck(true);
+         c->setCheckName(" " + QString(31, 'C') + " ");
+         c->setUnique(true);
+         c->setUniqueName(QString(31, 'U'));
+         AddColumn(p, t, {"D"})->setUniqueName(QString(40, 'V'));  // no unique flag: never written
+         auto* e = AddColumn(p, t, {"E"});
+         e->setCheckName(QString(40, 'W'));  // no check flag
+       },
+       {}},
+      {"key name one longer",
+       [](L::CProject& p) { AddTable(p, "T", QString(32, 'P'), {{"K", "INTEGER", 0, 0, true}}); },
+       {Window(kLength, "Der Name ist länger als 31 Zeichen\r\nName: " + QString(32, 'P'))}},
+      {"check name one longer",
+       [](L::CProject& p) {
+         auto* c = AddColumn(p, AddTable(p, "T", "PK_T"), {"C"});
+         c->setCheck(true);
+         c->setCheckName(QString(32, 'C'));
+       },
+       {Window(kLength, "Der Name ist länger als 31 Zeichen\r\nName: " + QString(32, 'C'))}},
+      {"unique name one longer, reported before a later table's key name",
+       [](L::CProject& p) {
+         auto* c = AddColumn(p, AddTable(p, "T", "PK_T"), {"C"});
+         c->setUnique(true);
+         c->setUniqueName(QString(32, 'U'));
+         AddTable(p, "T2", QString(32, 'P'));
+       },
+       {Window(kLength, "Der Name ist länger als 31 Zeichen\r\nName: " + QString(32, 'U'))}},
+      {"an index name that its number makes too long",
+       [](L::CProject& p) {
+         dbl::Catalog shortNames;
+         shortNames.maxNameLength = 7;
+         *p.getDataBase_TypListe() = *dbl::LoadCatalog(shortNames);
+         AddTable(p, "AX", "P1", {{"K", "INTEGER", 0, 0, true}});
+         AddTable(p, "AY", "P2", {{"K", "INTEGER", 0, 0, true}});
+       },
+       {Window(kLength, "Der Name ist länger als 7 Zeichen\r\nName: IDX__2_1")}},
+      {"names the dialogs refuse, read from a file, pass when short enough",
+       [](L::CProject& p) {
+         auto* a = AddTable(p, "1TABELLE", "PK_1TABELLE", {{"1K", "INTEGER", 0, 0, true}});
+         auto* b = AddTable(p, "KÜNDE", "PK_KÜNDE", {{"SELECT", "INTEGER", 0, 0, true}});
+         AddRelation(p, "TABLE", "FK_Ä", a, b);
+       },
+       {}},
+      {"a name with an umlaut counts its characters",
+       [](L::CProject& p) { AddTable(p, "KÜNDE", "PK_" + QString(28, QChar(0xC4)) + "X"); },
+       {Window(kLength, "Der Name ist länger als 31 Zeichen\r\nName: PK_" + QString(28, QChar(0xC4)) + "X")}},
   };
   for (const CheckCase& c : cases) {
     SCOPED_TRACE(c.what);

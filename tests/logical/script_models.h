@@ -131,7 +131,8 @@ inline void ChainModel(L::CProject& p, const Types& ty, int tables) {
 
 // A model with a case for each rule of the statements that an engine would refuse when
 // broken: SQLite's key forms, inline constraints, weak keys, sequence clauses, unusable
-// relations, empty constraint names, defaults, long index names and composite indexes.
+// relations, empty constraint names, defaults, long index names, composite indexes and a
+// sequence that counts down.
 inline void TortureModel(L::CProject& p, const Types& ty) {
   const L::CDataBase_TypListe& cat = *p.getDataBase_TypListe();
   auto* single = AddTable(p, "T_SINGLE", "PK_T_SINGLE", {{"ID", ty.integer, ty.intLen, 0, true}});
@@ -144,6 +145,7 @@ inline void TortureModel(L::CProject& p, const Types& ty) {
   const std::int32_t stamp = cat.getFirstDataTypIndexOfCode(T_DATETIME);
   if (stamp >= 0) {
     AddColumn(p, single, {"STAMP", cat.getDataTyp(stamp).Name})->setDefaultStr("2020-01-31 10:00:00");
+    AddColumn(p, single, {"STAMP_LEER", cat.getDataTyp(stamp).Name})->setHasDefault(true);
   }
   auto* composite = AddTable(p, "T_COMPOSITE", "PK_T_COMPOSITE",
                              {{"A", ty.integer, ty.intLen, 0, true}, {"B", ty.integer, ty.intLen, 0, true}});
@@ -166,6 +168,10 @@ inline void TortureModel(L::CProject& p, const Types& ty) {
   AddForeignKey(p, "SINGLE_WEAK", "FK_WEAK_SINGLE", single, single->getAttrib(0), weak, "SINGLE_ID", true);
   weak->setWeakByRelation(true);
   AddTable(p, "T_WEAK_NOKEY", "PK_T_WEAK_NOKEY", {{"X", ty.integer, ty.intLen}})->setWeakEntity(true);
+  // A weak table whose foreign key is not among its key columns: the key is both together.
+  auto* note = AddTable(p, "T_NOTE", "PK_T_NOTE", {{"LFD", ty.integer, ty.intLen, 0, true}});
+  AddForeignKey(p, "SINGLE_NOTE", "FK_NOTE_SINGLE", single, single->getAttrib(0), note, "SINGLE_ID");
+  note->setWeakEntity(true);
 
   AddRelation(p, "NO_PAIRS", "FK_NO_PAIRS", single, child);
   auto* dangling = AddRelation(p, "DANGLING", "FK_DANGLING", single, child);
@@ -173,6 +179,8 @@ inline void TortureModel(L::CProject& p, const Types& ty) {
 
   const QString longName = QString("T_LONG_") + QString(cat.getMaxNameLength() - 7, 'L');
   AddTable(p, longName, "PK_LONG", {{"ID", ty.integer, ty.intLen, 0, true}});
+  // Differs in the last character only, so both index names cut to the same.
+  AddTable(p, longName.chopped(1) + "M", "PK_LONG_M", {{"ID", ty.integer, ty.intLen, 0, true}})->setKurzName("tlongm");
 
   if (cat.getSequenz() >= 1) {
     auto* s0 = AddSequenz(p, "SEQ_FROM_ZERO");
@@ -184,6 +192,10 @@ inline void TortureModel(L::CProject& p, const Types& ty) {
     s1->setStep(2);
     s1->setMin(1);
     s1->setMax(1000);
+    auto* down = AddSequenz(p, "SEQ_DOWN");
+    down->setStart(-1);
+    down->setStep(-2);
+    down->setMin(-100);
   }
   if (cat.getGenerator()) AddGenerator(p, "GEN_ORDER", 7);
 }

@@ -145,10 +145,17 @@ TEST_F(ScriptStatementsTest, CreateTable) {
          AddColumn(p, t, {"S", "VARCHAR", 10})->setDefaultStr("O'Neil");
          AddColumn(p, t, {"V", "VARCHAR", 10})->setHasDefault(true);
          AddColumn(p, t, {"N", "NUMERIC", 5, 2})->setDefaultNumeric(1.5);
+         for (const char* type : {"DATE", "TIME", "TIMESTAMP"}) {
+           AddColumn(p, t, {QString("LEER_") + type, type})->setHasDefault(true);
+         }
        },
        Lines({"CREATE TABLE T (", "  D  DATE  DEFAULT '2020-01-31',", "  E  DATE  DEFAULT 'O''Clock',",
               "  B  BLOB  DEFAULT '',", "  F  BOOLEAN  DEFAULT TRUE,", "  G  BOOLEAN,", "  S  VARCHAR(10)  DEFAULT 'O''Neil',",
-              "  V  VARCHAR(10),", "  N  NUMERIC(5,2)  DEFAULT 1.5", "", ");", ""})},
+              "  V  VARCHAR(10),", "  N  NUMERIC(5,2)  DEFAULT 1.5,", "  LEER_DATE  DATE,", "  LEER_TIME  TIME,",
+              "  LEER_TIMESTAMP  TIMESTAMP", "", ");", ""})},
+      {"an empty memo default stays", "accces.def",
+       [](L::CProject& p) { AddColumn(p, AddTable(p, "T", "PK_T"), {"M", "MEMO"})->setHasDefault(true); },
+       Lines({"CREATE TABLE T (", "  M  MEMO  DEFAULT ''", "", ");", ""})},
       {"computed column skips default, NOT NULL and UNIQUE", "interbase.def",
        [](L::CProject& p) {
          auto* t = AddTable(p, "T", "PK_T", {{"A"}});
@@ -268,6 +275,7 @@ TEST_F(ScriptStatementsTest, UniqueIndexes) {
     QStringList keys;
     bool option;
     QString expected;
+    QStringList weakForeignKeys = {};  // added before the key columns; the table is weak then
   };
   const QString name30 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123";
   const QList<Case> cases = {
@@ -280,11 +288,15 @@ TEST_F(ScriptStatementsTest, UniqueIndexes) {
        Lines({"CREATE UNIQUE INDEX IDX_ABCDEFGHIJKLMNOPQRSTUVWXY_1 ON " + name30 + " (A);", ""})},
       {"names with blanks in brackets", "ms_sqlserver.def", "MY T", {"KEY A"}, true,
        Lines({"CREATE UNIQUE INDEX [IDX_MY T_1] ON [MY T] ([KEY A]);", ""})},
+      {"weak table: its key columns, then its foreign keys", "interbase.def", "NOTIZ", {"LFD"}, true,
+       Lines({"CREATE UNIQUE INDEX IDX_NOTIZ_1 ON NOTIZ (LFD, KUNDE_NR, ART);", ""}), {"KUNDE_NR", "ART"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Target t(c.def);
     auto* tab = AddTable(t.p(), c.table, "PK", {{"X"}});
+    for (const QString& k : c.weakForeignKeys) AddColumn(t.p(), tab, {k})->setForeignKey(true);
+    tab->setWeakEntity(!c.weakForeignKeys.isEmpty());
     for (const QString& k : c.keys) AddColumn(t.p(), tab, {k, "INTEGER", 0, 0, true});
     EXPECT_EQ(t.indexes(0, c.option), c.expected);
   }
@@ -374,6 +386,10 @@ TEST_F(ScriptStatementsTest, Sequences) {
        Lines({"CREATE SEQUENCE S", " INCREMENT BY 2", " START WITH 1", " NO MINVALUE ", " NO MAXVALUE "}) + " ; "},
       {"start and maximum only", "informix.def", 1, 1, -1, 50, false, false, false,
        Lines({"CREATE SEQUENCE S", " START WITH 1", " MAXVALUE 50"}) + " ; "},
+      {"counting down below zero", "postgre_sql.def", -1, -2, -100, -5, false, false, false,
+       Lines({"CREATE SEQUENCE S", " INCREMENT BY -2", " START WITH -1", " MINVALUE -100", " MAXVALUE -5"}) + " ; "},
+      {"0 as step, minimum and maximum is not given", "postgre_sql.def", 5, 0, 0, 0, false, false, false,
+       Lines({"CREATE SEQUENCE S", " START WITH 5", " NO MINVALUE ", " NO MAXVALUE "}) + " ; "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

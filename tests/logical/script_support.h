@@ -7,6 +7,7 @@
 
 #include "catalog/L_DataBase_TypListe.h"
 #include "logical/model/L_Project.h"
+#include "logical/script/L_IndexNames.h"
 #include "logical/script/L_ScriptFile.h"
 #include "logical/script/L_ScriptOptions.h"
 #include "support/ScopedDefDir.h"
@@ -74,7 +75,8 @@ class Target {
   }
   QString indexes(std::int32_t index, bool pk = true) {
     L::ScriptFile f;
-    model().writeIndexSQL(f, "", "", index, pk, true);
+    L::IndexNames names(catalogue().getMaxNameLength());
+    model().writeIndexSQL(f, "", "", index, pk, true, names);
     return f.text();
   }
   QString script(const L::TScriptOptions& o, const QString& fileName = "/tmp/x.sql") {

@@ -311,6 +311,62 @@ TEST_F(ScriptWriterTest, WhatTheOptionsAndTheSelectionLeaveOut) {
   EXPECT_FALSE(t.script(tablesOffRelationsOn).contains("ALTER TABLE"));
 }
 
+// Index names cut to the system's maximum (31 here, so the table part keeps 25 characters)
+// stay unique within the script.
+TEST_F(ScriptWriterTest, CutIndexNamesAreUniqueInTheScript) {
+  const QString p = "ABCDEFGHIJKLMNOPQRSTUVWXY";  // 25: "IDX_" + p + "_1" just fits
+  const QString p23 = p.left(23);
+  struct Table {
+    QString name;
+    bool key = true;
+    bool chosen = true;
+  };
+  struct Case {
+    const char* what;
+    QList<Table> tables;
+    QStringList expected;  // the index names in the order written
+  };
+  QList<Table> eleven;
+  QStringList elevenNames = {"IDX_" + p + "_1"};
+  for (int i = 1; i <= 11; ++i) eleven.append({p + QString("%1").arg(i, 6, 10, QChar('0'))});
+  for (int i = 2; i <= 9; ++i) elevenNames << "IDX_" + p23 + QString("_%1_1").arg(i);
+  elevenNames << "IDX_" + p.left(22) + "_10_1" << "IDX_" + p.left(22) + "_11_1";
+  const QList<Case> cases = {
+      {"two of the maximum length differing in the last character",
+       {{p + "XXXXX1"}, {p + "XXXXX2"}},
+       {"IDX_" + p + "_1", "IDX_" + p23 + "_2_1"}},
+      {"the number grows to two digits", eleven, elevenNames},
+      {"a cut name equal to an uncut one written before",
+       {{p}, {p + "Z"}},
+       {"IDX_" + p + "_1", "IDX_" + p23 + "_2_1"}},
+      {"a cut name never takes an uncut one written after it",
+       {{p + "Z"}, {p}},
+       {"IDX_" + p23 + "_2_1", "IDX_" + p + "_1"}},
+      {"a number another table's own name takes is skipped",
+       {{p23 + "_2"}, {p + "A"}, {p + "B"}},
+       {"IDX_" + p23 + "_2_1", "IDX_" + p + "_1", "IDX_" + p23 + "_3_1"}},
+      {"tables without key or not chosen take no name",
+       {{p + "A", false}, {p + "B", true, false}, {p, false}, {p + "C"}},
+       {"IDX_" + p + "_1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Target t("interbase.def");
+    L::TScriptOptions o;
+    o.tables = o.checks = false;
+    o.pkIndexes = true;
+    for (const Table& table : c.tables) {
+      AddTable(t.p(), table.name, "PK", {{"K", "INTEGER", 0, 0, table.key}});
+      o.selection << table.chosen;
+    }
+    QStringList names;
+    for (const QString& line : t.script(o).split("\r\n")) {
+      if (line.startsWith("CREATE UNIQUE INDEX ")) names << line.section(' ', 3, 3);
+    }
+    EXPECT_EQ(names, c.expected);
+  }
+}
+
 TEST_F(ScriptWriterTest, AdditionalStatements) {
   struct Case {
     QString text;

@@ -30,6 +30,7 @@ std::unique_ptr<L::CDataBase_TypListe> Catalog(std::int32_t sequenz) {
 const QString kNameRule = QStringLiteral(
     "Bitte eine gültigen Bezeichnung eingeben.\r\nDer Name muss mit einem Buchstaben anfangen und darf nur "
     "folgende Zeichen enthalten:\r\nA..Z, 0..9, _");
+const QString kStartOutside = QStringLiteral("Der Startwert muss zwischen Minimalwert und Maximalwert liegen");
 const QString kReserved = QStringLiteral(
     "Fehler in der Namensgebung,\r\nder gewählte Name wird intern in der Datenbank verwendet\r\nSELECT");
 
@@ -175,6 +176,7 @@ TEST_F(SequenceDialog, RefusalsShowTheirBoxKeepTheDialogAndChangeNothing) {
     std::int32_t min;
     QList<Entry> boxes;
     const char* focus;
+    std::int32_t start = 0;
   } cases[] = {
       {"   ", nullptr, 1, 1, {{"error", "Fehler", "Der Name der Sequenz muss gesetzt werden"}}, "EName"},
       {"1SEQ", nullptr, 1, 1, {{"error", "Fehler", "Der Sequenz-Name muss mit einem Buchstaben beginnen"}}, "EName"},
@@ -192,6 +194,9 @@ TEST_F(SequenceDialog, RefusalsShowTheirBoxKeepTheDialogAndChangeNothing) {
       {"SEQ_B", "-3", 1, 1, {{"warning", "Fehler", "Bitte geben Sie einen Wert größer Null für den Maximalwert ein"}}, "EMax"},
       {"SEQ_B", nullptr, -1, 1, {{"warning", "Fehler", "Bitte geben Sie einen Wert ungleich -1 für die Schrittweite ein"}}, "SpedStep"},
       {"SEQ_B", nullptr, 1, -1, {{"warning", "Fehler", "Bitte geben Sie einen Wert ungleich -1 für den Minimalwert ein"}}, "SpedMin"},
+      {"SEQ_B", nullptr, 1, 5, {{"warning", "Fehler", kStartOutside}}, "SpedStart", 4},
+      {"SEQ_B", "100", 1, -5, {{"warning", "Fehler", kStartOutside}}, "SpedStart", 101},
+      {"SEQ_B", "100", -2, -5, {{"warning", "Fehler", kStartOutside}}, "SpedStart", -6},
   };
   for (const auto& c : cases) {
     messages.clear();
@@ -204,8 +209,9 @@ TEST_F(SequenceDialog, RefusalsShowTheirBoxKeepTheDialogAndChangeNothing) {
     spin("SpedStep")->setValue(c.step);
     check("cbMin")->setChecked(true);
     spin("SpedMin")->setValue(c.min);
+    spin("SpedStart")->setValue(c.start);
     Click(dialog, "BnOk");
-    EXPECT_EQ(messages.entries(), c.boxes) << c.name << " " << (c.max ? c.max : "");
+    EXPECT_EQ(messages.entries(), c.boxes) << c.name << " " << (c.max ? c.max : "") << " " << c.start;
     EXPECT_FALSE(dialog.getAccepted());
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(pages()->currentPage(), 0);
@@ -214,6 +220,29 @@ TEST_F(SequenceDialog, RefusalsShowTheirBoxKeepTheDialogAndChangeNothing) {
     EXPECT_EQ(seq.getMax(), -1);
     EXPECT_EQ(seq.getStep(), 1);
     EXPECT_EQ(seq.getMin(), -1);
+    dialog.hide();
+  }
+}
+
+// A start on a given limit passes; a minimum of 0 and the largest maximum limit nothing.
+TEST_F(SequenceDialog, StartOnItsLimitsOrWithoutLimitsPasses) {
+  const struct {
+    std::int32_t start, min;
+    const char* max;
+  } cases[] = {{5, 5, "5"}, {-5, -5, "MAX_INT_VALUE"}, {-5, 0, "1"}, {1000000, 1, "MAX_INT_VALUE"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.start);
+    messages.clear();
+    open();
+    spin("SpedStart")->setValue(c.start);
+    check("cbMin")->setChecked(true);
+    spin("SpedMin")->setValue(c.min);
+    check("cbMax")->setChecked(true);
+    edit("EMax")->setText(QString::fromUtf8(c.max));
+    Click(dialog, "BnOk");
+    EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join("|").toStdString();
+    EXPECT_TRUE(dialog.getAccepted());
+    EXPECT_EQ(seq.getStart(), c.start);
     dialog.hide();
   }
 }

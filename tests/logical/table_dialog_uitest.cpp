@@ -131,6 +131,26 @@ TEST_F(TableDialog, OpeningShowsTheTableAndDrawsNumbersForPreviewAndCopy) {
   EXPECT_FALSE(project.isModified());
 }
 
+// The proposed key name fits the system's longest name (31 here); a stored one is shown as it is.
+TEST_F(TableDialog, KeyNameProposalIsCutToTheLongestName) {
+  const QString longest(31, 'L');
+  const struct {
+    QString name, stored, shown;
+  } cases[] = {
+      {"BESTELLUNG", "", "PK_BESTELLUNG"},
+      {longest.left(28), "", "PK_" + longest.left(28)},
+      {longest, "", "PK_" + longest.left(28)},
+      {longest, "PK_" + longest, "PK_" + longest},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name.size());
+    table->setName(c.name);
+    table->setPKName(c.stored);
+    open();
+    EXPECT_EQ(edit("EPKName")->text(), c.shown);
+  }
+}
+
 TEST_F(TableDialog, ShortNameProposalAndWeakFlagShowAsTheTableIs) {
   const struct {
     const char* name;
