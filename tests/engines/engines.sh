@@ -3,9 +3,12 @@
 # and Firebird embedded, all in a fresh folder (on tmpfs when there is one) that no other run
 # shares. Nothing is written to disk synchronously; these databases are thrown away.
 #   engines.sh start            starts the servers, records their PIDs in $ENGINES_STATE
-#   engines.sh run ENGINE FILE  runs FILE (Windows-1252) in a fresh database of ENGINE
+#   engines.sh run ENGINE FILE [catalogue]
+#                               runs FILE (Windows-1252) in a fresh database of ENGINE
 #                               (postgres, mariadb, firebird); prints the refused statement
-#                               with its line and message, or the counts of what was made
+#                               with its line and message, or the counts of what was made;
+#                               with "catalogue" (postgres, mariadb) the sorted lines of its
+#                               tables, columns, keys, foreign keys, uniques and sequences
 #   engines.sh stop             ends exactly the PIDs that start recorded
 set -uo pipefail
 state=${ENGINES_STATE:?ENGINES_STATE names the folder of the running engines}
@@ -71,8 +74,48 @@ stop() {
   rm -rf "$(cat "$state/dir")" "$state"
 }
 
+# One line per table, column, key, foreign key, unique constraint or index and sequence, in
+# upper case, sorted by bytes; the tests build the same lines from the model.
+pg_catalogue() {
+  "$@" -At -c "
+    WITH t AS (SELECT oid, relname FROM pg_class WHERE relnamespace='public'::regnamespace AND relkind='r'),
+    names AS (SELECT c.oid AS con, t.relname, upper(string_agg(a.attname, ', ' ORDER BY k.ord)) AS list
+              FROM pg_constraint c JOIN t ON t.oid=c.conrelid, unnest(c.conkey) WITH ORDINALITY k(n, ord)
+              JOIN pg_attribute a ON a.attnum=k.n WHERE a.attrelid=c.conrelid GROUP BY c.oid, t.relname),
+    targets AS (SELECT c.oid AS con, upper(p.relname) AS parent, upper(string_agg(a.attname, ', ' ORDER BY k.ord)) AS list
+              FROM pg_constraint c JOIN pg_class p ON p.oid=c.confrelid, unnest(c.confkey) WITH ORDINALITY k(n, ord)
+              JOIN pg_attribute a ON a.attnum=k.n WHERE a.attrelid=c.confrelid AND c.contype='f' GROUP BY c.oid, p.relname)
+    SELECT 'table ' || upper(relname) FROM t
+    UNION ALL SELECT 'column ' || upper(t.relname) || '.' || upper(a.attname) || CASE WHEN a.attnotnull THEN ' not null' ELSE '' END
+      FROM pg_attribute a JOIN t ON t.oid=a.attrelid WHERE a.attnum > 0 AND NOT a.attisdropped
+    UNION ALL SELECT 'key ' || upper(n.relname) || ' (' || n.list || ')' FROM names n JOIN pg_constraint c ON c.oid=n.con WHERE c.contype='p'
+    UNION ALL SELECT 'fk ' || upper(n.relname) || ' (' || n.list || ') -> ' || g.parent || ' (' || g.list || ')' FROM names n JOIN targets g ON g.con=n.con
+    UNION ALL SELECT 'unique ' || upper(t.relname) || ' (' ||
+        (SELECT upper(string_agg(a.attname, ', ' ORDER BY k.ord)) FROM unnest(i.indkey::int2[]) WITH ORDINALITY k(n, ord)
+         JOIN pg_attribute a ON a.attrelid=i.indrelid AND a.attnum=k.n) || ')'
+      FROM pg_index i JOIN t ON t.oid=i.indrelid WHERE i.indisunique AND NOT i.indisprimary
+    UNION ALL SELECT 'sequence ' || upper(sequencename) || ' start ' || start_value || ' increment ' || increment_by ||
+        ' min ' || min_value || ' max ' || max_value || CASE WHEN cycle THEN ' cycle' ELSE '' END
+      FROM pg_sequences WHERE schemaname='public'" | LC_ALL=C sort
+}
+
+my_catalogue() {
+  "$@" -N -B -e "SET SESSION group_concat_max_len = 65536;
+    SELECT concat('table ', upper(table_name)) FROM information_schema.tables WHERE table_schema=DATABASE() AND table_type='BASE TABLE'
+    UNION ALL SELECT concat('column ', upper(table_name), '.', upper(column_name), IF(is_nullable='NO', ' not null', ''))
+      FROM information_schema.columns c WHERE table_schema=DATABASE() AND EXISTS (SELECT 1 FROM information_schema.tables t
+        WHERE t.table_schema=DATABASE() AND t.table_name=c.table_name AND t.table_type='BASE TABLE')
+    UNION ALL SELECT concat(IF(index_name='PRIMARY', 'key ', 'unique '), upper(table_name), ' (',
+        group_concat(upper(column_name) ORDER BY seq_in_index SEPARATOR ', '), ')')
+      FROM information_schema.statistics WHERE table_schema=DATABASE() AND non_unique=0 GROUP BY table_name, index_name
+    UNION ALL SELECT concat('fk ', upper(table_name), ' (', group_concat(upper(column_name) ORDER BY ordinal_position SEPARATOR ', '),
+        ') -> ', upper(referenced_table_name), ' (', group_concat(upper(referenced_column_name) ORDER BY ordinal_position SEPARATOR ', '), ')')
+      FROM information_schema.key_column_usage WHERE table_schema=DATABASE() AND referenced_table_name IS NOT NULL
+      GROUP BY table_name, constraint_name, referenced_table_name" | LC_ALL=C sort
+}
+
 run() {
-  local engine=$1 file=$2 dir db; dir=$(cat "$state/dir")
+  local engine=$1 file=$2 mode=${3:-counts} dir db; dir=$(cat "$state/dir")
   db="t$$_$RANDOM"
   case "$engine" in
     postgres)
@@ -80,7 +123,9 @@ run() {
       "${pg[@]}" -d postgres -c "CREATE DATABASE $db" >/dev/null || return 1
       local out
       out=$(PGCLIENTENCODING=WIN1252 "${pg[@]}" -d "$db" -v ON_ERROR_STOP=1 -f "$file" 2>&1); local rc=$?
-      if [ $rc -ne 0 ]; then echo "$out"; else
+      if [ $rc -ne 0 ]; then echo "$out"; elif [ "$mode" = catalogue ]; then
+        echo catalogue; pg_catalogue "${pg[@]}" -d "$db"
+      else
         "${pg[@]}" -d "$db" -At -F ' ' -c "SELECT
           (SELECT count(*) FROM information_schema.tables WHERE table_schema='public' AND table_type='BASE TABLE'),
           (SELECT count(*) FROM pg_constraint WHERE contype='p' AND connamespace='public'::regnamespace),
@@ -96,7 +141,9 @@ run() {
       "${my[@]}" -e "CREATE DATABASE $db" || return 1
       local out
       out=$("${my[@]}" --default-character-set=latin1 "$db" < "$file" 2>&1); local rc=$?
-      if [ $rc -ne 0 ]; then echo "$out"; else
+      if [ $rc -ne 0 ]; then echo "$out"; elif [ "$mode" = catalogue ]; then
+        echo catalogue; my_catalogue "${my[@]}" "$db"
+      else
         "${my[@]}" -N -B "$db" -e "SELECT
           (SELECT count(*) FROM information_schema.tables WHERE table_schema='$db' AND table_type='BASE TABLE'),
           (SELECT count(*) FROM information_schema.table_constraints WHERE constraint_schema='$db' AND constraint_type='PRIMARY KEY'),
@@ -137,6 +184,6 @@ SQL
 case "${1:-}" in
   start) start ;;
   stop) stop ;;
-  run) [ $# -eq 3 ] || { echo "usage: engines.sh run ENGINE FILE"; exit 2; }; run "$2" "$3" ;;
-  *) echo "usage: engines.sh start | run ENGINE FILE | stop"; exit 2 ;;
+  run) [ $# -ge 3 ] || { echo "usage: engines.sh run ENGINE FILE [catalogue]"; exit 2; }; run "$2" "$3" "${4:-counts}" ;;
+  *) echo "usage: engines.sh start | run ENGINE FILE [catalogue] | stop"; exit 2 ;;
 esac

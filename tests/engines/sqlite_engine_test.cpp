@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "engines/engine_support.h"
+#include "engines/model_kinds.h"
 #include "logical/model/L_ExampleTables.h"
 #include "logical/script_support.h"
 #include "platform/RecordingMessageService.h"
@@ -45,6 +47,18 @@ class Database {
     return QString();
   }
 
+  QStringList rows(const char* sql) {
+    QStringList out;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) return {sqlite3_errmsg(db_)};
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+      out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    }
+    sqlite3_finalize(stmt);
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
   int count(const char* sql) {
     sqlite3_stmt* stmt = nullptr;
     int n = -1;
@@ -71,6 +85,27 @@ class Database {
         "SELECT max(n) FROM s");
     c.indexes = count("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name LIKE 'IDX\\_%' ESCAPE '\\'");
     return c;
+  }
+
+  // Tables, columns, keys, foreign keys and unique constraints and indexes, in the lines the
+  // model kinds expect; SQLite writes no NOT NULL, so nullability is left out.
+  QStringList catalogue() {
+    return rows(
+        "SELECT 'table ' || upper(m.name) FROM sqlite_master m WHERE m.type = 'table' AND m.name <> 'sqlite_sequence' "
+        "UNION ALL SELECT 'column ' || upper(m.name) || '.' || upper(p.name) FROM sqlite_master m, pragma_table_info(m.name) p "
+        "  WHERE m.type = 'table' AND m.name <> 'sqlite_sequence' "
+        "UNION ALL SELECT 'key ' || upper(m.name) || ' (' || (SELECT group_concat(upper(name), ', ') FROM "
+        "  (SELECT name FROM pragma_table_info(m.name) WHERE pk > 0 ORDER BY pk)) || ')' FROM sqlite_master m "
+        "  WHERE m.type = 'table' AND EXISTS (SELECT 1 FROM pragma_table_info(m.name) WHERE pk > 0) "
+        "UNION ALL SELECT 'unique ' || upper(m.name) || ' (' || (SELECT group_concat(upper(name), ', ') FROM "
+        "  (SELECT name FROM pragma_index_info(l.name) ORDER BY seqno)) || ')' FROM sqlite_master m, pragma_index_list(m.name) l "
+        "  WHERE m.type = 'table' AND l.[unique] = 1 AND l.origin <> 'pk' "
+        "UNION ALL SELECT 'fk ' || upper(m.name) || ' (' || (SELECT group_concat(upper(g.[from]), ', ') FROM "
+        "  (SELECT [from] FROM pragma_foreign_key_list(m.name) WHERE id = f.id ORDER BY seq) g) || ') -> ' || upper(f.[table]) "
+        "  || ' (' || (SELECT group_concat(upper(g.[to]), ', ') FROM (SELECT [to] FROM pragma_foreign_key_list(m.name) "
+        "  WHERE id = f.id ORDER BY seq) g) || ')' FROM sqlite_master m, pragma_foreign_key_list(m.name) f "
+        "  WHERE m.type = 'table' AND f.seq = 0 "
+        "ORDER BY 1");
   }
 
  private:
@@ -137,6 +172,33 @@ TEST(SQLiteEngineTest, JavaVariantDecodedRuns) {
   EXPECT_EQ(db.run(engine::DecodeJava(java)), QString());
   o.java = false;
   EXPECT_EQ(db.counts(), engine::Expected(t.model(), o));
+}
+
+// Models of every kind for SQLite: a model the check passes runs statement by statement and
+// builds the catalogue the model holds.
+TEST(SQLiteEngineTest, ModelOfEveryKindRunsAndBuildsItsCatalogue) {
+  RecordingMessageService messages;
+  for (kinds::Kind kind : kinds::Kinds()) {
+    for (const L::TScriptOptions& o : {L::TScriptOptions(), EveryOption()}) {
+      SCOPED_TRACE(QString("%1, every option %2").arg(kinds::KindName(kind)).arg(o.comments).toStdString());
+      sscript::Target t("sqlite.def");
+      kinds::Build(t.p(), "sqlite.def", kind);
+      messages.clear();
+      const bool passed = t.p().CheckModell();
+      EXPECT_EQ(passed, kinds::CheckPasses(kind)) << messages.texts().join("|").toStdString();
+      if (!passed || !kinds::CheckPasses(kind)) continue;
+      const QString script = t.script(o);
+      EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join("|").toStdString();
+      Database db;
+      const QString said = db.run(script);
+      EXPECT_EQ(said, QString()) << script.toStdString();
+      if (!said.isEmpty()) continue;
+      EXPECT_EQ(db.counts(), engine::Expected(t.model(), o));
+      if (kinds::ReadBack(kind)) {
+        EXPECT_EQ(kinds::Difference(db.catalogue(), kinds::ExpectedCatalogue(t.model(), o, false)).toStdString(), "");
+      }
+    }
+  }
 }
 
 // The rows the foreign keys were written for are enforced by the engine.

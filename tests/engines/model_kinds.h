@@ -1,0 +1,433 @@
+#pragma once
+// Models of every kind a user can build, for each built-in definition that has an engine here,
+// and what an engine's catalogue must hold after their script. The known limits of the built-in
+// definitions are left out by name below, each with the reason, so a changed definition shows.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "catalog/BuiltInDefinitions.h"
+#include "frame/Records.h"
+#include "logical/model/L_Modell.h"
+#include "logical/script/L_ScriptOptions.h"
+#include "logical/script_models.h"
+
+namespace kinds {
+
+// The built-in definitions with an engine here; the Firebird engine stands in for InterBase.
+struct Definition {
+  const char* def;
+  const char* engine;  // "sqlite", "postgres", "mariadb", "firebird"
+};
+inline const QList<Definition>& Definitions() {
+  static const QList<Definition> list = {
+      {"sqlite.def", "sqlite"},         {"postgre_sql.def", "postgres"},  {"mySQL4.def", "mariadb"},
+      {"mySQL5.def", "mariadb"},        {"interbase.def", "firebird"},    {"firebird1.0.def", "firebird"},
+      {"firebird1.5.def", "firebird"},  {"firebird2.5.def", "firebird"},  {"firebird3.0.def", "firebird"},
+  };
+  return list;
+}
+
+// ---- known limits of the built-in definitions
+
+// Type names the engine refuses in the form the definition writes them.
+inline bool TypeLeftOut(const QString& def, const QString& type) {
+  // PostgreSQL's TEXT takes no length, but the definition files it as a string type: TEXT(n).
+  if (def == "postgre_sql.def") return type == "TEXT";
+  // MySQL's ENUM and SET need a list of values, which a column of the model cannot carry.
+  if (def.startsWith("mySQL")) return type == "ENUM" || type == "SET";
+  // LONG is InterBase's own; Firebird, the engine here, does not know it.
+  if (def == "interbase.def") return type == "LONG";
+  return false;
+}
+
+// Type codes whose default the engine refuses for every type of that code in the definition.
+inline bool DefaultLeftOut(const QString& def, std::int32_t code) {
+  if (def != "postgre_sql.def") return false;
+  // PostgreSQL's types of code 2 are BIT VARYING and INTERVAL: neither takes a whole number.
+  if (code == T_INT_N) return true;
+  // Its types of code 12 are geometric and network types, for which '' is no value.
+  return code == T_BLOB;
+}
+
+// Words the engine reserves that the definition's reserved list lacks, so the dialogs let them
+// through as names and the engine refuses them. Tried: every word of the built-in lists.
+inline QStringList WordsLeftOut(const QString& def) {
+  // Firebird 3 reserves these; the Firebird definitions were written before it.
+  if (def.startsWith("firebird")) {
+    return {"ROW", "START", "TRIM", "TRUE", "OFFSET", "BIT_LENGTH", "BOOLEAN", "BOTH", "CHAR_LENGTH",
+            "CHARACTER_LENGTH", "CROSS", "CURSOR", "DETERMINISTIC", "FALSE", "GLOBAL", "INSENSITIVE", "LEADING",
+            "LOCALTIME", "LOCALTIMESTAMP", "LOWER", "OCTET_LENGTH", "OVER", "SCROLL", "SENSITIVE", "SQLSTATE",
+            "TRAILING", "UNKNOWN"};
+  }
+  // PostgreSQL reserves these; its definition was written for version 8.
+  if (def == "postgre_sql.def") {
+    return {"ARRAY", "LIMIT", "ONLY", "WINDOW", "AUTHORIZATION", "COLLATION", "CURRENT_ROLE", "DEFERRABLE",
+            "INITIALLY", "LOCALTIME", "LOCALTIMESTAMP", "RETURNING"};
+  }
+  // MariaDB reserves these; the MySQL 4 definition writes names without its backquotes.
+  if (def == "mySQL4.def") {
+    return {"COLUMN", "CONVERT", "CURRENT_ROLE", "CURRENT_USER", "EACH", "EXCEPT", "INT8", "INTERSECT", "OFFSET",
+            "OVER", "PARTITION", "RANGE", "RELEASE", "RETURNING", "ROWS", "TRIGGER"};
+  }
+  // SQLite takes most of its keywords as names, but not these.
+  if (def == "sqlite.def") return {"INDEX", "DEFERRABLE", "ESCAPE", "LIMIT", "RETURNING"};
+  return {};
+}
+
+// InterBase's short reserved list is no list of Firebird's words: the names test leaves it out.
+inline bool WordsTested(const QString& def) { return def != "interbase.def"; }
+
+// SQLite: no column gets NOT NULL (the definition's rule for its key form), so nullability is
+// not compared there.
+// PostgreSQL: the definition's sequence option (31) has no CYCLE clause, so its dialog and
+// script leave every sequence without cycle.
+// Firebird 2.5 and 3.0: the definitions write the short sequence form, so a sequence keeps none
+// of its numbers there; only PostgreSQL's catalogue is compared with the model's sequences.
+
+// ---- the models
+
+enum Kind { kTypes, kDefaults, kKeys, kSequences, kNames, kNamesOverMaximum };
+inline const char* KindName(Kind k) {
+  static const char* names[] = {"types", "defaults", "keys", "sequences", "names", "names_over_maximum"};
+  return names[k];
+}
+inline const QList<Kind>& Kinds() {
+  static const QList<Kind> list = {kTypes, kDefaults, kKeys, kSequences, kNames, kNamesOverMaximum};
+  return list;
+}
+// PostgreSQL makes a sequence of its own for each serial column.
+inline int SerialColumns(const L::CModell& m) {
+  int n = 0;
+  for (int i = 0; i < m.getEntityCount(); ++i) {
+    for (int k = 0; k < m.getEntity(i)->getAttribCount(); ++k) {
+      if (m.getEntity(i)->getAttrib(k)->getDataTypName().endsWith("SERIAL")) ++n;
+    }
+  }
+  return n;
+}
+
+// Whether the model check is to pass the model.
+inline bool CheckPasses(Kind k) { return k != kNamesOverMaximum; }
+// Serial types of PostgreSQL are NOT NULL by themselves: the catalogue is compared on the other
+// kinds.
+inline bool ReadBack(Kind k) { return k != kTypes; }
+
+namespace detail {
+
+using smodel::AddColumn;
+using smodel::AddForeignKey;
+using smodel::AddRelation;
+using smodel::AddTable;
+using smodel::Col;
+
+inline QString Name(const L::CDataBase_TypListe& cat, const QString& name) {
+  return name.left(cat.getMaxNameLength());
+}
+
+// One column of each type of the definition, and computed columns with and without result type.
+inline void Types(L::CProject& p, const QString& def) {
+  const L::CDataBase_TypListe& cat = *p.getDataBase_TypListe();
+  L::CEntity* t = AddTable(p, "ALLTYPES", "PK_ALLTYPES", {{"ID", "INTEGER", 0, 0, true}});
+  for (std::int32_t i = 0; i < cat.getDataTypCount(); ++i) {
+    const TDataTyp type = cat.getDataTyp(i);
+    if (TypeLeftOut(def, type.Name)) continue;
+    const QString column = QString("C%1").arg(i);
+    L::CAttrib* a = AddColumn(p, t, {column, type.Name, type.Typ == T_NUMERIC ? 10 : type.Typ == T_INT_N ? 6 : 20,
+                                     type.Typ == T_NUMERIC ? 2 : 0});
+    if (type.Typ == T_COMPUTED_BY) {
+      a->setFormel("ID + 1");
+      a->setDBS_DataTyp2("INTEGER", 0, 0);
+      L::CAttrib* bare = AddColumn(p, t, {column + "_BARE", type.Name});
+      bare->setFormel("ID * 2");
+    }
+  }
+}
+
+// Per type code one column with a default and one with an empty default.
+inline void Defaults(L::CProject& p, const QString& def) {
+  const L::CDataBase_TypListe& cat = *p.getDataBase_TypListe();
+  L::CEntity* t = AddTable(p, "DEFAULTS", "PK_DEFAULTS", {{"ID", "INTEGER", 0, 0, true}});
+  for (std::int32_t code = T_INT; code <= T_MEMO; ++code) {
+    if (code == T_COMPUTED_BY || DefaultLeftOut(def, code)) continue;
+    std::int32_t index = -1;
+    for (std::int32_t i = 0; i < cat.getDataTypCount() && index < 0; ++i) {
+      const TDataTyp type = cat.getDataTyp(i);
+      if (type.Typ == code && !TypeLeftOut(def, type.Name)) index = i;
+    }
+    if (index < 0) continue;
+    const QString type = cat.getDataTyp(index).Name;
+    const std::int32_t len1 = code == T_NUMERIC ? 10 : code == T_INT_N ? 6 : 20;
+    const std::int32_t len2 = code == T_NUMERIC ? 2 : 0;
+    L::CAttrib* given = AddColumn(p, t, {QString("D%1").arg(code), type, len1, len2});
+    switch (code) {
+      case T_INT: case T_INT_N: given->setDefaultInt(7); break;
+      case T_FLOAT: given->setDefaultFloat(1.5); break;
+      case T_NUMERIC: given->setDefaultNumeric(2.25); break;
+      case T_STRING: case T_VSTRING: given->setDefaultStr("O'Neil"); break;
+      case T_DATE: given->setDefaultStr("2020-01-31"); break;
+      case T_TIME: given->setDefaultStr("10:30:00"); break;
+      case T_DATETIME: given->setDefaultStr("2020-01-31 10:30:00"); break;
+      case T_CURRENCY: given->setDefaultStr("12.5"); break;
+      case T_BOOL: given->setDefaultStr("TRUE"); break;
+      default: given->setHasDefault(true); break;
+    }
+    AddColumn(p, t, {QString("E%1").arg(code), type, len1, len2})->setHasDefault(true);
+  }
+}
+
+inline L::CAttrib* Unique(L::CAttrib* a) {
+  a->setUnique(true);
+  return a;
+}
+
+inline void Check(L::CAttrib* a, const QString& name, const QString& text) {
+  a->setCheck(true);
+  a->setCheckName(name);
+  a->setCheckText(text);
+}
+
+// Keys of one to three columns, identifying and non-identifying relations, a self-relation,
+// a cycle, weak tables, uniques and checks.
+inline void Keys(L::CProject& p) {
+  L::CEntity* kunde = AddTable(p, "KUNDE", "PK_KUNDE", {{"KNR", "INTEGER", 0, 0, true}});
+  Unique(AddColumn(p, kunde, {"CODE", "VARCHAR", 10, 0, false, true}));
+  Unique(AddColumn(p, kunde, {"EMAIL", "VARCHAR", 40}));
+  Check(AddColumn(p, kunde, {"RABATT", "INTEGER"}), "CH_RABATT", "CHECK (RABATT >= 0)");
+  Check(AddColumn(p, kunde, {"STUFE", "INTEGER"}), "CH_STUFE", "CHECK (\r\n  STUFE >= 0\r\n  AND STUFE < 10\r\n)");
+  L::CEntity* two = AddTable(p, "KONTO", "PK_KONTO",
+                             {{"BANK", "INTEGER", 0, 0, true}, {"NR", "VARCHAR", 12, 0, true}});
+  L::CEntity* three = AddTable(p, "PLATZ", "PK_PLATZ",
+                               {{"HALLE", "INTEGER", 0, 0, true}, {"REIHE", "VARCHAR", 4, 0, true},
+                                {"FACH", "INTEGER", 0, 0, true}});
+
+  // Non-identifying: the foreign-key columns stay outside the key.
+  L::CEntity* auftrag = AddTable(p, "AUFTRAG", "PK_AUFTRAG", {{"ANR", "INTEGER", 0, 0, true}});
+  AddForeignKey(p, "KUNDE_AUFTRAG", "FK_AUFTRAG_KUNDE", kunde, kunde->getAttrib(0), auftrag, "KNR");
+  L::CRelation* lager = AddForeignKey(p, "PLATZ_AUFTRAG", "FK_AUFTRAG_PLATZ", three, three->getAttrib(0), auftrag,
+                                      "HALLE");
+  for (int k = 1; k < 3; ++k) {
+    L::CAttrib* c = AddColumn(p, auftrag, {three->getAttrib(k)->getName(), three->getAttrib(k)->getDataTypName(),
+                                           three->getAttrib(k)->getDatentypLen1()});
+    c->setForeignKey(true);
+    lager->add_Attrib_ID(three->getAttrib(k)->getObject_ID(), c->getObject_ID());
+  }
+
+  // Identifying: the parent's two key columns are part of the child's key.
+  L::CEntity* buchung = AddTable(p, "BUCHUNG", "PK_BUCHUNG");
+  L::CRelation* ident = AddForeignKey(p, "KONTO_BUCHUNG", "FK_BUCHUNG_KONTO", two, two->getAttrib(0), buchung,
+                                      "BANK", true);
+  L::CAttrib* nr = AddColumn(p, buchung, {"NR", "VARCHAR", 12, 0, true});
+  nr->setForeignKey(true);
+  ident->add_Attrib_ID(two->getAttrib(1)->getObject_ID(), nr->getObject_ID());
+  ident->setRelationIdentify(1);
+  AddColumn(p, buchung, {"LFD", "INTEGER", 0, 0, true});
+
+  // A self-relation and a cycle of three tables.
+  L::CEntity* person = AddTable(p, "PERSON", "PK_PERSON", {{"PNR", "INTEGER", 0, 0, true}});
+  AddForeignKey(p, "PERSON_CHEF", "FK_PERSON_CHEF", person, person->getAttrib(0), person, "CHEF");
+  L::CEntity* ring[3];
+  for (int i = 0; i < 3; ++i) {
+    ring[i] = AddTable(p, QString("RING%1").arg(i), QString("PK_RING%1").arg(i), {{"ID", "INTEGER", 0, 0, true}});
+  }
+  for (int i = 0; i < 3; ++i) {
+    L::CEntity* next = ring[(i + 1) % 3];
+    AddForeignKey(p, QString("RING%1_NEXT").arg(i), QString("FK_RING%1_NEXT").arg(i), next, next->getAttrib(0), ring[i],
+                  "NEXT_ID");
+  }
+
+  // A weak table keyed by its own number and its parent's: the note of a customer.
+  L::CEntity* notiz = AddTable(p, "NOTIZ", "PK_NOTIZ", {{"LFD", "INTEGER", 0, 0, true}});
+  notiz->setWeakEntity(true);
+  AddForeignKey(p, "KUNDE_NOTIZ", "FK_NOTIZ_KUNDE", kunde, kunde->getAttrib(0), notiz, "KUNDE_KNR");
+  AddColumn(p, notiz, {"TEXT1", "VARCHAR", 80});
+  // Weak by its relation, the parent's key already part of its own.
+  L::CEntity* position = AddTable(p, "POSITION1", "PK_POSITION1", {{"POS", "INTEGER", 0, 0, true}});
+  L::CRelation* weak = AddForeignKey(p, "AUFTRAG_POSITION", "FK_POSITION_AUFTRAG", auftrag, auftrag->getAttrib(0),
+                                     position, "ANR", true);
+  weak->setWeakRelation(true);
+  weak->setRelationIdentify(1);
+  position->setWeakByRelation(true);
+}
+
+struct SequenceCase {
+  const char* name;
+  std::int32_t start, step, min, max;
+  bool cycle;
+};
+// Upwards and downwards, with and without limits, cycling, from zero and from below zero; -1 is
+// "not given", -999 the largest value.
+inline const QList<SequenceCase>& SequenceCases() {
+  static const QList<SequenceCase> list = {
+      {"SEQ_NEW", 0, 1, -1, -1, false},        {"SEQ_UP", 1, 1, -1, -1, false},
+      {"SEQ_LIMITS", 5, 2, 1, 1000, true},     {"SEQ_DOWN", 100, -2, -5, 100, false},
+      {"SEQ_DOWN_OPEN", -1, -3, -1000, -1, true}, {"SEQ_MAXINT", 0, 10, -1, -999, false},
+      {"SEQ_BELOW", -10, 5, -50, 50, true},    {"SEQ_NOSTEP", 3, -1, -1, 10, false},
+  };
+  return list;
+}
+
+inline void Sequences(L::CProject& p) {
+  const L::CDataBase_TypListe& cat = *p.getDataBase_TypListe();
+  AddTable(p, "NUMMERN", "PK_NUMMERN", {{"ID", "INTEGER", 0, 0, true}});
+  if (cat.getSequenz() >= 1) {
+    for (const SequenceCase& c : SequenceCases()) {
+      L::CSequenz* s = smodel::AddSequenz(p, c.name);
+      s->setStart(c.start);
+      s->setStep(c.step);
+      s->setMin(c.min);
+      s->setMax(c.max);
+      // The dialog's cycle list is disabled where the definition has no CYCLE clause.
+      s->setCycle(c.cycle && (cat.getSequenz() & L::kSeqCycle));
+    }
+  }
+  if (cat.getGenerator()) {
+    smodel::AddGenerator(p, "GEN_NULL", 0);
+    smodel::AddGenerator(p, "GEN_NEG", -5);
+    smodel::AddGenerator(p, "GEN_MAX", std::numeric_limits<std::int32_t>::max());
+  }
+}
+
+// The words of every built-in reserved list that this definition lets through as names.
+inline QStringList NameWords(const L::CDataBase_TypListe& cat, const QString& def) {
+  QStringList words;
+  if (!WordsTested(def)) return words;
+  const QStringList missing = WordsLeftOut(def);
+  for (const QString& w : catalog::CombinedReservedWords()) {
+    QString name = w;
+    if (w.size() > cat.getMaxNameLength() || cat.getTypeWordLists().isReservedWord(w) || missing.contains(w)) continue;
+    if (!cat.MakeValidName(name) || name != w) continue;
+    words << w;
+  }
+  return words;
+}
+
+// Names at the maximum length: two tables that differ in the last character only, with key,
+// foreign-key, check, relation and column names of that length; and the words above as column
+// names. Over the maximum, the names the dialogs and templates propose uncut.
+inline void Names(L::CProject& p, const QString& def, bool overMaximum) {
+  const L::CDataBase_TypListe& cat = *p.getDataBase_TypListe();
+  const int max = cat.getMaxNameLength();
+  const QString stem = "T" + QString(max - 2, 'N');
+  QString keyName = "K" + QString(max - 1, 'K');
+  // Cut to the maximum, "PK_" + name would be the same for both: the user tells them apart.
+  L::CEntity* first = AddTable(p, stem + "1", Name(cat, "PK1_" + stem), {{keyName, "INTEGER", 0, 0, true}});
+  L::CEntity* second = AddTable(p, stem + "2", Name(cat, "PK2_" + stem), {{keyName, "INTEGER", 0, 0, true}});
+  first->setKurzName("erster");
+  second->setKurzName("zweiter");
+  const QString fkColumn = "F" + QString(max - 1, 'F');
+  AddForeignKey(p, "R" + QString(max - 1, 'R'), Name(cat, "FK_" + stem + "2"),
+                                  first, first->getAttrib(0), second, fkColumn);
+  Check(AddColumn(p, first, {"WERT", "INTEGER"}), Name(cat, "CH_" + stem + "1"), "CHECK (WERT > 0)");
+  if (overMaximum) {
+    // The check itself has always measured foreign-key names.
+    first->setPKName("PK_" + first->getName());
+    first->getAttrib(1)->setCheckName("CH_" + first->getName());
+    return;
+  }
+  const QStringList words = NameWords(cat, def);
+  for (qsizetype from = 0; from < words.size(); from += 100) {
+    const QString table = QString("WORTE%1").arg(from / 100);
+    L::CEntity* t = AddTable(p, table, "PK_" + table, {{"WORT_ID", "INTEGER", 0, 0, true}});
+    for (qsizetype i = from; i < std::min(words.size(), from + 100); ++i) AddColumn(p, t, {words[i], "INTEGER"});
+  }
+}
+
+}  // namespace detail
+
+inline void Build(L::CProject& p, const QString& def, Kind kind) {
+  switch (kind) {
+    case kTypes: detail::Types(p, def); break;
+    case kDefaults: detail::Defaults(p, def); break;
+    case kKeys: detail::Keys(p); break;
+    case kSequences: detail::Sequences(p); break;
+    case kNames: detail::Names(p, def, false); break;
+    case kNamesOverMaximum: detail::Names(p, def, true); break;
+  }
+}
+
+// ---- what the catalogue must hold
+
+inline QString Columns(const QList<const L::CAttrib*>& columns) {
+  QStringList names;
+  for (const L::CAttrib* a : columns) names << a->getName().toUpper();
+  return "(" + names.join(", ") + ")";
+}
+
+// The catalogue the script is to build, one sorted line per table, column, key, foreign key,
+// unique constraint or index, and sequence; in the words engines.sh prints. Read after the
+// script was written (foreign-key columns are NOT NULL by then).
+inline QStringList ExpectedCatalogue(const L::CModell& m, const L::TScriptOptions& o, bool nullability) {
+  QStringList lines;
+  for (int i = 0; i < m.getEntityCount(); ++i) {
+    const L::CEntity* t = m.getEntity(i);
+    const QString name = t->getName().toUpper();
+    lines << "table " + name;
+    QList<const L::CAttrib*> key;
+    QList<const L::CAttrib*> foreign;
+    for (int k = 0; k < t->getAttribCount(); ++k) {
+      const L::CAttrib* a = t->getAttrib(k);
+      lines << "column " + name + "." + a->getName().toUpper() + (nullability && a->getNotNull() ? " not null" : "");
+      if (a->getPrimaryKey()) key << a;
+      else if (a->getForeignKey()) foreign << a;
+      if (a->getUnique()) lines << "unique " + name + " " + Columns({a});
+    }
+    if (t->isWeakEntity() || t->isWeakByRelation()) key += foreign;
+    if (key.isEmpty()) continue;
+    lines << "key " + name + " " + Columns(key);
+    if (o.indexes && o.pkIndexes) lines << "unique " + name + " " + Columns(key);
+  }
+  for (int i = 0; o.relations && i < m.getRelationCount(); ++i) {
+    const L::CRelation* r = m.getRelation(i);
+    const L::CEntity* parent = m.getCEntity_Object_ID(r->getParentEntity_ID());
+    const L::CEntity* child = m.getCEntity_Object_ID(r->getChildEntity_ID());
+    QList<const L::CAttrib*> from;
+    QList<const L::CAttrib*> to;
+    for (int k = 0; k < r->getAttrib_ID_Count(); ++k) {
+      to << parent->findCAttrib_Object_ID(r->getParent_Attrib_ID(k));
+      from << child->findCAttrib_Object_ID(r->getChild_Attrib_ID(k));
+    }
+    lines << "fk " + child->getName().toUpper() + " " + Columns(from) + " -> " + parent->getName().toUpper() + " " +
+                 Columns(to);
+  }
+  for (int i = 0; o.sequences && i < m.getSequenzCount(); ++i) {
+    const L::CSequenz* s = m.getSequenz(i);
+    const auto given = [](std::int32_t v) { return v != 0 && v != -1 && v != L::CSequenz::kMaxIntValue; };
+    const std::int64_t step = s->getStep() != 0 && s->getStep() != -1 ? s->getStep() : 1;
+    const std::int64_t min = given(s->getMin()) ? s->getMin()
+                             : s->getStart() < 1 ? s->getStart()
+                             : step > 0          ? 1
+                                                 : std::numeric_limits<std::int64_t>::min();
+    const std::int64_t max = given(s->getMax()) ? s->getMax()
+                             : step > 0         ? std::numeric_limits<std::int64_t>::max()
+                                                : -1;
+    lines << QString("sequence %1 start %2 increment %3 min %4 max %5%6")
+                 .arg(s->getName().toUpper())
+                 .arg(s->getStart())
+                 .arg(step)
+                 .arg(min)
+                 .arg(max)
+                 .arg(s->getCycle() ? " cycle" : "");
+  }
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
+// The lines only one side holds; empty when the engine built what the model holds.
+inline QString Difference(const QStringList& engine, const QStringList& model) {
+  QStringList lacking;
+  QStringList besides;
+  for (const QString& l : model) {
+    if (engine.count(l) < model.count(l) && !lacking.contains(l)) lacking << l;
+  }
+  for (const QString& l : engine) {
+    if (model.count(l) < engine.count(l) && !besides.contains(l)) besides << l;
+  }
+  if (lacking.isEmpty() && besides.isEmpty()) return QString();
+  return "the engine lacks: " + lacking.join("; ") + "\nthe engine holds besides: " + besides.join("; ");
+}
+
+}  // namespace kinds

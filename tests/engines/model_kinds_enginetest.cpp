@@ -1,0 +1,109 @@
+// Models of every kind, for each definition of PostgreSQL, MySQL, InterBase and Firebird: a
+// model the check passes must run on the engine statement by statement, and PostgreSQL's and
+// MariaDB's catalogues must hold what the model holds.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <ostream>
+
+#include "engines/engine_support.h"
+#include "engines/model_kinds.h"
+#include "logical/script_support.h"
+#include "platform/Codec.h"
+#include "platform/RecordingMessageService.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+// What the engine said: the refused statement, or the counts or catalogue of what was made.
+QString RunScript(const QString& engine, const QString& script, bool catalogue) {
+  const QString file = TestEnvironment::Root() + "tmp/kinds-" + engine + ".sql";
+  QFile f(file);
+  if (!f.open(QIODevice::WriteOnly)) return "cannot write " + file;
+  f.write(codec::ToAnsi(script));
+  f.close();
+  QProcess p;
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  QStringList args = {"run", engine, file};
+  if (catalogue) args << "catalogue";
+  p.start(QStringLiteral(ENGINES_SH), args);
+  if (!p.waitForFinished(600000)) return "engines.sh did not finish";
+  return QString::fromLocal8Bit(p.readAll()).trimmed();
+}
+
+QString CountsText(const smodel::Counts& c) {
+  return QString("counts %1 %2 %3 %4 %5 %6 0")
+      .arg(c.tables)
+      .arg(c.primaryKeys)
+      .arg(c.foreignKeys)
+      .arg(c.checks)
+      .arg(c.indexes)
+      .arg(c.sequences + c.generators);
+}
+
+L::TScriptOptions EveryOption() {
+  L::TScriptOptions o;
+  o.generators = o.sequences = o.comments = o.pkIndexes = o.fkIndexes = true;
+  o.variante = 1;
+  return o;
+}
+
+struct Case {
+  kinds::Definition definition;
+  kinds::Kind kind;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.definition.def << " " << kinds::KindName(c.kind); }
+
+std::vector<Case> Cases() {
+  std::vector<Case> cases;
+  for (const kinds::Definition& d : kinds::Definitions()) {
+    if (QLatin1String(d.engine) == QLatin1String("sqlite")) continue;  // in process, in the core tests
+    for (kinds::Kind k : kinds::Kinds()) cases.push_back({d, k});
+  }
+  return cases;
+}
+
+class ModelKindsEngineTest : public ::testing::TestWithParam<Case> {
+ protected:
+  RecordingMessageService messages;
+};
+
+TEST_P(ModelKindsEngineTest, CheckedModelRunsAndBuildsItsCatalogue) {
+  const Case& c = GetParam();
+  const QString engine = c.definition.engine;
+  // Only PostgreSQL and MariaDB list their catalogues here.
+  const bool readBack = kinds::ReadBack(c.kind) && (engine == "postgres" || engine == "mariadb");
+  for (const L::TScriptOptions& o : {L::TScriptOptions(), EveryOption()}) {
+    SCOPED_TRACE(QString("every option %1").arg(o.comments).toStdString());
+    sscript::Target t(c.definition.def);
+    kinds::Build(t.p(), c.definition.def, c.kind);
+    t.p().setSQL_Orders(1, "CREATE VIEW V_KINDS AS SELECT COUNT(*) AS N FROM " + t.model().getEntity(0)->getName() + ";");
+    messages.clear();
+    const bool passed = t.p().CheckModell();
+    ASSERT_EQ(passed, kinds::CheckPasses(c.kind)) << messages.texts().join("|").toStdString();
+    if (!passed) continue;
+    const QString script = t.script(o);
+    EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join("|").toStdString();
+    const QString said = RunScript(engine, script, readBack);
+    if (readBack) {
+      QStringList lines = said.split('\n');
+      ASSERT_EQ(lines.takeFirst().toStdString(), "catalogue") << said.toStdString() << script.toStdString();
+      EXPECT_EQ(kinds::Difference(lines, kinds::ExpectedCatalogue(t.model(), o, true)).toStdString(), "")
+          << script.toStdString();
+    } else {
+      smodel::Counts expected = engine::Expected(t.model(), o);
+      if (engine == "postgres") expected.sequences += kinds::SerialColumns(t.model());
+      EXPECT_EQ(said.toStdString(), CountsText(expected).toStdString()) << script.toStdString();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Definitions, ModelKindsEngineTest, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           QString name = QString::fromLatin1(info.param.definition.def).section('.', 0, -2);
+                           return (name.replace('.', '_') + "_" + kinds::KindName(info.param.kind)).toStdString();
+                         });
+
+}  // namespace
