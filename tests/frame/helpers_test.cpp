@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "frame/Helpers.h"
 #include "platform/Guard.h"
@@ -26,9 +27,34 @@ void WriteIni(const QByteArray& content) {
   f.write(content);
 }
 
+// The settings folder of the process, gone before and after each test that reads or writes it.
+class Registry : public ::testing::Test {
+ protected:
+  void SetUp() override { Clear(); }
+  void TearDown() override { Clear(); }
+  static void Clear() {
+    const QString folder = QFileInfo(IniPath()).absolutePath();
+    if (!QDir(folder).removeRecursively()) QFile::remove(folder);  // a file in the folder's place
+  }
+};
+
+// The private temporary folder, gone before and after each test, even when planted as a link.
+class TempFiles : public ::testing::Test {
+ protected:
+  void SetUp() override { Clear(); }
+  void TearDown() override { Clear(); }
+  static QString Folder() { return QDir::tempPath() + QStringLiteral("/quandrel-%1").arg(::getuid()); }
+  static void Clear() {
+    if (QFileInfo(Folder()).isSymLink())
+      QFile::remove(Folder());
+    else
+      QDir(Folder()).removeRecursively();
+  }
+};
+
 }  // namespace
 
-TEST(Registry, LivesInTheIniFileOfTheUser) {
+TEST_F(Registry, LivesInTheIniFileOfTheUser) {
   WriteRegInteger(kRegKey, "Start_Tag", 14);
   WriteRegString(kRegKey, "DBSPath", "/daten/");
   EXPECT_TRUE(QFileInfo::exists(IniPath()));
@@ -36,13 +62,13 @@ TEST(Registry, LivesInTheIniFileOfTheUser) {
   EXPECT_EQ(ReadRegString(kRegKey, "DBSPath", "x"), QStringLiteral("/daten/"));
 }
 
-TEST(Registry, ReadsWithoutTheFileGiveTheDefault) {
+TEST_F(Registry, ReadsWithoutTheFileGiveTheDefault) {
   EXPECT_EQ(ReadRegString(kRegKey, "DBSPath", "vorgabe"), QStringLiteral("vorgabe"));
   EXPECT_EQ(ReadRegInteger(kRegKey, "Start_Tag", 3), 3);
   EXPECT_FALSE(QFileInfo::exists(IniPath()));  // reading creates nothing
 }
 
-TEST(Registry, EdgeCasesInTheirIniForm) {
+TEST_F(Registry, EdgeCasesInTheirIniForm) {
   WriteIni("[General]\nStart_Tag=abc\nAnz_Old_Files=12.5\nBig=2147483648\nNeg=-4\nDefPath=/def/\n");
   EXPECT_EQ(ReadRegString(kRegKey, "Missing", "vorgabe"), QString());  // the key exists
   EXPECT_EQ(ReadRegInteger(kRegKey, "Start_Tag", 0), 0);
@@ -53,7 +79,7 @@ TEST(Registry, EdgeCasesInTheirIniForm) {
   EXPECT_EQ(ReadRegString(kRegKey, "DefPath", ""), QStringLiteral("/def/"));
 }
 
-TEST(Registry, GarbageFileGivesDefaults) {
+TEST_F(Registry, GarbageFileGivesDefaults) {
   WriteIni(QByteArray("\x00\xff\x01=\n[[[\n=====\nStart_Tag\n", 24));
   EXPECT_EQ(ReadRegInteger(kRegKey, "Start_Tag", 0), 0);
   EXPECT_EQ(ReadRegString(kRegKey, "DBSPath", ""), QString());
@@ -64,7 +90,7 @@ TEST(Registry, GarbageFileGivesDefaults) {
 // A write that cannot reach the settings file ends in the standard error box, which names the
 // file and the reason; the program goes on and a later write, once the way is clear, succeeds.
 // The obstacles are things in the way, so the writes fail for root too.
-TEST(Registry, FailedWritesRaiseTheSettingsError) {
+TEST_F(Registry, FailedWritesRaiseTheSettingsError) {
   const QString folder = QFileInfo(IniPath()).absolutePath();
   struct Case {
     const char* name;
@@ -159,7 +185,7 @@ TEST(FileNames, SplitAndValidate) {
   for (const char* good : {"oracle2", "mein modell", "Ä.def"}) EXPECT_TRUE(IsValidFileName(QString::fromUtf8(good))) << good;
 }
 
-TEST(TempFiles, NextFreeNumberInThePrivateFolder) {
+TEST_F(TempFiles, NextFreeNumberInThePrivateFolder) {
   const QString first = MakeTempFileName("X", "tmp");
   const QString folder = QFileInfo(first).absolutePath() + "/";
   EXPECT_TRUE(folder.startsWith(TestEnvironment::Root() + "tmp/quandrel-")) << folder.toStdString();
@@ -173,11 +199,10 @@ TEST(TempFiles, NextFreeNumberInThePrivateFolder) {
   EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
-TEST(TempFiles, AFolderPlantedAsALinkIsRefused) {
+TEST_F(TempFiles, AFolderPlantedAsALinkIsRefused) {
   const QString target = TestEnvironment::Root() + "elsewhere";
   QDir().mkpath(target);
-  const QString planted = QDir::tempPath() + QStringLiteral("/quandrel-%1").arg(::getuid());
-  ASSERT_TRUE(QFile::link(target, planted));
+  ASSERT_TRUE(QFile::link(target, Folder()));
   EXPECT_ANY_THROW(MakeTempFileName("X", "tmp"));
   EXPECT_TRUE(QDir(target).isEmpty());
 }
