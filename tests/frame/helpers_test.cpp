@@ -238,36 +238,41 @@ TEST(ProgDir, LiesBelowTheUsersDataFolder) {
 }
 
 TEST(ExecuteFile, BoxesFollowTheResultCode) {
-  struct Case { const char* file; int code; const char* reason; bool box; };
+  // shown: what the box names; the editor's document stands in for the editor.
+  struct Case { const char* file; const char* parameters; int code; const char* shown; const char* reason; bool box; };
   const Case cases[] = {
-      {"/x/Projekt.txt", 33, nullptr, false},
-      {"Notepad.exe", 2, "Das Programm existiert nicht", true},
-      {"/x/quandrel.COM", 2, "Das Programm existiert nicht", true},
-      {"/x/quandrel", 2, nullptr, false},  // a document without extension
-      {"/x/Projekt.txt", 2, nullptr, false},
-      {"/x/Projekt.txt", 3, "Der Pfad wurde nicht gefunden", true},
-      {"/x/Projekt.txt", 5, "Auf das Programm konnte nicht zugegriffen werden. Zugriffsverweigerung", true},
-      {"/x/Projekt.txt", 31, "Für diese Datei existiert keine Verknüpfung", true},
-      {"/x/Projekt.txt", 0, "Zu wenig Speicher", true},
-      {"/x/Projekt.txt", 29, "DDE Fehler", true},
-      {"/x/Projekt.txt", 12, nullptr, true},
+      {"/x/Projekt.txt", "p", 33, nullptr, nullptr, false},
+      {"Notepad.exe", "", 2, "Notepad.exe", "Das Programm existiert nicht", true},
+      {"/x/quandrel.COM", "p", 2, "/x/quandrel.COM", "Das Programm existiert nicht", true},
+      {"/x/quandrel", "p", 2, nullptr, nullptr, false},  // a document without extension
+      {"/x/Projekt.txt", "p", 2, nullptr, nullptr, false},
+      {"/x/Projekt.txt", "p", 3, "/x/Projekt.txt", "Der Pfad wurde nicht gefunden", true},
+      {"/x/Projekt.txt", "p", 5, "/x/Projekt.txt", "Auf das Programm konnte nicht zugegriffen werden. Zugriffsverweigerung", true},
+      {"/x/Projekt.txt", "p", 31, "/x/Projekt.txt", "Für diese Datei existiert keine Verknüpfung", true},
+      {"/x/Projekt.txt", "p", 0, "/x/Projekt.txt", "Zu wenig Speicher", true},
+      {"/x/Projekt.txt", "p", 29, "/x/Projekt.txt", "DDE Fehler", true},
+      {"/x/Projekt.txt", "p", 12, "/x/Projekt.txt", nullptr, true},
+      {"Notepad.exe", "/x/Skript.sql", 31, "/x/Skript.sql", "Für diese Datei existiert keine Verknüpfung", true},
+      {"notepad.exe", "/x/Projekt.txt", 5, "/x/Projekt.txt", "Auf das Programm konnte nicht zugegriffen werden. Zugriffsverweigerung", true},
+      {"NOTEPAD.EXE", "/x/fehlt.txt", 2, nullptr, nullptr, false},  // a missing document
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.file << " " << c.parameters << " " << c.code);
     RecordingMessageService messages;
     RecordingLauncher launcher;
     launcher.code = c.code;
-    EXPECT_EQ(ExecuteFile(QString::fromLatin1(c.file), "p", "/ordner/", 5), c.code);
+    EXPECT_EQ(ExecuteFile(QString::fromLatin1(c.file), c.parameters, "/ordner/", 5), c.code);
     ASSERT_EQ(launcher.calls.size(), 1);
     EXPECT_EQ(launcher.calls[0].file, QString::fromLatin1(c.file));
-    EXPECT_EQ(launcher.calls[0].parameters, "p");
+    EXPECT_EQ(launcher.calls[0].parameters, c.parameters);
     EXPECT_EQ(launcher.calls[0].folder, "/ordner/");
     if (!c.box) {
-      EXPECT_TRUE(messages.entries().isEmpty()) << c.file << " " << c.code;
+      EXPECT_TRUE(messages.entries().isEmpty());
       continue;
     }
-    QString text = "Fehler beim Aufruf der Datei/des Programms\r\n" + QString::fromLatin1(c.file);
+    QString text = "Fehler beim Aufruf der Datei/des Programms\r\n" + QString::fromLatin1(c.shown);
     if (c.reason) text += "\r\n" + QString::fromUtf8(c.reason);
-    ASSERT_EQ(messages.entries().size(), 1) << c.code;
+    ASSERT_EQ(messages.entries().size(), 1);
     EXPECT_EQ(messages.entries()[0], (RecordingMessageService::Entry{"error", "Fehler", text}));
   }
 }
