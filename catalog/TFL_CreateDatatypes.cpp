@@ -17,10 +17,10 @@
 #include "catalog/ui/CatalogPages.h"
 #include "frame/Helpers.h"
 #include "frame/Messages.h"
+#include "frame/ModelFileValues.h"
 #include "frame/TFOroGrid.h"
 #include "platform/Codec.h"
 #include "platform/FileFilter.h"
-#include "platform/IOError.h"
 #include "platform/ui/DialogParts.h"
 #include "platform/ui/PagedPanels.h"
 #include "platform/ui/SpinEdit.h"
@@ -213,14 +213,12 @@ void TFL_CreateDatatypes::AutoNumberClick() {
 }
 
 void TFL_CreateDatatypes::LoadDefFile(const QString& fileName) {
-  QFile file(fileName);
-  if (!file.exists()) {
+  if (!QFile::exists(fileName)) {
     ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Die Datenbank-Datentyp-Datei ist nicht vorhanden:\r\n") + fileName);
     return;
   }
-  if (!file.open(QIODevice::ReadOnly)) throw IOError::OnFile(2, fileName, file.errorString());
   // The whole file is read before anything of the dialog changes.
-  const catalog::DefinitionContent d = catalog::ReadEditorDefinition(file.readAll());
+  const catalog::DefinitionContent d = catalog::ReadEditorDefinition(LoadFileBytes(fileName));
   ETargetDBS->setText(d.name);
   EComment->setText(d.remark);
   cbIntegerAutoNumberIdentity->setChecked(d.integerIdentify);

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "platform/NativeName.h"
+
 QStringList ModelFileParameters(const QStringList& parameters) {
   QStringList out;
   out.reserve(parameters.size());
@@ -13,5 +15,11 @@ QStringList ModelFileParameters(const QStringList& parameters) {
     else
       out.append(QDir::cleanPath(QFileInfo(p).absoluteFilePath()));
   }
+  return out;
+}
+
+QStringList CommandLineArguments(int argc, const char* const* argv) {
+  QStringList out;
+  for (int i = 1; i < argc; ++i) out.append(nativename::Decode(QByteArray(argv[i])));
   return out;
 }

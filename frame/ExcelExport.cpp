@@ -5,13 +5,36 @@
 
 #include "frame/Helpers.h"
 #include "frame/Messages.h"
+#include "frame/ModelFileValues.h"
 #include "platform/IOError.h"
 #include "platform/Launcher.h"
+#include "platform/TempDir.h"
 
-bool WriteWorkbook(const QString& path, const QList<QStringList>& rows) {
-  const QByteArray file = QFile::encodeName(path);
+namespace {
+
+// libxlsxwriter writes only into a file of its own: a scratch file of the user's temporary
+// folder, gone again when the workbook was read back.
+class ScratchFile {
+ public:
+  ScratchFile()
+      : path_(tempdir::CreateNumberedFile(tempdir::UserTempDir(), QStringLiteral("Quandrel-Mappe"),
+                                          QStringLiteral(".xlsx"))) {}
+  ~ScratchFile() { QFile::remove(path_); }
+  ScratchFile(const ScratchFile&) = delete;
+  ScratchFile& operator=(const ScratchFile&) = delete;
+  const QString& path() const { return path_; }
+
+ private:
+  QString path_;
+};
+
+}  // namespace
+
+void WriteWorkbook(const QString& path, const QList<QStringList>& rows) {
+  const ScratchFile scratch;
+  const QByteArray file = QFile::encodeName(scratch.path());
   lxw_workbook* book = workbook_new(file.constData());
-  if (!book) return false;
+  if (!book) throw IOError::OnFile(101, path, QStringLiteral("Die Arbeitsmappe konnte nicht angelegt werden"));
   lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
   lxw_format* header = workbook_add_format(book);
   format_set_bold(header);
@@ -27,20 +50,22 @@ bool WriteWorkbook(const QString& path, const QList<QStringList>& rows) {
     }
   }
   worksheet_set_selection(sheet, 1, 0, 1, 0);
-  return workbook_close(book) == LXW_NO_ERROR;
+  const lxw_error closed = workbook_close(book);
+  if (closed != LXW_NO_ERROR)
+    throw IOError::OnFile(101, path, QString::fromUtf8(lxw_strerror(closed)));
+  SaveFileAtomically(path, LoadFileBytes(scratch.path()));
 }
 
 QString ExportToExcel(const QList<QStringList>& rows) {
   QString path;
-  bool ok = false;
   try {
     path = MakeTempFileName(QStringLiteral("Quandrel-Export"), QStringLiteral("xlsx"));
-    ok = WriteWorkbook(path, rows);
   } catch (const IOError&) {
-    ok = false;
+    path.clear();
   }
-  if (ok) ok = CurrentLauncher().open(path, QString(), QString()) > 32;
-  if (!ok) {
+  // A workbook that was begun but cannot be written says which file and why.
+  if (!path.isEmpty()) WriteWorkbook(path, rows);
+  if (path.isEmpty() || CurrentLauncher().open(path, QString(), QString()) <= 32) {
     ShowWarningBox(QStringLiteral("Error"), QStringLiteral("Can't start Excel"));
     return QString();
   }

@@ -82,9 +82,11 @@ QString ReasonFor(std::int32_t code, const QString& file) {
 std::int32_t ExecuteFile(const QString& file, const QString& parameters, const QString& folder, int) {
   const std::int32_t code = CurrentLauncher().open(file, parameters, folder);
   if (code > 32) return code;
-  const QString reason = ReasonFor(code, file);
+  // The box names what was to be opened: the script or document, not the editor standing for it.
+  const QString target = LaunchTarget(file, parameters);
+  const QString reason = ReasonFor(code, target);
   if (code == 2 && reason.isEmpty()) return code;  // a missing document is not reported here
-  QString text = QStringLiteral("Fehler beim Aufruf der Datei/des Programms\r\n") + file;
+  QString text = QStringLiteral("Fehler beim Aufruf der Datei/des Programms\r\n") + target;
   if (!reason.isEmpty()) text += QStringLiteral("\r\n") + reason;
   ShowErrorBox(QStringLiteral("Fehler"), text);
   return code;

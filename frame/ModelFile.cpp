@@ -6,6 +6,7 @@
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
 #include "platform/IOError.h"
+#include "platform/NativeName.h"
 
 void WriteModelHeader(BinWriter& file, const char* magic, std::int32_t version) {
   file.writeBytes(QByteArray(magic, 3));
@@ -31,13 +32,14 @@ bool ReadModelHeader(BinReader& file, const char* magic, std::int32_t newest, st
 bool LoadModelFile(const QString& fileName, const char* magic, std::int32_t newest, std::int32_t& version,
                    const std::function<void(BinReader&)>& body) {
   const MessageBatch messages;
-  if (!QFile::exists(fileName)) {
+  if (!nativename::Exists(fileName)) {
     ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Datei existiert nicht\r\n") + fileName);
     return false;
   }
   QFile source(fileName);
   OpenFileForReading(source);
   BinReader file(&source);
+  file.setFileName(fileName);
   if (!ReadModelHeader(file, magic, newest, version)) {
     ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Die Datei hat einen falschen Dateiheader: ") +
                                                QString::number(version) + QStringLiteral("\r\n") + fileName);

@@ -1,14 +1,18 @@
 #include "frame/ModelFileValues.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "platform/AtomicFile.h"
 #include "platform/Codec.h"
 #include "platform/IOError.h"
+#include "platform/NativeName.h"
 
 // ---- writing
 
@@ -19,7 +23,7 @@ constexpr qsizetype kSinkChunk = 256 * 1024;
 
 void BinWriter::flush() {
   if (!sink_ || buf_.isEmpty()) return;
-  if (sink_->write(buf_) != buf_.size()) throw IOError::Code(101);
+  if (sink_->write(buf_) != buf_.size()) throw WriteFailure(*sink_);
   sent_ += buf_.size();
   buf_.resize(0);  // keeps the block for the next piece
 }
@@ -205,9 +209,41 @@ QString ReadLStr(BinReader& file) {
 
 // ---- whole files
 
+namespace {
+
+// Why a name that exists is no file to read; empty for a regular file (or a link to one).
+QString NotARegularFile(const QByteArray& native) {
+  struct stat st {};
+  if (::stat(native.constData(), &st) != 0 || S_ISREG(st.st_mode)) return QString();
+  if (S_ISDIR(st.st_mode)) return QStringLiteral("Der Name bezeichnet einen Ordner, keine Datei");
+  if (S_ISFIFO(st.st_mode)) return QStringLiteral("Der Name bezeichnet eine Pipe (FIFO), keine Datei");
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return QStringLiteral("Der Name bezeichnet ein Gerät, keine Datei");
+  return QStringLiteral("Der Name bezeichnet keine gewöhnliche Datei");
+}
+
+}  // namespace
+
 void OpenFileForReading(QFile& f) {
-  if (!f.open(QIODevice::ReadOnly)) {
-    throw IOError::OnFile(f.error() == QFileDevice::OpenError && !f.exists() ? 2 : 5, f.fileName(), f.errorString());
+  // Only regular files are opened: a FIFO would block until something writes into it, and a
+  // device or folder holds nothing of ours.
+  const QString path = f.fileName();
+  const QByteArray native = nativename::Encode(path);
+  const QString refused = NotARegularFile(native);
+  if (!refused.isEmpty()) throw IOError::OnFile(5, path, refused);
+  if (nativename::QtCanName(path)) {
+    if (!f.open(QIODevice::ReadOnly))
+      throw IOError::OnFile(f.error() == QFileDevice::OpenError && !f.exists() ? 2 : 5, path, f.errorString());
+    return;
+  }
+  // A name Qt cannot spell is opened by its system name (the device then forgets the name).
+  const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    throw IOError::OnFile(error == ENOENT ? 2 : 5, path, QString::fromLocal8Bit(std::strerror(error)));
+  }
+  if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    throw IOError::OnFile(5, path, f.errorString());
   }
 }
 
@@ -219,24 +255,10 @@ QByteArray LoadFileBytes(const QString& path) {
   return bytes;
 }
 
-void SaveFileAtomically(const QString& path, const QByteArray& bytes) {
-  SaveFileAtomically(path, [&](BinWriter& out) { out.writeBytes(bytes); });
-}
-
 void SaveFileAtomically(const QString& path, const std::function<void(BinWriter&)>& write) {
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) {
-    // A folder in the file's place is refused like a write-protected file.
-    const bool denied = f.error() == QFileDevice::PermissionsError || QFileInfo(path).isDir();
-    throw IOError::OnFile(denied ? 5 : 3, path, f.errorString());
-  }
-  try {
-    BinWriter out(&f);
+  SaveFileAtomically(path, [&](QIODevice& device) {
+    BinWriter out(&device);
     write(out);
     out.flush();
-  } catch (...) {
-    f.cancelWriting();
-    throw;
-  }
-  if (!f.commit()) throw IOError::OnFile(101, path, f.errorString());
+  });
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/AtomicFile.h"  // the one way files are written
 #include "platform/NumberText.h"  // the text and number conversions the file values use
 
 class QFile;
@@ -84,13 +85,13 @@ void WriteLStr(BinWriter& file, const QString& text);
 void ReadLStr(BinReader& file, QString& text);
 QString ReadLStr(BinReader& file);
 
-// Whole files. Load raises IOError when the file cannot be read; save writes through a
-// temporary file and replaces the old one only when everything was written.
+// Whole files. Load raises IOError when the file cannot be read, and for anything but a
+// regular file (a FIFO, device or folder) without opening it, so nothing blocks; save writes
+// through a temporary file and replaces the old one only when everything was written.
 QByteArray LoadFileBytes(const QString& path);
 // Opens a file for reading, with the errors of LoadFileBytes.
 void OpenFileForReading(QFile& file);
-void SaveFileAtomically(const QString& path, const QByteArray& bytes);
-// The same for a file that write produces piece by piece.
+// SaveFileAtomically for a file that write produces piece by piece.
 void SaveFileAtomically(const QString& path, const std::function<void(BinWriter&)>& write);
 
 // A model's file name kept in step with a save or load that may fail part-way: on failure the

@@ -1,11 +1,11 @@
 #include "frame/TFRecentFiles.h"
 
-#include <QFileInfo>
 #include <QMenu>
 
 #include "frame/Messages.h"
 #include "frame/OldFiles.h"
 #include "platform/Guard.h"
+#include "platform/NativeName.h"
 
 TMyMenuItem::TMyMenuItem(const QString& fileName, QObject* owner) : QAction(owner), FileName(fileName) {}
 
@@ -43,7 +43,8 @@ void RecentFileMenu::update() {
 }
 
 void OpenRecentFile(const QString& fileName, const RecentFileMenu::Opener& open) {
-  if (QFileInfo(fileName).isFile())
+  // Whatever still exists goes to open, which refuses what is no regular file with the read error.
+  if (nativename::Exists(fileName))
     open(fileName);
   else
     ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Die Datei ist nicht mehr vorhanden\r\n") + fileName);

@@ -64,7 +64,9 @@ int main(int argc, char** argv) {
     if (shown) Guarded(RememberStartWindowShown);
   }
 
-  TFMain main(ModelFileParameters(QApplication::arguments().mid(1)));
+  // argv, not QApplication::arguments(): that one loses the bytes of a name that is not UTF-8.
+  // The application has taken Qt's own options out of it.
+  TFMain main(ModelFileParameters(CommandLineArguments(argc, argv)));
   K::WindowTransferHost transfers(main);
   K::InstallTransferHost(&transfers);
   main.show();

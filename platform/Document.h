@@ -28,7 +28,8 @@ class WordDocument {
 
 class ShownDocument : public WordDocument {
  public:
-  // Writes the document and opens it; false when either fails.
+  // Writes the document and opens it; false when it cannot be opened, IOError naming the file
+  // when it cannot be written.
   virtual bool show() = 0;
 };
 

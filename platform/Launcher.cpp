@@ -42,6 +42,14 @@ bool IsOwnExecutable(const QString& file) {
   return !self.isEmpty() && !file.isEmpty() && QFileInfo(file).absoluteFilePath() == self;
 }
 
+namespace {
+bool IsEditor(const QString& file) { return file.compare(QStringLiteral("notepad.exe"), Qt::CaseInsensitive) == 0; }
+}  // namespace
+
+QString LaunchTarget(const QString& file, const QString& parameters) {
+  return IsEditor(file) && !parameters.isEmpty() ? parameters : file;
+}
+
 void InstallLauncher(Launcher* launcher) { g_launcher = launcher; }
 Launcher& CurrentLauncher() { return g_launcher ? *g_launcher : g_system; }
 
@@ -53,10 +61,9 @@ const QStringList& SystemLauncher::Calculators() {
 }
 
 int SystemLauncher::open(const QString& file, const QString& parameters, const QString& folder) {
-  if (file.compare(QStringLiteral("notepad.exe"), Qt::CaseInsensitive) == 0) {
-    // The editor stands for "show this text file".
+  if (IsEditor(file)) {
     if (parameters.isEmpty()) return launch::kFileNotFound;
-    return OpenDocument(parameters);
+    return OpenDocument(LaunchTarget(file, parameters));
   }
   if (file.compare(QStringLiteral("calc.exe"), Qt::CaseInsensitive) == 0) {
     for (const QString& name : Calculators()) {

@@ -14,6 +14,10 @@ class Launcher {
 // True for the program's own executable, which starts as a program, never opens as a document.
 bool IsOwnExecutable(const QString& file);
 
+// What a call opens, for its messages: the document given to "notepad.exe" (the editor stands
+// for "show this file"), else the file itself.
+QString LaunchTarget(const QString& file, const QString& parameters);
+
 // The installed launcher (not owned); nullptr returns to the system one.
 void InstallLauncher(Launcher* launcher);
 Launcher& CurrentLauncher();

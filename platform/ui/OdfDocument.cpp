@@ -1,11 +1,13 @@
 #include "platform/ui/OdfDocument.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 
+#include "platform/AtomicFile.h"
 #include "platform/IOError.h"
 #include "platform/Launcher.h"
 #include "platform/TempDir.h"
@@ -46,7 +48,7 @@ QString OdfDocument::XmlSafe(const QString& text) {
   return out;
 }
 
-bool OdfDocument::Write(const DocModel& model, const QString& path) {
+void OdfDocument::Write(const DocModel& model, const QString& path) {
   QTextDocument document;
   QTextCursor cursor(&document);
   const auto& paragraphs = model.paragraphs();
@@ -60,8 +62,12 @@ bool OdfDocument::Write(const DocModel& model, const QString& path) {
     const QString text = XmlSafe(paragraphs.at(i).text);
     if (!text.isEmpty()) cursor.insertText(text, format);
   }
-  QTextDocumentWriter writer(path, "ODF");
-  return writer.write(&document);
+  // Built in memory, so the file is written the one checked way.
+  QBuffer bytes;
+  bytes.open(QIODevice::WriteOnly);
+  QTextDocumentWriter writer(&bytes, "ODF");
+  if (!writer.write(&document)) throw IOError::OnFile(101, path, QStringLiteral("Das Dokument konnte nicht erzeugt werden"));
+  SaveFileAtomically(path, bytes.data());
 }
 
 bool OdfDocument::show() {
@@ -71,6 +77,6 @@ bool OdfDocument::show() {
   } catch (const IOError&) {
     return false;
   }
-  if (!Write(model_, path)) return false;
+  Write(model_, path);
   return CurrentLauncher().open(path, QString(), QString()) > 32;  // codes up to 32 are failures
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The program's document: paragraphs collected in a DocModel, written on show() as an
 // OpenDocument text into the user's temporary folder and opened with the desktop's
-// application for it.
+// application for it. A file that cannot be written raises IOError from show().
 #include <QString>
 #include <memory>
 
@@ -18,9 +18,9 @@ class OdfDocument final : public ShownDocument {
 
   const DocModel& model() const { return model_; }
 
-  // Renders each paragraph once, without the characters XML cannot carry; false when the
+  // Renders each paragraph once, without the characters XML cannot carry; IOError when the
   // file cannot be written. Needs a QGuiApplication.
-  static bool Write(const DocModel& model, const QString& path);
+  static void Write(const DocModel& model, const QString& path);
   // The text without control characters other than tab, lone surrogates and the two
   // non-characters U+FFFE and U+FFFF.
   static QString XmlSafe(const QString& text);

@@ -8,6 +8,7 @@
 
 #include "frame/ExcelExport.h"
 #include "frame/GridFit.h"
+#include "platform/IOError.h"
 #include "platform/RecordingMessageService.h"
 #include "support/RecordingLauncher.h"
 #include "support/TestEnvironment.h"
@@ -131,7 +132,7 @@ TEST_F(Workbook, HeaderBoldInRowOneAndDataBelow) {
   }
   rows << header << first << second;
   const QString file = TestEnvironment::Root() + "tmp/grid.xlsx";
-  ASSERT_TRUE(WriteWorkbook(file, rows));
+  WriteWorkbook(file, rows);
   const Sheet s = ReadSheet(file);
   EXPECT_EQ(s.cells.value("A1"), "Spalte 1");
   EXPECT_EQ(s.cells.value("AA1"), "Spalte 27");
@@ -151,7 +152,7 @@ TEST_F(Workbook, HeaderBoldInRowOneAndDataBelow) {
 
 TEST_F(Workbook, HeaderOnlyGridWritesRowOne) {
   const QString file = TestEnvironment::Root() + "tmp/header.xlsx";
-  ASSERT_TRUE(WriteWorkbook(file, {{"Name", "", "Typ"}}));
+  WriteWorkbook(file, {{"Name", "", "Typ"}});
   const Sheet s = ReadSheet(file);
   EXPECT_EQ(s.cells.keys(), QStringList({"A1", "C1"}));
   EXPECT_EQ(s.styleOf.value("B1"), s.styleOf.value("A1"));  // the empty header cell is bold too
@@ -171,5 +172,5 @@ TEST(ExcelExport, OpensTheWorkbookOrSaysItCannot) {
   launcher.code = launch::kNoAssociation;
   EXPECT_TRUE(ExportToExcel({{"H"}}).isEmpty());
   EXPECT_EQ(messages.entries(), (QList<RecordingMessageService::Entry>{{"warning", "Error", "Can't start Excel"}}));
-  EXPECT_FALSE(WriteWorkbook(TestEnvironment::Root() + "no/such/folder/x.xlsx", {{"H"}}));
+  EXPECT_THROW(WriteWorkbook(TestEnvironment::Root() + "no/such/folder/x.xlsx", {{"H"}}), IOError);
 }

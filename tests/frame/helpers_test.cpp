@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "frame/Helpers.h"
 #include "platform/Guard.h"
@@ -26,9 +27,34 @@ void WriteIni(const QByteArray& content) {
   f.write(content);
 }
 
+// The settings folder of the process, gone before and after each test that reads or writes it.
+class Registry : public ::testing::Test {
+ protected:
+  void SetUp() override { Clear(); }
+  void TearDown() override { Clear(); }
+  static void Clear() {
+    const QString folder = QFileInfo(IniPath()).absolutePath();
+    if (!QDir(folder).removeRecursively()) QFile::remove(folder);  // a file in the folder's place
+  }
+};
+
+// The private temporary folder, gone before and after each test, even when planted as a link.
+class TempFiles : public ::testing::Test {
+ protected:
+  void SetUp() override { Clear(); }
+  void TearDown() override { Clear(); }
+  static QString Folder() { return QDir::tempPath() + QStringLiteral("/quandrel-%1").arg(::getuid()); }
+  static void Clear() {
+    if (QFileInfo(Folder()).isSymLink())
+      QFile::remove(Folder());
+    else
+      QDir(Folder()).removeRecursively();
+  }
+};
+
 }  // namespace
 
-TEST(Registry, LivesInTheIniFileOfTheUser) {
+TEST_F(Registry, LivesInTheIniFileOfTheUser) {
   WriteRegInteger(kRegKey, "Start_Tag", 14);
   WriteRegString(kRegKey, "DBSPath", "/daten/");
   EXPECT_TRUE(QFileInfo::exists(IniPath()));
@@ -36,13 +62,13 @@ TEST(Registry, LivesInTheIniFileOfTheUser) {
   EXPECT_EQ(ReadRegString(kRegKey, "DBSPath", "x"), QStringLiteral("/daten/"));
 }
 
-TEST(Registry, ReadsWithoutTheFileGiveTheDefault) {
+TEST_F(Registry, ReadsWithoutTheFileGiveTheDefault) {
   EXPECT_EQ(ReadRegString(kRegKey, "DBSPath", "vorgabe"), QStringLiteral("vorgabe"));
   EXPECT_EQ(ReadRegInteger(kRegKey, "Start_Tag", 3), 3);
   EXPECT_FALSE(QFileInfo::exists(IniPath()));  // reading creates nothing
 }
 
-TEST(Registry, EdgeCasesInTheirIniForm) {
+TEST_F(Registry, EdgeCasesInTheirIniForm) {
   WriteIni("[General]\nStart_Tag=abc\nAnz_Old_Files=12.5\nBig=2147483648\nNeg=-4\nDefPath=/def/\n");
   EXPECT_EQ(ReadRegString(kRegKey, "Missing", "vorgabe"), QString());  // the key exists
   EXPECT_EQ(ReadRegInteger(kRegKey, "Start_Tag", 0), 0);
@@ -53,7 +79,7 @@ TEST(Registry, EdgeCasesInTheirIniForm) {
   EXPECT_EQ(ReadRegString(kRegKey, "DefPath", ""), QStringLiteral("/def/"));
 }
 
-TEST(Registry, GarbageFileGivesDefaults) {
+TEST_F(Registry, GarbageFileGivesDefaults) {
   WriteIni(QByteArray("\x00\xff\x01=\n[[[\n=====\nStart_Tag\n", 24));
   EXPECT_EQ(ReadRegInteger(kRegKey, "Start_Tag", 0), 0);
   EXPECT_EQ(ReadRegString(kRegKey, "DBSPath", ""), QString());
@@ -64,7 +90,7 @@ TEST(Registry, GarbageFileGivesDefaults) {
 // A write that cannot reach the settings file ends in the standard error box, which names the
 // file and the reason; the program goes on and a later write, once the way is clear, succeeds.
 // The obstacles are things in the way, so the writes fail for root too.
-TEST(Registry, FailedWritesRaiseTheSettingsError) {
+TEST_F(Registry, FailedWritesRaiseTheSettingsError) {
   const QString folder = QFileInfo(IniPath()).absolutePath();
   struct Case {
     const char* name;
@@ -159,7 +185,7 @@ TEST(FileNames, SplitAndValidate) {
   for (const char* good : {"oracle2", "mein modell", "Ä.def"}) EXPECT_TRUE(IsValidFileName(QString::fromUtf8(good))) << good;
 }
 
-TEST(TempFiles, NextFreeNumberInThePrivateFolder) {
+TEST_F(TempFiles, NextFreeNumberInThePrivateFolder) {
   const QString first = MakeTempFileName("X", "tmp");
   const QString folder = QFileInfo(first).absolutePath() + "/";
   EXPECT_TRUE(folder.startsWith(TestEnvironment::Root() + "tmp/quandrel-")) << folder.toStdString();
@@ -173,11 +199,10 @@ TEST(TempFiles, NextFreeNumberInThePrivateFolder) {
   EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
-TEST(TempFiles, AFolderPlantedAsALinkIsRefused) {
+TEST_F(TempFiles, AFolderPlantedAsALinkIsRefused) {
   const QString target = TestEnvironment::Root() + "elsewhere";
   QDir().mkpath(target);
-  const QString planted = QDir::tempPath() + QStringLiteral("/quandrel-%1").arg(::getuid());
-  ASSERT_TRUE(QFile::link(target, planted));
+  ASSERT_TRUE(QFile::link(target, Folder()));
   EXPECT_ANY_THROW(MakeTempFileName("X", "tmp"));
   EXPECT_TRUE(QDir(target).isEmpty());
 }
@@ -213,36 +238,41 @@ TEST(ProgDir, LiesBelowTheUsersDataFolder) {
 }
 
 TEST(ExecuteFile, BoxesFollowTheResultCode) {
-  struct Case { const char* file; int code; const char* reason; bool box; };
+  // shown: what the box names; the editor's document stands in for the editor.
+  struct Case { const char* file; const char* parameters; int code; const char* shown; const char* reason; bool box; };
   const Case cases[] = {
-      {"/x/Projekt.txt", 33, nullptr, false},
-      {"Notepad.exe", 2, "Das Programm existiert nicht", true},
-      {"/x/quandrel.COM", 2, "Das Programm existiert nicht", true},
-      {"/x/quandrel", 2, nullptr, false},  // a document without extension
-      {"/x/Projekt.txt", 2, nullptr, false},
-      {"/x/Projekt.txt", 3, "Der Pfad wurde nicht gefunden", true},
-      {"/x/Projekt.txt", 5, "Auf das Programm konnte nicht zugegriffen werden. Zugriffsverweigerung", true},
-      {"/x/Projekt.txt", 31, "Für diese Datei existiert keine Verknüpfung", true},
-      {"/x/Projekt.txt", 0, "Zu wenig Speicher", true},
-      {"/x/Projekt.txt", 29, "DDE Fehler", true},
-      {"/x/Projekt.txt", 12, nullptr, true},
+      {"/x/Projekt.txt", "p", 33, nullptr, nullptr, false},
+      {"Notepad.exe", "", 2, "Notepad.exe", "Das Programm existiert nicht", true},
+      {"/x/quandrel.COM", "p", 2, "/x/quandrel.COM", "Das Programm existiert nicht", true},
+      {"/x/quandrel", "p", 2, nullptr, nullptr, false},  // a document without extension
+      {"/x/Projekt.txt", "p", 2, nullptr, nullptr, false},
+      {"/x/Projekt.txt", "p", 3, "/x/Projekt.txt", "Der Pfad wurde nicht gefunden", true},
+      {"/x/Projekt.txt", "p", 5, "/x/Projekt.txt", "Auf das Programm konnte nicht zugegriffen werden. Zugriffsverweigerung", true},
+      {"/x/Projekt.txt", "p", 31, "/x/Projekt.txt", "Für diese Datei existiert keine Verknüpfung", true},
+      {"/x/Projekt.txt", "p", 0, "/x/Projekt.txt", "Zu wenig Speicher", true},
+      {"/x/Projekt.txt", "p", 29, "/x/Projekt.txt", "DDE Fehler", true},
+      {"/x/Projekt.txt", "p", 12, "/x/Projekt.txt", nullptr, true},
+      {"Notepad.exe", "/x/Skript.sql", 31, "/x/Skript.sql", "Für diese Datei existiert keine Verknüpfung", true},
+      {"notepad.exe", "/x/Projekt.txt", 5, "/x/Projekt.txt", "Auf das Programm konnte nicht zugegriffen werden. Zugriffsverweigerung", true},
+      {"NOTEPAD.EXE", "/x/fehlt.txt", 2, nullptr, nullptr, false},  // a missing document
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.file << " " << c.parameters << " " << c.code);
     RecordingMessageService messages;
     RecordingLauncher launcher;
     launcher.code = c.code;
-    EXPECT_EQ(ExecuteFile(QString::fromLatin1(c.file), "p", "/ordner/", 5), c.code);
+    EXPECT_EQ(ExecuteFile(QString::fromLatin1(c.file), c.parameters, "/ordner/", 5), c.code);
     ASSERT_EQ(launcher.calls.size(), 1);
     EXPECT_EQ(launcher.calls[0].file, QString::fromLatin1(c.file));
-    EXPECT_EQ(launcher.calls[0].parameters, "p");
+    EXPECT_EQ(launcher.calls[0].parameters, c.parameters);
     EXPECT_EQ(launcher.calls[0].folder, "/ordner/");
     if (!c.box) {
-      EXPECT_TRUE(messages.entries().isEmpty()) << c.file << " " << c.code;
+      EXPECT_TRUE(messages.entries().isEmpty());
       continue;
     }
-    QString text = "Fehler beim Aufruf der Datei/des Programms\r\n" + QString::fromLatin1(c.file);
+    QString text = "Fehler beim Aufruf der Datei/des Programms\r\n" + QString::fromLatin1(c.shown);
     if (c.reason) text += "\r\n" + QString::fromUtf8(c.reason);
-    ASSERT_EQ(messages.entries().size(), 1) << c.code;
+    ASSERT_EQ(messages.entries().size(), 1);
     EXPECT_EQ(messages.entries()[0], (RecordingMessageService::Entry{"error", "Fehler", text}));
   }
 }

@@ -2,12 +2,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <cerrno>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "frame/ModelFileValues.h"
 #include "platform/IOError.h"
 #include "support/ByteBuilder.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
 
 TEST(ModelFileValues, EncodesValuesLittleEndian) {
@@ -104,6 +111,112 @@ TEST(ModelFileValues, AtomicSaveKeepsTheOldFileWhenItFails) {
   EXPECT_THROW(SaveFileAtomically(dir + "missing/x.DBL", "x"), IOError);
   EXPECT_THROW(LoadFileBytes(dir + "nothing.DBL"), IOError);
   EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{"Modell.DBL"});
+}
+
+namespace {
+
+// Runs save in a child process whose files can grow only to limit bytes, so the limit touches
+// nothing else of the tests. Returns "" when save reported success, else the error's text.
+QString SaveUnderSizeLimit(rlim_t limit, const std::function<void()>& save) {
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0) return "pipe failed";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipeEnds[0]);
+    QByteArray result;
+    {
+      FileSizeLimit cut(limit);
+      try {
+        save();
+      } catch (const IOError& e) {
+        result = e.text().toUtf8();
+        if (result.isEmpty()) result = "?";
+      }
+    }
+    const ssize_t written = ::write(pipeEnds[1], result.constData(), static_cast<size_t>(result.size()));
+    ::_exit(written == result.size() ? 0 : 1);
+  }
+  ::close(pipeEnds[1]);
+  QByteArray result;
+  char block[512];
+  for (ssize_t n; (n = ::read(pipeEnds[0], block, sizeof block)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    result.append(block, n);
+  }
+  ::close(pipeEnds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the saving child failed";
+  return QString::fromUtf8(result);
+}
+
+}  // namespace
+
+// A write that fails at its last bytes (a full disk, a quota, a size limit) must not replace
+// the old file, and says which file and why. A small file sits whole in the writer's buffer
+// until the end; a large one goes out in pieces and ends with a buffered tail.
+TEST(ModelFileValues, SaveCutAtItsLastBytesKeepsTheOldFileAndRaises) {
+  const QString dir = TestEnvironment::Root() + "cut/";
+  QDir().mkpath(dir);
+  const QString path = dir + "Modell.DBL";
+  const QByteArray old(3000, 'o');
+  struct Case {
+    const char* name;
+    qsizetype size;
+    std::function<void(qsizetype)> save;
+  };
+  const Case cases[] = {
+      {"small", 1000, [&](qsizetype n) { SaveFileAtomically(path, QByteArray(n, 'n')); }},
+      {"large", 2 * 256 * 1024 + 5000,
+       [&](qsizetype n) {
+         SaveFileAtomically(path, [n](BinWriter& out) {
+           for (qsizetype i = 0; i < n / 4; ++i) out.writeInt32(0x6e6e6e6e);
+         });
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SaveFileAtomically(path, old);
+    const QString error = SaveUnderSizeLimit(static_cast<rlim_t>(c.size - 100), [&] { c.save(c.size); });
+    EXPECT_EQ(LoadFileBytes(path), old);
+    const QStringList lines = error.split("\r\n");
+    ASSERT_EQ(lines.size(), 3) << error.toStdString();
+    EXPECT_EQ(lines.at(0), "E/A-Fehler 101");
+    EXPECT_EQ(lines.at(1), "Datei: " + path);
+    EXPECT_TRUE(lines.at(2).startsWith("Grund: ") && lines.at(2).size() > 8) << error.toStdString();
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{"Modell.DBL"});
+    // Without the limit the same save goes through.
+    c.save(c.size);
+    EXPECT_EQ(QFileInfo(path).size(), c.size);
+  }
+}
+
+// Only regular files are read: a FIFO would block the open until someone writes into it.
+TEST(ModelFileValues, OnlyRegularFilesAreRead) {
+  const QString dir = TestEnvironment::Root() + "special/";
+  QDir().mkpath(dir + "Ordner.DBL");
+  const QString fifo = dir + "pipe.DBL";
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  struct Case { QString path; const char* reason; };
+  const Case cases[] = {
+      {fifo, "Der Name bezeichnet eine Pipe (FIFO), keine Datei"},
+      {dir + "Ordner.DBL", "Der Name bezeichnet einen Ordner, keine Datei"},
+      {"/dev/null", "Der Name bezeichnet ein Gerät, keine Datei"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    try {
+      LoadFileBytes(c.path);
+      ADD_FAILURE() << "read";
+    } catch (const IOError& e) {
+      EXPECT_EQ(e.text(), "E/A-Fehler 5\r\nDatei: " + c.path + "\r\nGrund: " + QString::fromUtf8(c.reason));
+    }
+    QFile file(c.path);
+    EXPECT_THROW(OpenFileForReading(file), IOError);
+    EXPECT_FALSE(file.isOpen());
+  }
+  QDir(dir).removeRecursively();
 }
 
 TEST(Conversions, IntegerReading) {

@@ -1,19 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <sys/stat.h>
 
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/OldFiles.h"
+#include "frame/Helpers.h"
 #include "frame/Records.h"
 #include "frame/TFMain.h"
+#include "frame/TFRecentFiles.h"
 #include "logical/diagram/L_PEntity.h"
 #include "logical/diagram/TFMainLogisches.h"
 #include "logical/model/L_Project.h"
 #include "platform/RecordingMessageService.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedDefDir.h"
+#include "support/ScopedFolders.h"
 #include "support/TestDialogService.h"
 #include "support/TestEnvironment.h"
 
@@ -53,4 +60,56 @@ TEST(LogicalMainWindow, NewWindowMergesItsMenusAndClosesThroughItsOwnCommand) {
   }
   InstallChildWindowFactory(nullptr);
   OldFiles().clear();
+}
+
+// A FIFO blocks whoever opens it until something writes into it. As model file (from the command
+// line, the open dialog and the recent-file list) or as "erm.def" it gets the read error naming
+// it, and the start goes on.
+TEST(LogicalMainWindow, AFifoGetsTheReadErrorOnEveryWayInAndNeverBlocks) {
+  RecordingMessageService messages;
+  TestDialogService dialogs;
+  ScopedFolders folders;
+  ScopedDefDir defs;
+  WriteRegString(kRegKey, "DefPath", DefDir);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(defs.path("erm.def")).constData(), 0600), 0);
+  const QString folder = TestEnvironment::Root() + "fifo/";
+  QDir().mkpath(folder);
+  const QString pipe = folder + "pipe.DBL";
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  auto readError = [](const QString& file) {
+    return RecordingMessageService::Entry{
+        "error", "Quandrel", "E/A-Fehler 5\r\nDatei: " + file + "\r\nGrund: Der Name bezeichnet eine Pipe (FIFO), keine Datei"};
+  };
+  L::LogicalWindowFactory factory;
+  InstallChildWindowFactory(&factory);
+  {
+    TFMain main({pipe});
+    main.show();
+    ASSERT_EQ(messages.entries().size(), 1);
+    EXPECT_EQ(messages.entries().at(0), readError(defs.path("erm.def")));
+
+    main.TimerParameterTimer();
+    ASSERT_EQ(messages.entries().size(), 2);
+    EXPECT_EQ(messages.entries().at(1), readError(pipe));
+
+    main.dialogs.openFiles = [&](QWidget*, const OpenDialogSetup&) { return QStringList{pipe}; };
+    main.MnOeffnenClick();
+    ASSERT_EQ(messages.entries().size(), 3);
+    EXPECT_EQ(messages.entries().at(2), readError(pipe));
+
+    OldFiles().addFile(pipe);
+    TMyMenuItem* recent = nullptr;
+    for (QAction* action : main.findChild<QMenu*>("MnDatei")->actions())
+      if (auto* item = qobject_cast<TMyMenuItem*>(action); item && item->FileName == pipe) recent = item;
+    ASSERT_NE(recent, nullptr);
+    recent->trigger();
+    ASSERT_EQ(messages.entries().size(), 4);
+    EXPECT_EQ(messages.entries().at(3), readError(pipe));
+    for (TSubForm* child : main.childForms()) child->setCloseAgreed(true);
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  InstallChildWindowFactory(nullptr);
+  OldFiles().clear();
+  QFile::remove(TestEnvironment::Root() + "config/BRAVOLT/QUANDREL.ini");
+  QDir(folder).removeRecursively();
 }

@@ -133,7 +133,7 @@ TEST(OdfDocument, WritesParagraphsAndFontsOfTheModel) {
 
   QTemporaryDir dir;
   const QString path = dir.filePath("t.odt");
-  ASSERT_TRUE(OdfDocument::Write(m, path));
+  OdfDocument::Write(m, path);
   const ReadBack r = ReadOdt(path);
   ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
 

@@ -1,0 +1,20 @@
+#pragma once
+// Every file the program writes goes through SaveFileAtomically: the content goes into a
+// temporary file beside the target, which replaces the old file only when every byte reached
+// the disk. Any failure raises IOError naming the file and the reason, and leaves the old file
+// as it was.
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+#include "platform/IOError.h"
+
+class QIODevice;
+
+// write hands the content to the device, in as many pieces as it likes.
+void SaveFileAtomically(const QString& path, const std::function<void(QIODevice&)>& write);
+void SaveFileAtomically(const QString& path, const QByteArray& bytes);
+
+// The error for a write into device that did not take every byte: "E/A-Fehler 101" with the
+// device's file name and reason.
+IOError WriteFailure(const QIODevice& device);

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "frame/CommandLine.h"
+#include "frame/ModelFile.h"
+#include "frame/ModelFileValues.h"
+#include "platform/NativeName.h"
+#include "platform/RecordingMessageService.h"
+#include "support/TestEnvironment.h"
+
+TEST(NativeName, EveryByteSequenceComesBackAsItWas) {
+  struct Case { const char* name; QByteArray bytes; QString decoded; };
+  const Case cases[] = {
+      {"ascii", "/daten/a.DBL", "/daten/a.DBL"},
+      {"utf-8", "/daten/\xc3\xa4\xe2\x82\xac\xf0\x9f\x98\x80.DBL", QString::fromUtf8("/daten/ä€😀.DBL")},
+      {"latin-1", "/daten/a\xe4.DBL", QString("/daten/a") + QChar(0xDCE4) + ".DBL"},
+      {"cut sequence", "\xe2\x82", QString(QChar(0xDCE2)) + QChar(0xDC82)},
+      {"overlong", "\xc0\xaf", QString(QChar(0xDCC0)) + QChar(0xDCAF)},
+      {"encoded surrogate", "\xed\xa0\x80", QString(QChar(0xDCED)) + QChar(0xDCA0) + QChar(0xDC80)},
+      {"above U+10FFFF", "\xf4\x90\x80\x80x",
+       QString(QChar(0xDCF4)) + QChar(0xDC90) + QChar(0xDC80) + QChar(0xDC80) + "x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(nativename::Decode(c.bytes), c.decoded);
+    EXPECT_EQ(nativename::Encode(c.decoded), c.bytes);
+  }
+  EXPECT_TRUE(nativename::QtCanName(QString::fromUtf8("/daten/ä.DBL")));
+  EXPECT_FALSE(nativename::QtCanName(nativename::Decode("/daten/a\xe4.DBL")));
+}
+
+// A file whose name holds a Latin-1 byte is named on the command line, read and saved again
+// under its own name.
+TEST(NativeName, AFileNamedInLatin1IsOpenedAndSavedUnderItsName) {
+  const QString dir = TestEnvironment::Root() + "latin1/";
+  QDir().mkpath(dir);
+  const QByteArray native = QFile::encodeName(dir) + "Kunden\xe4.DBL";
+  const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  ASSERT_GE(fd, 0);
+  const QByteArray content = QByteArray("XYZ") + QByteArray::fromHex("05000000" "2a000000");
+  ASSERT_EQ(::write(fd, content.constData(), content.size()), content.size());
+  ::close(fd);
+
+  const char* argv[] = {"quandrel", native.constData()};
+  const QStringList parameters = ModelFileParameters(CommandLineArguments(2, argv));
+  ASSERT_EQ(parameters.size(), 1);
+  const QString name = parameters.at(0);
+  RecordingMessageService messages;
+  std::int32_t version = 0, value = 0;
+  EXPECT_TRUE(LoadModelFile(name, "XYZ", 5, version, [&](BinReader& in) { value = in.readInt32(); }));
+  EXPECT_TRUE(messages.entries().isEmpty()) << messages.entries().value(0).text.toStdString();
+  EXPECT_EQ(version, 5);
+  EXPECT_EQ(value, 42);
+
+  SaveModelFile(name, false, [](BinWriter& out) {
+    WriteModelHeader(out, "XYZ", 5);
+    out.writeInt32(43);
+  });
+  EXPECT_EQ(LoadFileBytes(name), QByteArray("XYZ") + QByteArray::fromHex("05000000" "2b000000"));
+  // The same file, and no second one beside it.
+  EXPECT_EQ(::unlink(native.constData()), 0);
+  EXPECT_TRUE(QDir(dir).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+}
