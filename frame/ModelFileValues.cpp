@@ -131,6 +131,7 @@ void BinReader::skip(qsizetype n) { take(n); }
 
 std::int32_t BinReader::readCount(qsizetype minBytesPerItem) {
   const std::int32_t n = readInt32();
+  if (n < 0 && refuseNegative_) throw IOError(QStringLiteral("Ungültige Anzahl %1").arg(n));
   if (n > 0 && minBytesPerItem > 0 && static_cast<qsizetype>(n) > remaining() / minBytesPerItem) {
     pos_ = total_ - base_;
     throw IOError::PastEnd();

@@ -59,6 +59,9 @@ class BinReader {
   // A count of items that each take at least minBytes; raises the read error when the rest of
   // the file cannot hold that many, so a damaged count never becomes a huge allocation.
   std::int32_t readCount(qsizetype minBytesPerItem);
+  // From now on a count below 0 raises the read error too; model files have always read such a
+  // count as none, but a copy file that holds one is damaged.
+  void refuseNegativeCounts() { refuseNegative_ = true; }
   // The version that starts a record or block. One newer than the program writes is refused
   // with its own error naming the file and what, rather than parsed with an older layout.
   std::int32_t readVersion(std::int32_t newest, const QString& what);
@@ -75,6 +78,7 @@ class BinReader {
   qsizetype base_ = 0;         // stream offset of data_[0]
   qsizetype total_ = 0;        // stream length
   QString fileName_;
+  bool refuseNegative_ = false;
 };
 
 // Reads the version that starts a record: BinReader::readVersion, naming what was refused.

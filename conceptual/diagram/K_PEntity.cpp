@@ -1,6 +1,5 @@
 #include "conceptual/diagram/K_PEntity.h"
 
-#include <QFile>
 #include <QMenu>
 #include <QPainter>
 #include <QTimer>
@@ -16,8 +15,10 @@
 #include "conceptual/model/K_DialogService.h"
 #include "conceptual/model/K_Project.h"
 #include "frame/DiagramZoom.h"
+#include "frame/MessageBatch.h"
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
+#include "frame/PasteFile.h"
 #include "frame/ui/DiagramPane.h"
 #include "frame/ui/DiagramPicture.h"
 #include "frame/ui/DiagramView.h"
@@ -575,6 +576,7 @@ void TK_PEntity::InsertTernaereRelation() {
 }
 
 void TK_PEntity::InsertExample1() {
+  const MessageBatch messages;
   const struct {
     const char* name;
     int number;
@@ -590,6 +592,7 @@ void TK_PEntity::InsertExample1() {
 }
 
 void TK_PEntity::InsertExample2() {
+  const MessageBatch messages;
   const struct {
     const char* name;
     int number;
@@ -605,6 +608,7 @@ void TK_PEntity::InsertExample2() {
 }
 
 void TK_PEntity::InsertExample3() {
+  const MessageBatch messages;
   const struct {
     const char* name;
     int number;
@@ -626,12 +630,8 @@ void TK_PEntity::InsertExample3() {
 void TK_PEntity::InsertEntityFromFile(const QString& fileName) {
   auto entity = std::make_unique<CEntity>(QStringLiteral("noname"), true, Project.get(), Project->getCounter());
   const std::int32_t id = entity->getObject_ID();
-  {
-    QFile file(fileName);
-    OpenFileForReading(file);
-    BinReader reader(&file);
-    entity->LoadFromFile(reader);
-  }
+  const MessageBatch messages;
+  ReadPastedEntity(fileName, *entity, [](CEntity& e, BinReader& reader) { e.LoadFromFile(reader); });
   entity->setObject_ID(id);
   entity->setName(PastedEntityName(entity->getName(), Project->getEntityList()));
   for (std::int32_t i = 0; i < entity->getAttribCount(); ++i) {

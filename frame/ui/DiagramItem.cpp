@@ -1,6 +1,7 @@
 #include "frame/ui/DiagramItem.h"
 
 #include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QMenu>
 #include <QPainter>
@@ -61,14 +62,23 @@ QAction* DiagramItem::addItemCommand(QMenu* into, const QString& caption, const 
 
 void DiagramItem::contextMenuEvent(QGraphicsSceneContextMenuEvent* event) {
   event->accept();
+  // The menu takes the mouse, so no release comes back here: a drag under way ends now, and the
+  // item lets go of the mouse, or the next press anywhere would come to it.
+  if (dragging_) endDrag();
+  releaseMouseGrab();
   QMenu* menu = CreatePopupMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->screenPos());
 }
 
 void DiagramItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+  // Only a left press takes the mouse: an item that took a right press would keep it while its
+  // menu swallows the release, and the next left press, wherever it hits, would drag this item.
+  if (event->button() != Qt::LeftButton) {
+    event->ignore();
+    return;
+  }
   event->accept();
-  if (event->button() != Qt::LeftButton) return;
   const QPoint at = event->pos().toPoint();
   if (havePress_ && at == press_) return;
   havePress_ = true;
@@ -88,6 +98,10 @@ void DiagramItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
 
 void DiagramItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !dragging_) return;
+  endDrag();
+}
+
+void DiagramItem::endDrag() {
   dragging_ = false;
   QPoint topLeft = pos().toPoint();
   if (clamp_) {
@@ -99,7 +113,17 @@ void DiagramItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
 }
 
 void DiagramItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    event->ignore();
+    return;
+  }
+  event->accept();
   dragging_ = false;
-  QGraphicsObject::mouseDoubleClickEvent(event);
+  // The properties dialog takes the release of this click: the item lets go of the mouse first.
+  releaseMouseGrab();
   Guarded([this] { MnEigenschaftenClick(); });
+}
+
+void DiagramItem::releaseMouseGrab() {
+  if (scene() && scene()->mouseGrabberItem() == this) ungrabMouse();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Base of the boxes and symbols of a diagram. A left press starts a drag unless it hits the
 // same item-relative point as the press that started the previous drag; while dragging the item
-// follows the mouse; the release ends the drag and, unless told otherwise, moves a negative
-// position to 0. The item paints a drawing made when first painted after a change, clipped to
+// follows the mouse; the release (or the item's menu) ends the drag and, unless told otherwise,
+// moves a negative position to 0. The item paints a drawing made when first painted after a change, clipped to
 // its size; a right click pops up its menu and a double click opens its properties.
 #include <QGraphicsObject>
 #include <QPoint>
@@ -51,12 +51,16 @@ class DiagramItem : public QGraphicsObject {
   void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
   void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
   void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
-  // A double click ends any drag.
+  // A left double click ends any drag and opens the properties.
   void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
   void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
 
  private:
   void applyHint();
+  // The release of a drag: clamped, reported.
+  void endDrag();
+  // Lets go of the mouse when the item holds it; before anything that takes the mouse away.
+  void releaseMouseGrab();
   bool dragging_ = false;
   bool havePress_ = false;
   QPoint press_;

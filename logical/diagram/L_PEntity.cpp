@@ -1,15 +1,17 @@
 #include "logical/diagram/L_PEntity.h"
 
-#include <QFile>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
 #include <QTreeWidget>
+#include <vector>
 
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/DiagramZoom.h"
+#include "frame/MessageBatch.h"
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
+#include "frame/PasteFile.h"
 #include "frame/ui/DiagramPane.h"
 #include "frame/ui/DiagramPicture.h"
 #include "frame/ui/DiagramView.h"
@@ -465,6 +467,7 @@ void TL_PEntity::InsertSequenz() {
 }
 
 void TL_PEntity::InsertExample(int example) {
+  const MessageBatch messages;
   for (const ExampleTable& e : ExampleTables(example)) {
     auto fresh = CreateExampleTable(*Project, e);
     fresh->setZoomValue(Show.Zoom);
@@ -475,23 +478,30 @@ void TL_PEntity::InsertExample(int example) {
   Relayout();
 }
 
-void TL_PEntity::InsertEntityFromFile(const QString& fileName) {
-  auto table = std::make_unique<CEntity>(QStringLiteral("noname"), true, Project.get(), Project->getCounter());
-  const std::int32_t id = table->getObject_ID();
-  {
-    QFile file(fileName);
-    OpenFileForReading(file);
-    BinReader reader(&file);
-    table->LoadFromPaste(reader);
+void TL_PEntity::InsertEntityFromFile(const QString& fileName) { InsertEntitiesFromFiles({fileName}); }
+
+void TL_PEntity::InsertEntitiesFromFiles(const QStringList& fileNames) {
+  if (fileNames.isEmpty()) return;
+  const MessageBatch messages;
+  std::vector<std::unique_ptr<CEntity>> pasted;
+  pasted.reserve(static_cast<size_t>(fileNames.size()));
+  for (const QString& fileName : fileNames) {
+    auto table = std::make_unique<CEntity>(QStringLiteral("noname"), true, Project.get(), Project->getCounter());
+    const std::int32_t id = table->getObject_ID();
+    ReadPastedEntity(fileName, *table, [](CEntity& t, BinReader& reader) { t.LoadFromPaste(reader); });
+    table->setObject_ID(id);
+    pasted.push_back(std::move(table));
   }
-  table->setObject_ID(id);
-  table->setName(PastedEntityName(table->getName(), Project->getEntityList()));
-  for (std::int32_t i = 0; i < table->getAttribCount(); ++i) table->getAttrib(i)->setObject_ID(Project->getCounter()->getNext());
-  const std::int32_t top = table->getTop(), left = table->getLeft();
-  table->setZoomValue(Show.Zoom);
-  table->setShownPosition(top + 50, left + 50);
-  CEntity* filed = Project->AddEntity(std::move(table));
-  Int_AddCObject(filed);
+  for (std::unique_ptr<CEntity>& table : pasted) {
+    table->setName(PastedEntityName(table->getName(), Project->getEntityList()));
+    for (std::int32_t i = 0; i < table->getAttribCount(); ++i) {
+      table->getAttrib(i)->setObject_ID(Project->getCounter()->getNext());
+    }
+    const std::int32_t top = table->getTop(), left = table->getLeft();
+    table->setZoomValue(Show.Zoom);
+    table->setShownPosition(top + 50, left + 50);
+    Int_AddCObject(Project->AddEntity(std::move(table)));
+  }
   Relayout();
 }
 

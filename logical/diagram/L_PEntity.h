@@ -5,6 +5,7 @@
 // options and the picture export.
 #include <QHash>
 #include <QSplitter>
+#include <QStringList>
 #include <memory>
 
 #include "logical/diagram/L_EntityLayout.h"
@@ -77,6 +78,8 @@ class TL_PEntity : public QSplitter, public EntityInterface, public PaneCommands
   void InsertExample2() { InsertExample(2); }
   void InsertExample3() { InsertExample(3); }
   void InsertEntityFromFile(const QString& fileName);
+  // Reads every file first: one damaged file is reported and the paste inserts none.
+  void InsertEntitiesFromFiles(const QStringList& fileNames);
 
   // EntityInterface
   void Int_AddCObject(CObject* object) override;

@@ -199,10 +199,7 @@ void TFMainLogisches::MnInsertEntityFromClipboardClick() {
     ShowWarningBox(QStringLiteral("Hinweis"), QStringLiteral("Falsches Format"));
     return;
   }
-  for (const QString& file : files) {
-    // A damaged file is reported and inserts nothing; the others still come in.
-    Guarded([&] { Panel->InsertEntityFromFile(file); });
-  }
+  Panel->InsertEntitiesFromFiles(files);
 }
 
 void TFMainLogisches::MnModellEigenschaftenClick() {

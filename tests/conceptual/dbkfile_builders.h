@@ -8,6 +8,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <optional>
 
 #include "support/ByteBuilder.h"
 
@@ -65,11 +66,13 @@ inline ByteBuilder AttribRecord(const Attrib& a) {
   return b;
 }
 
-// withVersion false: the count alone, as in model records before version 3.
-inline ByteBuilder AttribList(const QList<Attrib>& attribs, bool withVersion = true) {
+// withVersion false: the count alone, as in model records before version 3. The stored count is
+// the number of attribs unless given.
+inline ByteBuilder AttribList(const QList<Attrib>& attribs, bool withVersion = true,
+                              std::optional<std::int32_t> count = std::nullopt) {
   ByteBuilder b;
   if (withVersion) b.i32(1);
-  b.i32(static_cast<std::int32_t>(attribs.size()));
+  b.i32(count.value_or(static_cast<std::int32_t>(attribs.size())));
   for (const Attrib& a : attribs) b.append(AttribRecord(a));
   return b;
 }
@@ -84,6 +87,7 @@ struct Entity {
   QList<Attrib> attribs{};
   std::array<std::uint32_t, 6> colors = {0xFFFFFF, 0, 0xFF0000, 255, 0, 0};  // back, line, header, key, attrib, type
   std::int32_t boxCount = 4;
+  std::optional<std::int32_t> attribCount{};
 };
 
 inline ByteBuilder EntityRecord(const Entity& e, bool listVersion = true) {
@@ -92,7 +96,7 @@ inline ByteBuilder EntityRecord(const Entity& e, bool listVersion = true) {
   if (e.version >= 2) b.b(e.weak);
   if (e.version >= 4) b.b(e.weakByRelation);
   b.str(e.beschreibung).i32(e.top).i32(e.left).i32(e.width).i32(e.height);
-  b.append(AttribList(e.attribs, listVersion));
+  b.append(AttribList(e.attribs, listVersion, e.attribCount));
   b.i32(0).i32(0).i32(0);
   b.i32(static_cast<std::int32_t>(e.colors[0])).i32(static_cast<std::int32_t>(e.colors[1])).i32(e.boxCount);
   for (int i = 2; i < 6; ++i) b.i32(static_cast<std::int32_t>(e.colors[i]));

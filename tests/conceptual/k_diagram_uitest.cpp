@@ -11,6 +11,7 @@
 #include <climits>
 
 #include "conceptual/conceptual_fixtures.h"
+#include "conceptual/dbkfile_builders.h"
 #include "conceptual/diagram/K_GUI_Entity.h"
 #include "conceptual/diagram/K_GUI_RelationLines.h"
 #include "conceptual/diagram/K_GUI_TernaereRelation.h"
@@ -19,12 +20,16 @@
 #include "conceptual/model/K_Project.h"
 #include "frame/ClipboardText.h"
 #include "frame/ui/DiagramView.h"
+#include "frame/Helpers.h"
+#include "frame/ModelFileValues.h"
+#include "platform/Guard.h"
 #include "platform/RecordingMessageService.h"
 #include "platform/ui/ColorConv.h"
 #include "support/MenuText.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedDefDir.h"
 #include "support/TimerCheck.h"
+#include "support/ViewMouse.h"
 
 using K::CEntity;
 using K::TK_PEntity;
@@ -332,6 +337,45 @@ TEST_F(KPaneTest, DraggingKeepsTheLinesUntilTheReleaseAndDiamondsMayGoNegative) 
   EXPECT_EQ(diamond->pos().toPoint().y(), -105);
 }
 
+// A menu or dialog that takes the release must not leave an entity box, a diamond or a ternary
+// symbol holding the mouse: the next drag moves the box it starts on and nothing else.
+TEST_F(KPaneTest, ADragAfterAMenuOrDialogMovesTheDraggedBoxOnly) {
+  QGraphicsView& view = *pane.getView();
+  enum Subject { EntityBox, Diamond, TernarySymbol };
+  int row = 0;
+  for (Subject subject : {EntityBox, Diamond, TernarySymbol}) {
+    for (BeforeDrag before : kAllBeforeDrag) {
+      SCOPED_TRACE(::testing::Message() << "subject " << subject << ", " << BeforeDragName(before));
+      const int top = 100 + 500 * row++;
+      CEntity* a = entity("A", top, 100);
+      CEntity* b = entity("B", top, 800);
+      CEntity* c = entity("C", top + 250, 100);
+      QGraphicsItem* item = pane.boxOf(a);
+      if (subject == Diamond) item = pane.diamondOf(relation("A_C", a, c, top, 400));
+      if (subject == TernarySymbol) {
+        K::CTernaereRelation* t = ktest::AddTernary(project(), "A_B_C", a, b, c);
+        t->setTop(top);
+        t->setLeft(400);
+        item = pane.diamondOf(t);
+      }
+      ASSERT_NE(item, nullptr);
+      pane.Relayout();
+      project().setModified(false);
+      const QPoint itemAt = item->pos().toPoint();
+      ASSERT_TRUE(DoBeforeDrag(view, before, item->mapToScene(item->boundingRect().center())));
+      EXPECT_FALSE(project().isModified());
+
+      ViewDrag(view, {810, top + 10.0}, {30, 40});
+      EXPECT_EQ(std::make_pair(b->getTop(), b->getLeft()), std::make_pair(top + 40, 830));
+      EXPECT_EQ(pane.boxOf(b)->pos().toPoint(), QPoint(830, top + 40));
+      EXPECT_EQ(item->pos().toPoint(), itemAt);
+      EXPECT_EQ(pane.boxOf(a)->pos().toPoint(), QPoint(100, top));
+      EXPECT_EQ(view.scene()->mouseGrabberItem(), nullptr);
+      EXPECT_TRUE(pane.linesDrawn());
+    }
+  }
+}
+
 TEST_F(KPaneTest, AShowOptionChangeReroutesTheLines) {
   CEntity* a = entity("A", 100, 100);
   CEntity* b = entity("B", 400, 100);
@@ -412,6 +456,58 @@ TEST_F(KPaneTest, PastedEntitiesGetNewNumbersAndKopieNames) {
   EXPECT_NE(pasted->getAttrib(0)->getObject_ID(), a->getAttrib(0)->getObject_ID());
   EXPECT_EQ(pane.boxOf(pasted)->pos().toPoint(), QPoint(80, 70));
   EXPECT_EQ(messages.texts(), QStringList{"Es gibt schon ein Entity mit diesem Namen"});
+}
+
+// A damaged copy file is reported with its name, and nothing of it comes in.
+TEST_F(KPaneTest, ADamagedCopyFileIsReportedAndInsertsNothing) {
+  entity("A");
+  const dbk::Attrib id{.name = "ID"};
+  const QByteArray whole = dbk::EntityRecord({.name = "T", .attribs = {id}}).bytes();
+  const struct Case {
+    const char* what;
+    QByteArray bytes;
+    QString reason;
+  } cases[] = {
+      {"zeros", QByteArray(400, '\0'), "Ein Objekt hat keinen Namen"},
+      {"attribute count -1", dbk::EntityRecord({.name = "T", .attribCount = -1}).bytes(), "Ungültige Anzahl -1"},
+      {"cut short", whole.left(whole.size() - 10), "Versuch hinter dem Dateiende zu lesen"},
+      {"entity without a name", dbk::EntityRecord({.name = "", .attribs = {id}}).bytes(), "Ein Objekt hat keinen Namen"},
+      {"attribute without a name", dbk::EntityRecord({.name = "T", .attribs = {id, dbk::Attrib{.name = ""}}}).bytes(),
+       "Ein Objekt hat keinen Namen"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString file = MakeTempFileName(kClipboardFilePrefix, "tmp");
+    SaveFileAtomically(file, c.bytes);
+    project().setModified(false);
+    messages.clear();
+    Guarded([&] { pane.InsertEntityFromFile(file); });
+    EXPECT_EQ(messages.texts(), QStringList{"E/A-Fehler 100\r\nDatei: " + file + "\r\nGrund: " + c.reason});
+    EXPECT_EQ(project().getEntityCount(), 1);
+    EXPECT_EQ(pane.root(0)->childCount(), 1);
+    EXPECT_FALSE(project().isModified());
+  }
+}
+
+// A pasted entity whose attributes have a type this model lacks: the box comes once, with its count.
+TEST_F(KPaneTest, APasteShowsEachDistinctBoxOnceWithItsCount) {
+  const dbk::Attrib odd{.name = "X", .typ = "BLOBBY"};
+  const QString file = MakeTempFileName(kClipboardFilePrefix, "tmp");
+  SaveFileAtomically(file, dbk::EntityRecord({.name = "T", .attribs = {odd, odd, odd}}).bytes());
+  pane.InsertEntityFromFile(file);
+  EXPECT_EQ(project().getEntityCount(), 1);
+  EXPECT_EQ(messages.texts(), QStringList{"Fehlerhafter Datentyp: BLOBBY\r\n\r\n(3-mal aufgetreten)"});
+}
+
+// The example entities on a type list that lacks their types: each distinct box once, with its
+// count, as for any command that inserts many objects at once.
+TEST_F(KPaneTest, ExampleEntitiesShowEachDistinctBoxOnceWithItsCount) {
+  BinReader onlyIntegers(dbk::TypeListBlock({.types = {{"INTEGER", 1}}}).bytes());
+  project().getDataBase_TypListe()->LoadFromFile(onlyIntegers);
+  pane.InsertExample2();
+  EXPECT_EQ(messages.texts(), QStringList({"Fehlerhafter Datentyp: CHAR\r\n\r\n(19-mal aufgetreten)",
+                                           "Fehlerhafter Datentyp: NUMERIC\r\n\r\n(4-mal aufgetreten)"}));
+  EXPECT_EQ(project().getEntityCount(), 3);
 }
 
 TEST_F(KPaneTest, ExamplesEnterTheirEntitiesWithoutADialog) {

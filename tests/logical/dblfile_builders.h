@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/ModelFileValues.h"
@@ -78,15 +79,17 @@ struct Box {
 struct Table {
   std::int32_t version = 3;
   std::int32_t id = 0;
-  QString name;
-  QString kurzName;
-  QString pkName;
+  QString name{};
+  QString kurzName{};
+  QString pkName{};
   bool weakEntity = false;
   bool weakByRelation = false;
-  QString beschreibung, toDo, scriptStart, scriptEnde;
+  QString beschreibung{}, toDo{}, scriptStart{}, scriptEnde{};
   std::int32_t top = 10, left = 20, width = 150, height = 80;
-  QList<Attrib> attribs;
-  Box box;
+  QList<Attrib> attribs{};
+  Box box{};
+  // The stored attribute count; the number of attribs when not given.
+  std::optional<std::int32_t> attribCount{};
 };
 
 // Table record with its box record; the box stands where the table says.
@@ -97,7 +100,7 @@ inline ByteBuilder TableRecord(const Table& t) {
   if (t.version >= 3) b.b(t.weakByRelation);
   b.str(t.beschreibung).str(t.toDo).str(t.scriptStart).str(t.scriptEnde);
   b.i32(t.top).i32(t.left).i32(t.width).i32(t.height);
-  b.i32(static_cast<std::int32_t>(t.attribs.size()));
+  b.i32(t.attribCount.value_or(static_cast<std::int32_t>(t.attribs.size())));
   for (const Attrib& a : t.attribs) b.append(AttribRecord(a));
   b.i32(0).i32(0).i32(0);
   b.i32(static_cast<std::int32_t>(t.box.back)).i32(static_cast<std::int32_t>(t.box.line)).i32(4);

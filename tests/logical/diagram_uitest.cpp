@@ -15,12 +15,14 @@
 #include "frame/ui/DiagramPicture.h"
 #include "frame/ui/DiagramView.h"
 #include "frame/ui/DrawListPainter.h"
+#include "logical/dblfile_builders.h"
 #include "logical/diagram/L_GUI_Entity.h"
 #include "logical/diagram/L_PEntity.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_Project.h"
 #include "logical/model/L_CSequenz.h"
 #include "logical/model/L_CGenerator.h"
+#include "platform/Guard.h"
 #include "platform/RecordingMessageService.h"
 #include "platform/ui/ColorConv.h"
 #include "platform/ui/QtTextMeasurer.h"
@@ -28,6 +30,7 @@
 #include "support/QStringPrinter.h"
 #include "support/ScopedDefDir.h"
 #include "support/TestDialogService.h"
+#include "support/ViewMouse.h"
 
 using L::CEntity;
 using L::TL_PEntity;
@@ -182,6 +185,37 @@ TEST_F(PaneTest, InsertEntityAsksUntilTheNameIsValid) {
   EXPECT_TRUE(project().isModified());
 }
 
+// A damaged copy file is reported with its name, and nothing of it comes in.
+TEST_F(PaneTest, ADamagedCopyFileIsReportedAndInsertsNothing) {
+  table("A");
+  const dbl::Attrib id{.name = "ID"};
+  const QByteArray whole = dbl::TableRecord({.name = "T", .attribs = {id}}).bytes();
+  const struct Case {
+    const char* what;
+    QByteArray bytes;
+    QString reason;
+  } cases[] = {
+      {"zeros", QByteArray(400, '\0'), "Ein Objekt hat keinen Namen"},
+      {"column count -1", dbl::TableRecord({.name = "T", .attribCount = -1}).bytes(), "Ungültige Anzahl -1"},
+      {"cut short", whole.left(whole.size() - 10), "Versuch hinter dem Dateiende zu lesen"},
+      {"table without a name", dbl::TableRecord({.attribs = {id}}).bytes(), "Ein Objekt hat keinen Namen"},
+      {"column without a name", dbl::TableRecord({.name = "T", .attribs = {id, dbl::Attrib{}}}).bytes(),
+       "Ein Objekt hat keinen Namen"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString file = MakeTempFileName(kClipboardFilePrefix, "tmp");
+    SaveFileAtomically(file, c.bytes);
+    project().setModified(false);
+    messages.clear();
+    Guarded([&] { pane.InsertEntityFromFile(file); });
+    EXPECT_EQ(messages.texts(), QStringList{"E/A-Fehler 100\r\nDatei: " + file + "\r\nGrund: " + c.reason});
+    EXPECT_EQ(names(), QStringList{"A"});
+    EXPECT_EQ(pane.root(L::kTypEntity)->childCount(), 1);
+    EXPECT_FALSE(project().isModified());
+  }
+}
+
 TEST_F(PaneTest, PastedTablesAreRenamedAndOffset) {
   CEntity* a = table("A", 40, 60);
   const QString fileA = copyFile(a);
@@ -194,9 +228,9 @@ TEST_F(PaneTest, PastedTablesAreRenamedAndOffset) {
   EXPECT_NE(pasted->getObject_ID(), a->getObject_ID());
   EXPECT_NE(pane.boxOf(pasted), nullptr);
   messages.clear();
-  pane.InsertEntityFromFile(fileA);  // A, then A_Kopie after it: two notices
+  pane.InsertEntityFromFile(fileA);  // A, then A_Kopie after it: the notice twice, shown once
   EXPECT_EQ(names().last(), "A_Kopie_Kopie");
-  EXPECT_EQ(messages.texts().size(), 2);
+  EXPECT_EQ(messages.texts(), QStringList{"Es gibt schon ein Entity mit diesem Namen\r\n\r\n(2-mal aufgetreten)"});
 
   // A_Kopie standing before A: the walk has passed it when A is met.
   TL_PEntity other;
@@ -344,6 +378,31 @@ TEST_F(PaneTest, DraggingMovesTheBoxAndReroutesOnlyAtTheRelease) {
   Send(box, QEvent::GraphicsSceneMouseRelease, {20, -200});
   EXPECT_EQ(a->getTop(), 0);
   EXPECT_EQ(box->pos().toPoint(), QPoint(105, 0));
+}
+
+// A menu or dialog that takes the release must not leave a box holding the mouse: the next
+// drag moves the box it starts on and nothing else.
+TEST_F(PaneTest, ADragAfterAMenuOrDialogMovesTheDraggedBoxOnly) {
+  QGraphicsView& view = *pane.getView();
+  int row = 0;
+  for (BeforeDrag before : kAllBeforeDrag) {
+    SCOPED_TRACE(BeforeDragName(before));
+    const int top = 100 + 300 * row++;
+    CEntity* a = table("A", top, 100);
+    CEntity* b = table("B", top, 400);
+    project().setModified(false);
+    ASSERT_TRUE(DoBeforeDrag(view, before, {110, top + 10.0}));
+    EXPECT_FALSE(project().isModified());
+
+    ViewDrag(view, {410, top + 10.0}, {30, 40});
+    EXPECT_EQ(std::make_pair(b->getTop(), b->getLeft()), std::make_pair(top + 40, 430));
+    EXPECT_EQ(pane.boxOf(b)->pos().toPoint(), QPoint(430, top + 40));
+    EXPECT_EQ(std::make_pair(a->getTop(), a->getLeft()), std::make_pair(top, 100));
+    EXPECT_EQ(pane.boxOf(a)->pos().toPoint(), QPoint(100, top));
+    EXPECT_FALSE(pane.boxOf(a)->isDragging());
+    EXPECT_EQ(view.scene()->mouseGrabberItem(), nullptr);
+    EXPECT_TRUE(pane.linesDrawn());
+  }
 }
 
 TEST_F(PaneTest, LayoutMessagesComeOnceAfterTheLayoutAndTheSceneCoversEveryBox) {

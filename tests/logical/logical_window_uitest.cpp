@@ -288,7 +288,7 @@ TEST(ClipboardText, LinesAndFormat) {
   EXPECT_EQ(files, QStringList{own});
 }
 
-TEST_F(WindowTest, ADamagedCopyFileIsReportedAndInsertsNothing) {
+TEST_F(WindowTest, ADamagedCopyFileIsReportedAndThePasteInsertsNothing) {
   auto source = open();
   table(*source, "A", 10, 10);
   table(*source, "B", 10, 300);
@@ -301,9 +301,30 @@ TEST_F(WindowTest, ADamagedCopyFileIsReportedAndInsertsNothing) {
   auto target = open();
   messages.clear();
   action(*target, "MnInsertEntityFromClipboard")->trigger();
-  QStringList names;
-  for (CEntity* t : target->getProject()->getEntityList()) names << t->getName();
-  EXPECT_EQ(names, QStringList{"B"});
-  EXPECT_EQ(messages.entries().size(), 1);
-  EXPECT_EQ(target->getPanel()->root(L::kTypEntity)->childCount(), 1);
+  // The damaged file ends the paste before anything came in, the good one after it included.
+  EXPECT_EQ(target->getProject()->getEntityCount(), 0);
+  EXPECT_EQ(target->getPanel()->root(L::kTypEntity)->childCount(), 0);
+  EXPECT_FALSE(target->getProject()->isModified());
+  EXPECT_EQ(messages.texts(),
+            QStringList{"E/A-Fehler 100\r\nDatei: " + lines[3] + "\r\nGrund: Versuch hinter dem Dateiende zu lesen"});
+}
+
+// Commands that insert many tables at once show each distinct box once, with its count: the
+// example tables on a PostgreSQL model lack CHAR, and its tables pasted into Firebird lack the
+// PostgreSQL type names.
+TEST_F(WindowTest, TablesInsertedAtOnceShowEachDistinctBoxOnceWithItsCount) {
+  auto postgres = open({}, "postgre_sql.def");
+  messages.clear();
+  postgres->getPanel()->InsertExample2();
+  EXPECT_EQ(messages.texts(), QStringList{"Modul CAttrib, Methode setDBS_DataTyp\r\nFehlerhafter Datentyp: CHAR"
+                                          "\r\n\r\n(9-mal aufgetreten)"});
+  EXPECT_EQ(postgres->getProject()->getEntityCount(), 5);
+
+  action(*postgres, "MnKopierenAllerEntities")->trigger();
+  auto firebird = open();
+  messages.clear();
+  action(*firebird, "MnInsertEntityFromClipboard")->trigger();
+  EXPECT_EQ(firebird->getProject()->getEntityCount(), 5);
+  EXPECT_EQ(messages.texts(), QStringList{"Modul CAttrib, Methode setDBS_DataTyp\r\nFehlerhafter Datentyp: "
+                                          "CHARACTER VARYING\r\n\r\n(9-mal aufgetreten)"});
 }
