@@ -35,6 +35,7 @@
 #include "platform/FileFilter.h"
 #include "platform/Guard.h"
 #include "platform/ui/ColorConv.h"
+#include "platform/ui/DialogParts.h"
 #include "platform/ui/FormLook.h"
 
 namespace {
@@ -205,7 +206,7 @@ void TFMain::BuildToolbar() {
   cbZoom->setToolTip(QStringLiteral("Zoomfaktor"));
   cbZoom->setStatusTip(QStringLiteral("Zoomfaktor"));
   for (int z = 10; z <= 200; z += 10) cbZoom->addItem(QStringLiteral("%1 %").arg(z));
-  cbZoom->setMaxVisibleItems(12);
+  SetDropDownCount(cbZoom, 12);
   cbZoom->setCurrentIndex(kZoomIndex100);
   connect(cbZoom, &QComboBox::currentIndexChanged, this, [this] { Guarded([this] { ZoomChange(); }); });
   bar->addWidget(cbZoom);

@@ -187,19 +187,16 @@ TFL_ProjectEinst::TFL_ProjectEinst(QWidget* parent)
   auto* preview = new QGridLayout;
   preview->addWidget(new QLabel(QStringLiteral("1    "), p7), 0, 0, Qt::AlignRight);
   preview->addWidget(new QLabel(QStringLiteral("cm       "), p7), 0, 2, Qt::AlignLeft);
-  auto shape = [p7](const char* name, const char* text) {
-    auto* l = Named<QLabel>(p7, name);
-    l->setText(QString::fromUtf8(text));
-    l->setFrameShape(QFrame::Box);
-    l->setAlignment(Qt::AlignCenter);
-    l->setFixedSize(90, 50);
-    return l;
+  auto shape = [p7](const char* name, const char* labelName, const char* text) {
+    QFrame* box = PreviewEntityShape(p7, name, labelName);
+    box->findChild<QLabel*>(QString::fromLatin1(labelName))->setText(QString::fromUtf8(text));
+    return box;
   };
-  preview->addWidget(shape("ShapeParent_Relation", "Parent"), 1, 0);
+  preview->addWidget(shape("ShapeParent_Relation", "LParent_Relation", "Parent"), 1, 0);
   Image_Relation = Named<SegmentPaintBox>(p7, "Image_Relation");
   Image_Relation->setFixedSize(204, 75);
   preview->addWidget(Image_Relation, 1, 1);
-  preview->addWidget(shape("ShapeChild_Relation", "Child"), 1, 2);
+  preview->addWidget(shape("ShapeChild_Relation", "LChild_Relation", "Child"), 1, 2);
   l7->addLayout(preview);
   l7->addStretch(1);
 

@@ -48,7 +48,8 @@ TOroGrid* MakeGrid(QWidget* parent, const char* name, std::initializer_list<std:
   int col = 0;
   for (const auto& [caption, width] : columns) {
     grid->setCells(col, 0, QString::fromUtf8(caption));
-    grid->setColWidths(col, width);
+    // The width is a minimum: the column grows until its caption shows whole.
+    grid->setColWidths(col, std::max(width, grid->CellTextWidth(grid->font(), col, 0)));
     ++col;
   }
   grid->verticalHeader()->setDefaultSectionSize(std::max(8, grid->verticalHeader()->defaultSectionSize() - rowHeightLess));

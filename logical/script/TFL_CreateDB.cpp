@@ -46,6 +46,10 @@ TFL_CreateDB::TFL_CreateDB(QWidget* parent) : QDialog(parent) {
   bnFile->setToolTip(QStringLiteral("Datei auswählen"));
   LbExists = Named<QLabel>(options, "LbExists");
   LbExists->setText(QStringLiteral("Der Dateiname existiert schon"));
+  // The notice's row keeps its room while hidden, so the options below never move under the mouse.
+  QSizePolicy keepRoom = LbExists->sizePolicy();
+  keepRoom.setRetainSizeWhenHidden(true);
+  LbExists->setSizePolicy(keepRoom);
   LbExists->hide();
   grid->addWidget(fileLabel, 0, 0);
   grid->addWidget(EFileName, 0, 1);

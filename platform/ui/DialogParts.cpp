@@ -1,5 +1,6 @@
 #include "platform/ui/DialogParts.h"
 
+#include <QComboBox>
 #include <QPlainTextEdit>
 
 QString MemoText(const QPlainTextEdit* memo) {
@@ -30,4 +31,10 @@ QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons) {
     row->addWidget(b);
   }
   return row;
+}
+
+void SetDropDownCount(QComboBox* combo, int count) {
+  combo->setMaxVisibleItems(count);
+  // A plain list pop-up honours the count; the style's own pop-up may not.
+  combo->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
 }

@@ -9,6 +9,7 @@
 
 #include "platform/Guard.h"
 
+class QComboBox;
 class QPlainTextEdit;
 
 // A widget of type W carrying its component name as objectName.
@@ -22,6 +23,10 @@ W* Named(QWidget* parent, const char* name) {
 // A memo's text with CR LF line breaks, as the model stores it; and the other way in.
 QString MemoText(const QPlainTextEdit* memo);
 void SetMemoText(QPlainTextEdit* memo, const QString& text);
+
+// A drop-down list that shows count items when dropped down, also in styles whose pop-up would
+// otherwise hold the whole list.
+void SetDropDownCount(QComboBox* combo, int count);
 
 // A push button carrying its component name as objectName.
 QPushButton* NamedButton(QWidget* parent, const char* name, const QString& text);

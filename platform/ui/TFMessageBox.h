@@ -12,7 +12,14 @@ class TFMessageBox : public QWidget {
   QString caption() const;
   QString text() const;
 
+ protected:
+  // Centres the window on the main window the first time it is shown.
+  void showEvent(QShowEvent* event) override;
+
  private:
+  QSize FittingSize(const QString& shown) const;
+
   QLabel* Panel1;
   QPlainTextEdit* Memo1;
+  bool placed_ = false;
 };

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -115,6 +116,20 @@ TEST_F(MainWindow, StartsWithItsListsFoldersAndNoTimerWithoutParameters) {
   EXPECT_EQ(ReadRegString(kRegKey, "DataPath", ""), DBSDir);
   EXPECT_EQ(ReadRegString(kRegKey, "DefPath", ""), DefDir);
   EXPECT_TRUE(messages.entries().isEmpty());
+}
+
+TEST_F(MainWindow, TheZoomListDropsDownTwelveOfItsItems) {
+  Make();
+  QComboBox* zoom = Combo("cbZoom");
+  zoom->setEnabled(true);
+  zoom->showPopup();
+  QAbstractItemView* view = zoom->view();
+  ASSERT_TRUE(view->isVisible());
+  int whole = 0;
+  for (int i = 0; i < zoom->count(); ++i)
+    if (view->viewport()->rect().contains(view->visualRect(zoom->model()->index(i, 0)))) ++whole;
+  EXPECT_EQ(whole, 12);
+  zoom->hidePopup();
 }
 
 TEST_F(MainWindow, FoldersThatCannotBeMadeFallBackToTheProgramFolder) {

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "frame/Messages.h"
@@ -15,6 +18,12 @@
 #include "platform/ui/QtMessageService.h"
 
 namespace {
+
+TFMessageBox* ShownMessageWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* m = qobject_cast<TFMessageBox*>(w); m && m->isVisible()) return m;
+  return nullptr;
+}
 
 enum class Act { Yes, No, Cancel, Escape, CloseBox };
 
@@ -106,6 +115,61 @@ TEST(MessageWindow, OneWindowPerCallStayingOnTop) {
   texts.sort();
   EXPECT_EQ(texts, (QStringList{"Zeile 1\nZeile 2", "zweite"}));
   for (TFMessageBox* m : windows) m->close();
+}
+
+// Whichever window is active, or none: the message window stands over the main window's centre.
+TEST(MessageWindow, OpensCentredOnTheMainWindow) {
+  QMainWindow main;
+  main.setGeometry(260, 140, 700, 500);
+  main.show();
+  QWidget other;
+  other.setGeometry(0, 0, 200, 100);
+  const struct {
+    const char* name;
+    QWidget* active;
+  } cases[] = {{"main window", &main}, {"another window", &other}, {"none", nullptr}};
+  QtMessageService service;
+  InstallMessageService(&service);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    other.setVisible(c.active == &other);
+    if (c.active) c.active->activateWindow();
+    QApplication::setActiveWindow(c.active);
+    ASSERT_EQ(QApplication::activeWindow(), c.active);
+    ShowMessageText(false, "Prüfung", "Text");
+    TFMessageBox* m = ShownMessageWindow();
+    ASSERT_NE(m, nullptr);
+    const QPoint offset = m->frameGeometry().center() - main.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 1) << offset.x() << "," << offset.y();
+    m->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  InstallMessageService(nullptr);
+}
+
+// Lines wider or more than the window's own size would show make it grow, so none is cut off.
+TEST(MessageWindow, GrowsUntilEveryLineShowsWhole) {
+  const QString longName = QStringLiteral("FK_BESTELLPOSITIONEN_ARTIKELSTAMMDATEN_LIEFERANTEN_HAUPTLAGER");
+  const struct {
+    const char* name;
+    QString text;
+  } cases[] = {{"short", "Der Name ist länger als 31 Zeichen\r\nName: KUNDE"},
+               {"wide", "Der Name ist länger als 31 Zeichen\r\nName: " + longName},
+               {"tall", QStringList(20, QStringLiteral("Zeile")).join("\r\n")}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TFMessageBox m(QStringLiteral("Prüfung auf Namenslänge"), c.text);
+    m.show();
+    auto* memo = m.findChild<QPlainTextEdit*>("Memo1");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_GE(m.width(), 323);
+    EXPECT_GE(m.height(), 301);
+    EXPECT_EQ(memo->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0);
+    auto* caption = m.findChild<QLabel*>("Panel1");
+    EXPECT_GE(caption->contentsRect().width(), caption->fontMetrics().horizontalAdvance(caption->text()));
+    m.hide();
+  }
 }
 
 TEST(NameDialog, UpperCaseAfterOkEmptyOtherwise) {

@@ -169,29 +169,39 @@ TEST(LineRouting, StationsMoveLaterLinesAlongTheBorder) {
 TEST(LineRouting, SelfRelationsAtEachCorner) {
   const TRouteBox box{100, 100, 100, 80};
   struct Case {
-    std::int32_t corner, writtenBack;
+    std::int32_t corner, writtenBack, childCardinality;
     Segs expected;
   };
+  // A "many" child puts its crow's foot on the corner's marked end: the left end at corner 2,
+  // the second end at the others.
   const Case cases[] = {
-      {1, 1, {S(100, 130, 50, 130), S(50, 130, 50, 50), S(50, 50, 130, 50), S(130, 50, 130, 100)}},
-      {2, 2, {S(100, 150, 50, 150), S(50, 150, 50, 230), S(50, 230, 130, 230), S(130, 230, 130, 180)}},
-      {3, 3, {S(200, 150, 250, 150), S(250, 150, 250, 230), S(250, 230, 170, 230), S(170, 230, 170, 180)}},
-      {4, 4, {S(170, 100, 170, 50), S(170, 50, 240, 50), S(240, 50, 240, 130), S(240, 130, 200, 130)}},
-      {9, 1, {S(100, 130, 50, 130), S(50, 130, 50, 50), S(50, 50, 130, 50), S(130, 50, 130, 100)}},
-      {0, 1, {S(100, 130, 50, 130), S(50, 130, 50, 50), S(50, 50, 130, 50), S(130, 50, 130, 100)}},
+      {1, 1, 1, {S(100, 130, 50, 130), S(50, 130, 50, 50), S(50, 50, 130, 50), S(130, 50, 130, 100)}},
+      {2, 2, 1, {S(100, 150, 50, 150), S(50, 150, 50, 230), S(50, 230, 130, 230), S(130, 230, 130, 180)}},
+      {3, 3, 1, {S(200, 150, 250, 150), S(250, 150, 250, 230), S(250, 230, 170, 230), S(170, 230, 170, 180)}},
+      {4, 4, 1, {S(170, 100, 170, 50), S(170, 50, 240, 50), S(240, 50, 240, 130), S(240, 130, 200, 130)}},
+      {9, 1, 1, {S(100, 130, 50, 130), S(50, 130, 50, 50), S(50, 50, 130, 50), S(130, 50, 130, 100)}},
+      {0, 1, 1, {S(100, 130, 50, 130), S(50, 130, 50, 50), S(50, 50, 130, 50), S(130, 50, 130, 100)}},
+      {1, 1, 3, {S(100, 130, 50, 130), S(50, 130, 50, 50), S(50, 50, 130, 50), S(130, 50, 130, 100),
+                 S(130, 90, 120, 100), S(130, 90, 140, 100)}},
+      {2, 2, 3, {S(100, 150, 50, 150), S(50, 150, 50, 230), S(50, 230, 130, 230), S(130, 230, 130, 180),
+                 S(90, 150, 100, 140), S(90, 150, 100, 160)}},
+      {3, 3, 3, {S(200, 150, 250, 150), S(250, 150, 250, 230), S(250, 230, 170, 230), S(170, 230, 170, 180),
+                 S(170, 190, 160, 180), S(170, 190, 180, 180)}},
+      {4, 4, 3, {S(170, 100, 170, 50), S(170, 50, 240, 50), S(240, 50, 240, 130), S(240, 130, 200, 130),
+                 S(210, 130, 200, 120), S(210, 130, 200, 140)}},
   };
   for (const Case& c : cases) {
     TRouteInput in;
     in.Parent = in.Child = box;
     in.Self = true;
     in.ParentCardinality = 1;
-    in.ChildCardinality = 1;
+    in.ChildCardinality = c.childCardinality;
     CStations st;
     std::int32_t corner = c.corner;
     Segs out;
     CalcGraphic(in, st, st, corner, out);
     EXPECT_EQ(corner, c.writtenBack);
-    EXPECT_EQ(Dump(out), Dump(c.expected)) << "corner " << c.corner;
+    EXPECT_EQ(Dump(out), Dump(c.expected)) << "corner " << c.corner << ", child cardinality " << c.childCardinality;
   }
 }
 

@@ -206,6 +206,25 @@ TEST_F(ProjectDialog, PreviewFollowsTheCheckedNotation) {
   box->grab();  // paints without complaint
 }
 
+TEST_F(ProjectDialog, ThePreviewTablesAreRoundedBoxes) {
+  open();
+  QTest::mouseClick(dialog.findChild<PagedPanels*>()->panel(7), Qt::LeftButton);
+  for (const char* name : {"ShapeParent_Relation", "ShapeChild_Relation"}) {
+    SCOPED_TRACE(name);
+    auto* shape = Child<QWidget>(dialog, name);
+    ASSERT_TRUE(shape->isVisible());
+    // Seen on the page: the border runs along the top edge but leaves the corner out.
+    const QImage seen = shape->parentWidget()->grab(shape->geometry()).toImage();
+    const QColor edge = seen.pixelColor(seen.width() / 2, 0);
+    EXPECT_LT(edge.lightness(), 128);
+    EXPECT_NE(seen.pixelColor(0, 0), edge);
+    EXPECT_NE(seen.pixelColor(seen.width() - 1, seen.height() - 1), edge);
+    auto* label = shape->findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(shape->rect().contains(label->geometry()));
+  }
+}
+
 TEST_F(ProjectDialog, AClickOnAColourSampleChoosesItsColourLikeItsButton) {
   project.setDiagrammColor(0x010101);
   project.setEntityBackColor(0x020202);

@@ -24,6 +24,7 @@
 #include "platform/RecordingMessageService.h"
 #include "platform/ui/PagedPanels.h"
 #include "platform/ui/SegmentPaintBox.h"
+#include "support/GridStyleWidth.h"
 #include "support/QStringPrinter.h"
 #include "support/RecordingPane.h"
 #include "support/TestDialogService.h"
@@ -154,6 +155,29 @@ TEST_F(RelationDialog, ANewRelationOpensWithItsDefaults) {
     EXPECT_EQ(page(), 0);
   }
   EXPECT_TRUE(messages.entries().isEmpty());
+}
+
+// The fixed widths are minimums: a caption that needs more widens its column.
+TEST_F(RelationDialog, TheLinkListsShowEveryCaptionWhole) {
+  CEntity* p = table("KUNDE");
+  CEntity* c = table("AUFTRAG");
+  open(relation(p, c), p, c, false);
+  panel(3);
+  const struct {
+    const char* grid;
+    QList<int> widths;
+  } cases[] = {{"Grid", {40, 190, 190, 65, 60, 50, 50}},
+               {"GrdParent_Attrib", {20, 25, 25, 120, 70}},
+               {"GrdChild_Attrib", {20, 25, 25, 30, 120, 70}}};
+  for (const auto& k : cases) {
+    TOroGrid* g = get<TOroGrid>(k.grid);
+    ASSERT_EQ(g->ColCount(), k.widths.size()) << k.grid;
+    for (int col = 0; col < g->ColCount(); ++col) {
+      SCOPED_TRACE(QStringLiteral("%1 %2").arg(k.grid, g->Cells(col, 0)).toStdString());
+      EXPECT_GE(g->ColWidths(col), k.widths[col]);
+      EXPECT_GE(g->ColWidths(col), StyleWidth(*g, col, 0));
+    }
+  }
 }
 
 TEST_F(RelationDialog, PreviewFollowsTheCombosAndShowsNothingWithoutAChoice) {

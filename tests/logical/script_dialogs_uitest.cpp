@@ -153,6 +153,37 @@ TEST_F(CreateDBTest, ExistingFileNoticeAndTableChoice) {
   EXPECT_EQ(checked(), (QList<bool>{true, true}));
 }
 
+TEST_F(CreateDBTest, TheExistingFileNoticeMovesNoOption) {
+  const QString existing = TestEnvironment::Root() + "tmp/schon.sql";
+  QFile f(existing);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  dialog.Prepare("Shop", TestEnvironment::Root() + "tmp/neu.sql", t.model());
+  dialog.show();
+  auto* name = Child<QLineEdit>(dialog, "EFileName");
+  auto* notice = Child<QLabel>(dialog, "LbExists");
+  const auto places = [&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QList<QRect> out{QRect(QPoint(), dialog.size())};
+    for (const char* box : {"GBObjekte", "GBWeitere", "CBTabellen", "CBBeziehungen"}) {
+      auto* w = Child<QWidget>(dialog, box);
+      out << QRect(w->mapTo(&dialog, QPoint()), w->size());
+    }
+    return out;
+  };
+  const QList<QRect> hidden = places();
+  name->setText(existing);
+  ASSERT_TRUE(notice->isVisible());
+  EXPECT_EQ(places(), hidden);
+  // The notice stands in its room, clear of the groups below.
+  const QRect shown(notice->mapTo(&dialog, QPoint()), notice->size());
+  EXPECT_LE(shown.bottom(), hidden[1].top());
+  EXPECT_GE(shown.width(), notice->sizeHint().width());
+  name->setText(existing + "x");
+  EXPECT_TRUE(notice->isHidden());
+  EXPECT_EQ(places(), hidden);
+}
+
 TEST_F(CreateDBTest, FileButtonAsksTheSaveDialog) {
   TestDialogService dialogs;
   dialogs.saveAnswer = QString("/daten/gewaehlt.sql");
