@@ -1,5 +1,6 @@
 #include "logical/model/L_CAttrib.h"
 
+#include "logical/model/L_CEntity.h"
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
@@ -58,7 +59,7 @@ void CAttrib::CopyData(const CAttrib& o) {
   setCheck(o.Check);
   CheckName = o.CheckName;
   CheckText = o.CheckText;
-  Unique = o.Unique;
+  setUnique(o.Unique);
   UniqueName = o.UniqueName;
 }
 
@@ -95,14 +96,25 @@ void CAttrib::setDBS_DataTyp2(const QString& typName, std::int32_t len1, std::in
 }
 
 void CAttrib::setCheck(bool v) {
-  if (CheckCounter && v != Check) *CheckCounter += v ? 1 : -1;
+  if (FlagCounts && v != Check) FlagCounts->checks += v ? 1 : -1;
   Check = v;
 }
 
-void CAttrib::setCheckCounter(std::int32_t* counter) {
-  if (Check && CheckCounter) --*CheckCounter;
-  CheckCounter = counter;
-  if (Check && CheckCounter) ++*CheckCounter;
+void CAttrib::setUnique(bool v) {
+  if (FlagCounts && v != Unique) FlagCounts->uniques += v ? 1 : -1;
+  Unique = v;
+}
+
+void CAttrib::setFlagCounts(ColumnFlagCounts* counts) {
+  if (FlagCounts) {
+    FlagCounts->checks -= Check;
+    FlagCounts->uniques -= Unique;
+  }
+  FlagCounts = counts;
+  if (FlagCounts) {
+    FlagCounts->checks += Check;
+    FlagCounts->uniques += Unique;
+  }
 }
 
 QString CAttrib::getDataTypName() const { return TypListe->getDataTyp(DataTypIndex).Name; }
@@ -294,7 +306,7 @@ void CAttrib::LoadFromFile(BinReader& file) {
   setCheck(file.readBool());
   CheckName = ReadLStr(file);
   CheckText = ReadLStr(file);
-  Unique = file.readBool();
+  setUnique(file.readBool());
   UniqueName = ReadLStr(file);
   Beschreibung = ReadLStr(file);
   ToDo = ReadLStr(file);

@@ -15,6 +15,8 @@ namespace L {
 
 class CDataBase_TypListe;
 
+struct ColumnFlagCounts;
+
 class CAttrib : public CObject {
  public:
   static constexpr std::int32_t kRecordVersion = 5;
@@ -113,15 +115,15 @@ class CAttrib : public CObject {
   // ---- constraints
   bool getCheck() const { return Check; }
   void setCheck(bool v);
-  // The holding table's count of columns with a check constraint, so that the model check
-  // passes tables without one by; the table sets it while it holds the column.
-  void setCheckCounter(std::int32_t* counter);
+  // The holding table's counts of columns with a check and with a unique constraint, so that
+  // the model check passes tables without one by; the table sets them while it holds the column.
+  void setFlagCounts(ColumnFlagCounts* counts);
   const QString& getCheckName() const { return CheckName; }
   void setCheckName(const QString& text) { CheckName = text; }
   const QString& getCheckText() const { return CheckText; }
   void setCheckText(const QString& text) { CheckText = text; }
   bool getUnique() const { return Unique; }
-  void setUnique(bool v) { Unique = v; }
+  void setUnique(bool v);
   const QString& getUniqueName() const { return UniqueName; }
   void setUniqueName(const QString& text) { UniqueName = text; }
 
@@ -167,7 +169,7 @@ class CAttrib : public CObject {
   std::int32_t IdentityStart = 0;
   std::int32_t IdentityIncrement = 0;
   bool Check = false;
-  std::int32_t* CheckCounter = nullptr;
+  ColumnFlagCounts* FlagCounts = nullptr;
   QString CheckName;
   QString CheckText;
   bool Unique = false;

@@ -50,11 +50,11 @@ CEntity::~CEntity() {
 
 void CEntity::freeAttribs() {
   Attribs.clear();
-  CheckColumns = 0;
+  FlagCounts = {};
 }
 
 CAttrib* CEntity::hold(CAttrib* attrib) {
-  attrib->setCheckCounter(&CheckColumns);
+  attrib->setFlagCounts(&FlagCounts);
   return attrib;
 }
 
@@ -208,7 +208,7 @@ std::unique_ptr<CAttrib> CEntity::DeleteAttrib(std::int32_t index, bool ask) {
     return nullptr;
   }
   std::unique_ptr<CAttrib> taken = Attribs.takeAt(index);
-  taken->setCheckCounter(nullptr);
+  taken->setFlagCounts(nullptr);
   return taken;
 }
 

@@ -22,6 +22,11 @@ class CCounter;
 namespace L {
 
 class CAttrib;
+// How many columns of a table carry a check and a unique constraint.
+struct ColumnFlagCounts {
+  std::int32_t checks = 0;
+  std::int32_t uniques = 0;
+};
 class CDataBase_TypListe;
 class CEntity;
 class CProject;
@@ -98,8 +103,9 @@ class CEntity : public CObject {
   std::int32_t getAttribCount() const { return static_cast<std::int32_t>(Attribs.size()); }
   // A bad index shows the error box and gives nullptr.
   CAttrib* getAttrib(std::int32_t index) const;
-  // How many columns have a check constraint.
-  std::int32_t getCheckColumnCount() const { return CheckColumns; }
+  // How many columns have a check constraint, and how many a unique one.
+  std::int32_t getCheckColumnCount() const { return FlagCounts.checks; }
+  std::int32_t getUniqueColumnCount() const { return FlagCounts.uniques; }
   CAttrib* findCAttrib_Object_ID(std::int32_t id) const;
   // As findCAttrib_Object_ID, with an error box when none has the number.
   CAttrib* getCAttrib_Object_ID(std::int32_t id) const;
@@ -188,7 +194,7 @@ class CEntity : public CObject {
 
   std::int32_t RecordVersion = kRecordVersion;
   OwnerList<CAttrib> Attribs;
-  std::int32_t CheckColumns = 0;
+  ColumnFlagCounts FlagCounts;
   QString KurzName;
   QString PKName;
   std::uint8_t Reserved = 0;

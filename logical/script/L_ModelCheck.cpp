@@ -207,7 +207,7 @@ std::optional<QString> FirstNameTooLong(const CModell& model, std::int32_t maxLe
     if (i + kAhead < tableCount) PrefetchObject(tables.at(i + kAhead));
     const CEntity* t = tables.at(i);
     if (t->getPKName().size() > maxLength) return t->getPKName();
-    const std::int32_t columns = t->getAttribCount();
+    const std::int32_t columns = t->getCheckColumnCount() + t->getUniqueColumnCount() > 0 ? t->getAttribCount() : 0;
     for (std::int32_t k = 0; k < columns; ++k) {
       const CAttrib* a = t->getAttrib(k);
       if (a->getCheck() && a->getCheckName().trimmed().size() > maxLength) return a->getCheckName().trimmed();

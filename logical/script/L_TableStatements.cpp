@@ -131,7 +131,7 @@ void CEntity::writeEntitySQL(ScriptFile& file, bool sqlite, const QString& prefi
                      QStringLiteral("FOREIGN KEY (") + childList + QStringLiteral(") REFERENCES ") +
                      br(parent->getName()) + QLatin1Char('(') + parentList + QLatin1Char(')');
     }
-    if (inlined->checks && CheckColumns > 0) {
+    if (inlined->checks && FlagCounts.checks > 0) {
       for (const CAttrib* a : Attribs) {
         if (!a->getCheck()) continue;
         const QString name = a->getCheckName().trimmed();
@@ -171,7 +171,7 @@ void CEntity::writeEntitySQL(ScriptFile& file, bool sqlite, const QString& prefi
 }
 
 void CEntity::writeCheckConstraintSQL(ScriptFile& file, const QString& prefix, const QString& suffix) const {
-  if (CheckColumns == 0) return;
+  if (FlagCounts.checks == 0) return;
   const CDataBase_TypListe& cat = *TypListe;
   for (const CAttrib* a : Attribs) {
     if (!a->getCheck()) continue;

@@ -4,6 +4,7 @@
 #include <QMap>
 #include <functional>
 #include <random>
+#include <tuple>
 
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/ModelFileValues.h"
@@ -439,6 +440,62 @@ TEST_F(ModelCheckTest, CheckColumnsAreCountedHoweverTheyArrive) {
       EXPECT_EQ(p.CheckModell(), !reported);
       EXPECT_EQ(messages.entries(), reported ? QList<Entry>{Window(kDup, twice)} : QList<Entry>{});
     }
+  }
+}
+
+// The length step passes by tables without check or unique columns, so a unique flag must be
+// counted however its column arrives, and uncounted when it leaves.
+TEST_F(ModelCheckTest, UniqueColumnsAreCountedHoweverTheyArrive) {
+  const QString tooLong(32, 'U');
+  auto flagged = [&](L::CProject& p) {
+    auto c = std::make_unique<L::CAttrib>(p.getDataBase_TypListe(), "C", p.getCounter());
+    c->setUnique(true);
+    c->setUniqueName(tooLong);
+    return c;
+  };
+  auto source = [&](L::CProject& p) {
+    auto t = std::make_unique<L::CEntity>("Q", false, &p, p.getCounter());
+    t->addAttrib(flagged(p));
+    return t;
+  };
+  const QList<std::tuple<const char*, bool, std::function<void(L::CProject&, L::CEntity*)>>> cases = {
+      {"flag set after adding", true, [](L::CProject& p, L::CEntity* b) {
+         auto* c = AddColumn(p, b, {"C"});
+         c->setUniqueName(QString(32, 'U'));
+         c->setUnique(true);
+       }},
+      {"flagged before inserting", true, [&](L::CProject& p, L::CEntity* b) { b->insertAttrib(0, flagged(p)); }},
+      {"column assigned from a flagged one", true,
+       [&](L::CProject& p, L::CEntity* b) { AddColumn(p, b, {"C"})->Assign(*flagged(p)); }},
+      {"table assigned", true, [&](L::CProject& p, L::CEntity* b) {
+         b->Assign(*source(p));
+         b->setName("B");
+         b->setPKName("PK_B");
+       }},
+      {"table read from a file", true, [&](L::CProject& p, L::CEntity* b) {
+         BinWriter writer;
+         source(p)->SaveToFile(writer);
+         BinReader reader(writer.data());
+         b->LoadFromFile(reader, true);
+         b->setName("B");
+         b->setPKName("PK_B");
+       }},
+      {"flag cleared", false, [&](L::CProject& p, L::CEntity* b) { b->addAttrib(flagged(p))->setUnique(false); }},
+      {"flagged column deleted", false, [&](L::CProject& p, L::CEntity* b) {
+         b->addAttrib(flagged(p));
+         b->DeleteAttrib(0, false);
+       }},
+  };
+  for (const auto& [what, reported, arrive] : cases) {
+    SCOPED_TRACE(what);
+    L::CProject p;
+    *p.getDataBase_TypListe() = *dbl::LoadCatalog();
+    arrive(p, AddTable(p, "B", "PK_B"));
+    messages.clear();
+    EXPECT_EQ(p.CheckModell(), !reported);
+    EXPECT_EQ(messages.entries(),
+              reported ? QList<Entry>{Window(kLength, "Der Name ist länger als 31 Zeichen\r\nName: " + tooLong)}
+                       : QList<Entry>{});
   }
 }
 
