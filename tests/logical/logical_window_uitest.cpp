@@ -160,6 +160,7 @@ TEST_F(WindowTest, CaptionsThroughNewSaveSaveAsAndOpen) {
   table(*saved, "A", 10, 10);
   table(*saved, "B", 10, 300);
   const QString good = TestEnvironment::Root() + "tmp/cut.dbl";
+  QFile::remove(good);  // one left by another test would be asked about
   dialogs.saveAnswer = good;
   saved->SaveProject();
   QFile cut(saved->getFileName());
@@ -231,6 +232,7 @@ TEST_F(WindowTest, AFileThatCannotBeReadLeavesAnEmptyProjectWithoutName) {
   table(*saved, "A", 10, 10);
   table(*saved, "B", 10, 300);
   const QString good = TestEnvironment::Root() + "tmp/cut.dbl";
+  QFile::remove(good);  // one left by another test would be asked about
   dialogs.saveAnswer = good;
   saved->SaveProject();
   QFile cut(saved->getFileName());
