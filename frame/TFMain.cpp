@@ -448,6 +448,7 @@ TSubForm* TFMain::CreateChild(std::int32_t kind) {
   if (!factory || !factory->CanCreate(kind)) return nullptr;
   TSubForm* child = factory->Create(kind);
   if (!child) return nullptr;
+  child->setActiveBefore(activeChild());
   QMdiSubWindow* sub = mdi_->addSubWindow(child);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   connect(child, &TSubForm::OpenFileRequested, this,
