@@ -62,6 +62,7 @@ void CProject::freeModels() {
 bool CProject::OpenFile(const QString& fileName) {
   // Nothing of an earlier model or an earlier failed open may mix with what the file holds.
   freeModels();
+  CatalogueRead = false;
   // Objects read draw their numbers from here until the stored value is set.
   Counter.setValue(0);
   const bool read = OpenFileGuarded(FileName, NoName, fileName, [this] { return LoadFromFile(); });

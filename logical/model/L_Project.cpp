@@ -90,6 +90,7 @@ void CProject::Init(const QString& defFile) {
 bool CProject::OpenFile(const QString& fileName) {
   // Nothing of an earlier model or an earlier failed open may mix with what the file holds.
   Reset();
+  CatalogueRead = false;
   // Objects read draw their numbers from here until the stored value is set.
   Counter.setValue(0);
   const bool read = OpenFileGuarded(FileName, NoName, fileName, [this] { return LoadFromFile(); });
