@@ -20,6 +20,9 @@ class MessageBatch::Collector final : public MessageService {
   int askYesNoCancel(const QString& caption, const QString& text, std::uint16_t helpContext) override {
     return previous_->askYesNoCancel(caption, text, helpContext);
   }
+  bool askOverwrite(const QString& caption, const QString& text) override {
+    return previous_->askOverwrite(caption, text);
+  }
   QString inputText(const QString& prompt, const QString& caption, const QString& def) override {
     return previous_->inputText(prompt, caption, def);
   }

@@ -25,6 +25,12 @@ int AskYesNoCancel(const QString& caption, const QString& text, std::uint16_t he
   return CurrentMessageService()->askYesNoCancel(caption, text, helpContext);
 }
 
+bool AskOverwrite(const QString& caption, const QString& fileName) {
+  const QString name = fileName.mid(fileName.lastIndexOf(u'/') + 1);
+  return CurrentMessageService()->askOverwrite(
+      caption, QStringLiteral("Die Datei %1 existiert bereits.\nSoll sie überschrieben werden?").arg(name));
+}
+
 QString InputText(const QString& prompt, const QString& caption, const QString& def) {
   return CurrentMessageService()->inputText(prompt, caption, def);
 }

@@ -449,6 +449,7 @@ TSubForm* TFMain::CreateChild(std::int32_t kind) {
   if (!factory || !factory->CanCreate(kind)) return nullptr;
   TSubForm* child = factory->Create(kind);
   if (!child) return nullptr;
+  child->setActiveBefore(activeChild());
   QMdiSubWindow* sub = mdi_->addSubWindow(child);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   connect(child, &TSubForm::OpenFileRequested, this,
@@ -492,20 +493,30 @@ void TFMain::OpenModelFile(const QString& name) {
     TSubForm* child = CreateChild(TSubForm::kLogisch);
     if (!child) return;
     OldFiles().addFile(fileName);
-    child->Init(init);
+    if (!InitWithFile(child, init)) return;
     SetViewControlsEnabled(true);
     if (const int option = viewOption()) child->setShowEntityOption(option, length);
     child->setZoom(zoom());
   } else if (ext == QLatin1String(".DBK")) {
     TSubForm* child = CreateChild(TSubForm::kKonzept);
     if (!child) return;
-    child->Init(init);
+    if (!InitWithFile(child, init)) return;
     OldFiles().addFile(fileName);
     SetViewControlsEnabled(true);
     child->MnNeuzeichnenClick();
     // The conceptual window keeps its own zoom.
     if (const int option = viewOption()) child->setShowEntityOption(option, length);
   }
+}
+
+// A read failure is shown here, before a window left with nothing to work with is closed; a
+// window that keeps what was read goes on as an opened one.
+bool TFMain::InitWithFile(TSubForm* child, const ChildInit& init) {
+  Guarded([&] { child->Init(init); });
+  if (child->isUsable()) return true;
+  child->Discard();
+  if (childForms().isEmpty()) SetViewControlsEnabled(false);
+  return false;
 }
 
 TSubForm* TFMain::getNeuLogischesModell(bool haveDefFile, const QString& defFile) {

@@ -21,6 +21,7 @@ class QTimer;
 class QToolButton;
 class RecentFileMenu;
 class TSubForm;
+struct ChildInit;
 
 // What an open command puts into the open dialog.
 struct OpenDialogSetup {
@@ -109,6 +110,8 @@ class TFMain : public QMainWindow, public MainInterface {
   void ShowEntityOptionChange();
   void RunOpenDialog(const OpenDialogSetup& setup);
   TSubForm* CreateChild(std::int32_t kind);
+  // Init with a model file; false when the window could not keep anything and was closed.
+  bool InitWithFile(TSubForm* child, const ChildInit& init);
   bool CloseChild(TSubForm* child);
   bool AskChildren(const QList<TSubForm*>& children);
   void RebuildMenuBar();

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 
@@ -38,10 +39,17 @@ void TSubForm::LeaveRecentFiles() {
 void TSubForm::Discard() {
   LeaveRecentFiles();
   closeAgreed_ = true;
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-    sub->close();
-  else
+  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (!sub) {
     close();
+    return;
+  }
+  QMdiArea* area = sub->mdiArea();
+  sub->close();
+  // The area passes the activation on by its own order, which need not be the window the user
+  // worked in; a later Ctrl+S or F9 would reach another model.
+  if (area && activeBefore_)
+    if (auto* before = qobject_cast<QMdiSubWindow*>(activeBefore_->parentWidget())) area->setActiveSubWindow(before);
 }
 
 void TSubForm::closeEvent(QCloseEvent* event) {

@@ -2,6 +2,7 @@
 // The base of both model windows and the factory through which the main window makes them.
 // The main window drives a child only through the operations declared here.
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <QKeySequence>
@@ -72,14 +73,22 @@ class TSubForm : public QWidget {
   // "Projekt schließen" sets it after MayClose agreed, then calls CloseActiveChild.
   void setCloseAgreed(bool agreed) { closeAgreed_ = agreed; }
   // Leaves the recent-file list and closes the window without asking; for a window that was
-  // made only to be asked something (the conceptual check's logical window).
+  // made only to be asked something (the conceptual check's logical window) or whose file could
+  // not be read. The window that was active before it was made is active again.
   void Discard();
   bool closeAgreed() const { return closeAgreed_; }
+  // The window Discard hands the activation back to; set by the main window when it makes this one.
+  void setActiveBefore(TSubForm* window) { activeBefore_ = window; }
+
+  // False after Init when the file it was to open could not be read up to anything that can be
+  // worked with; the main window closes such a window once the error has been shown.
+  bool isUsable() const { return usable_; }
 
  signals:
   void OpenFileRequested(const QString& fileName);
 
  protected:
+  void setUsable(bool usable) { usable_ = usable; }
   // A menu command named after its component, with its hint in the status bar; the work runs
   // guarded. Without work the item is disabled.
   QAction* Command(QMenu* menu, const QString& name, const QString& caption, const QString& hint,
@@ -93,6 +102,8 @@ class TSubForm : public QWidget {
   QList<MergedMenu> menus_;
   std::unique_ptr<RecentFileMenu> recent_;
   bool closeAgreed_ = false;
+  bool usable_ = true;
+  QPointer<TSubForm> activeBefore_;
 };
 
 // Makes the model windows. The model sides install theirs; a kind it cannot make leaves the

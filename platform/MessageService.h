@@ -16,6 +16,9 @@ class MessageService {
   virtual bool askYesNo(const QString& caption, const QString& text, std::uint16_t helpContext) = 0;
   // 6 yes, 7 no, 2 cancel (Escape and the close box too).
   virtual int askYesNoCancel(const QString& caption, const QString& text, std::uint16_t helpContext) = 0;
+  // The save dialog's question before a file is replaced, titled with the dialog's caption;
+  // true replaces. Without a look of its own it is the yes/no question.
+  virtual bool askOverwrite(const QString& caption, const QString& text) { return askYesNo(caption, text, 0); }
   // The edited text after OK, "" after cancel.
   virtual QString inputText(const QString& prompt, const QString& caption, const QString& def) = 0;
   // The name dialog; the upper-case text after OK, "" otherwise.

@@ -159,24 +159,34 @@ bool TK_PEntity::LoadFromFile(const QString& fileName) {
   ClearObjectNodes();
   bool read = false;
   Loading = true;
+  auto dropRead = [this] {
+    DropItems();
+    ClearObjectNodes();
+    freshProject();
+    applyDiagramSettings();
+  };
   try {
     read = Project->OpenFile(fileName);
   } catch (...) {
     Loading = false;
-    DropItems();
-    ClearObjectNodes();
-    freshProject();
-    applyDiagramSettings();
+    // Up to its type list a damaged file gives a model that can be worked with; short of that
+    // nothing of it is kept.
+    if (Project->getCatalogueRead())
+      ShowLoaded();
+    else
+      dropRead();
     throw;
   }
   Loading = false;
   if (!read) {
-    DropItems();
-    ClearObjectNodes();
-    freshProject();
-    applyDiagramSettings();
+    dropRead();
     return false;
   }
+  ShowLoaded();
+  return true;
+}
+
+void TK_PEntity::ShowLoaded() {
   // Reading entered every object (tree node, box, diamond) through Int_AddCObject already;
   // the fonts of the file are known only now.
   Layout->setModel(Project->getModell());
@@ -185,7 +195,6 @@ bool TK_PEntity::LoadFromFile(const QString& fileName) {
   Tree->expandAll();
   Neuzeichnen();
   Project->setModified(false);
-  return true;
 }
 
 bool TK_PEntity::MayClose() {

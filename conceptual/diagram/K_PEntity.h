@@ -55,7 +55,8 @@ class TK_PEntity : public QSplitter, public EntityInterface, public PaneCommands
 
   void NewProject();
   // Reads the file into a fresh project; one that cannot be read leaves an empty project
-  // without a file name (the failure itself still raises).
+  // without a file name, one that fails after its catalogue keeps what was read (the failure
+  // itself still raises either way).
   bool LoadFromFile(const QString& fileName);
   // The close question: yes saves, no discards, cancel or a save that did not happen refuses.
   // The project stays as it is either way.
@@ -120,6 +121,8 @@ class TK_PEntity : public QSplitter, public EntityInterface, public PaneCommands
   void ClearObjectNodes();
   void DropItems();
   void freshProject();
+  // Shows what the project read: settings, tree font, redraw; not modified.
+  void ShowLoaded();
   void applyDiagramSettings();
   C_GUI_Entity* makeBox(CEntity* entity);
   C_GUI_RelationBase* makeDiamond(CRelationBase* relation);

@@ -129,9 +129,12 @@ void TFMainKonzept::CheckDatabase() { getProject()->ERMCheck(); }
 void TFMainKonzept::CreateDataBase() { getProject()->ERMTransfer(); }
 
 void TFMainKonzept::Init(const ChildInit& init) {
-  OpenModel(init, [this] { Panel->NewProject(); }, [this](const QString& file) { return Panel->LoadFromFile(file); });
+  const std::exception_ptr failure =
+      OpenModel(init, [this] { Panel->NewProject(); }, [this](const QString& file) { return Panel->LoadFromFile(file); },
+                [this] { return getProject()->getCatalogueRead(); });
   Panel->setStatusBar(init.statusBar);
   Timer1->start();
+  if (failure) std::rethrow_exception(failure);
 }
 
 bool TFMainKonzept::MayClose() { return Panel->MayClose(); }

@@ -278,6 +278,7 @@ void CModell::LoadFromFile(BinReader& file, LoadContext* context) {
   } else {
     LoadDefFile();
   }
+  if (context) context->catalogueRead = true;
   Name = ReadLStr(file);
   Datum = file.readDouble();
   Kommentar = ReadLStr(file);

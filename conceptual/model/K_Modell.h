@@ -24,6 +24,9 @@ class EntityInterface;
 // What one load shares between its model records: "ERM.def" is read at most once.
 struct LoadContext {
   std::unique_ptr<CDataBase_TypListe> ermDef;
+  // Set once the first model record's type list is in place: from there on what was read can be
+  // worked with, even when the rest of the file fails.
+  bool catalogueRead = false;
 };
 
 class CModell {

@@ -13,6 +13,10 @@ namespace {
 
 const QString kCaption = QStringLiteral("Fehler");
 
+auto ChooseWith(DialogService& dialogs) {
+  return [&dialogs](const SaveDialogRequest& request, QString& chosen) { return dialogs.ChooseSaveFile(request, chosen); };
+}
+
 }  // namespace
 
 CProject::CProject(EntityInterface* pane)
@@ -58,6 +62,7 @@ void CProject::freeModels() {
 bool CProject::OpenFile(const QString& fileName) {
   // Nothing of an earlier model or an earlier failed open may mix with what the file holds.
   freeModels();
+  CatalogueRead = false;
   // Objects read draw their numbers from here until the stored value is set.
   Counter.setValue(0);
   const bool read = OpenFileGuarded(FileName, NoName, fileName, [this] { return LoadFromFile(); });
@@ -82,10 +87,10 @@ QString CProject::SaveFile() {
   }
   SaveDialogRequest request = saveRequest();
   request.fileName = Rec.ProjektName + QStringLiteral(".DBK");
-  QString chosen;
+  QString target;
   DialogService* dialogs = CurrentDialogService();
-  if (!dialogs || !dialogs->ChooseSaveFile(request, chosen)) return QString();
-  SaveUnderName(chosen);
+  if (!dialogs || !ChooseFileToWrite(request, ChooseWith(*dialogs), target)) return QString();
+  SaveUnderName(target);
   return FileName;
 }
 
@@ -93,10 +98,12 @@ QString CProject::SaveAs() {
   SaveDialogRequest request = saveRequest();
   request.fileName = FileName;
   request.saveAsOptions = true;
-  QString chosen;
+  QString target;
   DialogService* dialogs = CurrentDialogService();
-  if (!dialogs || !dialogs->ChooseSaveFile(request, chosen)) return NoName ? QString() : FileName;
-  SaveUnderName(SaveAsFileName(chosen, QStringLiteral("dbk")));
+  if (!dialogs || !ChooseFileToWrite(request, ChooseWith(*dialogs), target,
+                                     [](const QString& chosen) { return SaveAsFileName(chosen, QStringLiteral("dbk")); }))
+    return NoName ? QString() : FileName;
+  SaveUnderName(target);
   return FileName;
 }
 

@@ -59,6 +59,9 @@ class CProject : public ProjectProperties {
   void SaveToFile();
   // True when read; a missing file or a wrong header is reported and leaves the project alone.
   bool LoadFromFile();
+  // Whether the last OpenFile read the project record and the current model's type list, even
+  // when it failed after that: what was read can be worked with.
+  bool getCatalogueRead() const { return CatalogueRead; }
 
   // ---- models
   CModell* getModell() const { return Modell.get(); }
@@ -139,6 +142,7 @@ class CProject : public ProjectProperties {
   EntityInterface* Pane;
   PaneCommands* Commands = nullptr;
   bool NoName = true;
+  bool CatalogueRead = false;
   QString FileName;
   QString ReservedText;
   double ZusatzFaktorY = 0.2;

@@ -53,10 +53,18 @@ bool CProject::LoadFromFile() {
     LoadContext context;
     // Objects created while reading draw numbers; the stored value is set afterwards.
     const std::int32_t storedCounter = readProjectRecord(file);
-    Modell->LoadFromFile(file, &context);
-    FurtherModels.clear();
-    const std::int32_t count = file.readCount(kMinModelBytes);
-    for (std::int32_t i = 0; i < count; ++i) addFurtherModel()->LoadFromFile(file, &context);
+    try {
+      Modell->LoadFromFile(file, &context);
+      FurtherModels.clear();
+      const std::int32_t count = file.readCount(kMinModelBytes);
+      for (std::int32_t i = 0; i < count; ++i) addFurtherModel()->LoadFromFile(file, &context);
+    } catch (...) {
+      // What was read is kept and worked with; new objects must not take the numbers of the file's.
+      CatalogueRead = context.catalogueRead;
+      if (CatalogueRead) Counter.setValue(storedCounter);
+      throw;
+    }
+    CatalogueRead = true;
     Counter.setValue(storedCounter);
     Modified = false;
   });

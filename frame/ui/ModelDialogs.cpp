@@ -21,8 +21,8 @@ bool RunSaveDialog(QWidget* parent, const SaveDialogRequest& request, QString& f
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(request.defaultExt.startsWith(u'.') ? request.defaultExt.mid(1) : request.defaultExt);
-  // The save-as form asks before overwriting; the plain save of a new project does not.
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.saveAsOptions);
+  // Its own question would name the file typed, not the one a save writes: the caller asks.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
   if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   fileName = dialog.selectedFiles().first();

@@ -96,30 +96,32 @@ void TModelWindow::BuildSchemaMenu(const QString& createCaption, const QString& 
           QKeySequence(Qt::Key_F9));
 }
 
-void TModelWindow::OpenModel(const ChildInit& init, const std::function<void()>& newModel,
-                             const std::function<bool(const QString&)>& load) {
+std::exception_ptr TModelWindow::OpenModel(const ChildInit& init, const std::function<void()>& newModel,
+                                           const std::function<bool(const QString&)>& load,
+                                           const std::function<bool()>& kept) {
   Main = init.main;
   if (init.fileName.isEmpty()) {
     setWindowTitle(kNoName);
     FileName.clear();
     newModel();
-    return;
+    return nullptr;
   }
   FileName = init.fileName;
   setWindowTitle(FileName);
+  std::exception_ptr failure;
   bool read = false;
   try {
     read = load(init.fileName);
   } catch (...) {
-    FileName.clear();
-    setWindowTitle(kNoName);
-    throw;
+    failure = std::current_exception();
   }
   if (!read) {
     // What could not be read is not this file's model; a save must ask for a name.
     FileName.clear();
     setWindowTitle(kNoName);
+    setUsable(failure && kept());
   }
+  return failure;
 }
 
 void TModelWindow::ShowSavedAs(const QString& fileName) {

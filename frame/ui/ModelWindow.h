@@ -3,6 +3,8 @@
 // and caption, the File, Projekt and Schema menus, closing the project and the picture export.
 // A window adds its own menus between Projekt and Schema and supplies what its project does.
 #include <QString>
+#include <exception>
+#include <functional>
 
 #include "frame/TFSubForm.h"
 
@@ -34,9 +36,12 @@ class TModelWindow : public TSubForm {
   void BuildProjectMenu();
   void BuildSchemaMenu(const QString& createCaption, const QString& createHint);
   // Takes the main window, then starts a new model or reads the file. A file that cannot be read
-  // leaves the window without a file name, so a save asks for one.
-  void OpenModel(const ChildInit& init, const std::function<void()>& newModel,
-                 const std::function<bool(const QString&)>& load);
+  // leaves the window without a file name, so a save asks for one; when nothing of it can be
+  // worked with (kept answers false after a read that raised) the window is no longer usable.
+  // Gives the read's failure, for the caller to raise once the window is set up.
+  [[nodiscard]] std::exception_ptr OpenModel(const ChildInit& init, const std::function<void()>& newModel,
+                                             const std::function<bool(const QString&)>& load,
+                                             const std::function<bool()>& kept);
   // The file name and caption after a save under that name.
   void ShowSavedAs(const QString& fileName);
 

@@ -163,7 +163,12 @@ bool TL_PEntity::LoadFromFile(const QString& fileName) {
     read = Project->OpenFile(fileName);
   } catch (...) {
     Loading = false;
-    StartEmptyProject();
+    // Up to its catalogue a damaged file gives a model that can be worked with; short of that
+    // nothing of it is kept.
+    if (Project->getCatalogueRead())
+      ShowLoaded();
+    else
+      StartEmptyProject();
     throw;
   }
   Loading = false;
@@ -171,13 +176,17 @@ bool TL_PEntity::LoadFromFile(const QString& fileName) {
     StartEmptyProject();
     return false;
   }
+  ShowLoaded();
+  return true;
+}
+
+void TL_PEntity::ShowLoaded() {
   // Reading entered every object (tree node, box) through Int_AddCObject already.
   applyDiagramSettings();
   ApplyTreeFont();
   Tree->expandAll();
   Relayout();
   Project->setModified(false);
-  return true;
 }
 
 void TL_PEntity::UpdateInsertMenu() {

@@ -49,7 +49,8 @@ class TL_PEntity : public QSplitter, public EntityInterface, public PaneCommands
   // A new, empty project for that target system.
   void NewProject(const QString& defFile);
   // Reads the file into a fresh project; one that cannot be read leaves an empty project
-  // without a file name (the failure itself still raises).
+  // without a file name, one that fails after its catalogue keeps what was read (the failure
+  // itself still raises either way).
   bool LoadFromFile(const QString& fileName);
   // Builds what a conceptual transfer hands over in the current project.
   TransferTarget& getTransferTarget();
@@ -115,6 +116,8 @@ class TL_PEntity : public QSplitter, public EntityInterface, public PaneCommands
   void CreatePopupMenus();
   // Drops boxes and nodes and takes a new, empty project.
   void StartEmptyProject();
+  // Shows what the project read: settings, tree font, relayout; not modified.
+  void ShowLoaded();
   void ClearObjectNodes();
   void DropItems();
   C_GUI_Entity* makeBox(CEntity* table);

@@ -102,12 +102,15 @@ void TFMainLogisches::CheckDatabase() { getProject()->CheckModell(); }
 void TFMainLogisches::CreateDataBase() { getProject()->CreateSQLScript(); }
 
 void TFMainLogisches::Init(const ChildInit& init) {
-  OpenModel(init, [this, &init] { Panel->NewProject(init.defFile); },
-            [this](const QString& file) { return Panel->LoadFromFile(file); });
+  const std::exception_ptr failure =
+      OpenModel(init, [this, &init] { Panel->NewProject(init.defFile); },
+                [this](const QString& file) { return Panel->LoadFromFile(file); },
+                [this] { return getProject()->getCatalogueRead(); });
   Panel->UpdateInsertMenu();
   UpdateInsertMenu();
   Panel->setStatusBar(init.statusBar);
   Timer1->start();
+  if (failure) std::rethrow_exception(failure);
 }
 
 bool TFMainLogisches::MayClose() { return Panel->MayClose(); }

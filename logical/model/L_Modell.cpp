@@ -356,32 +356,56 @@ void CModell::LoadFromFile(BinReader& file, ModelFileLoad& load) {
   } else {
     *TypListe = load.OldRecordCatalogue();
   }
+  load.CatalogueRead = true;
   Name = ReadLStr(file);
   Datum = file.readDouble();
   Kommentar = ReadLStr(file);
 
-  // Tables: read all, then sort by short name and enter them in the tree in that order.
-  const std::int32_t tableCount = file.readCount(kMinTableBytes);
-  for (std::int32_t i = 0; i < tableCount; ++i) {
-    auto table = std::make_unique<CEntity>(QStringLiteral("noname-loadfromfile"), true, Project, Counter, TypListe.get());
-    table->LoadFromFile(file, version >= 2);
-    if (table->getName() == kDropName) continue;
-    Entities.append(std::move(table));
+  // Tables: read all, then sort by short name and enter them in the tree in that order; when the
+  // file fails part-way, those read so far are entered as well, so the model shows what it holds.
+  auto enterTables = [this] {
+    SortByKurzName(Entities);
+    invalidateIndex();
+    for (CEntity* t : Entities) {
+      t->setEntityList(&Entities);
+      announce(t, true);
+    }
+  };
+  try {
+    const std::int32_t tableCount = file.readCount(kMinTableBytes);
+    for (std::int32_t i = 0; i < tableCount; ++i) {
+      auto table =
+          std::make_unique<CEntity>(QStringLiteral("noname-loadfromfile"), true, Project, Counter, TypListe.get());
+      table->LoadFromFile(file, version >= 2);
+      if (table->getName() == kDropName) continue;
+      Entities.append(std::move(table));
+    }
+  } catch (...) {
+    enterTables();
+    throw;
   }
-  SortByKurzName(Entities);
-  invalidateIndex();
-  for (CEntity* t : Entities) {
-    t->setEntityList(&Entities);
-    announce(t, true);
-  }
+  enterTables();
 
   // Relations of records before version 2 are in an old format and are dropped.
-  const std::int32_t relationCount = file.readCount(kMinRelationBytes);
-  for (std::int32_t i = 0; i < relationCount; ++i) {
-    auto relation = std::make_unique<CRelation>(Project, QStringLiteral("noname-loadfromfile"), Counter);
-    relation->LoadFromFile(file);
-    if (relation->getName().contains(kDropName)) continue;
-    if (version >= 2) Relations.append(std::move(relation));
+  auto enterRelations = [this] {
+    SortByFK_Name(Relations);
+    for (CRelation* r : Relations) {
+      r->setRelationList(&Relations);
+      announce(r, true);
+    }
+  };
+  std::int32_t relationCount = 0;
+  try {
+    relationCount = file.readCount(kMinRelationBytes);
+    for (std::int32_t i = 0; i < relationCount; ++i) {
+      auto relation = std::make_unique<CRelation>(Project, QStringLiteral("noname-loadfromfile"), Counter);
+      relation->LoadFromFile(file);
+      if (relation->getName().contains(kDropName)) continue;
+      if (version >= 2) Relations.append(std::move(relation));
+    }
+  } catch (...) {
+    enterRelations();
+    throw;
   }
   if (version < 2 && relationCount >= 1) {
     ShowWarningBox(QStringLiteral("Hinweis"),
@@ -389,11 +413,7 @@ void CModell::LoadFromFile(BinReader& file, ModelFileLoad& load) {
                                   "Bitte tragen Sie die Beziehungen im neuen Format neu ein.\r\n"
                                   "Es gibt einen Reader, der die alten Beziehungen anzeigt."));
   }
-  SortByFK_Name(Relations);
-  for (CRelation* r : Relations) {
-    r->setRelationList(&Relations);
-    announce(r, true);
-  }
+  enterRelations();
 
   file.readInt32();  // domains: none are stored
 

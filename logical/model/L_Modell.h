@@ -39,6 +39,9 @@ class ModelFileLoad {
   // The catalogue of model records older than the catalogue block: "Datenbank.def", read at the
   // first such record and shared by all others, so a file of many old records costs one reading.
   const CDataBase_TypListe& OldRecordCatalogue();
+  // Set once the first model record's catalogue is in place: from there on what was read can be
+  // worked with, even when the rest of the file fails.
+  bool CatalogueRead = false;
 
  private:
   std::unique_ptr<CDataBase_TypListe> Old;

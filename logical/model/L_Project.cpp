@@ -18,6 +18,10 @@ TProjektRecord DefaultRecord() { return DefaultProjektRecord(6000, 4000, 0x00D0F
 
 const QString kCaption = QStringLiteral("Fehler");
 
+auto ChooseWith(DialogService& dialogs) {
+  return [&dialogs](const SaveDialogRequest& request, QString& chosen) { return dialogs.ChooseSaveFile(request, chosen); };
+}
+
 }  // namespace
 
 CProject::CProject(EntityInterface* pane)
@@ -86,6 +90,7 @@ void CProject::Init(const QString& defFile) {
 bool CProject::OpenFile(const QString& fileName) {
   // Nothing of an earlier model or an earlier failed open may mix with what the file holds.
   Reset();
+  CatalogueRead = false;
   // Objects read draw their numbers from here until the stored value is set.
   Counter.setValue(0);
   const bool read = OpenFileGuarded(FileName, NoName, fileName, [this] { return LoadFromFile(); });
@@ -107,9 +112,9 @@ bool CProject::SaveFile(QString& outName) {
   request.initialDir = DBSDir;
   request.filter = QStringLiteral("Datenbank Modell *.DBL|*.DBL|Alle Dateien *.*|*.*|");
   request.fileName = FileName;
-  QString chosen;
-  if (!dialogs || !dialogs->ChooseSaveFile(request, chosen)) return false;
-  SaveUnderName(chosen);
+  QString target;
+  if (!dialogs || !ChooseFileToWrite(request, ChooseWith(*dialogs), target)) return false;
+  SaveUnderName(target);
   outName = FileName;
   return true;
 }
@@ -124,12 +129,13 @@ bool CProject::SaveAs(QString& outName) {
   request.filter = QStringLiteral("Logisches DB-Modell *.DBL|*.DBL|Alle Dateien *.*|*.*|");
   request.fileName = FileName;
   request.saveAsOptions = true;
-  QString chosen;
-  if (!dialogs || !dialogs->ChooseSaveFile(request, chosen)) {
+  QString target;
+  if (!dialogs || !ChooseFileToWrite(request, ChooseWith(*dialogs), target,
+                                     [](const QString& chosen) { return SaveAsFileName(chosen, QStringLiteral("dbl")); })) {
     if (!NoName) outName = FileName;
     return false;
   }
-  SaveUnderName(SaveAsFileName(chosen, QStringLiteral("dbl")));
+  SaveUnderName(target);
   outName = FileName;
   return true;
 }

@@ -68,6 +68,9 @@ class CProject : public ProjectProperties {
   void SaveToFile();
   // True when read; a missing file or a wrong header is reported and leaves the project alone.
   bool LoadFromFile();
+  // Whether the last OpenFile read the project record and the current model's catalogue, even
+  // when it failed after that: what was read can be worked with.
+  bool getCatalogueRead() const { return CatalogueRead; }
 
   // ---- models
   CModell* getModell() const { return Modell.get(); }
@@ -162,6 +165,7 @@ class CProject : public ProjectProperties {
   PaneCommands* Commands = nullptr;
   QString DefFile;
   bool NoName = true;
+  bool CatalogueRead = false;
   QString FileName;
   QString ScriptFileName;
   QString SQLOrders[3];

@@ -78,14 +78,22 @@ bool CProject::LoadFromFile() {
     // Objects created while reading draw numbers; the stored value is set afterwards.
     const std::int32_t storedCounter = readProjectRecord(file);
     ModelFileLoad load;
-    Modell->LoadFromFile(file, load);
-    FreeVersions();
-    const std::int32_t versionCount = file.readCount(kMinModelBytes);
-    for (std::int32_t i = 0; i < versionCount; ++i) {
-      auto version = std::make_unique<CModell>(this, &Counter);
-      version->LoadFromFile(file, load);
-      Versions.push_back(std::move(version));
+    try {
+      Modell->LoadFromFile(file, load);
+      FreeVersions();
+      const std::int32_t versionCount = file.readCount(kMinModelBytes);
+      for (std::int32_t i = 0; i < versionCount; ++i) {
+        auto version = std::make_unique<CModell>(this, &Counter);
+        version->LoadFromFile(file, load);
+        Versions.push_back(std::move(version));
+      }
+    } catch (...) {
+      // What was read is kept and worked with; new objects must not take the numbers of the file's.
+      CatalogueRead = load.CatalogueRead;
+      if (CatalogueRead) Counter.setValue(storedCounter);
+      throw;
     }
+    CatalogueRead = true;
     NoName = false;
     Counter.setValue(storedCounter);
     Modified = false;

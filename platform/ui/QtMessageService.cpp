@@ -73,6 +73,23 @@ bool QtMessageService::askYesNo(const QString&, const QString& text, std::uint16
   return QuestionResult(*b) == kIdYes;
 }
 
+std::unique_ptr<QMessageBox> QtMessageService::BuildOverwriteQuestion(const QString& caption, const QString& text) {
+  auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, caption, text, QMessageBox::NoButton, ActiveParent());
+  QPushButton* yes = box->addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+  yes->setObjectName(QStringLiteral("BnJa"));
+  QPushButton* no = box->addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+  no->setObjectName(QStringLiteral("BnNein"));
+  box->setDefaultButton(no);
+  box->setEscapeButton(no);
+  return box;
+}
+
+bool QtMessageService::askOverwrite(const QString& caption, const QString& text) {
+  auto b = BuildOverwriteQuestion(caption, text);
+  b->exec();
+  return QuestionResult(*b) == kIdYes;
+}
+
 int QtMessageService::askYesNoCancel(const QString&, const QString& text, std::uint16_t helpContext) {
   auto b = BuildQuestion(text, true, helpContext);
   b->exec();

@@ -13,6 +13,7 @@ class QtMessageService final : public MessageService {
   void messageWindow(const QString& caption, const QString& text) override;
   bool askYesNo(const QString& caption, const QString& text, std::uint16_t helpContext) override;
   int askYesNoCancel(const QString& caption, const QString& text, std::uint16_t helpContext) override;
+  bool askOverwrite(const QString& caption, const QString& text) override;
   QString inputText(const QString& prompt, const QString& caption, const QString& def) override;
   QString inputName(const QString& label, const QString& caption, const QString& def) override;
 
@@ -21,6 +22,9 @@ class QtMessageService final : public MessageService {
   // A question box titled "Bestätigung" with "&Ja", "&Nein" and, with cancel, "Abbrechen";
   // "&Hilfe" when the help context is not 0.
   static std::unique_ptr<QMessageBox> BuildQuestion(const QString& text, bool withCancel, std::uint16_t helpContext);
+  // The overwrite question as the file dialog asks it: a warning titled with the caption,
+  // "&Ja" and "&Nein", with "&Nein" the default and the answer of Escape.
+  static std::unique_ptr<QMessageBox> BuildOverwriteQuestion(const QString& caption, const QString& text);
   // The answer a finished question box stands for: 6, 7 or 2. Escape and the close box give
   // "&Nein" without cancel, 2 with it.
   static int QuestionResult(const QMessageBox& box);

@@ -70,8 +70,11 @@ class DbkLayoutTool : public ::testing::Test {
     e->setTop(top);
     e->setLeft(left);
   }
+  // Under the test's file name; one that an earlier test left is replaced ("Ja").
   void save() {
     chooser.answer = file;
+    RecordingMessageService replace;
+    replace.answerYesNo(true);
     ASSERT_FALSE(project.SaveAs().isEmpty());
   }
   QString id(const K::CObject* o) const { return QString::number(o->getObject_ID()); }

@@ -407,6 +407,62 @@ TEST_F(DbkFileTest, SaveAsKeepsAChosenExtensionInAnySpelling) {
   }
 }
 
+// Before a save replaces a file it asks, about the file it will write ("Speichern unter" appends
+// the extension to another, "x.DBL" included), never about the name typed; "Nein" writes nothing.
+TEST_F(DbkFileTest, ASaveThatWouldReplaceAFileAsksAboutTheFileItWrites) {
+  enum Command { Save, SaveAs };
+  const struct {
+    Command command;
+    const char *typed, *written;
+    bool asked, yes;
+  } cases[] = {
+      {Save, "Plan.DBK", "Plan.DBK", true, true},
+      {Save, "Plan.DBK", "Plan.DBK", true, false},
+      {SaveAs, "Plan.dbk", "Plan.dbk", true, true},
+      {SaveAs, "Plan.dbk", "Plan.dbk", true, false},
+      {SaveAs, "x.DBL", "x.DBL.dbk", true, true},
+      {SaveAs, "x.DBL", "x.DBL.dbk", true, false},
+      {SaveAs, "y.DBL", "y.DBL.dbk", false, true},  // only the typed name exists
+  };
+  const QString folder = dir + "replace/";
+  const QStringList existing = {"Plan.DBK", "Plan.dbk", "x.DBL", "x.DBL.dbk", "y.DBL"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.command == Save ? "Speichern " : "Speichern unter ") + c.typed + (c.yes ? " Ja" : " Nein"));
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    for (const QString& name : existing) {
+      QFile old(folder + name);
+      ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+      old.write("stale");
+    }
+    CProject p{&pane};
+    p.setModified(true);
+    ktest::SaveChooser chooser;
+    chooser.answer = folder + c.typed;
+    RecordingMessageService asked;
+    asked.answerYesNo(c.yes);
+
+    const QString saved = c.command == Save ? p.SaveFile() : p.SaveAs();
+
+    QList<RecordingMessageService::Entry> question;
+    if (c.asked)
+      question.append({"yesno", "Projekt speichern unter",
+                       QString("Die Datei %1 existiert bereits.\nSoll sie überschrieben werden?").arg(c.written)});
+    EXPECT_EQ(asked.entries(), question);
+    const bool writes = !c.asked || c.yes;
+    EXPECT_EQ(saved, writes ? folder + c.written : QString());
+    EXPECT_EQ(p.getNoName(), !writes);
+    EXPECT_EQ(p.isModified(), !writes);
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+      const QByteArray bytes = content(folder + name);
+      if (writes && name == c.written)
+        EXPECT_TRUE(bytes.startsWith("DBK")) << name.toStdString();
+      else
+        EXPECT_EQ(bytes, "stale") << name.toStdString();
+    }
+  }
+}
+
 TEST_F(DbkFileTest, CancelledSavesLeaveTheModifiedFlag) {
   ktest::SaveChooser chooser;
   project.setModified(true);

@@ -353,6 +353,32 @@ TEST_F(MainWindow, CheckAndGenerateReachTheActiveChildSaveReachesAll) {
   EXPECT_EQ(LogOf("L2"), QStringList({"CreateDataBase", "SaveProject"}));
 }
 
+// The conceptual check makes a logical window only to ask it, and lets it go again: the window
+// that was checked is active once more, so the next F9 or Ctrl+S works on its model.
+TEST_F(MainWindow, AWindowLetGoAfterTheCheckGivesTheActivationBack) {
+  TFMain& m = Make();
+  targetToChoose = "/def/x.def";
+  m.NewLogischesModell();
+  m.NewLogischesModell();
+  m.NewKonzeptModell();
+  ASSERT_EQ(m.childForms().size(), 3);
+  TSubForm* checked = factory.created.at(2);
+  ASSERT_EQ(m.activeChild(), checked);
+
+  TSubForm* asked = m.getNeuLogischesModell(true, "/def/oracle.def");
+  ASSERT_EQ(m.activeChild(), asked);
+  asked->Discard();
+  FlushDeletes();
+  QCoreApplication::processEvents();
+
+  EXPECT_EQ(m.childForms().size(), 3);
+  EXPECT_EQ(m.activeChild(), checked);
+  EXPECT_TRUE(MenuBarNames().contains("K3.Datei"));
+  factory.log.clear();
+  QTest::mouseClick(m.findChild<QToolButton*>("BnCreateDataBase"), Qt::LeftButton);
+  EXPECT_EQ(factory.log, QStringList({"K3 CreateDataBase"}));
+}
+
 TEST_F(MainWindow, ExitWithACancelFromTheSecondOfThreeChildrenChangesNothing) {
   TFMain& m = Make();
   const QString d = TestEnvironment::Root() + "models/";

@@ -50,10 +50,12 @@ class DblFileTest : public ::testing::Test {
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     return f.readAll();
   }
-  // "Speichern unter" with the name chosen in the dialog.
+  // "Speichern unter" with the name chosen in the dialog; a file of that name is replaced ("Ja").
   void saveAs(CProject& p, const QString& path) {
     TestDialogService chooser;
     chooser.saveAnswer = path;
+    RecordingMessageService replace;
+    replace.answerYesNo(true);
     QString out;
     p.SaveAs(out);
   }

@@ -155,22 +155,29 @@ TEST_F(WindowTest, CaptionsThroughNewSaveSaveAsAndOpen) {
   auto w = open();
   EXPECT_EQ(w->windowTitle(), "(noname)");
 
-  // Cut short inside the tables: the read error, and nothing of the file stays.
+  // Cut short inside the last table: the read error; the tables read before the cut stay, each
+  // with its node and box, under no name.
   auto saved = open();
   table(*saved, "A", 10, 10);
-  table(*saved, "B", 10, 300);
+  // Long enough that the table count still fits the bytes left, so the reading starts on B.
+  table(*saved, "B", 10, 300)->setBeschreibung(QString(1000, 'x'));
   const QString good = TestEnvironment::Root() + "tmp/cut.dbl";
+  QFile::remove(good);  // one left by another test would be asked about
   dialogs.saveAnswer = good;
   saved->SaveProject();
   QFile cut(saved->getFileName());
   ASSERT_TRUE(cut.open(QIODevice::ReadWrite));
-  cut.resize(cut.size() - 200);
+  cut.resize(cut.size() - 28 - 20);  // the model's 24 bytes after its tables, the version count, 20 of B
   cut.close();
   auto partial = std::make_unique<TFMainLogisches>();
   EXPECT_ANY_THROW(partial->Init(ChildInit{&main, nullptr, QString(), nullptr, saved->getFileName()}));
   EXPECT_TRUE(partial->getProject()->getFileName().isEmpty());
-  EXPECT_EQ(partial->getProject()->getEntityCount(), 0);
-  EXPECT_EQ(partial->getPanel()->root(L::kTypEntity)->childCount(), 0);
+  EXPECT_TRUE(partial->isUsable());
+  const L::EntityList& kept = partial->getProject()->getEntityList();
+  ASSERT_EQ(kept.size(), 1);
+  EXPECT_EQ(kept.first()->getName(), "A");
+  EXPECT_EQ(partial->getPanel()->root(L::kTypEntity)->childCount(), kept.size());
+  for (const CEntity* t : kept) EXPECT_NE(partial->getPanel()->boxOf(t), nullptr);
   EXPECT_EQ(partial->windowTitle(), "(noname)");
   table(*w, "KUNDE", 40, 60);
   const QString file = TestEnvironment::Root() + "tmp/caption.dbl";
@@ -226,22 +233,29 @@ TEST_F(WindowTest, AFileThatCannotBeReadLeavesAnEmptyProjectWithoutName) {
   EXPECT_EQ(w->getProject()->getEntityCount(), 0);
   EXPECT_EQ(w->windowTitle(), "(noname)");
 
-  // Cut short inside the tables: the read error, and nothing of the file stays.
+  // Cut short inside the last table: the read error; the tables read before the cut stay, each
+  // with its node and box, under no name.
   auto saved = open();
   table(*saved, "A", 10, 10);
-  table(*saved, "B", 10, 300);
+  // Long enough that the table count still fits the bytes left, so the reading starts on B.
+  table(*saved, "B", 10, 300)->setBeschreibung(QString(1000, 'x'));
   const QString good = TestEnvironment::Root() + "tmp/cut.dbl";
+  QFile::remove(good);  // one left by another test would be asked about
   dialogs.saveAnswer = good;
   saved->SaveProject();
   QFile cut(saved->getFileName());
   ASSERT_TRUE(cut.open(QIODevice::ReadWrite));
-  cut.resize(cut.size() - 200);
+  cut.resize(cut.size() - 28 - 20);  // the model's 24 bytes after its tables, the version count, 20 of B
   cut.close();
   auto partial = std::make_unique<TFMainLogisches>();
   EXPECT_ANY_THROW(partial->Init(ChildInit{&main, nullptr, QString(), nullptr, saved->getFileName()}));
   EXPECT_TRUE(partial->getProject()->getFileName().isEmpty());
-  EXPECT_EQ(partial->getProject()->getEntityCount(), 0);
-  EXPECT_EQ(partial->getPanel()->root(L::kTypEntity)->childCount(), 0);
+  EXPECT_TRUE(partial->isUsable());
+  const L::EntityList& kept = partial->getProject()->getEntityList();
+  ASSERT_EQ(kept.size(), 1);
+  EXPECT_EQ(kept.first()->getName(), "A");
+  EXPECT_EQ(partial->getPanel()->root(L::kTypEntity)->childCount(), kept.size());
+  for (const CEntity* t : kept) EXPECT_NE(partial->getPanel()->boxOf(t), nullptr);
   EXPECT_EQ(partial->windowTitle(), "(noname)");
 }
 

@@ -105,7 +105,7 @@ TEST_F(ProjectTest, SaveAsWritesTheChosenFileWhenItHasTheModelsExtension) {
   const struct {
     const char *chosen, *written;
   } cases[] = {
-      {"Kunden.DBL", "Kunden.DBL"},  // an existing file the dialog asked to overwrite
+      {"Kunden.DBL", "Kunden.DBL"},  // an existing file, replaced after "Ja" to the question
       {"Lager.Dbl", "Lager.Dbl"},
       {"ABC.txt", "ABC.txt.dbl"},
       {"Neu", "Neu.dbl"},
@@ -120,6 +120,8 @@ TEST_F(ProjectTest, SaveAsWritesTheChosenFileWhenItHasTheModelsExtension) {
     old.close();
     dialogs.saveAnswer = dir + c.chosen;
     project->setModified(true);
+    RecordingMessageService asked;
+    asked.answerYesNo(true);
     QString out;
     EXPECT_TRUE(project->SaveAs(out));
     EXPECT_EQ(out, dir + c.written);
@@ -138,6 +140,64 @@ TEST_F(ProjectTest, SaveAsWritesTheChosenFileWhenItHasTheModelsExtension) {
   EXPECT_EQ(r.filter, "Logisches DB-Modell *.DBL|*.DBL|Alle Dateien *.*|*.*|");
   EXPECT_TRUE(r.saveAsOptions);
   EXPECT_EQ(dialogs.saveRequests.first().fileName, "");
+}
+
+// Before a save replaces a file it asks, about the file it will write ("Speichern unter" appends
+// the extension to another), never about the name typed; "Nein" writes nothing.
+TEST_F(ProjectTest, ASaveThatWouldReplaceAFileAsksAboutTheFileItWrites) {
+  enum Command { Save, SaveAs };
+  const struct {
+    Command command;
+    const char *typed, *written;
+    bool asked, yes;
+  } cases[] = {
+      {Save, "Kunden.DBL", "Kunden.DBL", true, true},
+      {Save, "Kunden.DBL", "Kunden.DBL", true, false},
+      {SaveAs, "Kunden.dbl", "Kunden.dbl", true, true},
+      {SaveAs, "Kunden.dbl", "Kunden.dbl", true, false},
+      {SaveAs, "Alt.txt", "Alt.txt.dbl", true, true},
+      {SaveAs, "Alt.txt", "Alt.txt.dbl", true, false},
+      {SaveAs, "Neu.txt", "Neu.txt.dbl", false, true},  // only the typed name exists
+  };
+  const QStringList existing = {"Kunden.DBL", "Kunden.dbl", "Alt.txt", "Alt.txt.dbl", "Neu.txt"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.command == Save ? "Speichern " : "Speichern unter ") + c.typed + (c.yes ? " Ja" : " Nein"));
+    QDir(dir).removeRecursively();
+    QDir().mkpath(dir);
+    for (const QString& name : existing) {
+      QFile old(dir + name);
+      ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+      old.write("stale");
+    }
+    project = std::make_unique<CProject>(&pane);
+    project->setModified(true);
+    dialogs.saveAnswer = dir + c.typed;
+    RecordingMessageService asked;
+    asked.answerYesNo(c.yes);
+
+    QString out;
+    const bool saved = c.command == Save ? project->SaveFile(out) : project->SaveAs(out);
+
+    QList<RecordingMessageService::Entry> question;
+    if (c.asked)
+      question.append({"yesno", "Projekt speichern unter",
+                       QString("Die Datei %1 existiert bereits.\nSoll sie überschrieben werden?").arg(c.written)});
+    EXPECT_EQ(asked.entries(), question);
+    const bool writes = !c.asked || c.yes;
+    EXPECT_EQ(saved, writes);
+    EXPECT_EQ(project->getNoName(), !writes);
+    EXPECT_EQ(project->isModified(), !writes);
+    EXPECT_EQ(project->getFileName(), writes ? dir + c.written : QString());
+    for (const QString& name : QDir(dir).entryList(QDir::Files)) {
+      QFile file(dir + name);
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      const QByteArray bytes = file.readAll();
+      if (writes && name == c.written)
+        EXPECT_TRUE(bytes.startsWith("DBL")) << name.toStdString();
+      else
+        EXPECT_EQ(bytes, "stale") << name.toStdString();
+    }
+  }
 }
 
 TEST_F(ProjectTest, CancelledSaveAsKeepsNameAndModifiedFlag) {

@@ -10,6 +10,7 @@
 #include "logical/script/L_IndexNames.h"
 #include "logical/script/L_ScriptFile.h"
 #include "logical/script/L_ScriptOptions.h"
+#include "platform/RecordingMessageService.h"
 #include "support/ScopedDefDir.h"
 #include "support/TestDialogService.h"
 
@@ -48,12 +49,14 @@ class Target {
 
   L::CProject& p() { return *project; }
 
-  // Saves the project under that name and reads it back into a fresh project, as a user's
-  // model comes back from its file.
+  // Saves the project under that name (replacing a file of that name) and reads it back into a
+  // fresh project, as a user's model comes back from its file.
   void reopen(const QString& fileName) {
     {
       TestDialogService dialogs;
       dialogs.saveAnswer = fileName;
+      RecordingMessageService replace;
+      replace.answerYesNo(true);
       QString chosen;
       project->SaveAs(chosen);
     }

@@ -1,0 +1,205 @@
+// The main window with real model windows of both kinds: opening damaged files, and which window
+// is active after the ERM check.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "catalog/K_DataBase_TypListe.h"
+#include "catalog/L_DataBase_TypListe.h"
+#include "conceptual/dbkfile_builders.h"
+#include "conceptual/diagram/TFMainKonzept.h"
+#include "conceptual/model/K_Project.h"
+#include "conceptual/transfer/ui/K_WindowTransferHost.h"
+#include "frame/OldFiles.h"
+#include "frame/TFMain.h"
+#include "logical/dblfile_builders.h"
+#include "logical/diagram/TFMainLogisches.h"
+#include "logical/model/L_Project.h"
+#include "platform/RecordingMessageService.h"
+#include "support/QStringPrinter.h"
+#include "support/ScopedDefDir.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+class BothKinds final : public ChildWindowFactory {
+ public:
+  BothKinds() { InstallChildWindowFactory(this); }
+  ~BothKinds() override { InstallChildWindowFactory(nullptr); }
+  bool CanCreate(std::int32_t kind) const override { return kind == TSubForm::kKonzept || logical_.CanCreate(kind); }
+  TSubForm* Create(std::int32_t kind) override {
+    if (kind == TSubForm::kKonzept) return new K::TFMainKonzept;
+    return logical_.Create(kind);
+  }
+
+ private:
+  L::LogicalWindowFactory logical_;
+};
+
+void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+class ModelWindows : public ::testing::Test {
+ protected:
+  ModelWindows() {
+    QFile::remove(TestEnvironment::Root() + "config/BRAVOLT/QUANDREL.ini");
+    QDir(dir).removeRecursively();
+    QDir().mkpath(dir);
+    main = std::make_unique<TFMain>();
+    L::CDataBase_TypListe::WriteDefaultDefFiles();
+    main->dialogs.chooseTarget = [this](QWidget*) { return target; };
+    host = std::make_unique<K::WindowTransferHost>(*main);
+    K::InstallTransferHost(host.get());
+    main->show();
+  }
+  ~ModelWindows() override {
+    K::InstallTransferHost(nullptr);
+    main.reset();
+    Settle();
+    OldFiles().clear();
+  }
+
+  QString put(const QString& name, const QByteArray& bytes) {
+    QFile f(dir + name);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return dir + name;
+  }
+  RecordingMessageService messages;
+  ScopedDefDir defs;
+  BothKinds factory;
+  std::unique_ptr<TFMain> main;
+  std::unique_ptr<K::WindowTransferHost> host;
+  QString target;
+  QString dir = TestEnvironment::Root() + "windows/";
+};
+
+// Each file cut at the end of its header, its project record and its catalogue.
+struct Cuts {
+  QByteArray file;
+  int header, catalogue;
+};
+
+Cuts DblCuts() {
+  const dbl::Project record;
+  const dbl::Model model;
+  const QByteArray file = dbl::File(8, record, model).bytes();
+  const int header = 7;
+  const int catalogue = header + dbl::ProjectRecord(8, record).size() + 8 + dbl::CatalogBlock(model.catalog).size();
+  return {file, header, catalogue};
+}
+
+Cuts DbkCuts() {
+  const dbk::Project record;
+  const dbk::Model model;
+  const QByteArray file = dbk::File(6, record, model).bytes();
+  const int header = 7;
+  const int catalogue = header + dbk::ProjectRecord(6, record).size() + 8 + dbk::TypeListBlock(model.types).size();
+  return {file, header, catalogue};
+}
+
+}  // namespace
+
+// A file that cannot be read up to its catalogue leaves no window behind, after its error box;
+// one that fails later keeps a window with what was read, whose catalogue takes new names.
+TEST_F(ModelWindows, AFailedOpenClosesItsWindowUnlessTheCatalogueWasRead) {
+  const Cuts dblCuts = DblCuts();
+  const Cuts dbkCuts = DbkCuts();
+  ASSERT_GT(dblCuts.file.size(), dblCuts.catalogue + 4);
+  ASSERT_GT(dbkCuts.file.size(), dbkCuts.catalogue + 4);
+  const struct {
+    const char* what;
+    const char* name;
+    QByteArray bytes;
+    bool stays;
+  } cases[] = {
+      {"empty", "empty.DBL", {}, false},
+      {"header only", "header.DBL", dblCuts.file.left(dblCuts.header), false},
+      {"wrong header", "wrong.DBL", "XYZ" + dblCuts.file.mid(3), false},
+      {"inside the catalogue", "incat.DBL", dblCuts.file.left(dblCuts.catalogue - 5), false},
+      {"after the catalogue", "cut.DBL", dblCuts.file.left(dblCuts.catalogue + 2), true},
+      {"empty", "empty.DBK", {}, false},
+      {"header only", "header.DBK", dbkCuts.file.left(dbkCuts.header), false},
+      {"wrong header", "wrong.DBK", "XYZ" + dbkCuts.file.mid(3), false},
+      {"inside the catalogue", "incat.DBK", dbkCuts.file.left(dbkCuts.catalogue - 5), false},
+      {"after the catalogue", "cut.DBK", dbkCuts.file.left(dbkCuts.catalogue + 2), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " " + c.name);
+    // A window the user works in is there before and stays active when the open fails.
+    main->NewKonzeptModell();
+    TSubForm* working = main->activeChild();
+    ASSERT_NE(working, nullptr);
+    messages.clear();
+
+    const QString file = put(c.name, c.bytes);
+    main->dialogs.openFiles = [&](QWidget*, const OpenDialogSetup&) { return QStringList{file}; };
+    main->MnOeffnenClick();
+    Settle();
+
+    ASSERT_EQ(messages.entries().size(), 1);
+    EXPECT_EQ(messages.entries()[0].kind, "error");
+    if (QString(c.what) == "wrong header") {
+      EXPECT_TRUE(messages.texts()[0].startsWith("Die Datei hat einen falschen Dateiheader"))
+          << messages.texts()[0].toStdString();
+    }
+    const QList<TSubForm*> children = main->childForms();
+    ASSERT_EQ(children.size(), c.stays ? 2 : 1);
+    if (!c.stays) {
+      EXPECT_EQ(main->activeChild(), working);
+    } else {
+      TSubForm* kept = main->activeChild();
+      ASSERT_NE(kept, working);
+      EXPECT_TRUE(kept->isUsable());
+      EXPECT_EQ(kept->windowTitle(), "(noname)");
+      EXPECT_EQ(kept->getFileName(), "");  // no later save can write over the damaged file
+      messages.clear();
+      if (auto* logical = qobject_cast<L::TFMainLogisches*>(kept)) {
+        EXPECT_EQ(logical->getProject()->getDataBase_TypListe()->getMaxNameLength(), 31);
+        EXPECT_TRUE(logical->getProject()->getDataBase_TypListe()->CheckNameLength(true, "Entity", "KUNDE"));
+      } else {
+        auto* conceptual = qobject_cast<K::TFMainKonzept*>(kept);
+        ASSERT_NE(conceptual, nullptr);
+        EXPECT_EQ(conceptual->getProject()->getDataBase_TypListe()->getMaxNameLength(), 30);
+        EXPECT_TRUE(conceptual->getProject()->getDataBase_TypListe()->CheckNameLength(true, "Entity", "KUNDE"));
+      }
+      EXPECT_TRUE(messages.entries().isEmpty());
+      kept->Discard();
+    }
+    working->Discard();
+    Settle();
+    ASSERT_TRUE(main->childForms().isEmpty());
+  }
+}
+
+// F8 on a conceptual window among others: its check makes a logical window and lets it go; the
+// checked window is then the active one again, with its menus.
+TEST_F(ModelWindows, TheErmCheckLeavesTheCheckedWindowActive) {
+  target = DefDir + "firebird2.5.def";
+  main->NewLogischesModell();
+  main->NewLogischesModell();
+  main->NewKonzeptModell();
+  ASSERT_EQ(main->childForms().size(), 3);
+  auto* checked = qobject_cast<K::TFMainKonzept*>(main->activeChild());
+  ASSERT_NE(checked, nullptr);
+  QAction* check = nullptr;
+  for (const auto& m : checked->mergedMenus())
+    if (!check) check = m.menu->findChild<QAction*>("MnCheckModell");
+  ASSERT_NE(check, nullptr);
+
+  check->trigger();
+  Settle();
+  QCoreApplication::processEvents();
+
+  EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join('\n').toStdString();
+  EXPECT_EQ(main->childForms().size(), 3);
+  EXPECT_EQ(main->activeChild(), checked);
+  for (const auto& m : checked->mergedMenus()) {
+    if (m.group != 0) continue;
+    EXPECT_TRUE(main->menuBar()->actions().contains(m.menu->menuAction()));
+  }
+}
