@@ -7,7 +7,7 @@
 #include "catalog/L_DataBase_TypListe.h"
 #include "conceptual/transfer/K_TransferHost.h"
 #include "conceptual_bench_model.h"
-#include "logical/diagram/L_TransferReceiver.h"
+#include "logical/model/L_TransferReceiver.h"
 #include "logical/model/L_Project.h"
 #include "platform/RecordingMessageService.h"
 

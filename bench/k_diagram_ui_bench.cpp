@@ -13,12 +13,12 @@
 #include <memory>
 
 #include "bench/ui_bench_main.h"
-#include "conceptual/diagram/K_GUI_Entity.h"
-#include "conceptual/diagram/K_PEntity.h"
-#include "conceptual/diagram/TFMainKonzept.h"
+#include "conceptual/diagram/ui/K_GUI_Entity.h"
+#include "conceptual/diagram/ui/K_PEntity.h"
+#include "conceptual/diagram/ui/TFMainKonzept.h"
 #include "conceptual/model/K_DialogService.h"
 #include "conceptual_bench_model.h"
-#include "frame/TFSubForm.h"
+#include "frame/ui/TFSubForm.h"
 #include "frame/ui/DiagramView.h"
 
 namespace {

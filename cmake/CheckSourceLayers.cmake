@@ -1,14 +1,16 @@
 # Run as a build step (cmake -P) over the program's sources; fails the build on a broken layer.
 #  - A core file includes Qt headers of QtCore only, and no file of the widget library.
-#  - platform/ includes nothing from frame/, catalog/, logical/ or conceptual/; catalog/ nothing
-#    from logical/ or conceptual/.
+#  - The folders form layers, each of which includes only from itself and the layers below it:
+#      platform <- frame (the shared model kit) <- catalog <- logical <- conceptual <- app
+#    Of the conceptual side only conceptual/transfer/ may include the logical side, whose model it
+#    fills; only app/ sees the windows of both sides.
 # Checking every core file's own includes covers everything a core file pulls in, since each
 # project header it reaches is checked in turn.
 # Input (from LIST_FILE): SOURCE_ROOT, CORE_FILES, UI_FILES (paths below SOURCE_ROOT), QT_CORE_DIR.
 cmake_minimum_required(VERSION 3.25)
 include(${LIST_FILE})
 
-set(LAYER_RULES "platform:frame,catalog,logical,conceptual" "catalog:logical,conceptual")
+set(LAYERS platform frame catalog logical conceptual app)
 
 set(ui_set "")
 foreach(f IN LISTS UI_FILES)
@@ -20,6 +22,10 @@ foreach(file IN LISTS CORE_FILES UI_FILES)
   list(FIND CORE_FILES "${file}" core_index)
   get_filename_component(file_dir "${file}" DIRECTORY)
   string(REGEX MATCH "^[^/]+" file_top "${file}")
+  list(FIND LAYERS "${file_top}" file_rank)
+  if(file_rank LESS 0)
+    string(APPEND problems "  ${file}: lies in no layer folder (${LAYERS})\n")
+  endif()
   file(STRINGS "${SOURCE_ROOT}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
   foreach(line IN LISTS lines)
     string(REGEX MATCH "include[ \t]*([<\"])([^>\"]+)" _ "${line}")
@@ -46,20 +52,17 @@ foreach(file IN LISTS CORE_FILES UI_FILES)
       string(APPEND problems "  ${file}: core file includes \"${inc}\" of the widget library\n")
     endif()
     string(REGEX MATCH "^[^/]+" target_top "${target}")
-    foreach(rule IN LISTS LAYER_RULES)
-      string(REPLACE ":" ";" rule "${rule}")
-      list(GET rule 0 lower)
-      list(GET rule 1 higher)
-      string(REPLACE "," ";" higher "${higher}")
-      if(file_top STREQUAL lower AND target_top IN_LIST higher)
-        string(APPEND problems "  ${file}: ${lower}/ includes \"${inc}\" from ${target_top}/, a layer above it\n")
-      endif()
-    endforeach()
+    list(FIND LAYERS "${target_top}" target_rank)
+    if(target_rank GREATER file_rank)
+      string(APPEND problems "  ${file}: ${file_top}/ includes \"${inc}\" from ${target_top}/, a layer above it\n")
+    elseif(file_top STREQUAL "conceptual" AND target_top STREQUAL "logical" AND NOT file MATCHES "^conceptual/transfer/")
+      string(APPEND problems "  ${file}: only conceptual/transfer/ may include \"${inc}\" of the logical side\n")
+    endif()
   endforeach()
 endforeach()
 
 if(problems)
   message(FATAL_ERROR "Source layers broken:\n${problems}"
-          "quandrel_core uses QtCore only; a widget file belongs in a ui/ or dialogs/ folder or is named "
-          "TF*, *_GUI_* or *_PEntity* (see CMakeLists.txt). Layers run platform <- frame <- catalog <- logical, conceptual.")
+          "quandrel_core uses QtCore only; a widget file belongs in a ui/ or dialogs/ folder (see CMakeLists.txt). "
+          "Layers run platform <- frame <- catalog <- logical <- conceptual <- app.")
 endif()

@@ -1,7 +1,7 @@
 #pragma once
 // The three list dialogs of the conceptual model: entities, binary and ternary relations. Each
 // is the shared list form with the behaviour of its kind.
-#include "frame/TFListForm.h"
+#include "frame/ui/TFListForm.h"
 
 namespace K {
 class CModell;

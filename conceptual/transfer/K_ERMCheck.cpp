@@ -6,7 +6,7 @@
 #include "conceptual/model/K_Project.h"
 #include "conceptual/transfer/K_TransferHost.h"
 #include "frame/Messages.h"
-#include "logical/diagram/L_TransferReceiver.h"
+#include "logical/model/L_TransferReceiver.h"
 #include "logical/script/L_ModelCheck.h"
 
 namespace K {

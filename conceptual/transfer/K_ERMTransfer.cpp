@@ -7,7 +7,7 @@
 #include "conceptual/transfer/K_TransferHost.h"
 #include "frame/Helpers.h"
 #include "frame/Messages.h"
-#include "logical/diagram/L_TransferReceiver.h"
+#include "logical/model/L_TransferReceiver.h"
 #include "platform/Codec.h"
 
 namespace K {

@@ -2,7 +2,7 @@
 
 #include <QFileDialog>
 
-#include "frame/TFDiagrammEinst.h"
+#include "frame/ui/TFDiagrammEinst.h"
 #include "platform/FileFilter.h"
 
 bool RunDiagrammEinst(QWidget* parent, TColor& color, std::int32_t& width, std::int32_t& height) {

@@ -6,7 +6,7 @@
 #include <exception>
 #include <functional>
 
-#include "frame/TFSubForm.h"
+#include "frame/ui/TFSubForm.h"
 
 class QTimer;
 

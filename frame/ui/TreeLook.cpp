@@ -4,7 +4,7 @@
 
 #include "frame/DiagramZoom.h"
 #include "frame/ProjectProperties.h"
-#include "frame/TFTreeEinst.h"
+#include "frame/ui/TFTreeEinst.h"
 #include "platform/ui/ColorConv.h"
 #include "platform/ui/QtTextMeasurer.h"
 

@@ -14,8 +14,8 @@
 #include "logical/dialogs/TFL_SequenzenEinst.h"
 #include "logical/model/L_CEntity.h"
 #include "logical/model/L_Project.h"
-#include "logical/script/TFL_CreateDB.h"
-#include "logical/script/TFSQL_Orders.h"
+#include "logical/script/ui/TFL_CreateDB.h"
+#include "logical/script/ui/TFSQL_Orders.h"
 
 namespace L {
 

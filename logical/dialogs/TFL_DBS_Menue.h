@@ -1,7 +1,7 @@
 #pragma once
 // The five list dialogs of the logical model: tables, relations, domains, generators and
 // sequences. Each is the shared list form with the behaviour of its kind.
-#include "frame/TFListForm.h"
+#include "frame/ui/TFListForm.h"
 
 namespace L {
 class CModell;

@@ -20,7 +20,7 @@
 #include "frame/Messages.h"
 #include "frame/ModelNames.h"
 #include "frame/NotationPreview.h"
-#include "frame/TFOroGrid.h"
+#include "frame/ui/TFOroGrid.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CEntity.h"
 #include "logical/model/L_CRelation.h"

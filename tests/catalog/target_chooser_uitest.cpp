@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "catalog/L_DataBase_TypListe.h"
-#include "catalog/TFSelectDataBaseTarget.h"
-#include "frame/TFOroGrid.h"
+#include "catalog/ui/TFSelectDataBaseTarget.h"
+#include "frame/ui/TFOroGrid.h"
 #include "platform/RecordingMessageService.h"
 #include "support/GridStyleWidth.h"
 #include "support/QStringPrinter.h"

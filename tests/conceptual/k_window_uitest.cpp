@@ -8,10 +8,10 @@
 #include <QTreeWidgetItem>
 
 #include "conceptual/conceptual_fixtures.h"
-#include "conceptual/diagram/K_GUI_Entity.h"
-#include "conceptual/diagram/K_GUI_Relation.h"
-#include "conceptual/diagram/K_PEntity.h"
-#include "conceptual/diagram/TFMainKonzept.h"
+#include "conceptual/diagram/ui/K_GUI_Entity.h"
+#include "conceptual/diagram/ui/K_GUI_Relation.h"
+#include "conceptual/diagram/ui/K_PEntity.h"
+#include "conceptual/diagram/ui/TFMainKonzept.h"
 #include "conceptual/model/K_Project.h"
 #include "frame/ClipboardText.h"
 #include "frame/Helpers.h"

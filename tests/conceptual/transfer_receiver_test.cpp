@@ -5,7 +5,7 @@
 #include "catalog/L_DataBase_TypListe.h"
 #include "conceptual/conceptual_fixtures.h"
 #include "conceptual/transfer/K_TransferHost.h"
-#include "logical/diagram/L_TransferReceiver.h"
+#include "logical/model/L_TransferReceiver.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_Project.h"
 #include "platform/RecordingMessageService.h"

@@ -5,7 +5,7 @@
 
 #include "conceptual/conceptual_fixtures.h"
 #include "conceptual/transfer/K_TransferHost.h"
-#include "logical/diagram/L_TransferReceiver.h"
+#include "logical/model/L_TransferReceiver.h"
 #include "platform/Clock.h"
 #include "platform/RecordingMessageService.h"
 #include "support/QStringPrinter.h"

@@ -12,7 +12,7 @@
 #include "frame/Messages.h"
 #include "platform/ui/TFDBS_Liesc.h"
 #include "platform/ui/TFMessageBox.h"
-#include "frame/TFStart.h"
+#include "app/ui/TFStart.h"
 #include "platform/Codec.h"
 #include "platform/RecordingMessageService.h"
 #include "platform/ui/QtMessageService.h"

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "frame/CommandLine.h"
+#include "app/CommandLine.h"
 #include "frame/Helpers.h"
 #include "frame/OldFiles.h"
 #include "frame/mvc.h"

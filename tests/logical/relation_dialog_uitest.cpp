@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "frame/NotationPreview.h"
-#include "frame/TFOroGrid.h"
+#include "frame/ui/TFOroGrid.h"
 #include "logical/dialogs/L_UiDialogService.h"
 #include "logical/dialogs/TFL_RelationEinst.h"
 #include "logical/model/L_CAttrib.h"

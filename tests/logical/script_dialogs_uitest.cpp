@@ -12,8 +12,8 @@
 #include <QTest>
 
 #include "frame/Records.h"
-#include "logical/script/TFL_CreateDB.h"
-#include "logical/script/TFSQL_Orders.h"
+#include "logical/script/ui/TFL_CreateDB.h"
+#include "logical/script/ui/TFSQL_Orders.h"
 #include "logical/script_models.h"
 #include "logical/script_support.h"
 #include "platform/RecordingMessageService.h"

@@ -5,7 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "frame/CommandLine.h"
+#include "app/CommandLine.h"
 #include "frame/ModelFile.h"
 #include "frame/ModelFileValues.h"
 #include "platform/NativeName.h"

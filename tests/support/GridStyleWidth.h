@@ -5,7 +5,7 @@
 #include <QStyleOptionViewItem>
 #include <algorithm>
 
-#include "frame/TFOroGrid.h"
+#include "frame/ui/TFOroGrid.h"
 
 inline int StyleWidth(const TOroGrid& g, int c, int r) {
   QStyleOptionViewItem option;

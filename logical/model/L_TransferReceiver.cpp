@@ -1,0 +1,243 @@
+#include "logical/model/L_TransferReceiver.h"
+
+#include <cmath>
+
+#include "catalog/L_DataBase_TypListe.h"
+#include "logical/model/L_CAttrib.h"
+#include "logical/model/L_EntityInterface.h"
+#include "logical/model/L_Project.h"
+#include "platform/Codec.h"
+#include "platform/TextRules.h"
+
+namespace L {
+
+namespace {
+
+bool HasColumn(const CEntity& table, const QString& foldedName) {
+  for (std::int32_t i = 0; i < table.getAttribCount(); ++i) {
+    if (FoldAsciiCase(table.getAttrib(i)->getName()) == foldedName) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void CTransferReceiver::setProjectFileName(const QString& fileName) { Project.setFileName(fileName); }
+
+void CTransferReceiver::setProjectProperties(const TProjektRecord& record) { Project.setProjektRecord(record); }
+
+CEntity* CTransferReceiver::newTable(const QString& name, const QString& shortName) {
+  auto table = std::make_unique<CEntity>(name, true, &Project, Project.getCounter());
+  table->setKurzName(shortName);
+  CEntity* filed = Project.AddEntity(std::move(table));
+  if (EntityInterface* pane = Project.getPEntity()) pane->Int_AddCObject(filed);
+  return filed;
+}
+
+std::int32_t CTransferReceiver::AddEntity(const QString& name, const QString& shortName, const QString& pkName,
+                                          const QString& description, bool weak, std::int32_t, std::int32_t top,
+                                          std::int32_t left) {
+  CEntity* filed = newTable(name, TrimControl(shortName).isEmpty() ? codec::AnsiLowerCase(name) : shortName);
+  filed->setWeakByRelation(weak);
+  filed->setBeschreibung(description);
+  if (!pkName.isEmpty()) filed->setPKName(pkName);
+  filed->setTop(top);
+  filed->setLeft(left);
+  return filed->getObject_ID();
+}
+
+std::int32_t CTransferReceiver::lastTypeOfCode(std::int32_t code) {
+  if (!Indexed) {
+    const CDataBase_TypListe* catalogue = Project.getDataBase_TypListe();
+    for (std::int32_t i = 0; i < catalogue->getDataTypCount(); ++i) LastOfCode.insert(catalogue->getDataTyp(i).Typ, i);
+    Indexed = true;
+  }
+  return LastOfCode.value(code, -1);
+}
+
+bool CTransferReceiver::HasDataType(std::int32_t typeCode) { return lastTypeOfCode(typeCode) >= 0; }
+
+void CTransferReceiver::AddAttribute(std::int32_t tableId, const QString& name, bool primaryKey, bool notNull,
+                                     std::int32_t typeCode, std::int32_t length, std::int32_t scale, bool hasDefault,
+                                     std::int32_t defaultInt, double defaultFloat, const QString& defaultStr,
+                                     double defaultNumeric, std::int64_t defaultInt64, bool check,
+                                     const QString& checkName, const QString& checkText, const QString& uniqueName,
+                                     const QString& description, std::int32_t) {
+  CEntity* table = Project.getCEntity_Object_ID(tableId);
+  if (!table) return;
+  auto a = std::make_unique<CAttrib>(Project.getDataBase_TypListe(), name, Project.getCounter());
+  a->setPrimaryKey(primaryKey);
+  a->setNotNull(notNull);
+  a->setDefaultInt(defaultInt);
+  a->setDefaultFloat(defaultFloat);
+  a->setDefaultStr(defaultStr);
+  a->setDefaultNumeric(defaultNumeric);
+  a->setDefaultInt64(defaultInt64);
+  // The setters above set the flag; the given one wins.
+  a->setHasDefault(hasDefault);
+  a->setCheck(check);
+  a->setCheckName(checkName);
+  a->setCheckText(checkText);
+  a->setUnique(!uniqueName.isEmpty());
+  a->setUniqueName(uniqueName);
+  const std::int32_t type = lastTypeOfCode(typeCode);
+  if (type >= 0) a->setDBS_DataTyp(Project.getDataBase_TypListe()->getDataTyp(type).Name, length, scale);
+  a->setBeschreibung(description);
+  table->addAttrib(std::move(a));
+}
+
+// ---- relations
+
+std::unique_ptr<CRelation> CTransferReceiver::newRelation(const QString& name, const QString& fkName,
+                                                         const CEntity& parent, const CEntity& child,
+                                                         std::int32_t corner) {
+  auto relation = std::make_unique<CRelation>(&Project, name, Project.getCounter());
+  relation->setFK_Name(fkName);
+  relation->setParentEntity_ID(parent.getObject_ID());
+  relation->setChildEntity_ID(child.getObject_ID());
+  relation->setSelfRelationPos(corner);
+  return relation;
+}
+
+CRelation* CTransferReceiver::fileRelation(std::unique_ptr<CRelation> relation) {
+  CRelation* filed = Project.AddRelation(std::move(relation));
+  if (EntityInterface* pane = Project.getPEntity()) pane->RepaintDiagram();
+  return filed;
+}
+
+QString CTransferReceiver::freeName(const CEntity& table, const QString& name, const QString& sourceShort) const {
+  if (!HasColumn(table, FoldAsciiCase(name))) return name;
+  QString base = name;
+  if (!sourceShort.isEmpty()) {
+    const QString prefix = sourceShort + QLatin1Char('_');
+    if (!FoldAsciiCase(base).startsWith(FoldAsciiCase(prefix))) base = prefix + base;
+    if (!HasColumn(table, FoldAsciiCase(base))) return base;
+  }
+  for (int n = 2;; ++n) {
+    const QString candidate = base + QStringLiteral("_%1").arg(n);
+    if (!HasColumn(table, FoldAsciiCase(candidate))) return candidate;
+  }
+}
+
+void CTransferReceiver::copyKeys(const CEntity& source, CEntity& target, CRelation& relation, bool primaryKey,
+                                 bool prefixShort) {
+  // Counted first: in a self relation the copies land in the source itself.
+  const std::int32_t count = source.getAttribCount();
+  for (std::int32_t i = 0; i < count; ++i) {
+    const CAttrib* from = source.getAttrib(i);
+    if (!from->getPrimaryKey()) continue;
+    const QString wanted = prefixShort ? source.getKurzName() + QLatin1Char('_') + from->getName() : from->getName();
+    auto copy = std::make_unique<CAttrib>(Project.getDataBase_TypListe(), from->getName(), Project.getCounter());
+    copy->Assign(*from);
+    copy->setObject_ID(Project.getCounter()->getNext());
+    copy->setName(freeName(target, wanted, source.getKurzName()));
+    copy->setForeignKey(true);
+    copy->setRelation_ID(relation.getObject_ID());
+    copy->setForeignKey_Entity_ID(source.getObject_ID());
+    copy->setForeignKey_Attrib_ID(from->getObject_ID());
+    copy->setPrimaryKey(primaryKey);
+    const std::int32_t copyId = copy->getObject_ID();
+    target.addAttrib(std::move(copy));
+    relation.add_Attrib_ID(from->getObject_ID(), copyId);
+  }
+  relation.setPKTransfer(true);
+}
+
+void CTransferReceiver::addRelationAttribs(CEntity& table, const QList<TAttribRec>& attribs, std::int32_t relationId,
+                                           bool prefixed, bool withUnique) {
+  for (const TAttribRec& r : attribs) {
+    const QString wanted = prefixed ? r.RelationLabel + QLatin1Char('_') + r.Name : r.Name;
+    auto a = std::make_unique<CAttrib>(Project.getDataBase_TypListe(), freeName(table, wanted, QString()),
+                                       Project.getCounter());
+    a->setNotNull(r.NotNull);
+    a->setPrimaryKey(r.PrimaryKey);
+    a->setDBS_DataTyp(r.DataTypName, r.Length, r.Scale);
+    a->setDefaultInt(r.DefaultInt);
+    a->setDefaultFloat(r.DefaultFloat);
+    a->setDefaultStr(r.DefaultStr);
+    a->setDefaultNumeric(r.DefaultNumeric);
+    a->setDefaultInt64(r.DefaultInt64);
+    a->setHasDefault(r.HasDefault);
+    a->setCheck(r.CheckAttribute);
+    a->setCheckName(r.CheckName);
+    a->setCheckText(r.CheckBedingung);
+    a->setBeschreibung(r.Beschreibung);
+    if (withUnique) {
+      a->setUnique(r.Unique);
+      a->setUniqueName(r.UniqueName);
+    }
+    a->setForeignKey(false);
+    a->setRelation_ID(relationId);
+    table.addAttrib(std::move(a));
+  }
+}
+
+void CTransferReceiver::AddRelation(const QString& name, std::int32_t count, const TMultiRelation10& participants,
+                                    const QString&, const QList<TAttribRec>& attribs) {
+  if (count < 1 || count > 10) return;
+  QList<CEntity*> tables;
+  std::int64_t top = 0;
+  std::int64_t left = 0;
+  for (std::int32_t i = 1; i <= count; ++i) {
+    CEntity* t = Project.getCEntity_Object_ID(participants[i].Entity_ID);
+    tables.append(t);
+    if (!t) continue;
+    top += t->getTop();
+    left += t->getLeft();
+  }
+  CEntity* link = newTable(name, name.left(8));
+  link->setTop(static_cast<std::int32_t>(top / count));
+  link->setLeft(static_cast<std::int32_t>(left / count));
+  CRelation* last = nullptr;
+  for (std::int32_t i = 1; i <= count; ++i) {
+    CEntity* t = tables[i - 1];
+    if (!t) continue;
+    const QString relationName = t->getName() + QStringLiteral("__") + link->getKurzName();
+    auto relation = newRelation(relationName, QStringLiteral("FK_") + relationName, *t, *link, 1);
+    copyKeys(*t, *link, *relation, true, true);
+    relation->setParentCardinality(participants[i].Cardinality - 2);
+    relation->setChildCardinality(participants[i].Cardinality);
+    last = Project.AddRelation(std::move(relation));
+  }
+  if (last) addRelationAttribs(*link, attribs, last->getObject_ID(), true, false);
+  if (EntityInterface* pane = Project.getPEntity()) pane->RepaintDiagram();
+}
+
+void CTransferReceiver::AddRelationEx(const QString& name, const QString& fkName, std::int32_t parentCardinality,
+                                      std::int32_t childCardinality, std::int32_t parentTable,
+                                      std::int32_t childTable, const QString&, const QString&, const QString&,
+                                      std::int32_t corner, const QList<TAttribRec>& attribs) {
+  CEntity* parent = Project.getCEntity_Object_ID(parentTable);
+  CEntity* child = parent ? Project.getCEntity_Object_ID(childTable) : nullptr;
+  if (!parent || !child) return;
+  if (parentCardinality > 1 && childCardinality > 1) {
+    // Many to many: a link table between the two.
+    CEntity* link = newTable(name.isEmpty() ? parent->getName() + QLatin1Char('_') + child->getName() : name, fkName);
+    link->setTop(std::max(parent->getHeight(), child->getHeight()) + 50);
+    link->setLeft(static_cast<std::int32_t>(
+        std::floor((static_cast<double>(parent->getLeft()) + static_cast<double>(child->getLeft())) / 2)));
+    const QString firstName = parent->getName() + QStringLiteral("__") + link->getKurzName();
+    auto first = newRelation(firstName, QStringLiteral("FK_") + firstName, *parent, *link, corner);
+    copyKeys(*parent, *link, *first, true, false);
+    addRelationAttribs(*link, attribs, first->getObject_ID(), false, true);
+    first->setParentCardinality(childCardinality - 2);
+    first->setChildCardinality(childCardinality);
+    fileRelation(std::move(first));
+    const QString secondName = child->getName() + QStringLiteral("__") + link->getKurzName();
+    auto second = newRelation(secondName, QStringLiteral("FK_") + secondName, *child, *link, corner);
+    copyKeys(*child, *link, *second, true, false);
+    second->setParentCardinality(parentCardinality - 2);
+    second->setChildCardinality(parentCardinality);
+    fileRelation(std::move(second));
+    return;
+  }
+  auto relation = newRelation(name, fkName, *parent, *child, corner);
+  relation->setName(name);  // keeps its letter case
+  copyKeys(*parent, *child, *relation, false, false);
+  addRelationAttribs(*child, attribs, relation->getObject_ID(), false, false);
+  relation->setParentCardinality(parentCardinality);
+  relation->setChildCardinality(childCardinality);
+  fileRelation(std::move(relation));
+}
+
+}  // namespace L
