@@ -30,7 +30,11 @@ start() {
   : > "$state/pids"
 
   # PostgreSQL
-  local pgbin=/usr/lib/postgresql/15/bin pgport; pgport=$(free_port)
+  # The newest installed server; Debian keeps each major version in a folder of its own.
+  local pgbin pgport
+  pgbin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -t/ -k5,5n | tail -n1)
+  [ -n "$pgbin" ] && [ -x "$pgbin/initdb" ] || { echo "no PostgreSQL server under /usr/lib/postgresql" >&2; return 1; }
+  pgport=$(free_port)
   mkdir -p "$dir/pg" "$dir/pgsock"
   [ "$(id -u)" -eq 0 ] && chown postgres "$dir/pg" "$dir/pgsock"
   as_user postgres "$pgbin/initdb" -D "$dir/pg/data" -U postgres --auth=trust -E UTF8 --no-sync >"$dir/pg/initdb.log" 2>&1 \
