@@ -1,11 +1,59 @@
 #pragma once
-// The outline both kinds of entity box share: an octagon with 5-pixel corners and, unless the box
-// is being dragged, a 3-pixel shadow band along its right and bottom edges.
+// The box both kinds of entity share: an octagon with 5-pixel corners and, unless the box is
+// being dragged, a 3-pixel shadow band along its right and bottom edges; the name in a header,
+// and below it one row per shown attribute with its key marks, its name and its type text. Each
+// side says what its box shows (EntityBoxContent); sizes and drawings are computed here alone.
+#include <QStringList>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "frame/DrawList.h"
+#include "platform/TextMeasurer.h"
 
-// Appends the frame of a box of that size with its upper left corner at (left, top), filled in
-// back and outlined in line; the shadow is filled in line. Values beyond int32 are clamped.
-void AddEntityBoxFrame(DrawList& out, std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height,
-                       TColor line, TColor back, bool shadow);
+class ProjectProperties;
+struct TEntityBox;
+
+struct EntityBoxSize {
+  std::int32_t Width = 0;
+  std::int32_t Height = 0;
+  bool operator==(const EntityBoxSize&) const = default;
+};
+
+// Entity font k (1 name, 2 key marks, 3 attribute names, 4 data types) of the project at the
+// zoom. Without a project: the default font at size 8. Colours are the box's, not the font's.
+TFontSpec EntityBoxFont(const ProjectProperties* project, std::int32_t k, std::int32_t zoom);
+
+struct EntityBoxRow {
+  QString Name;
+  // " , " and this follow the name; empty where no type is shown.
+  QString Type;
+  // Drawn at the row's start in the key colour, each over the one before.
+  QStringList Marks;
+  // The name's colour where it is not the box's attribute colour.
+  std::optional<TColor> NameColor;
+};
+
+struct EntityBoxContent {
+  QString Name;
+  // Fonts 1 to 4 at the box's zoom, in this order.
+  TFontSpec Fonts[4];
+  // A weak box has a second header rule and a second mark separator.
+  bool Weak = false;
+  // Only the name: no rows, no header rule, no mark separator.
+  bool NameOnly = false;
+  // The row height also allows for the type font.
+  bool TypesShown = false;
+  // The mark column is as wide as the widest of these in the mark font.
+  QStringList MarkSamples;
+  // The shown rows, in order.
+  std::vector<EntityBoxRow> Rows;
+};
+
+EntityBoxSize MeasureEntityBox(const EntityBoxContent& content, const TextMeasurer& measurer);
+
+// Appends the box of that size with its upper left corner at (left, top), in the box's colours.
+// While dragged only the frame without shadow, the name and the header rules are drawn.
+void DrawEntityBox(const EntityBoxContent& content, const TextMeasurer& measurer, const TEntityBox& colours,
+                   EntityBoxSize size, std::int32_t top, std::int32_t left, bool dragging, DrawList& out);
+

@@ -4,8 +4,7 @@
 // box's zoom. The box item only paints what this computes.
 #include <cstdint>
 
-#include "frame/DrawList.h"
-#include "platform/TextMeasurer.h"
+#include "frame/EntityBoxShape.h"
 
 namespace K {
 
@@ -23,11 +22,7 @@ struct TEntityShow {
   bool Dragging = false;
 };
 
-struct TBoxSize {
-  std::int32_t Width = 0;
-  std::int32_t Height = 0;
-  bool operator==(const TBoxSize&) const = default;
-};
+using TBoxSize = EntityBoxSize;
 
 // Entity font k of the project at the zoom: 1 name, 2 key marks, 3 attribute names, 4 data
 // types. Colours are the box's, not the font's, and are left to the caller.

@@ -4,8 +4,7 @@
 // box's zoom. No widget is involved; the box item only paints what this computes.
 #include <cstdint>
 
-#include "frame/DrawList.h"
-#include "platform/TextMeasurer.h"
+#include "frame/EntityBoxShape.h"
 
 namespace L {
 
@@ -23,11 +22,7 @@ struct TEntityShow {
   bool Dragging = false;
 };
 
-struct TEntitySize {
-  std::int32_t Width = 0;
-  std::int32_t Height = 0;
-  bool operator==(const TEntitySize&) const = default;
-};
+using TEntitySize = EntityBoxSize;
 
 // Entity font k of the project at the zoom: 1 table name, 2 key marks, 3 column names, 4 data
 // types; 5 is font 3 (drawn in blue).

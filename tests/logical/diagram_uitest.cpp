@@ -334,6 +334,20 @@ TEST_F(PaneTest, ZoomShowOptionsAndHints) {
   EXPECT_EQ(t->getHeight(), 27);
 }
 
+TEST_F(PaneTest, ANewHintShowsAtAnyZoomAndARefusedZoomLeavesTheBox) {
+  CEntity* t = table("KUNDE", 100, 200);
+  L::C_GUI_Entity* box = pane.boxOf(t);
+  pane.setZoom(100);
+  ASSERT_TRUE(box->toolTip().isEmpty());  // hints only at 70 % or less
+  t->setWeakEntity(true);                 // the table asks its box for the hint anew
+  EXPECT_EQ(box->toolTip(), "KUNDE (ist Weak-Entity)");
+  box->setTopLeft();
+  box->setZoom(0);
+  EXPECT_EQ(box->toolTip(), "KUNDE (ist Weak-Entity)");
+  EXPECT_EQ(box->getShow().Zoom, 100);
+  EXPECT_EQ(box->pos().toPoint(), QPoint(200, 100));
+}
+
 namespace {
 
 void Send(QGraphicsItem* item, QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::LeftButton) {

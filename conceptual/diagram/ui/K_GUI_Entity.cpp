@@ -1,17 +1,12 @@
 #include "conceptual/diagram/ui/K_GUI_Entity.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QMenu>
 #include <algorithm>
 
 #include "conceptual/diagram/ui/K_PEntity.h"
 #include "conceptual/model/K_CEntity.h"
 #include "conceptual/model/K_Project.h"
 #include "frame/ClipboardText.h"
-#include "frame/Helpers.h"
 #include "frame/Messages.h"
-#include "frame/ModelFileValues.h"
 #include "frame/ModelNames.h"
 #include "platform/ui/ChoiceDialogs.h"
 
@@ -64,41 +59,30 @@ void C_GUI_Entity::makeDrawing(DrawList& list) {
   if (!Entity) return;
   TEntityShow show = Show;
   show.Dragging = isDragging();
-  zeichne2(*Entity, Pane->measurer(), show, Size, 0, 0, list);
+  zeichne2(*Entity, Pane->measurer(), show, getSize(), 0, 0, list);
 }
 
-void C_GUI_Entity::CalcGrenzen() {
-  if (!Entity) {
-    ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Modul setGrenzen: _C_Entity is nil"));
-    return;
-  }
-  const TBoxSize size = setGrenzen(*Entity, Pane->measurer(), Show);
-  Size = size;
-  setItemSize(size.Width, size.Height);
-  Entity->setBoxSize(size.Width, size.Height);
-  rebuildDrawing();
+const TEntityBox* C_GUI_Entity::entityBox() const { return Entity ? &Entity->getBox() : nullptr; }
+QString C_GUI_Entity::entityName() const { return Entity->getName(); }
+bool C_GUI_Entity::entityWeak() const { return Entity->isWeakEntity() || Entity->isWeakByRelation(); }
+EntityBoxSize C_GUI_Entity::measure() const { return setGrenzen(*Entity, Pane->measurer(), Show); }
+void C_GUI_Entity::storeSize(EntityBoxSize size) { Entity->setBoxSize(size.Width, size.Height); }
+void C_GUI_Entity::setShownPosition(std::int32_t top, std::int32_t left) { Entity->setShownPosition(top, left); }
+void C_GUI_Entity::editEntity() { Entity->Edit(); }
+void C_GUI_Entity::markProjectModified() { Pane->getProject()->setModified(true); }
+void C_GUI_Entity::setPaneMoving(bool moving) { Pane->setMoving(moving); }
+void C_GUI_Entity::writeRecord(BinWriter& file) { Entity->SaveToFile(file); }
+QString C_GUI_Entity::clipboardKind() const { return kClipboardKonzept; }
+QStringList C_GUI_Entity::colorCaptions() const { return ColorPresetCaptions(); }
+void C_GUI_Entity::boxChanged() { Pane->MarkEntity(Entity->getObject_ID()); }
+
+void C_GUI_Entity::zoomEntity(std::int32_t percent) {
+  Entity->setZoom(percent);
+  Show.Zoom = percent;
 }
 
-void C_GUI_Entity::Neuzeichnen() {
-  CalcGrenzen();
-  if (Entity) Pane->MarkEntity(Entity->getObject_ID());
-}
-
-void C_GUI_Entity::setHint() {
-  if (!Entity) {
-    ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Modul setTopLeft: _C_Entity is nil"));
-    return;
-  }
-  QString hint = Entity->getName();
-  if (Entity->isWeakEntity() || Entity->isWeakByRelation()) hint += QStringLiteral(" (ist Weak-Entity)");
-  setHintText(hint);
-  setHintsShown(true);
-}
-
-void C_GUI_Entity::Moved() {
-  if (!Entity) return;
-  setPos(Entity->getBox().ShownLeft, Entity->getBox().ShownTop);
-  Pane->MarkEntity(Entity->getObject_ID());
+void C_GUI_Entity::addNewEntityEntries(QMenu* menu) {
+  addItemCommand(menu, QStringLiteral("Neues Entity"), [this] { Pane->InsertEntity(); });
 }
 
 void C_GUI_Entity::Freed() {
@@ -107,57 +91,10 @@ void C_GUI_Entity::Freed() {
   Pane->ItemFreed(entity, this);
 }
 
-void C_GUI_Entity::setTopLeft() {
-  if (!Entity) {
-    ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Modul setTopLeft: _C_Entity is nil"));
-    return;
-  }
-  setPos(Entity->getBox().ShownLeft, Entity->getBox().ShownTop);
-  setHint();
-}
-
 void C_GUI_Entity::setShowOption(int showOption, int typeMode) {
   Show.ShowOption = showOption;
   Show.TypeMode = typeMode;
   CalcGrenzen();
-}
-
-void C_GUI_Entity::setZoom(int percent) {
-  if (!Entity || percent <= 0) return;
-  Entity->setZoom(percent);
-  Show.Zoom = percent;
-  setPos(Entity->getBox().ShownLeft, Entity->getBox().ShownTop);
-  setHintsShown(percent <= 70);
-  CalcGrenzen();
-}
-
-void C_GUI_Entity::dragStarted() {
-  Pane->setMoving(true);
-  rebuildDrawing();
-}
-
-void C_GUI_Entity::dragMoved(QPoint topLeft) {
-  if (!Entity) {
-    ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Modul MouseMove: _C_Entity is nil"));
-    return;
-  }
-  Pane->getProject()->setModified(true);
-  Entity->setShownPosition(topLeft.y(), topLeft.x());
-}
-
-void C_GUI_Entity::dragEnded(QPoint topLeft) {
-  if (Entity) {
-    Entity->setShownPosition(topLeft.y(), topLeft.x());
-    Pane->MarkEntity(Entity->getObject_ID());
-  }
-  rebuildDrawing();
-  Pane->setMoving(false);
-}
-
-void C_GUI_Entity::MnEigenschaftenClick() {
-  if (!Entity) return;
-  Entity->Edit();
-  if (Entity) setHint();
 }
 
 void C_GUI_Entity::SetColorPreset(int preset) {
@@ -187,34 +124,6 @@ void C_GUI_Entity::DeleteEntity() {
   // The model refuses a participant of a ternary relation with the same notice; otherwise it
   // frees the entity, which frees this box through Freed.
   project->DeleteEntity(Entity);
-}
-
-void C_GUI_Entity::CopyToClipboard() {
-  if (!Entity) return;
-  const QString file = MakeTempFileName(kClipboardFilePrefix, QStringLiteral("tmp"));
-  BinWriter writer;
-  Entity->SaveToFile(writer);
-  SaveFileAtomically(file, writer.data());
-  if (QClipboard* clipboard = QGuiApplication::clipboard()) {
-    clipboard->setText(MakeClipboardText(kClipboardKonzept, {file}));
-  }
-}
-
-QMenu* C_GUI_Entity::CreatePopupMenu() {
-  auto* menu = new QMenu;
-  menu->setObjectName(QStringLiteral("PopupMenu1"));
-  addItemCommand(menu, QStringLiteral("Eigenschaften"), [this] { MnEigenschaftenClick(); });
-  menu->addSeparator();
-  QMenu* colours = menu->addMenu(QStringLiteral("Farben"));
-  for (int i = 0; i < ColorPresetCaptions().size(); ++i) {
-    addItemCommand(colours, ColorPresetCaptions()[i], [this, i] { SetColorPreset(i + 1); });
-  }
-  menu->addSeparator();
-  addItemCommand(menu, QStringLiteral("Neues Entity"), [this] { Pane->InsertEntity(); });
-  addItemCommand(menu, QStringLiteral("Entity löschen"), [this] { DeleteEntity(); });
-  menu->addSeparator();
-  addItemCommand(menu, QStringLiteral("Entity kopieren"), [this] { CopyToClipboard(); });
-  return menu;
 }
 
 }  // namespace K

@@ -1,13 +1,13 @@
 #pragma once
-// The box of one entity on the conceptual diagram: a view of the entity's data. It measures and
-// draws through the core's box geometry, is dragged with the left button, and carries the
-// entity's pop-up menu (properties, colours, a new entity, deletion, copying).
+// The box of one entity on the conceptual diagram: a view of the entity's data, measured and
+// drawn through the core's box geometry. Its pop-up menu has six colour presets and a colour
+// choice; a box that moved or changed its size has its relation lines laid out again.
 #include <QStringList>
 #include <functional>
 
 #include "conceptual/diagram/K_EntityBoxGeometry.h"
 #include "conceptual/model/K_EntityInterface.h"
-#include "frame/ui/DiagramItem.h"
+#include "frame/ui/EntityBoxItem.h"
 
 class QMenu;
 
@@ -17,7 +17,7 @@ class CEntity;
 class CProject;
 class TK_PEntity;
 
-class C_GUI_Entity : public DiagramItem, public EntityBoxView {
+class C_GUI_Entity : public EntityBoxItem, public EntityBoxView {
   Q_OBJECT
  public:
   C_GUI_Entity(CEntity* entity, TK_PEntity* pane);
@@ -25,42 +25,42 @@ class C_GUI_Entity : public DiagramItem, public EntityBoxView {
 
   CEntity* getC_Entity() const { return Entity; }
   const TEntityShow& getShow() const { return Show; }
-  TBoxSize getSize() const { return Size; }
 
   // EntityBoxView
-  void Neuzeichnen() override;
-  void setHint() override;
-  void Moved() override;
+  void Neuzeichnen() override { EntityBoxItem::Neuzeichnen(); }
+  void setHint() override { EntityBoxItem::setHint(); }
+  void Moved() override { EntityBoxItem::Moved(); }
   void Freed() override;
 
-  // Size from the entity, stored in the entity's box, then drawn anew.
-  void CalcGrenzen();
   void setShowOption(int showOption, int typeMode);
-  // Rescales the shown position to the zoom and measures again; hints show at 70 % or less.
-  void setZoom(int percent);
-  // Places the box where the entity is shown and switches hints on.
-  void setTopLeft();
-
-  void MnEigenschaftenClick() override;
   // Asks, refuses while a relation uses the entity, else deletes the entity with its box.
-  void DeleteEntity();
-  // The entity's record into a temporary file, and the clipboard text naming it.
-  void CopyToClipboard();
+  void DeleteEntity() override;
   // The colour entries of the pop-up menu, 1 to 6 in menu order; 7 asks for a colour.
-  void SetColorPreset(int preset);
-  QMenu* CreatePopupMenu() override;
+  void SetColorPreset(int preset) override;
 
  protected:
-  void dragStarted() override;
-  void dragMoved(QPoint topLeft) override;
-  void dragEnded(QPoint topLeft) override;
   void makeDrawing(DrawList& list) override;
+  const TEntityBox* entityBox() const override;
+  QString entityName() const override;
+  bool entityWeak() const override;
+  EntityBoxSize measure() const override;
+  void storeSize(EntityBoxSize size) override;
+  void setShownPosition(std::int32_t top, std::int32_t left) override;
+  void zoomEntity(std::int32_t percent) override;
+  void editEntity() override;
+  void markProjectModified() override;
+  void setPaneMoving(bool moving) override;
+  void writeRecord(BinWriter& file) override;
+  QString clipboardKind() const override;
+  QStringList colorCaptions() const override;
+  void addNewEntityEntries(QMenu* menu) override;
+  // Its relation lines are laid out again.
+  void boxChanged() override;
 
  private:
   CEntity* Entity;
   TK_PEntity* Pane;
   TEntityShow Show;
-  TBoxSize Size;
 };
 
 // The colours of the pop-up menu's six fixed entries.

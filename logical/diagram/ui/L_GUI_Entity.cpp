@@ -1,11 +1,8 @@
 #include "logical/diagram/ui/L_GUI_Entity.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QMenu>
 
 #include "frame/ClipboardText.h"
-#include "frame/Helpers.h"
 #include "frame/Messages.h"
 #include "frame/ModelNames.h"
 #include "logical/diagram/ui/L_PEntity.h"
@@ -30,35 +27,36 @@ void C_GUI_Entity::makeDrawing(DrawList& list) {
   if (!Table) return;
   TEntityShow show = Show;
   show.Dragging = isDragging();
-  zeichne2(*Table, Pane->measurer(), show, Size, 0, 0, list);
+  zeichne2(*Table, Pane->measurer(), show, getSize(), 0, 0, list);
 }
 
-void C_GUI_Entity::CalcGrenzen() {
-  if (!Table) {
-    ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Modul setGrenzen: _C_Entity is nil"));
-    return;
-  }
-  const TEntitySize size = setGrenzen(*Table, Pane->measurer(), Show);
-  Size = size;
-  setItemSize(size.Width, size.Height);
-  Table->setBoxSize(size.Width, size.Height);
-  rebuildDrawing();
+const TEntityBox* C_GUI_Entity::entityBox() const { return Table ? &Table->getBox() : nullptr; }
+QString C_GUI_Entity::entityName() const { return Table->getName(); }
+bool C_GUI_Entity::entityWeak() const { return Table->isWeakEntity() || Table->isWeakByRelation(); }
+EntityBoxSize C_GUI_Entity::measure() const { return setGrenzen(*Table, Pane->measurer(), Show); }
+void C_GUI_Entity::storeSize(EntityBoxSize size) { Table->setBoxSize(size.Width, size.Height); }
+void C_GUI_Entity::setShownPosition(std::int32_t top, std::int32_t left) { Table->setShownPosition(top, left); }
+void C_GUI_Entity::editEntity() { Table->Edit(); }
+void C_GUI_Entity::markProjectModified() { Pane->getProject()->setModified(true); }
+void C_GUI_Entity::setPaneMoving(bool moving) { Pane->setMoving(moving); }
+void C_GUI_Entity::writeRecord(BinWriter& file) { Table->SaveToFile(file); }
+QString C_GUI_Entity::clipboardKind() const { return kClipboardLogical; }
+
+void C_GUI_Entity::zoomEntity(std::int32_t percent) {
+  Table->setZoom(percent);
+  Show.Zoom = Table->getZoom();
 }
 
-void C_GUI_Entity::Neuzeichnen() { CalcGrenzen(); }
-
-void C_GUI_Entity::setHint() {
-  if (!Table) {
-    ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Modul setTopLeft: _C_Entity is nil"));
-    return;
-  }
-  QString hint = Table->getName();
-  if (Table->isWeakEntity() || Table->isWeakByRelation()) hint += QStringLiteral(" (ist Weak-Entity)");
-  setHintText(hint);
+QStringList C_GUI_Entity::colorCaptions() const {
+  return {QStringLiteral("Hintergrund  Weiß"), QStringLiteral("Hintergrund  Grau"), QStringLiteral("Hintergrund  Blau")};
 }
 
-void C_GUI_Entity::Moved() {
-  if (Table) setPos(Table->getLeft(), Table->getTop());
+void C_GUI_Entity::addNewEntityEntries(QMenu* menu) {
+  addItemCommand(menu, QStringLiteral("Löschen"), {})->setEnabled(false);
+  // The pane stays when the table is deleted meanwhile: a new table can still be made.
+  QAction* neu = menu->addAction(QStringLiteral("Neues Entity"));
+  TL_PEntity* pane = Pane;
+  QObject::connect(neu, &QAction::triggered, menu, [pane] { Guarded([pane] { pane->InsertEntity(); }); });
 }
 
 void C_GUI_Entity::Freed() {
@@ -66,55 +64,10 @@ void C_GUI_Entity::Freed() {
   Pane->BoxFreed(this);
 }
 
-void C_GUI_Entity::setTopLeft() {
-  if (!Table) {
-    ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Modul setTopLeft: _C_Entity is nil"));
-    return;
-  }
-  setPos(Table->getLeft(), Table->getTop());
-  setHint();
-  setHintsShown(true);
-}
-
 void C_GUI_Entity::setShowOption(int showOption, int nameLength) {
   Show.ShowOption = showOption;
   Show.NameLength = nameLength;
   CalcGrenzen();
-}
-
-void C_GUI_Entity::setZoom(int percent) {
-  if (!Table) return;
-  Table->setZoom(percent);
-  Show.Zoom = Table->getZoom();
-  setPos(Table->getLeft(), Table->getTop());
-  setHintsShown(Show.Zoom <= 70);
-  CalcGrenzen();
-}
-
-void C_GUI_Entity::dragStarted() {
-  Pane->setMoving(true);
-  rebuildDrawing();
-}
-
-void C_GUI_Entity::dragMoved(QPoint topLeft) {
-  if (!Table) {
-    ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Modul MouseMove: _C_Entity is nil"));
-    return;
-  }
-  Pane->getProject()->setModified(true);
-  Table->setShownPosition(topLeft.y(), topLeft.x());
-}
-
-void C_GUI_Entity::dragEnded(QPoint topLeft) {
-  if (Table) Table->setShownPosition(topLeft.y(), topLeft.x());
-  rebuildDrawing();
-  Pane->setMoving(false);
-}
-
-void C_GUI_Entity::MnEigenschaftenClick() {
-  if (!Table) return;
-  Table->Edit();
-  if (Table) setHint();
 }
 
 void C_GUI_Entity::SetColorPreset(int preset) {
@@ -140,36 +93,6 @@ void C_GUI_Entity::DeleteEntity() {
   }
   // Frees the table, which frees this box through Freed.
   Pane->getProject()->DeleteEntity(Table);
-}
-
-void C_GUI_Entity::CopyToClipboard() {
-  if (!Table) return;
-  const QString file = MakeTempFileName(kClipboardFilePrefix, QStringLiteral("tmp"));
-  Table->SaveToFileName(file);
-  if (QClipboard* clipboard = QGuiApplication::clipboard()) {
-    clipboard->setText(MakeClipboardText(kClipboardLogical, {file}));
-  }
-}
-
-QMenu* C_GUI_Entity::CreatePopupMenu() {
-  auto* menu = new QMenu;
-  menu->setObjectName(QStringLiteral("PopupMenu1"));
-  addItemCommand(menu, QStringLiteral("Eigenschaften"), [this] { MnEigenschaftenClick(); });
-  menu->addSeparator();
-  QMenu* colours = menu->addMenu(QStringLiteral("Farben"));
-  const QString presets[] = {QStringLiteral("Hintergrund  Weiß"), QStringLiteral("Hintergrund  Grau"),
-                             QStringLiteral("Hintergrund  Blau")};
-  for (int i = 0; i < 3; ++i) addItemCommand(colours, presets[i], [this, i] { SetColorPreset(i + 1); });
-  menu->addSeparator();
-  addItemCommand(menu, QStringLiteral("Löschen"), {})->setEnabled(false);
-  // The pane stays when the table is deleted meanwhile: a new table can still be made.
-  QAction* neu = menu->addAction(QStringLiteral("Neues Entity"));
-  TL_PEntity* pane = Pane;
-  QObject::connect(neu, &QAction::triggered, menu, [pane] { Guarded([pane] { pane->InsertEntity(); }); });
-  addItemCommand(menu, QStringLiteral("Entity löschen"), [this] { DeleteEntity(); });
-  menu->addSeparator();
-  addItemCommand(menu, QStringLiteral("Entity kopieren"), [this] { CopyToClipboard(); });
-  return menu;
 }
 
 }  // namespace L

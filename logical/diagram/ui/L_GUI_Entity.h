@@ -1,8 +1,9 @@
 #pragma once
-// The box of one table on the logical diagram: a view of the table's data. It measures and
-// draws through the core's box geometry, is dragged with the left button, and carries the
-// table's pop-up menu (properties, colours, deletion, copying).
-#include "frame/ui/DiagramItem.h"
+// The box of one table on the logical diagram: a view of the table's data, measured and drawn
+// through the core's box geometry. Its pop-up menu has three colour presets.
+#include <cstdint>
+
+#include "frame/ui/EntityBoxItem.h"
 #include "logical/diagram/L_EntityLayout.h"
 #include "logical/model/L_EntityInterface.h"
 
@@ -13,7 +14,7 @@ namespace L {
 class CEntity;
 class TL_PEntity;
 
-class C_GUI_Entity : public DiagramItem, public EntityBoxView {
+class C_GUI_Entity : public EntityBoxItem, public EntityBoxView {
   Q_OBJECT
  public:
   C_GUI_Entity(CEntity* table, TL_PEntity* pane);
@@ -23,39 +24,39 @@ class C_GUI_Entity : public DiagramItem, public EntityBoxView {
   const TEntityShow& getShow() const { return Show; }
 
   // EntityBoxView
-  void Neuzeichnen() override;
-  void setHint() override;
-  void Moved() override;
+  void Neuzeichnen() override { EntityBoxItem::Neuzeichnen(); }
+  void setHint() override { EntityBoxItem::setHint(); }
+  void Moved() override { EntityBoxItem::Moved(); }
   void Freed() override;
 
-  // Size from the table, stored in the table, then drawn anew.
-  void CalcGrenzen();
   void setShowOption(int showOption, int nameLength);
-  // Rescales the table's shown position and fonts to the zoom; hints show at 70 % or less.
-  void setZoom(int percent);
-  // Places the box where the table is shown.
-  void setTopLeft();
-
-  void MnEigenschaftenClick() override;
   // Asks, refuses while a relation uses the table, else deletes the table with its box.
-  void DeleteEntity();
-  // The table's record into a temporary file, and the clipboard text naming it.
-  void CopyToClipboard();
+  void DeleteEntity() override;
   // The colour presets of the pop-up menu: 1 white, 2 grey, 3 blue.
-  void SetColorPreset(int preset);
-  QMenu* CreatePopupMenu() override;
+  void SetColorPreset(int preset) override;
 
  protected:
-  void dragStarted() override;
-  void dragMoved(QPoint topLeft) override;
-  void dragEnded(QPoint topLeft) override;
   void makeDrawing(DrawList& list) override;
+  const TEntityBox* entityBox() const override;
+  QString entityName() const override;
+  bool entityWeak() const override;
+  EntityBoxSize measure() const override;
+  void storeSize(EntityBoxSize size) override;
+  void setShownPosition(std::int32_t top, std::int32_t left) override;
+  void zoomEntity(std::int32_t percent) override;
+  void editEntity() override;
+  void markProjectModified() override;
+  void setPaneMoving(bool moving) override;
+  void writeRecord(BinWriter& file) override;
+  QString clipboardKind() const override;
+  QStringList colorCaptions() const override;
+  // The disabled "Löschen", and "Neues Entity", which needs only the pane.
+  void addNewEntityEntries(QMenu* menu) override;
 
  private:
   CEntity* Table;
   TL_PEntity* Pane;
   TEntityShow Show;
-  TEntitySize Size;
 };
 
 }  // namespace L
