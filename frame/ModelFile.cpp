@@ -3,8 +3,10 @@
 #include <QFile>
 
 #include "frame/MessageBatch.h"
+#include "frame/ModelBase.h"
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
+#include "frame/Records.h"
 #include "platform/IOError.h"
 #include "platform/NativeName.h"
 
@@ -55,4 +57,17 @@ void SaveModelFile(const QString& fileName, bool noName, const std::function<voi
     return;
   }
   SaveFileAtomically(fileName, body);
+}
+
+void ReadModelRecords(const ModelFileLoadState& load, CCounter& counter, std::int32_t storedCounter,
+                      bool& catalogueRead, const std::function<void()>& read) {
+  try {
+    read();
+  } catch (...) {
+    catalogueRead = load.CatalogueRead;
+    if (catalogueRead) counter.setValue(storedCounter);
+    throw;
+  }
+  catalogueRead = true;
+  counter.setValue(storedCounter);
 }

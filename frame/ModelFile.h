@@ -8,6 +8,8 @@
 
 class BinReader;
 class BinWriter;
+class CCounter;
+class ModelFileLoadState;
 
 // The magic and the version.
 void WriteModelHeader(BinWriter& file, const char* magic, std::int32_t version);
@@ -22,3 +24,11 @@ bool LoadModelFile(const QString& fileName, const char* magic, std::int32_t newe
 // A project that never had a name is reported and not written; otherwise body writes the whole
 // file, which replaces the old one only when everything was written.
 void SaveModelFile(const QString& fileName, bool noName, const std::function<void(BinWriter&)>& body);
+
+// Runs read, which reads the model records behind the project record and notes in load how far
+// it got. Objects read draw numbers of their own, so the counter takes the stored value after
+// reading, and also when read fails once the first catalogue was in place: what was read is
+// kept and worked with, and new objects must not take the numbers of the file's. catalogueRead
+// tells whether what was read can be worked with; a failure is raised again.
+void ReadModelRecords(const ModelFileLoadState& load, CCounter& counter, std::int32_t storedCounter,
+                      bool& catalogueRead, const std::function<void()>& read);

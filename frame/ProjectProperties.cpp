@@ -2,6 +2,7 @@
 
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
+#include "platform/Clock.h"
 
 namespace {
 
@@ -44,6 +45,35 @@ TProjektRecord DefaultProjektRecord(std::int32_t width, std::int32_t height, TCo
 }
 
 // ---- properties
+
+void ProjectProperties::resetTexts() {
+  Rec.Bemerkung.clear();
+  Rec.ProjektName = QStringLiteral("Projekt HS-Zorv");
+  Rec.Firma = QStringLiteral("HS-Zorv");
+  Rec.Copyright = QStringLiteral("Copyright by ???");
+  Rec.CreateDate = FormatDateTime(CurrentClock().now());
+  Rec.ModifiedDate = Rec.CreateDate;
+}
+
+bool ProjectProperties::editDiagramm(const std::function<bool(TColor&, std::int32_t&, std::int32_t&)>& edit) {
+  TColor color = Rec.AreaColor;
+  std::int32_t width = Rec.AreaWidth;
+  std::int32_t height = Rec.AreaHeight;
+  if (!edit(color, width, height)) return false;
+  Rec.AreaColor = color;
+  Rec.AreaWidth = width;
+  Rec.AreaHeight = height;
+  markModified();
+  return true;
+}
+
+bool ProjectProperties::checkIndex(std::int32_t index, std::int32_t count, const char* method) {
+  if (index >= 0 && index < count) return true;
+  ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Fehler in Modul CProjekt, Methode %1, falscher Index: ")
+                                             .arg(QLatin1String(method)) +
+                                             QString::number(index));
+  return false;
+}
 
 void ProjectProperties::setBemerkung(const QString& v) { Rec.Bemerkung = v; markModified(); }
 void ProjectProperties::setProjektName(const QString& v) { Rec.ProjektName = v; markModified(); }

@@ -4,6 +4,7 @@
 // in which both model files store them alike.
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "frame/Records.h"
 #include "platform/Colors.h"
@@ -88,6 +89,14 @@ class ProjectProperties {
 
  protected:
   void markModified() { Modified = true; }
+  // The texts of a new project: no remark, the default name, firm and copyright, created and
+  // modified now.
+  void resetTexts();
+  // The diagram's colour and size through edit (the diagram dialog); when it gives true they
+  // are taken and the project is modified. Gives what edit gave.
+  bool editDiagramm(const std::function<bool(TColor&, std::int32_t&, std::int32_t&)>& edit);
+  // False, after the error box naming the method, when the index is outside 0..count-1.
+  static bool checkIndex(std::int32_t index, std::int32_t count, const char* method);
   // The six texts that follow the counter in the project record.
   void writeTexts(BinWriter& file) const;
   void readTexts(BinReader& file);

@@ -24,9 +24,7 @@ TEntityBox NewBox() {
 CEntity::CEntity(const QString& name, bool withBox, CProject* project, CCounter* counter,
                  CDataBase_TypListe* typListe)
     : CObject(name, kTypEntity, counter->getNext()),
-      KurzName(MakeKurzName(name)),
-      Box(NewBox()),
-      HasBox(withBox),
+      EntityBase(MakeKurzName(name), withBox, NewBox()),
       Counter(counter),
       Project(project),
       TypListe(typListe ? typListe : (project ? project->getDataBase_TypListe() : nullptr)),
@@ -43,12 +41,9 @@ CEntity::~CEntity() {
 
 EntityInterface* CEntity::pane() const { return Project ? Project->getPEntity() : nullptr; }
 
-void CEntity::takeGeometryFromBox() {
-  Top = Box.Top;
-  Left = Box.Left;
-  Width = Box.Width;
-  Height = Box.Height;
-}
+void CEntity::setView(EntityBoxView* view) { View = view; }
+
+EntityBoxView* CEntity::getView() const { return static_cast<EntityBoxView*>(View); }
 
 void CEntity::Edit() {
   takeGeometryFromBox();
@@ -66,15 +61,8 @@ void CEntity::Edit() {
 
 void CEntity::Assign(const CEntity& source) {
   CObject::Assign(source);
-  KurzName = source.KurzName;
-  WeakEntity = source.WeakEntity;
-  WeakByRelation = source.WeakByRelation;
-  Beschreibung = source.Beschreibung;
+  assignEntity(source);
   Attribs.Assign(source.Attribs);
-  Top = source.Top;
-  Left = source.Left;
-  Width = source.Width;
-  Height = source.Height;
 }
 
 void CEntity::setBoxColors(TColor back, TColor header, TColor key, TColor attrib, TColor linie) {
@@ -83,29 +71,6 @@ void CEntity::setBoxColors(TColor back, TColor header, TColor key, TColor attrib
   Box.PKFKColor = key;
   Box.AttribColor = attrib;
   Box.LinieColor = linie;
-}
-
-void CEntity::setWeakEntity(bool v) {
-  WeakEntity = v;
-  if (View) View->setHint();
-}
-
-void CEntity::setTop(std::int32_t v) {
-  Top = v;
-  Box.setStoredTop(v);
-  if (View) View->Moved();
-}
-
-void CEntity::setLeft(std::int32_t v) {
-  Left = v;
-  Box.setStoredLeft(v);
-  if (View) View->Moved();
-}
-
-void CEntity::setShownPosition(std::int32_t top, std::int32_t left) {
-  Box.setShownPosition(top, left);
-  Top = Box.Top;
-  Left = Box.Left;
 }
 
 // ---- file
@@ -120,13 +85,9 @@ void CEntity::SaveToFile(BinWriter& file) {
   file.writeBool(WeakEntity);
   file.writeBool(WeakByRelation);
   WriteLStr(file, Beschreibung);
-  file.writeInt32(Top);
-  file.writeInt32(Left);
-  file.writeInt32(Width);
-  file.writeInt32(Height);
+  writeGeometry(file);
   Attribs.SaveToFile(file);
-  for (int i = 0; i < 3; ++i) file.writeInt32(0);
-  WriteEntityBoxRecord(file, Box);
+  writeBoxRecord(file);
 }
 
 void CEntity::LoadFromFile(BinReader& file, bool withListVersion) {
@@ -137,18 +98,9 @@ void CEntity::LoadFromFile(BinReader& file, bool withListVersion) {
   WeakEntity = v >= 2 ? file.readBool() : false;
   WeakByRelation = v >= 4 ? file.readBool() : false;
   Beschreibung = ReadLStr(file);
-  Top = file.readInt32();
-  Left = file.readInt32();
-  Width = file.readInt32();
-  Height = file.readInt32();
+  readGeometry(file);
   Attribs.LoadFromFile(file, withListVersion);
-  for (int i = 0; i < 3; ++i) file.readInt32();
-  ReadEntityBoxRecord(file, Box);
-  Box.showStoredPosition();
-  // Until a view measures the box it keeps the stored size, so a re-save writes what was read.
-  Box.Width = Width;
-  Box.Height = Height;
-  takeGeometryFromBox();
+  readBoxRecord(file);
   RecordVersion = kRecordVersion;
   if (View) View->setHint();
 }

@@ -8,7 +8,7 @@
 
 #include "conceptual/model/K_CAttribliste.h"
 #include "conceptual/model/K_CObject.h"
-#include "frame/EntityBoxRecord.h"
+#include "frame/EntityBase.h"
 #include "frame/OwnerList.h"
 
 class BinReader;
@@ -25,7 +25,7 @@ class EntityInterface;
 // The model's entities; the model owns them.
 using EntityList = OwnerList<CEntity>;
 
-class CEntity : public CObject {
+class CEntity : public CObject, public EntityBase {
  public:
   static constexpr std::int32_t kRecordVersion = 4;
 
@@ -42,16 +42,10 @@ class CEntity : public CObject {
   void Assign(const CEntity& source);
 
   // ---- box
-  bool hasBox() const { return HasBox; }
-  void setView(EntityBoxView* view) { View = view; }
-  EntityBoxView* getView() const { return View; }
+  void setView(EntityBoxView* view);
+  EntityBoxView* getView() const;
+  using EntityBase::getBox;
   TEntityBox& getBox() { return Box; }
-  const TEntityBox& getBox() const { return Box; }
-  // The size the box measured for itself.
-  void setBoxSize(std::int32_t width, std::int32_t height) {
-    Box.Width = width;
-    Box.Height = height;
-  }
   // All six colours at once, without marking the project modified.
   void setBoxColors(TColor back, TColor header, TColor key, TColor attrib, TColor linie);
 
@@ -63,16 +57,6 @@ class CEntity : public CObject {
   std::int32_t getAttribCount() const { return Attribs.getAttribCount(); }
   CAttrib* getAttrib(std::int32_t index) const { return Attribs.getAttrib(index); }
 
-  // ---- properties
-  const QString& getKurzName() const { return KurzName; }
-  void setKurzName(const QString& name) { KurzName = name; }
-  bool isWeakEntity() const { return WeakEntity; }
-  void setWeakEntity(bool v);
-  bool isWeakByRelation() const { return WeakByRelation; }
-  void setWeakByRelation(bool v) { WeakByRelation = v; }
-  const QString& getBeschreibung() const { return Beschreibung; }
-  void setBeschreibung(const QString& text) { Beschreibung = text; }
-
   // ---- position: the getters read the box, the entity keeps a copy
   std::int32_t getTop() const { return Box.Top; }
   std::int32_t getLeft() const { return Box.Left; }
@@ -80,23 +64,6 @@ class CEntity : public CObject {
   std::int32_t getHeight() const { return Box.Height; }
   std::int32_t getRight() const { return Box.Left + Box.Width; }
   std::int32_t getBottom() const { return Box.Top + Box.Height; }
-  // Store the value and move the box there.
-  void setTop(std::int32_t v);
-  void setLeft(std::int32_t v);
-  // A move on screen: the box stands there at its zoom, its 100 % position follows.
-  void setShownPosition(std::int32_t top, std::int32_t left);
-  // Rescales the shown position from the box's zoom to this one; the stored position stays.
-  void setZoom(std::int32_t percent) { Box.setZoom(percent); }
-  // Takes the zoom without moving anything (a box placed on screen next).
-  void setZoomValue(std::int32_t percent) { Box.setZoomValue(percent); }
-  std::int32_t getZoom() const { return Box.Zoom; }
-  // Store the value only (the box moved itself).
-  void setTopValue(std::int32_t v) { Top = v; }
-  void setLeftValue(std::int32_t v) { Left = v; }
-  std::int32_t getStoredTop() const { return Top; }
-  std::int32_t getStoredLeft() const { return Left; }
-  std::int32_t getStoredWidth() const { return Width; }
-  std::int32_t getStoredHeight() const { return Height; }
 
   CProject* getProject() const { return Project; }
   CCounter* getCounter() const { return Counter; }
@@ -113,21 +80,9 @@ class CEntity : public CObject {
   void CreateExample2(std::int32_t number);
 
  private:
-  void takeGeometryFromBox();
   EntityInterface* pane() const;
 
   std::int32_t RecordVersion = kRecordVersion;
-  QString KurzName;
-  bool WeakEntity = false;
-  bool WeakByRelation = false;
-  QString Beschreibung;
-  std::int32_t Top = -1;
-  std::int32_t Left = -1;
-  std::int32_t Width = -1;
-  std::int32_t Height = -1;
-  TEntityBox Box;
-  bool HasBox;
-  EntityBoxView* View = nullptr;
   const EntityList* List = nullptr;
   CCounter* Counter;
   CProject* Project;

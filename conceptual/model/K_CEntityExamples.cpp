@@ -1,36 +1,23 @@
 // The example entities that the pane's example commands put into a model.
-#include <vector>
-
 #include "conceptual/model/K_CEntity.h"
+#include "frame/ExampleSets.h"
 
 namespace K {
 
 namespace {
 
-enum Flags { kNone = 0, kPK = 1, kNN = 2 };
+constexpr int kPK = kExamplePrimaryKey;
+constexpr int kNN = kExampleNotNull;
+constexpr int kNone = kExampleNone;
 
-struct ExampleAttrib {
-  const char* name;
-  const char* typ;
-  std::int32_t length;
-  std::int32_t scale;
-  int flags;
-};
-
-struct ExampleEntity {
-  std::int32_t number;
-  const char* name;
-  std::vector<ExampleAttrib> attribs;
-};
-
-ExampleAttrib Key(const char* name) { return {name, "INTEGER", 0, 0, kPK | kNN}; }
-ExampleAttrib Char(const char* name, std::int32_t length) { return {name, "CHAR", length, 0, kNone}; }
-ExampleAttrib Numeric(const char* name, std::int32_t length, std::int32_t scale = 0, int flags = kNone) {
+ExampleColumn Key(const char* name) { return {name, "INTEGER", 0, 0, kPK | kNN}; }
+ExampleColumn Char(const char* name, std::int32_t length) { return {name, "CHAR", length, 0, kNone}; }
+ExampleColumn Numeric(const char* name, std::int32_t length, std::int32_t scale = 0, int flags = kNone) {
   return {name, "NUMERIC", length, scale, flags};
 }
 
-const std::vector<ExampleEntity>& FirstSet() {
-  static const std::vector<ExampleEntity> set = {
+const ExampleSet& FirstSet() {
+  static const ExampleSet set = {
       {1, "KUNDEN",
        {Key("KUNDENNR"), Char("NAME", 40), Char("VORNAME", 40), Char("STRASSE", 40), Numeric("PLZ", 5, 0, kNN),
         Char("ORT", 40)}},
@@ -45,8 +32,8 @@ const std::vector<ExampleEntity>& FirstSet() {
   return set;
 }
 
-const std::vector<ExampleEntity>& SecondSet() {
-  static const std::vector<ExampleEntity> set = {
+const ExampleSet& SecondSet() {
+  static const ExampleSet set = {
       {1, "KUNDEN",
        {Key("KUNDENNR"), Char("NAME", 40), Char("VORNAME", 40), Char("STRASSE", 30), Numeric("PLZ", 5, 0, kNN),
         Char("ORT", 30)}},
@@ -59,20 +46,18 @@ const std::vector<ExampleEntity>& SecondSet() {
 }
 
 // The name is set directly; the short name keeps what the entity got when it was created.
-void Fill(CEntity& entity, const std::vector<ExampleEntity>& set, std::int32_t number) {
-  for (const ExampleEntity& e : set) {
-    if (e.number != number) continue;
-    entity.setName(QString::fromLatin1(e.name));
-    CAttribliste& list = entity.getAttribliste();
-    for (const ExampleAttrib& a : e.attribs) {
-      auto attrib = std::make_unique<CAttrib>(entity.getAttribliste().getDataBase_TypListe(),
-                                              QString::fromLatin1(a.name), entity.getCounter());
-      attrib->setDataTyp(QString::fromLatin1(a.typ), a.length, a.scale);
-      attrib->setPrimaryKey(a.flags & kPK);
-      attrib->setNotNull(a.flags & kNN);
-      list.addAttrib(std::move(attrib));
-    }
-    return;
+void Fill(CEntity& entity, const ExampleSet& set, std::int32_t number) {
+  const ExampleTable* e = FindExample(set, number);
+  if (!e) return;
+  entity.setName(QString::fromLatin1(e->name));
+  CAttribliste& list = entity.getAttribliste();
+  for (const ExampleColumn& a : e->columns) {
+    auto attrib = std::make_unique<CAttrib>(entity.getAttribliste().getDataBase_TypListe(), QString::fromLatin1(a.name),
+                                            entity.getCounter());
+    attrib->setDataTyp(QString::fromLatin1(a.typ), a.len1, a.len2);
+    attrib->setPrimaryKey(a.flags & kPK);
+    attrib->setNotNull(a.flags & kNN);
+    list.addAttrib(std::move(attrib));
   }
 }
 

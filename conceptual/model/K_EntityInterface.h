@@ -4,6 +4,8 @@
 // headless code runs with none installed.
 #include <QString>
 
+#include "frame/BoxView.h"
+
 namespace K {
 
 class CObject;
@@ -20,21 +22,7 @@ class EntityInterface {
   virtual void setMoving(bool moving) = 0;
 };
 
-// The box that shows one entity, or the diamond that shows one relation. It draws the object's
-// data; the object tells it when that data changed. Installed by the diagram, never owned by
-// the object.
-class BoxView {
- public:
-  virtual ~BoxView() = default;
-  // Size recomputed from the data, then redrawn.
-  virtual void Neuzeichnen() = 0;
-  virtual void setHint() = 0;
-  // The position changed through the model.
-  virtual void Moved() = 0;
-  // The object is being destroyed; the view must drop its reference.
-  virtual void Freed() = 0;
-};
-
+// The views of entity boxes and relation diamonds.
 class EntityBoxView : public BoxView {};
 class RelationBoxView : public BoxView {};
 

@@ -1,8 +1,5 @@
 #include "conceptual/model/K_Modell.h"
 
-#include <QDateTime>
-#include <QTime>
-
 #include "catalog/K_DataBase_TypListe.h"
 #include "conceptual/model/K_EntityInterface.h"
 #include "conceptual/model/K_Project.h"
@@ -10,7 +7,6 @@
 #include "frame/ModelFileValues.h"
 #include "frame/ModelNames.h"
 #include "frame/Records.h"
-#include "platform/Clock.h"
 
 namespace K {
 
@@ -27,10 +23,7 @@ const QString kLoadName = QStringLiteral("noname-loadfromfile");
 }  // namespace
 
 CModell::CModell(CProject* project, CCounter* counter)
-    : Object_ID(counter->getNext()),
-      Name(QStringLiteral("Modell")),
-      Datum(ToOleDate(QDateTime(CurrentClock().now().date(), QTime(0, 0)))),
-      Counter(counter),
+    : ModelBase(counter),
       Project(project),
       TypListe(std::make_unique<CDataBase_TypListe>()) {}
 
@@ -53,45 +46,14 @@ void CModell::setModified() {
 // ---- access
 
 CRelation* CModell::getRelation(std::int32_t index) const {
-  if (index < 0 || index >= getRelationCount()) {
-    ShowErrorBox(kCaption, QStringLiteral("Falscher Index in Modul Modell, Methode getRelation: ") + QString::number(index));
-    return nullptr;
-  }
-  return Relations.at(index);
+  return checkIndex(index, getRelationCount(), "getRelation") ? Relations.at(index) : nullptr;
 }
 
 CTernaereRelation* CModell::getTernaereRelation(std::int32_t index) const {
-  if (index < 0 || index >= getTernaereRelationCount()) {
-    ShowErrorBox(kCaption, QStringLiteral("Falscher Index in Modul Modell, Methode getTernaereRelation: ") +
-                               QString::number(index));
-    return nullptr;
-  }
-  return TernaereRelations.at(index);
+  return checkIndex(index, getTernaereRelationCount(), "getTernaereRelation") ? TernaereRelations.at(index) : nullptr;
 }
 
-void CModell::rebuildIndex() const {
-  EntityIndex.clear();
-  EntityIndex.reserve(getEntityCount());
-  // Backwards, so that of equal numbers the first in list order stays.
-  for (qsizetype i = Entities.size() - 1; i >= 0; --i) EntityIndex.insert(Entities.at(i)->getObject_ID(), Entities.at(i));
-  IndexValid = true;
-}
-
-CEntity* CModell::findCEntity_Object_ID(std::int32_t id) const {
-  if (!IndexValid) rebuildIndex();
-  if (CEntity* e = EntityIndex.value(id, nullptr)) {
-    if (e->getObject_ID() == id) return e;
-  }
-  // An entity renumbered since the index was built (a dialog's Assign keeps numbers, but a
-  // reader sets them) must not be missed.
-  for (CEntity* e : Entities) {
-    if (e->getObject_ID() == id) {
-      rebuildIndex();
-      return e;
-    }
-  }
-  return nullptr;
-}
+CEntity* CModell::findCEntity_Object_ID(std::int32_t id) const { return EntityIndex.find(id); }
 
 CEntity* CModell::getCEntity_Object_ID(std::int32_t id) const {
   CEntity* e = findCEntity_Object_ID(id);
@@ -111,8 +73,7 @@ CObject* CModell::addCObject(std::unique_ptr<CObject> object, bool withTreeNode)
   switch (object->getTyp()) {
     case kTypEntity: {
       CEntity* entity = Entities.append(std::unique_ptr<CEntity>(static_cast<CEntity*>(object.release())));
-      // Appending keeps the index: an entity behind the others never hides an earlier one.
-      if (IndexValid && !EntityIndex.contains(entity->getObject_ID())) EntityIndex.insert(entity->getObject_ID(), entity);
+      EntityIndex.appended(entity);
       entity->setEntityList(&Entities);
       break;
     }
@@ -165,7 +126,7 @@ void CModell::DeleteEntity(CEntity* entity, bool withTreeNode) {
   if (withTreeNode) {
     if (EntityInterface* p = pane()) p->Int_deleteCObject(entity);
   }
-  if (Entities.take(entity)) invalidateIndex();
+  if (Entities.take(entity)) EntityIndex.invalidate();
 }
 
 void CModell::DeleteRelation(CRelation* relation, bool withTreeNode) {
@@ -231,7 +192,7 @@ void CModell::UpdateWeakByRelation(CEntity* child) {
 void CModell::FreeEntities() {
   // Last to first: later objects may refer to earlier ones.
   while (!Entities.isEmpty()) Entities.takeAt(Entities.size() - 1);
-  invalidateIndex();
+  EntityIndex.invalidate();
 }
 
 void CModell::FreeRelations() {
@@ -250,9 +211,7 @@ void CModell::SaveToFile(BinWriter& file) {
   file.writeInt32(kRecordVersion);
   file.writeInt32(Object_ID);
   TypListe->SaveToFile(file);
-  WriteLStr(file, Name);
-  file.writeDouble(Datum);
-  WriteLStr(file, Kommentar);
+  writeHead(file);
   file.writeInt32(getEntityCount());
   for (CEntity* e : Entities) e->SaveToFile(file);
   file.writeInt32(getRelationCount());
@@ -262,26 +221,23 @@ void CModell::SaveToFile(BinWriter& file) {
   for (int i = 0; i < 5; ++i) file.writeInt32(0);
 }
 
-void CModell::LoadFromFile(BinReader& file, LoadContext* context) {
+void CModell::LoadFromFile(BinReader& file) {
+  ModelFileLoad load;
+  LoadFromFile(file, load);
+}
+
+void CModell::LoadFromFile(BinReader& file, ModelFileLoad& load) {
   const std::int32_t version = ReadRecordVersion(file, kRecordVersion);
   LoadVersion = version;
   Object_ID = file.readInt32();
   if (version >= 2) {
     TypListe->LoadFromFile(file);
-  } else if (context) {
-    // One reading of the definition per load, however many old records the file holds.
-    if (!context->ermDef) {
-      context->ermDef = std::make_unique<CDataBase_TypListe>();
-      context->ermDef->LoadFromDefFile(DefDir + QStringLiteral("ERM.def"));
-    }
-    *TypListe = *context->ermDef;
   } else {
-    LoadDefFile();
+    *TypListe = load.OldRecordCatalogue(
+        [](CDataBase_TypListe& def) { def.LoadFromDefFile(DefDir + QStringLiteral("ERM.def")); });
   }
-  if (context) context->catalogueRead = true;
-  Name = ReadLStr(file);
-  Datum = file.readDouble();
-  Kommentar = ReadLStr(file);
+  load.CatalogueRead = true;
+  readHead(file);
   // Lists before model version 3 store their count without a list version.
   const bool listVersion = version > 2;
 

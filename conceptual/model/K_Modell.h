@@ -2,7 +2,6 @@
 // One conceptual model: entities, binary and ternary relations and the generic type list their
 // attributes use. Relations refer to entities by number; the model finds an entity by its
 // number through an index, in constant time.
-#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -10,6 +9,7 @@
 #include "catalog/K_DataBase_TypListe.h"
 #include "conceptual/model/K_CEntity.h"
 #include "conceptual/model/K_CRelation.h"
+#include "frame/ModelBase.h"
 
 class BinReader;
 class BinWriter;
@@ -21,15 +21,10 @@ class CProject;
 class EntityBoxView;
 class EntityInterface;
 
-// What one load shares between its model records: "ERM.def" is read at most once.
-struct LoadContext {
-  std::unique_ptr<CDataBase_TypListe> ermDef;
-  // Set once the first model record's type list is in place: from there on what was read can be
-  // worked with, even when the rest of the file fails.
-  bool catalogueRead = false;
-};
+// What one file's model records share while they are read: "ERM.def" is read at most once.
+using ModelFileLoad = ::ModelFileLoad<CDataBase_TypListe>;
 
-class CModell {
+class CModell : public ModelBase {
  public:
   static constexpr std::int32_t kRecordVersion = 4;
 
@@ -39,18 +34,9 @@ class CModell {
   CModell(const CModell&) = delete;
   CModell& operator=(const CModell&) = delete;
 
-  std::int32_t getObject_ID() const { return Object_ID; }
-  const QString& getName() const { return Name; }
-  void setName(const QString& name) { Name = name; }
-  // Days since 1899-12-30, kept exactly as read.
-  double getDatum() const { return Datum; }
-  void setDatum(double d) { Datum = d; }
-  const QString& getKommentar() const { return Kommentar; }
-  void setKommentar(const QString& text) { Kommentar = text; }
   std::int32_t getLoadVersion() const { return LoadVersion; }
   CDataBase_TypListe* getDataBase_TypListe() const { return TypListe.get(); }
   CProject* getProject() const { return Project; }
-  CCounter* getCounter() const { return Counter; }
 
   // ---- objects
   std::int32_t getEntityCount() const { return static_cast<std::int32_t>(Entities.size()); }
@@ -99,28 +85,21 @@ class CModell {
   bool Check() const;
 
   void SaveToFile(BinWriter& file);
-  // Reads a model record into this new, empty model. listVersionFrom decides whether the
-  // attribute lists carry their own version; by default this record's own version does.
-  void LoadFromFile(BinReader& file, LoadContext* context = nullptr);
+  // Reads a model record into this new, empty model.
+  void LoadFromFile(BinReader& file);
+  // The same as one of several records of a file.
+  void LoadFromFile(BinReader& file, ModelFileLoad& load);
 
  private:
-  void invalidateIndex() { IndexValid = false; }
-  void rebuildIndex() const;
   EntityInterface* pane() const;
 
-  std::int32_t Object_ID;
-  QString Name;
-  double Datum;
-  QString Kommentar;
-  CCounter* Counter;
   CProject* Project;
   std::int32_t LoadVersion = 0;
   EntityList Entities;
   RelationList Relations;
   TernaereRelationList TernaereRelations;
   std::unique_ptr<CDataBase_TypListe> TypListe;
-  mutable QHash<std::int32_t, CEntity*> EntityIndex;
-  mutable bool IndexValid = true;
+  NumberIndex<CEntity> EntityIndex{Entities};
 };
 
 }  // namespace K

@@ -5,13 +5,10 @@
 #include "frame/Helpers.h"
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
-#include "platform/Clock.h"
 
 namespace K {
 
 namespace {
-
-const QString kCaption = QStringLiteral("Fehler");
 
 auto ChooseWith(DialogService& dialogs) {
   return [&dialogs](const SaveDialogRequest& request, QString& chosen) { return dialogs.ChooseSaveFile(request, chosen); };
@@ -31,12 +28,7 @@ CProject::~CProject() {
 }
 
 void CProject::Init() {
-  Rec.Bemerkung.clear();
-  Rec.ProjektName = QStringLiteral("Projekt HS-Zorv");
-  Rec.Firma = QStringLiteral("HS-Zorv");
-  Rec.Copyright = QStringLiteral("Copyright by ???");
-  Rec.CreateDate = FormatDateTime(CurrentClock().now());
-  Rec.ModifiedDate = Rec.CreateDate;
+  resetTexts();
   FileVersion = kFileVersion;
   Rec.PrimarykeyTyp = 1;
   Rec.PrimaryNumerik = 38;
@@ -120,30 +112,17 @@ CModell* CProject::addFurtherModel() {
 }
 
 CEntity* CProject::getTEntity(std::int32_t index) const {
-  if (index < 0 || index >= Modell->getEntityCount()) {
-    ShowErrorBox(kCaption, QStringLiteral("Fehler in Modul CProjekt, Methode getTEntity, falscher Index: ") +
-                               QString::number(index));
-    return nullptr;
-  }
-  return Modell->getEntity(index);
+  return checkIndex(index, Modell->getEntityCount(), "getTEntity") ? Modell->getEntity(index) : nullptr;
 }
 
 CRelation* CProject::getCRelation(std::int32_t index) const {
-  if (index < 0 || index >= Modell->getRelationCount()) {
-    ShowErrorBox(kCaption, QStringLiteral("Fehler in Modul CProjekt, Methode getCRelation, falscher Index: ") +
-                               QString::number(index));
-    return nullptr;
-  }
-  return Modell->getRelationList().at(index);
+  return checkIndex(index, Modell->getRelationCount(), "getCRelation") ? Modell->getRelationList().at(index) : nullptr;
 }
 
 CTernaereRelation* CProject::getCTernaereRelation(std::int32_t index) const {
-  if (index < 0 || index >= Modell->getTernaereRelationCount()) {
-    ShowErrorBox(kCaption, QStringLiteral("Fehler in Modul CProjekt, Methode getCTernaereRelation, falscher Index: ") +
-                               QString::number(index));
-    return nullptr;
-  }
-  return Modell->getTernaereRelationList().at(index);
+  return checkIndex(index, Modell->getTernaereRelationCount(), "getCTernaereRelation")
+             ? Modell->getTernaereRelationList().at(index)
+             : nullptr;
 }
 
 CEntity* CProject::AddEntity(std::unique_ptr<CEntity> entity) {
@@ -184,15 +163,7 @@ void CProject::UpdateRelationColors() {
 
 bool CProject::ShowDiagrammEinst() {
   DialogService* dialogs = CurrentDialogService();
-  TColor color = Rec.AreaColor;
-  std::int32_t width = Rec.AreaWidth;
-  std::int32_t height = Rec.AreaHeight;
-  if (!dialogs || !dialogs->EditDiagramm(color, width, height)) return false;
-  Rec.AreaColor = color;
-  Rec.AreaWidth = width;
-  Rec.AreaHeight = height;
-  markModified();
-  return true;
+  return dialogs && editDiagramm([dialogs](TColor& c, std::int32_t& w, std::int32_t& h) { return dialogs->EditDiagramm(c, w, h); });
 }
 
 bool CProject::ShowProjectEinst() {

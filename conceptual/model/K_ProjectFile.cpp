@@ -50,22 +50,14 @@ void CProject::SaveToFile() {
 
 bool CProject::LoadFromFile() {
   return LoadModelFile(FileName, "DBK", kFileVersion, FileVersion, [this](BinReader& file) {
-    LoadContext context;
-    // Objects created while reading draw numbers; the stored value is set afterwards.
     const std::int32_t storedCounter = readProjectRecord(file);
-    try {
-      Modell->LoadFromFile(file, &context);
+    ModelFileLoad load;
+    ReadModelRecords(load, Counter, storedCounter, CatalogueRead, [&] {
+      Modell->LoadFromFile(file, load);
       FurtherModels.clear();
       const std::int32_t count = file.readCount(kMinModelBytes);
-      for (std::int32_t i = 0; i < count; ++i) addFurtherModel()->LoadFromFile(file, &context);
-    } catch (...) {
-      // What was read is kept and worked with; new objects must not take the numbers of the file's.
-      CatalogueRead = context.catalogueRead;
-      if (CatalogueRead) Counter.setValue(storedCounter);
-      throw;
-    }
-    CatalogueRead = true;
-    Counter.setValue(storedCounter);
+      for (std::int32_t i = 0; i < count; ++i) addFurtherModel()->LoadFromFile(file, load);
+    });
     Modified = false;
   });
 }

@@ -32,8 +32,7 @@ std::uint8_t ReadRawByte(BinReader& file) { return static_cast<std::uint8_t>(fil
 CEntity::CEntity(const QString& name, bool withBox, CProject* project, CCounter* counter,
                  CDataBase_TypListe* catalogue)
     : CObject(name, kTypEntity, counter->getNext()),
-      KurzName(::MakeKurzName(name)),
-      HasBox(withBox),
+      EntityBase(::MakeKurzName(name), withBox),
       Counter(counter),
       Project(project),
       TypListe(catalogue ? catalogue : (project ? project->getDataBase_TypListe() : nullptr)) {
@@ -60,15 +59,12 @@ CAttrib* CEntity::hold(CAttrib* attrib) {
 
 EntityInterface* CEntity::pane() const { return Project ? Project->getPEntity() : nullptr; }
 
+void CEntity::setView(EntityBoxView* view) { View = view; }
+
+EntityBoxView* CEntity::getView() const { return static_cast<EntityBoxView*>(View); }
+
 void CEntity::markModified() const {
   if (Project) Project->setModified(true);
-}
-
-void CEntity::takeGeometryFromBox() {
-  Top = Box.Top;
-  Left = Box.Left;
-  Width = Box.Width;
-  Height = Box.Height;
 }
 
 void CEntity::Edit() {
@@ -90,12 +86,9 @@ void CEntity::Edit() {
 
 void CEntity::Assign(const CEntity& source) {
   CObject::Assign(source);
-  KurzName = source.KurzName;
+  assignEntity(source);
   PKName = source.PKName;
   Reserved = source.Reserved;
-  WeakEntity = source.WeakEntity;
-  WeakByRelation = source.WeakByRelation;
-  Beschreibung = source.Beschreibung;
   ToDo = source.ToDo;
   ScriptStart = source.ScriptStart;
   ScriptEnde = source.ScriptEnde;
@@ -103,33 +96,14 @@ void CEntity::Assign(const CEntity& source) {
   for (const CAttrib* from : source.Attribs) {
     hold(Attribs.append(std::make_unique<CAttrib>(TypListe, from->getName(), Counter)))->Assign(*from);
   }
-  Top = source.Top;
-  Left = source.Left;
-  Width = source.Width;
-  Height = source.Height;
 }
 
 // ---- box
-
-void CEntity::setBoxSize(std::int32_t width, std::int32_t height) {
-  Box.Width = width;
-  Box.Height = height;
-}
 
 void CEntity::setBoxPosition(std::int32_t top, std::int32_t left) {
   Box.setStoredTop(top);
   Box.setStoredLeft(left);
 }
-
-void CEntity::setShownPosition(std::int32_t top, std::int32_t left) {
-  Box.setShownPosition(top, left);
-  Top = Box.Top;
-  Left = Box.Left;
-}
-
-void CEntity::setZoom(std::int32_t percent) { Box.setZoom(percent); }
-
-void CEntity::setZoomValue(std::int32_t percent) { Box.setZoomValue(percent); }
 
 void CEntity::setBackColor(TColor c) {
   markModified();
@@ -222,25 +196,6 @@ void CEntity::moveAttribDown(std::int32_t index) {
   Attribs.move(index, index + 1);
 }
 
-// ---- properties
-
-void CEntity::setWeakEntity(bool v) {
-  WeakEntity = v;
-  if (View) View->setHint();
-}
-
-void CEntity::setTop(std::int32_t v) {
-  Top = v;
-  Box.setStoredTop(v);
-  if (View) View->Moved();
-}
-
-void CEntity::setLeft(std::int32_t v) {
-  Left = v;
-  Box.setStoredLeft(v);
-  if (View) View->Moved();
-}
-
 // ---- file
 
 void CEntity::SaveToFile(BinWriter& file) {
@@ -258,14 +213,10 @@ void CEntity::SaveToFile(BinWriter& file) {
   WriteLStr(file, ToDo);
   WriteLStr(file, ScriptStart);
   WriteLStr(file, ScriptEnde);
-  file.writeInt32(Top);
-  file.writeInt32(Left);
-  file.writeInt32(Width);
-  file.writeInt32(Height);
+  writeGeometry(file);
   file.writeInt32(static_cast<std::int32_t>(Attribs.size()));
   for (CAttrib* a : Attribs) a->SaveToFile(file);
-  for (int i = 0; i < 3; ++i) file.writeInt32(0);
-  WriteEntityBoxRecord(file, Box);
+  writeBoxRecord(file);
 }
 
 void CEntity::LoadFromFile(BinReader& file, bool keepForeignKeys) { readRecord(file, false, keepForeignKeys); }
@@ -285,10 +236,7 @@ void CEntity::readRecord(BinReader& file, bool paste, bool keepForeignKeys) {
   ToDo = ReadLStr(file);
   ScriptStart = ReadLStr(file);
   ScriptEnde = ReadLStr(file);
-  Top = file.readInt32();
-  Left = file.readInt32();
-  Width = file.readInt32();
-  Height = file.readInt32();
+  readGeometry(file);
 
   const std::int32_t count = file.readCount(kMinAttribBytes);
   // Key columns count whether or not they are kept.
@@ -312,14 +260,7 @@ void CEntity::readRecord(BinReader& file, bool paste, bool keepForeignKeys) {
     if (!dropped) hold(Attribs.append(std::move(attrib)));
   }
   if (PKName.isEmpty() && primaryKeys == 1) PKName = QStringLiteral("PK_") + primaryName;
-  for (int i = 0; i < 3; ++i) file.readInt32();
-
-  // The box record; the box keeps the stored size until it measures itself.
-  ReadEntityBoxRecord(file, Box);
-  Box.showStoredPosition();
-  Box.Width = Width;
-  Box.Height = Height;
-  takeGeometryFromBox();
+  readBoxRecord(file);
 }
 
 void CEntity::SaveToFileName(const QString& fileName) {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "frame/EntityBoxRecord.h"
+#include "frame/EntityBase.h"
 #include "frame/ModelNames.h"
 #include "frame/OwnerList.h"
 #include "logical/diagram/L_Stations.h"
@@ -38,7 +38,7 @@ using EntityList = OwnerList<CEntity>;
 class ScriptFile;
 struct InlineConstraints;
 
-class CEntity : public CObject {
+class CEntity : public CObject, public EntityBase {
  public:
   static constexpr std::int32_t kRecordVersion = 3;
 
@@ -54,23 +54,12 @@ class CEntity : public CObject {
   void Assign(const CEntity& source);
 
   // ---- box
-  bool hasBox() const { return HasBox; }
   // The diagram's view of this table (not owned); nullptr when none. A view that ends before
   // its table must unset itself.
-  void setView(EntityBoxView* view) { View = view; }
-  EntityBoxView* getView() const { return View; }
-  const TEntityBox& getBox() const { return Box; }
-  // The size the box measured for itself.
-  void setBoxSize(std::int32_t width, std::int32_t height);
+  void setView(EntityBoxView* view);
+  EntityBoxView* getView() const;
   // Moves the box to this 100 % position without touching the table's stored position.
   void setBoxPosition(std::int32_t top, std::int32_t left);
-  // A move on screen: the box stands there at its zoom, its 100 % position follows.
-  void setShownPosition(std::int32_t top, std::int32_t left);
-  // Rescales the shown position from the box's zoom to this one.
-  void setZoom(std::int32_t percent);
-  // Takes the zoom without moving anything (a box that is placed on screen next).
-  void setZoomValue(std::int32_t percent);
-  std::int32_t getZoom() const { return Box.Zoom; }
   // Each marks the project modified, then stores the colour.
   void setBackColor(TColor c);
   void setHeaderColor(TColor c);
@@ -120,16 +109,8 @@ class CEntity : public CObject {
   void moveAttribDown(std::int32_t index);
 
   // ---- properties
-  const QString& getKurzName() const { return KurzName; }
-  void setKurzName(const QString& name) { KurzName = name; }
   const QString& getPKName() const { return PKName; }
   void setPKName(const QString& name) { PKName = name; }
-  bool isWeakEntity() const { return WeakEntity; }
-  void setWeakEntity(bool v);
-  bool isWeakByRelation() const { return WeakByRelation; }
-  void setWeakByRelation(bool v) { WeakByRelation = v; }
-  const QString& getBeschreibung() const { return Beschreibung; }
-  void setBeschreibung(const QString& text) { Beschreibung = text; }
   const QString& getToDo() const { return ToDo; }
   void setToDo(const QString& text) { ToDo = text; }
   const QString& getScriptStart() const { return ScriptStart; }
@@ -142,17 +123,6 @@ class CEntity : public CObject {
   std::int32_t getLeft() const { return Box.ShownLeft; }
   std::int32_t getWidth() const { return Box.Width; }
   std::int32_t getHeight() const { return Box.Height; }
-  // Store the 100 % value and show the box there at its zoom.
-  void setTop(std::int32_t v);
-  void setLeft(std::int32_t v);
-  // Store the value only (the box moved itself).
-  void setTopValue(std::int32_t v) { Top = v; }
-  void setLeftValue(std::int32_t v) { Left = v; }
-  // The table's own copy of the geometry.
-  std::int32_t getStoredTop() const { return Top; }
-  std::int32_t getStoredLeft() const { return Left; }
-  std::int32_t getStoredWidth() const { return Width; }
-  std::int32_t getStoredHeight() const { return Height; }
 
   CProject* getProject() const { return Project; }
   CCounter* getCounter() const { return Counter; }
@@ -186,7 +156,6 @@ class CEntity : public CObject {
 
  private:
   void readRecord(BinReader& file, bool paste, bool keepForeignKeys);
-  void takeGeometryFromBox();
   void freeAttribs();
   CAttrib* hold(CAttrib* attrib);
   EntityInterface* pane() const;
@@ -195,22 +164,11 @@ class CEntity : public CObject {
   std::int32_t RecordVersion = kRecordVersion;
   OwnerList<CAttrib> Attribs;
   ColumnFlagCounts FlagCounts;
-  QString KurzName;
   QString PKName;
   std::uint8_t Reserved = 0;
-  QString Beschreibung;
   QString ToDo;
-  bool WeakEntity = false;
-  bool WeakByRelation = false;
   QString ScriptStart;
   QString ScriptEnde;
-  std::int32_t Top = -1;
-  std::int32_t Left = -1;
-  std::int32_t Width = -1;
-  std::int32_t Height = -1;
-  TEntityBox Box;
-  bool HasBox = false;
-  EntityBoxView* View = nullptr;
   const EntityList* List = nullptr;
   CCounter* Counter;
   CProject* Project;

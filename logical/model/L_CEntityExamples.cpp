@@ -1,8 +1,8 @@
 // The example tables that the pane's example commands put into a model.
 #include <memory>
 #include <utility>
-#include <vector>
 
+#include "frame/ExampleSets.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CEntity.h"
 
@@ -10,26 +10,16 @@ namespace L {
 
 namespace {
 
-enum Flags { kNone = 0, kKey = 1, kNotNull = 2, kPrimaryOnly = 4 };
-
-struct ExampleColumn {
-  const char* name;
-  const char* typ;
-  std::int32_t len1;
-  std::int32_t len2;
-  int flags;
-};
-
-struct ExampleTable {
-  std::int32_t number;
-  const char* name;
-  std::vector<ExampleColumn> columns;
-};
+// A key column is primary and not null; the one primary column of "KIND" is not.
+constexpr int kKey = kExamplePrimaryKey | kExampleNotNull;
+constexpr int kPrimaryOnly = kExamplePrimaryKey;
+constexpr int kNotNull = kExampleNotNull;
+constexpr int kNone = kExampleNone;
 
 ExampleColumn kChar50(const char* name) { return {name, "CHAR", 50, 0, kNone}; }
 
-const std::vector<ExampleTable>& FirstSet() {
-  static const std::vector<ExampleTable> set = {
+const ExampleSet& FirstSet() {
+  static const ExampleSet set = {
       {1, "KUNDEN",
        {{"KUNDENNR", "INTEGER", 0, 0, kKey}, kChar50("NAME"), kChar50("VORNAME"), kChar50("STRASSE"),
         {"PLZ", "NUMERIC", 5, 0, kNone}, kChar50("ORT")}},
@@ -46,8 +36,8 @@ const std::vector<ExampleTable>& FirstSet() {
   return set;
 }
 
-const std::vector<ExampleTable>& SecondSet() {
-  static const std::vector<ExampleTable> set = {
+const ExampleSet& SecondSet() {
+  static const ExampleSet set = {
       {1, "KUNDE",
        {{"KUNDENNR", "INTEGER", 0, 0, kKey}, kChar50("NAME"), kChar50("VORNAME"), kChar50("STRASSE"),
         {"PLZ", "NUMERIC", 5, 0, kNotNull}, kChar50("ORT")}},
@@ -63,18 +53,16 @@ const std::vector<ExampleTable>& SecondSet() {
 }
 
 // The name stays; the short name keeps what the table got from the name it was created with.
-void Fill(CEntity& table, const std::vector<ExampleTable>& set, std::int32_t number) {
-  for (const ExampleTable& t : set) {
-    if (t.number != number) continue;
-    table.setName(QString::fromLatin1(t.name));
-    for (const ExampleColumn& c : t.columns) {
-      auto a = std::make_unique<CAttrib>(table.getDataBase_TypListe(), QString::fromLatin1(c.name), table.getCounter());
-      a->setDBS_DataTyp(QString::fromLatin1(c.typ), c.len1, c.len2);
-      if (c.flags & (kKey | kPrimaryOnly)) a->setPrimaryKey(true);
-      if (c.flags & (kKey | kNotNull)) a->setNotNull(true);
-      table.addAttrib(std::move(a));
-    }
-    return;
+void Fill(CEntity& table, const ExampleSet& set, std::int32_t number) {
+  const ExampleTable* t = FindExample(set, number);
+  if (!t) return;
+  table.setName(QString::fromLatin1(t->name));
+  for (const ExampleColumn& c : t->columns) {
+    auto a = std::make_unique<CAttrib>(table.getDataBase_TypListe(), QString::fromLatin1(c.name), table.getCounter());
+    a->setDBS_DataTyp(QString::fromLatin1(c.typ), c.len1, c.len2);
+    if (c.flags & kExamplePrimaryKey) a->setPrimaryKey(true);
+    if (c.flags & kExampleNotNull) a->setNotNull(true);
+    table.addAttrib(std::move(a));
   }
 }
 

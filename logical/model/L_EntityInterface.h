@@ -3,6 +3,8 @@
 // step. The pane installs itself on its project; headless code runs with none installed.
 #include <QString>
 
+#include "frame/BoxView.h"
+
 namespace L {
 
 class CObject;
@@ -19,19 +21,7 @@ class EntityInterface {
   virtual void setMoving(bool moving) = 0;
 };
 
-// The box that shows one table. The box draws the table's data; the table tells it when that
-// data changed. Installed by the diagram on a table, never owned by it.
-class EntityBoxView {
- public:
-  virtual ~EntityBoxView() = default;
-  // Size recomputed from the columns, then redrawn.
-  virtual void Neuzeichnen() = 0;
-  // The hint shows the name and whether the table is weak.
-  virtual void setHint() = 0;
-  // The table's position changed through the model.
-  virtual void Moved() = 0;
-  // The table is being destroyed; the view must drop its reference.
-  virtual void Freed() = 0;
-};
+// The view of a table's box.
+class EntityBoxView : public BoxView {};
 
 }  // namespace L

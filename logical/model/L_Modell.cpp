@@ -1,8 +1,5 @@
 #include "logical/model/L_Modell.h"
 
-#include <QDate>
-#include <QDateTime>
-#include <QTime>
 #include <algorithm>
 #include <stdexcept>
 
@@ -15,7 +12,6 @@
 #include "logical/model/L_EntityInterface.h"
 #include "logical/model/L_ModelOrder.h"
 #include "logical/model/L_Project.h"
-#include "platform/Clock.h"
 
 namespace L {
 
@@ -34,10 +30,7 @@ const QString kDropName = QStringLiteral("1DATENELR");
 }  // namespace
 
 CModell::CModell(CProject* project, CCounter* counter)
-    : Object_ID(counter->getNext()),
-      Name(QStringLiteral("Modell")),
-      Datum(ToOleDate(QDateTime(CurrentClock().now().date(), QTime(0, 0)))),
-      Counter(counter),
+    : ModelBase(counter),
       Project(project),
       TypListe(std::make_unique<CDataBase_TypListe>()) {}
 
@@ -66,11 +59,7 @@ CEntity* CModell::getEntity(std::int32_t index) const {
 }
 
 CRelation* CModell::getRelation(std::int32_t index) const {
-  if (index < 0 || index >= Relations.size()) {
-    ShowErrorBox(kCaption, QStringLiteral("Falscher Index in Modul Modell, Methode getRelation: ") + QString::number(index));
-    return nullptr;
-  }
-  return Relations.at(index);
+  return checkIndex(index, getRelationCount(), "getRelation") ? Relations.at(index) : nullptr;
 }
 
 CDomain* CModell::getDomain(std::int32_t index) const {
@@ -79,46 +68,16 @@ CDomain* CModell::getDomain(std::int32_t index) const {
 }
 
 CGenerator* CModell::getGenerator(std::int32_t index) const {
-  if (index < 0 || index >= getGeneratorCount()) {
-    ShowErrorBox(kCaption, QStringLiteral("Falscher Index in Modul Modell, Methode getGenerator: ") + QString::number(index));
-    return nullptr;
-  }
-  return Generators.at(index);
+  return checkIndex(index, getGeneratorCount(), "getGenerator") ? Generators.at(index) : nullptr;
 }
 
 CSequenz* CModell::getSequenz(std::int32_t index) const {
-  if (index < 0 || index >= getSequenzCount()) {
-    ShowErrorBox(kCaption, QStringLiteral("Falscher Index in Modul Modell, Methode getSequenz: ") + QString::number(index));
-    return nullptr;
-  }
-  return Sequenzen.at(index);
+  return checkIndex(index, getSequenzCount(), "getSequenz") ? Sequenzen.at(index) : nullptr;
 }
 
 // ---- look-up by number
 
-void CModell::rebuildIndex() const {
-  EntityIndex.clear();
-  EntityIndex.reserve(Entities.size());
-  // Backwards, so that of equal numbers the first in list order stays.
-  for (qsizetype i = Entities.size() - 1; i >= 0; --i) EntityIndex.insert(Entities.at(i)->getObject_ID(), Entities.at(i));
-  IndexValid = true;
-}
-
-CEntity* CModell::findCEntity_Object_ID(std::int32_t id) const {
-  if (!IndexValid) rebuildIndex();
-  if (CEntity* t = EntityIndex.value(id, nullptr)) {
-    if (t->getObject_ID() == id) return t;
-  }
-  // Tables keep their numbers while filed; should one have been renumbered since the index
-  // was built, a miss must not be believed.
-  for (CEntity* t : Entities) {
-    if (t->getObject_ID() == id) {
-      rebuildIndex();
-      return t;
-    }
-  }
-  return nullptr;
-}
+CEntity* CModell::findCEntity_Object_ID(std::int32_t id) const { return EntityIndex.find(id); }
 
 CEntity* CModell::getCEntity_Object_ID(std::int32_t id) const {
   CEntity* t = findCEntity_Object_ID(id);
@@ -150,11 +109,7 @@ CObject* CModell::addCObject(std::unique_ptr<CObject> object, bool withTreeNode)
   switch (typ) {
     case kTypEntity: {
       auto* table = Entities.append(std::unique_ptr<CEntity>(static_cast<CEntity*>(object.release())));
-      // Appending keeps the index: a table added behind the others never hides an earlier one
-      // of the same number. So adding and looking up in turn stays linear in all.
-      if (IndexValid && !EntityIndex.contains(table->getObject_ID())) {
-        EntityIndex.insert(table->getObject_ID(), table);
-      }
+      EntityIndex.appended(table);
       table->setEntityList(&Entities);
       filed = table;
       break;
@@ -231,7 +186,7 @@ void CModell::DeleteEntity(CEntity* table, bool withTreeNode) {
   if (withTreeNode) {
     if (EntityInterface* p = pane()) p->Int_DeleteCObject(table);
   }
-  if (Entities.take(table)) invalidateIndex();
+  if (Entities.take(table)) EntityIndex.invalidate();
 }
 
 void CModell::DeleteRelation(CRelation* relation, bool withTreeNode) {
@@ -290,7 +245,7 @@ void CModell::UpdateWeakByRelation(CEntity* child) const {
 
 void CModell::FreeEntities() {
   Entities.clear();
-  invalidateIndex();
+  EntityIndex.invalidate();
 }
 
 void CModell::FreeRelations() { Relations.clear(); }
@@ -310,9 +265,7 @@ void CModell::SaveToFile(BinWriter& file) {
   file.writeInt32(RecordVersion);
   file.writeInt32(Object_ID);
   TypListe->SaveToFile(file);
-  WriteLStr(file, Name);
-  file.writeDouble(Datum);
-  WriteLStr(file, Kommentar);
+  writeHead(file);
   const QList<CEntity*> tables = SortedByKurzName(Entities.toList());
   file.writeInt32(static_cast<std::int32_t>(tables.size()));
   for (CEntity* t : tables) t->SaveToFile(file);
@@ -328,19 +281,6 @@ void CModell::SaveToFile(BinWriter& file) {
   file.writeInt32(0);
 }
 
-ModelFileLoad::ModelFileLoad() = default;
-ModelFileLoad::~ModelFileLoad() = default;
-
-const CDataBase_TypListe& ModelFileLoad::OldRecordCatalogue() {
-  if (!Old) {
-    auto catalogue = std::make_unique<CDataBase_TypListe>();
-    QString dbsName;
-    catalogue->LoadFromDefFile(DefDir + QStringLiteral("Datenbank.def"), dbsName);
-    Old = std::move(catalogue);
-  }
-  return *Old;
-}
-
 void CModell::LoadFromFile(BinReader& file) {
   ModelFileLoad load;
   LoadFromFile(file, load);
@@ -354,18 +294,19 @@ void CModell::LoadFromFile(BinReader& file, ModelFileLoad& load) {
   if (version >= 3) {
     TypListe->LoadFromFile(file);
   } else {
-    *TypListe = load.OldRecordCatalogue();
+    *TypListe = load.OldRecordCatalogue([](CDataBase_TypListe& catalogue) {
+      QString dbsName;
+      catalogue.LoadFromDefFile(DefDir + QStringLiteral("Datenbank.def"), dbsName);
+    });
   }
   load.CatalogueRead = true;
-  Name = ReadLStr(file);
-  Datum = file.readDouble();
-  Kommentar = ReadLStr(file);
+  readHead(file);
 
   // Tables: read all, then sort by short name and enter them in the tree in that order; when the
   // file fails part-way, those read so far are entered as well, so the model shows what it holds.
   auto enterTables = [this] {
     SortByKurzName(Entities);
-    invalidateIndex();
+    EntityIndex.invalidate();
     for (CEntity* t : Entities) {
       t->setEntityList(&Entities);
       announce(t, true);

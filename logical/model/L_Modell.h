@@ -2,7 +2,6 @@
 // One logical model: tables, foreign-key relations, generators and sequences together with the
 // complete definition of its target database system. Objects refer to one another by number;
 // the model finds a table by its number through an index, in constant time.
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,6 +9,7 @@
 #include <memory>
 #include <utility>
 
+#include "frame/ModelBase.h"
 #include "logical/model/L_CEntity.h"
 #include "logical/model/L_CGenerator.h"
 #include "logical/model/L_CRelation.h"
@@ -29,25 +29,11 @@ class IndexNames;
 class ScriptFile;
 struct InlineConstraints;
 
-// What the model records of one file share while it is read.
-class ModelFileLoad {
- public:
-  ModelFileLoad();
-  ~ModelFileLoad();
-  ModelFileLoad(const ModelFileLoad&) = delete;
-  ModelFileLoad& operator=(const ModelFileLoad&) = delete;
-  // The catalogue of model records older than the catalogue block: "Datenbank.def", read at the
-  // first such record and shared by all others, so a file of many old records costs one reading.
-  const CDataBase_TypListe& OldRecordCatalogue();
-  // Set once the first model record's catalogue is in place: from there on what was read can be
-  // worked with, even when the rest of the file fails.
-  bool CatalogueRead = false;
+// What one file's model records share while they are read: "Datenbank.def", the catalogue of
+// records older than the catalogue block, is read at most once.
+using ModelFileLoad = ::ModelFileLoad<CDataBase_TypListe>;
 
- private:
-  std::unique_ptr<CDataBase_TypListe> Old;
-};
-
-class CModell {
+class CModell : public ModelBase {
  public:
   static constexpr std::int32_t kRecordVersion = 3;
 
@@ -57,14 +43,6 @@ class CModell {
   CModell(const CModell&) = delete;
   CModell& operator=(const CModell&) = delete;
 
-  std::int32_t getObject_ID() const { return Object_ID; }
-  const QString& getName() const { return Name; }
-  void setName(const QString& name) { Name = name; }
-  // Days since 1899-12-30, kept exactly as read.
-  double getDatum() const { return Datum; }
-  void setDatum(double d) { Datum = d; }
-  const QString& getKommentar() const { return Kommentar; }
-  void setKommentar(const QString& text) { Kommentar = text; }
   std::int32_t getRecordVersion() const { return RecordVersion; }
   CDataBase_TypListe* getDataBase_TypListe() const { return TypListe.get(); }
   CProject* getProject() const { return Project; }
@@ -148,17 +126,10 @@ class CModell {
   void LoadFromFile(BinReader& file, ModelFileLoad& load);
 
  private:
-  void invalidateIndex() { IndexValid = false; }
-  void rebuildIndex() const;
   EntityInterface* pane() const;
   // Marks the model modified and shows a filed object in the tree.
   void announce(CObject* object, bool withTreeNode);
 
-  std::int32_t Object_ID;
-  QString Name;
-  double Datum;
-  QString Kommentar;
-  CCounter* Counter;
   CProject* Project;
   EntityList Entities;
   RelationList Relations;
@@ -166,9 +137,7 @@ class CModell {
   CSequenzList Sequenzen;
   std::int32_t RecordVersion = 0;
   std::unique_ptr<CDataBase_TypListe> TypListe;
-  // Number -> first table in list order with that number.
-  mutable QHash<std::int32_t, CEntity*> EntityIndex;
-  mutable bool IndexValid = true;
+  NumberIndex<CEntity> EntityIndex{Entities};
   // What the previous layout found, so that a lasting fault is reported once.
   QStringList LayoutMessages;
   QList<TRelationGraphicRec> RouteScratch;

@@ -8,7 +8,6 @@
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
 #include "logical/model/L_DialogService.h"
-#include "platform/Clock.h"
 
 namespace L {
 
@@ -45,12 +44,7 @@ void CProject::FreeVersions() { Versions.clear(); }
 
 void CProject::Init(const QString& defFile) {
   DefFile = defFile;
-  Rec.Bemerkung.clear();
-  Rec.ProjektName = QStringLiteral("Projekt HS-Zorv");
-  Rec.Firma = QStringLiteral("HS-Zorv");
-  Rec.Copyright = QStringLiteral("Copyright by ???");
-  Rec.CreateDate = FormatDateTime(CurrentClock().now());
-  Rec.ModifiedDate = Rec.CreateDate;
+  resetTexts();
 
   FileVersion = kFileVersion;
   DBMSName = QStringLiteral("Firebird");
@@ -148,12 +142,7 @@ void CProject::SaveUnderName(const QString& name) {
 // ---- models
 
 CEntity* CProject::getTEntity(std::int32_t index) const {
-  if (index < 0 || index >= Modell->getEntityCount()) {
-    ShowErrorBox(kCaption, QStringLiteral("Fehler in Modul CProjekt, Methode getTEntity, falscher Index: ") +
-                               QString::number(index));
-    return nullptr;
-  }
-  return Modell->getEntity(index);
+  return checkIndex(index, Modell->getEntityCount(), "getTEntity") ? Modell->getEntity(index) : nullptr;
 }
 
 CEntity* CProject::AddEntity(std::unique_ptr<CEntity> filed) {
@@ -208,15 +197,7 @@ bool CProject::ShowProjectEinst() {
 
 bool CProject::ShowDiagrammEinst() {
   DialogService* dialogs = CurrentDialogService();
-  TColor color = Rec.AreaColor;
-  std::int32_t width = Rec.AreaWidth;
-  std::int32_t height = Rec.AreaHeight;
-  if (!dialogs || !dialogs->EditDiagramm(color, width, height)) return false;
-  Rec.AreaColor = color;
-  Rec.AreaWidth = width;
-  Rec.AreaHeight = height;
-  markModified();
-  return true;
+  return dialogs && editDiagramm([dialogs](TColor& c, std::int32_t& w, std::int32_t& h) { return dialogs->EditDiagramm(c, w, h); });
 }
 
 bool CProject::ShowSQL_Orders() {

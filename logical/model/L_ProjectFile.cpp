@@ -75,10 +75,9 @@ void CProject::SaveToFile() {
 
 bool CProject::LoadFromFile() {
   return LoadModelFile(FileName, "DBL", kFileVersion, FileVersion, [this](BinReader& file) {
-    // Objects created while reading draw numbers; the stored value is set afterwards.
     const std::int32_t storedCounter = readProjectRecord(file);
     ModelFileLoad load;
-    try {
+    ReadModelRecords(load, Counter, storedCounter, CatalogueRead, [&] {
       Modell->LoadFromFile(file, load);
       FreeVersions();
       const std::int32_t versionCount = file.readCount(kMinModelBytes);
@@ -87,15 +86,8 @@ bool CProject::LoadFromFile() {
         version->LoadFromFile(file, load);
         Versions.push_back(std::move(version));
       }
-    } catch (...) {
-      // What was read is kept and worked with; new objects must not take the numbers of the file's.
-      CatalogueRead = load.CatalogueRead;
-      if (CatalogueRead) Counter.setValue(storedCounter);
-      throw;
-    }
-    CatalogueRead = true;
+    });
     NoName = false;
-    Counter.setValue(storedCounter);
     Modified = false;
   });
 }
