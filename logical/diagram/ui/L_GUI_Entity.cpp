@@ -63,7 +63,7 @@ void C_GUI_Entity::Moved() {
 
 void C_GUI_Entity::Freed() {
   Table = nullptr;
-  Pane->BoxFreed(this);
+  Pane->ItemFreed(this);
 }
 
 void C_GUI_Entity::setTopLeft() {
