@@ -33,19 +33,6 @@ struct PaneParts {
 // The tree ("TreeView1", 170 wide) left of the diagram ("ScrollBox1"), which takes what the
 // pane grows by.
 PaneParts AddTreeAndDiagram(QSplitter& pane, const PaneReactions& reactions);
-// The same for a model pane: a double click on a node opens its properties, the tree's popup is
-// prepared and shown, the diagram's popup shown, a double click on the background opens the
-// diagram's settings. The popups may be made afterwards.
-template <typename Pane>
-PaneParts AddTreeAndDiagram(Pane& pane) {
-  return AddTreeAndDiagram(pane, {[&pane] { pane.TreeDblClick(); },
-                                  [&pane](QPoint at) {
-                                    pane.TreePopupMenuPopup();
-                                    pane.getTreePopup()->popup(at);
-                                  },
-                                  [&pane](QPoint at) { pane.getDiagramPopup()->popup(at); },
-                                  [&pane] { pane.ShowDiagrammEinst(); }});
-}
 
 // A popup command whose work runs guarded; without work the item does nothing.
 QAction* PopupCommand(QMenu* menu, const QString& caption, const std::function<void()>& work);

@@ -23,11 +23,8 @@
 #include "frame/ui/DiagramPicture.h"
 #include "frame/ui/DiagramView.h"
 #include "frame/ui/DrawListPainter.h"
-#include "frame/ui/TreeLook.h"
 #include "platform/Guard.h"
-#include "platform/MessageService.h"
 #include "platform/ui/ColorConv.h"
-#include "platform/ui/QtTextMeasurer.h"
 
 namespace K {
 
@@ -35,11 +32,8 @@ namespace {
 
 const QString kFehler = QStringLiteral("Fehler");
 const QString kHinweis = QStringLiteral("Hinweis");
-constexpr int kIdRole = Qt::UserRole;
-constexpr int kImageRole = Qt::UserRole + 1;
+// The object's kind: the image is the same for relations of both kinds.
 constexpr int kKindRole = Qt::UserRole + 2;
-
-int ImageOf(const QTreeWidgetItem* node) { return node ? node->data(0, kImageRole).toInt() : -1; }
 
 bool KnownKind(std::int32_t kind) {
   return kind == kTypEntity || kind == kTypRelation || kind == kTypTernaereRelation;
@@ -48,16 +42,8 @@ bool KnownKind(std::int32_t kind) {
 }  // namespace
 
 TK_PEntity::TK_PEntity(QWidget* parent)
-    : QSplitter(Qt::Horizontal, parent),
-      Measurer(std::make_unique<QtTextMeasurer>()),
-      Layout(std::make_unique<CDiagramLayoutCache>(*Measurer)) {
-  setObjectName(QStringLiteral("K_PEntity"));
-  setChildrenCollapsible(false);
-  freshProject();
-
-  const PaneParts parts = AddTreeAndDiagram(*this);
-  Tree = parts.Tree;
-  View = parts.View;
+    : DiagramPaneBase(QStringLiteral("K_PEntity"), parent), Layout(std::make_unique<CDiagramLayoutCache>(*Measurer)) {
+  replaceProject();
 
   LayoutTimer = new QTimer(this);
   LayoutTimer->setObjectName(QStringLiteral("LayoutTimer"));
@@ -65,13 +51,9 @@ TK_PEntity::TK_PEntity(QWidget* parent)
   LayoutTimer->setSingleShot(true);
   connect(LayoutTimer, &QTimer::timeout, this, [this] { Guarded([this] { Relayout(); }); });
 
-  for (const QString& text : {QStringLiteral("Entities"), QStringLiteral("Beziehungen")}) {
-    auto* node = new QTreeWidgetItem(Tree, QStringList{text});
-    node->setData(0, kImageRole, 0);
-    node->setData(0, kKindRole, 0);
-    Roots.append(node);
-  }
-  CreatePopupMenus();
+  addRoots({QStringLiteral("Entities"), QStringLiteral("Beziehungen")});
+  for (QTreeWidgetItem* r : std::as_const(Roots)) r->setData(0, kKindRole, 0);
+  CreateDiagramPopup({});
   applyDiagramSettings();
 }
 
@@ -83,7 +65,7 @@ TK_PEntity::~TK_PEntity() {
   Project.reset();
 }
 
-void TK_PEntity::freshProject() {
+void TK_PEntity::replaceProject() {
   Project = std::make_unique<CProject>(this);
   Project->setPaneCommands(this);
   Layout->setModel(Project->getModell());
@@ -92,8 +74,7 @@ void TK_PEntity::freshProject() {
 void TK_PEntity::setMeasurer(std::unique_ptr<TextMeasurer> measurer) {
   Layout = std::make_unique<CDiagramLayoutCache>(*measurer);
   Layout->setModel(Project->getModell());
-  Measurer = std::move(measurer);
-  Neuzeichnen();
+  DiagramPaneBase::setMeasurer(std::move(measurer));
 }
 
 void TK_PEntity::setImages(const QList<QIcon>& images) {
@@ -108,25 +89,25 @@ void TK_PEntity::setImages(const QList<QIcon>& images) {
   }
 }
 
-void TK_PEntity::CreatePopupMenus() {
-  TreePopup = MakeTreePopup(this, [this] { TreeDblClick(); }, [this] { MnNeuClick(); }, [this] { ShowTreeEinst(); });
-
-  DiagramPopup = new QMenu(this);
-  DiagramPopup->setObjectName(QStringLiteral("PopupMenuDiagramm"));
-  QMenu* insert = DiagramPopup->addMenu(QStringLiteral("Einfügen"));
-  PopupCommand(insert, QStringLiteral("Entity"), [this] { InsertEntity(); });
-  PopupCommand(insert, QStringLiteral("Beziehung"), [this] { InsertRelation(); });
-  insert->addSeparator();
-  PopupCommand(insert, QStringLiteral("Entities 1. Beispiel, Kunde, Bestellung"), [this] { InsertExample1(); });
-  PopupCommand(insert, QStringLiteral("Entities 2. Beispiel, Kunde, Artikel Bestellung"), [this] { InsertExample2(); });
-  PopupCommand(insert, QStringLiteral("Entities 3. Beispiel, Mitarbeiter, Abteilung, Kind (weak)"), [this] { InsertExample3(); });
-  DiagramPopup->addSeparator();
-  PopupCommand(DiagramPopup, QStringLiteral("Grafik-Eigenschaften"), [this] { ShowDiagrammEinst(); });
-}
-
 // ---- project
 
-void TK_PEntity::applyDiagramSettings() { ApplyDiagramSettings(*View, *Project); }
+ProjectProperties& TK_PEntity::properties() const { return *Project; }
+
+bool TK_PEntity::openFile(const QString& fileName) { return Project->OpenFile(fileName); }
+
+bool TK_PEntity::catalogueRead() const { return Project->getCatalogueRead(); }
+
+QString TK_PEntity::projectFileName() const { return Project->getFileName(); }
+
+bool TK_PEntity::saveBeforeClose() {
+  Project->SaveFile();
+  // A cancelled save dialog saved nothing: the window stays open.
+  return !Project->isModified();
+}
+
+bool TK_PEntity::editProjectSettings() { return Project->ShowProjectEinst(); }
+
+bool TK_PEntity::editDiagramSettings() { return Project->ShowDiagrammEinst(); }
 
 void TK_PEntity::DropItems() {
   LayoutTimer->stop();
@@ -139,11 +120,6 @@ void TK_PEntity::DropItems() {
   markAll();
 }
 
-void TK_PEntity::ClearObjectNodes() {
-  for (QTreeWidgetItem* r : std::as_const(Roots)) qDeleteAll(r->takeChildren());
-  Nodes.clear();
-}
-
 void TK_PEntity::NewProject() {
   DropItems();
   ClearObjectNodes();
@@ -152,38 +128,6 @@ void TK_PEntity::NewProject() {
   markAll();
   applyDiagramSettings();
   Relayout();
-}
-
-bool TK_PEntity::LoadFromFile(const QString& fileName) {
-  DropItems();
-  ClearObjectNodes();
-  bool read = false;
-  Loading = true;
-  auto dropRead = [this] {
-    DropItems();
-    ClearObjectNodes();
-    freshProject();
-    applyDiagramSettings();
-  };
-  try {
-    read = Project->OpenFile(fileName);
-  } catch (...) {
-    Loading = false;
-    // Up to its type list a damaged file gives a model that can be worked with; short of that
-    // nothing of it is kept.
-    if (Project->getCatalogueRead())
-      ShowLoaded();
-    else
-      dropRead();
-    throw;
-  }
-  Loading = false;
-  if (!read) {
-    dropRead();
-    return false;
-  }
-  ShowLoaded();
-  return true;
 }
 
 void TK_PEntity::ShowLoaded() {
@@ -195,20 +139,6 @@ void TK_PEntity::ShowLoaded() {
   Tree->expandAll();
   Neuzeichnen();
   Project->setModified(false);
-}
-
-bool TK_PEntity::MayClose() {
-  if (!Project->isModified()) return true;
-  const int answer = AskYesNoCancel(QStringLiteral("Projekt schließen"),
-                                    QStringLiteral("Sollen die Änderungen gespeichert werden?\r\nDatei: ") +
-                                        Project->getFileName());
-  if (answer == kIdCancel) return false;
-  if (answer == kIdYes) {
-    Project->SaveFile();
-    // A cancelled save dialog saved nothing: the window stays open.
-    if (Project->isModified()) return false;
-  }
-  return true;
 }
 
 // ---- diagram
@@ -336,16 +266,14 @@ void TK_PEntity::setMoving(bool moving) {
 void TK_PEntity::ItemFreed(const CEntity* entity, C_GUI_Entity* box) {
   Boxes.remove(entity);
   markAll();
-  if (box->scene()) box->scene()->removeItem(box);
-  box->deleteLater();
+  ReleaseItem(box);
   requestLayout();
 }
 
 void TK_PEntity::ItemFreed(const CRelationBase* relation, C_GUI_RelationBase* diamond) {
   Diamonds.remove(relation);
   markAll();
-  if (diamond->scene()) diamond->scene()->removeItem(diamond);
-  diamond->deleteLater();
+  ReleaseItem(diamond);
   requestLayout();
 }
 
@@ -381,8 +309,7 @@ C_GUI_RelationBase* TK_PEntity::makeDiamond(CRelationBase* relation) {
 void TK_PEntity::Int_AddCObject(CObject* object) {
   const std::int32_t kind = object->getTyp();
   if (!KnownKind(kind)) {
-    ShowWarningBox(kFehler, QStringLiteral("Falscher Index in Modul K_PEntity, Methode Int_AddCObject\r\nIndex: ") +
-                                QString::number(kind));
+    warnBadKind("Int_AddCObject", kind);
     return;
   }
   if (kind == kTypEntity) {
@@ -395,27 +322,18 @@ void TK_PEntity::Int_AddCObject(CObject* object) {
   // Ternary relations stand with the binary ones: the tree has no third root.
   const int image = kind == kTypEntity ? 1 : 2;
   QTreeWidgetItem* parent = root(image - 1);
-  auto* node = new QTreeWidgetItem(parent, QStringList{object->getName()});
-  node->setData(0, kIdRole, object->getObject_ID());
-  node->setData(0, kImageRole, image);
+  QTreeWidgetItem* node = addObjectNode(parent, kind, object->getObject_ID(), object->getName(), image);
   node->setData(0, kKindRole, kind);
   if (image < Images.size()) node->setIcon(0, Images[image]);
-  Nodes.insert(ObjectNodeKey(kind, object->getObject_ID()), node);
 }
 
 void TK_PEntity::Int_RenameCObject(CObject* object, const QString&, const QString& newName) {
-  const std::int32_t kind = object->getTyp();
-  if (kind < 1 || kind > 8) {
-    ShowWarningBox(kFehler, QStringLiteral("Falscher Index in Modul K_PEntity, Methode Int_RenameCObject\r\nIndex: ") +
-                                QString::number(kind));
-    return;
-  }
-  if (QTreeWidgetItem* node = findNode(kind, object->getObject_ID())) node->setText(0, newName);
+  renameObjectNode(object->getTyp(), object->getObject_ID(), newName, 8);
 }
 
 void TK_PEntity::Int_deleteCObject(CObject* object) {
   const std::int32_t kind = object->getTyp();
-  QTreeWidgetItem* node = Nodes.take(ObjectNodeKey(kind, object->getObject_ID()));
+  QTreeWidgetItem* node = takeObjectNode(kind, object->getObject_ID());
   if (!node) {
     ShowErrorBox(kFehler, QStringLiteral("Fehler in Modul K_PEntity, Methode Int_deleteCObject, CNode_Parent"));
   } else {
@@ -426,24 +344,16 @@ void TK_PEntity::Int_deleteCObject(CObject* object) {
   requestLayout();
 }
 
-QTreeWidgetItem* TK_PEntity::findNode(std::int32_t kind, std::int32_t id) const {
-  return Nodes.value(ObjectNodeKey(kind, id), nullptr);
-}
-
 QTreeWidgetItem* TK_PEntity::root(int index) const {
   return index >= 0 && index < Roots.size() ? Roots[index] : nullptr;
 }
 
 // ---- tree
 
-void TK_PEntity::TreePopupMenuPopup() {
-  PrepareTreePopup(*TreePopup, ImageOf(Tree->currentItem()) > 0);
-}
-
 void TK_PEntity::TreeDblClick() {
   QTreeWidgetItem* node = Tree->currentItem();
   if (ImageOf(node) != 1 && ImageOf(node) != 2) return;
-  const std::int32_t id = node->data(0, kIdRole).toInt();
+  const std::int32_t id = IdOf(node);
   CModell* model = Project->getModell();
   switch (node->data(0, kKindRole).toInt()) {
     case kTypEntity:
@@ -488,24 +398,6 @@ void TK_PEntity::MnNeuClick() {
     case 2: InsertRelation(); break;
     default: break;
   }
-}
-
-void TK_PEntity::ShowTreeEinst() { EditTreeLook(this, *Tree, *Project); }
-
-void TK_PEntity::ApplyTreeFont() { ApplyTreeLook(*Tree, *Project); }
-
-// ---- dialogs
-
-void TK_PEntity::ShowProjectEinst() {
-  if (!Project->ShowProjectEinst()) return;
-  applyDiagramSettings();
-  Neuzeichnen();
-}
-
-void TK_PEntity::ShowDiagrammEinst() {
-  if (!Project->ShowDiagrammEinst()) return;
-  applyDiagramSettings();
-  Neuzeichnen();
 }
 
 // ---- insert commands

@@ -6,7 +6,6 @@
 // and the picture export.
 #include <QHash>
 #include <QIcon>
-#include <QSplitter>
 #include <memory>
 
 #include "conceptual/diagram/K_DiagramLayout.h"
@@ -14,15 +13,10 @@
 #include "conceptual/diagram/K_EntityBoxGeometry.h"
 #include "conceptual/model/K_EntityInterface.h"
 #include "conceptual/model/K_PaneCommands.h"
+#include "frame/ui/DiagramPaneBase.h"
 
-class DiagramView;
-class QAction;
-class QMenu;
-class QStatusBar;
 class QTimer;
-class QTreeWidget;
 class QTreeWidgetItem;
-class TextMeasurer;
 
 namespace K {
 
@@ -34,49 +28,33 @@ class CObject;
 class CProject;
 class CRelationBase;
 
-class TK_PEntity : public QSplitter, public EntityInterface, public PaneCommands {
+class TK_PEntity : public DiagramPaneBase, public EntityInterface, public PaneCommands {
   Q_OBJECT
  public:
   explicit TK_PEntity(QWidget* parent = nullptr);
   ~TK_PEntity() override;
 
   CProject* getProject() const { return Project.get(); }
-  QTreeWidget* getTree() const { return Tree; }
-  DiagramView* getView() const { return View; }
-  const TextMeasurer& measurer() const { return *Measurer; }
-  // Tests measure with fixed metrics.
-  void setMeasurer(std::unique_ptr<TextMeasurer> measurer);
+  // The layout measures with the same metrics.
+  void setMeasurer(std::unique_ptr<TextMeasurer> measurer) override;
   const TEntityShow& getShow() const { return Show; }
   int getZoom() const { return Show.Zoom; }
-  bool linesDrawn() const { return LinesDrawn; }
   // The symbols of the tree: 0 roots, 1 entities, 2 relations.
   void setImages(const QList<QIcon>& images);
-  void setStatusBar(QStatusBar* bar) { StatusBar = bar; }
 
   void NewProject();
-  // Reads the file into a fresh project; one that cannot be read leaves an empty project
-  // without a file name, one that fails after its catalogue keeps what was read (the failure
-  // itself still raises either way).
-  bool LoadFromFile(const QString& fileName);
-  // The close question: yes saves, no discards, cancel or a save that did not happen refuses.
-  // The project stays as it is either way.
-  bool MayClose();
   void ExportPicture();
   void setShowOption(int showOption, int typeMode);
   void setZoom(int percent);
   void setAllRelationFont(int step);
-  void ShowProjectEinst();
-  void ShowDiagrammEinst();
-  void ShowTreeEinst();
-  void ApplyTreeFont();
 
   // PaneCommands and the other insert commands.
   void InsertEntity() override;
-  void InsertRelation();
+  void InsertRelation() override;
   void InsertTernaereRelation();
-  void InsertExample1();
-  void InsertExample2();
-  void InsertExample3();
+  void InsertExample1() override;
+  void InsertExample2() override;
+  void InsertExample3() override;
   void InsertEntityFromFile(const QString& fileName);
 
   // EntityInterface
@@ -88,9 +66,9 @@ class TK_PEntity : public QSplitter, public EntityInterface, public PaneCommands
 
   // Lays out the lines of what was marked, updates those that changed, then shows what the
   // layout found.
-  void Relayout();
+  void Relayout() override;
   // Every box and diamond measured again, then the lines laid out.
-  void Neuzeichnen();
+  void Neuzeichnen() override;
   // A box or diamond moved or changed its size on its own: its lines are laid out again before
   // the next frame.
   void MarkEntity(std::int32_t id);
@@ -99,31 +77,32 @@ class TK_PEntity : public QSplitter, public EntityInterface, public PaneCommands
   const CDiagramLayoutCache& getLayout() const { return *Layout; }
   QTimer* getLayoutTimer() const { return LayoutTimer; }
 
-  QTreeWidgetItem* findNode(std::int32_t kind, std::int32_t id) const;
   QTreeWidgetItem* root(int index) const;
   C_GUI_Entity* boxOf(const CEntity* entity) const { return Boxes.value(entity, nullptr); }
   C_GUI_RelationBase* diamondOf(const CRelationBase* relation) const { return Diamonds.value(relation, nullptr); }
   C_GUI_RelationLines* linesOf(std::int32_t kind, std::int32_t id) const;
 
   // Tree commands.
-  void TreeDblClick();
-  void MnNeuClick();
-  void TreePopupMenuPopup();
-  QMenu* getTreePopup() const { return TreePopup; }
-  QMenu* getDiagramPopup() const { return DiagramPopup; }
+  void TreeDblClick() override;
+  void MnNeuClick() override;
 
   // A box or diamond whose object is gone.
   void ItemFreed(const CEntity* entity, C_GUI_Entity* box);
   void ItemFreed(const CRelationBase* relation, C_GUI_RelationBase* diamond);
 
  private:
-  void CreatePopupMenus();
-  void ClearObjectNodes();
-  void DropItems();
-  void freshProject();
+  ProjectProperties& properties() const override;
+  bool openFile(const QString& fileName) override;
+  bool catalogueRead() const override;
+  QString projectFileName() const override;
+  bool saveBeforeClose() override;
+  bool editProjectSettings() override;
+  bool editDiagramSettings() override;
+  void DropItems() override;
+  void replaceProject() override;
   // Shows what the project read: settings, tree font, redraw; not modified.
-  void ShowLoaded();
-  void applyDiagramSettings();
+  void ShowLoaded() override;
+
   C_GUI_Entity* makeBox(CEntity* entity);
   C_GUI_RelationBase* makeDiamond(CRelationBase* relation);
   void SyncLines(const TDiagramLayout& layout);
@@ -133,23 +112,13 @@ class TK_PEntity : public QSplitter, public EntityInterface, public PaneCommands
   void placeNew(CEntity* entity);
 
   std::unique_ptr<CProject> Project;
-  std::unique_ptr<TextMeasurer> Measurer;
   std::unique_ptr<CDiagramLayoutCache> Layout;
-  QTreeWidget* Tree;
-  DiagramView* View;
   QTimer* LayoutTimer;
-  QList<QTreeWidgetItem*> Roots;
   QList<QIcon> Images;
-  QHash<quint64, QTreeWidgetItem*> Nodes;
   QHash<const CEntity*, C_GUI_Entity*> Boxes;
   QHash<const CRelationBase*, C_GUI_RelationBase*> Diamonds;
   QHash<quint64, C_GUI_RelationLines*> Lines;
-  QMenu* TreePopup = nullptr;
-  QMenu* DiagramPopup = nullptr;
-  QStatusBar* StatusBar = nullptr;
   TEntityShow Show;
-  bool LinesDrawn = true;
-  bool Loading = false;
 };
 
 }  // namespace K

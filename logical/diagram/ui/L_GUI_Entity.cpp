@@ -61,7 +61,7 @@ void C_GUI_Entity::addNewEntityEntries(QMenu* menu) {
 
 void C_GUI_Entity::Freed() {
   Table = nullptr;
-  Pane->BoxFreed(this);
+  Pane->ItemFreed(this);
 }
 
 void C_GUI_Entity::setShowOption(int showOption, int nameLength) {

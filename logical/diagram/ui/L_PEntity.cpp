@@ -1,6 +1,5 @@
 #include "logical/diagram/ui/L_PEntity.h"
 
-#include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
 #include <QTreeWidget>
@@ -16,7 +15,6 @@
 #include "frame/ui/DiagramPicture.h"
 #include "frame/ui/DiagramView.h"
 #include "frame/ui/DrawListPainter.h"
-#include "frame/ui/TreeLook.h"
 #include "logical/diagram/ui/L_GUI_Entity.h"
 #include "logical/diagram/ui/L_GUI_Relation.h"
 #include "logical/model/L_TransferReceiver.h"
@@ -27,18 +25,13 @@
 #include "logical/model/L_Project.h"
 #include "platform/Codec.h"
 #include "platform/IOError.h"
-#include "platform/MessageService.h"
 #include "platform/ui/ColorConv.h"
-#include "platform/ui/QtTextMeasurer.h"
 
 namespace L {
 
 namespace {
 
 const QString kFehler = QStringLiteral("Fehler");
-constexpr int kIdRole = Qt::UserRole;
-
-std::int32_t IdOf(const QTreeWidgetItem* node) { return node ? node->data(0, kIdRole).toInt() : 0; }
 
 // The object of a list by its number; a node may outlive an object removed without it.
 template <typename List>
@@ -49,31 +42,15 @@ CObject* FindById(const List& list, std::int32_t id) {
   return nullptr;
 }
 
-// Roots carry image index 0, object nodes their kind.
-int KindOf(const QTreeWidgetItem* node) { return node ? node->data(0, Qt::UserRole + 1).toInt() : -1; }
-
 }  // namespace
 
-TL_PEntity::TL_PEntity(QWidget* parent)
-    : QSplitter(Qt::Horizontal, parent), Measurer(std::make_unique<QtTextMeasurer>()) {
-  setObjectName(QStringLiteral("L_PEntity"));
-  setChildrenCollapsible(false);
-  Project = std::make_unique<CProject>(this);
-  Project->setPaneCommands(this);
-
-  const PaneParts parts = AddTreeAndDiagram(*this);
-  Tree = parts.Tree;
-  View = parts.View;
+TL_PEntity::TL_PEntity(QWidget* parent) : DiagramPaneBase(QStringLiteral("L_PEntity"), parent) {
+  replaceProject();
   Tree->resize(170, Tree->height());
-
-  const QString roots[] = {QStringLiteral("Entities"),  QStringLiteral("Beziehungen"), QStringLiteral("Domains"),
-                           QStringLiteral("Generator"), QStringLiteral("Sequenzen"),   QStringLiteral("Prozeduren"),
-                           QStringLiteral("Views")};
-  for (const QString& text : roots) {
-    auto* node = new QTreeWidgetItem(Tree, QStringList{text});
-    node->setData(0, Qt::UserRole + 1, 0);
-    Roots.append(node);
-  }
+  // An object node's image is its kind.
+  addRoots({QStringLiteral("Entities"), QStringLiteral("Beziehungen"), QStringLiteral("Domains"),
+            QStringLiteral("Generator"), QStringLiteral("Sequenzen"), QStringLiteral("Prozeduren"),
+            QStringLiteral("Views")});
   CreatePopupMenus();
   applyDiagramSettings();
 }
@@ -86,30 +63,14 @@ TL_PEntity::~TL_PEntity() {
   Project.reset();
 }
 
-void TL_PEntity::setMeasurer(std::unique_ptr<TextMeasurer> measurer) {
-  Measurer = std::move(measurer);
-  Neuzeichnen();
-}
-
 void TL_PEntity::CreatePopupMenus() {
-  TreePopup = MakeTreePopup(this, [this] { TreeDblClick(); }, [this] { MnNeuClick(); }, [this] { ShowTreeEinst(); });
-
-  DiagramPopup = new QMenu(this);
-  DiagramPopup->setObjectName(QStringLiteral("PopupMenuDiagramm"));
-  QMenu* insert = DiagramPopup->addMenu(QStringLiteral("Einfügen"));
-  PopupCommand(insert, QStringLiteral("Entity"), [this] { InsertEntity(); });
-  PopupCommand(insert, QStringLiteral("Beziehung"), [this] { InsertRelation(); });
-  PopupCommand(insert, QStringLiteral("Domain"), {})->setEnabled(false);
-  GeneratorItem = PopupCommand(insert, QStringLiteral("Generator"), [this] { InsertGenerator(); });
-  SequenzItem = PopupCommand(insert, QStringLiteral("Sequenz"), [this] { InsertSequenz(); });
-  PopupCommand(insert, QStringLiteral("Prozedur"), {})->setEnabled(false);
-  PopupCommand(insert, QStringLiteral("View"), {})->setEnabled(false);
-  insert->addSeparator();
-  PopupCommand(insert, QStringLiteral("Entities 1. Beispiel, Kunde, Bestellung"), [this] { InsertExample1(); });
-  PopupCommand(insert, QStringLiteral("Entities 2. Beispiel, Kunde, Artikel Bestellung"), [this] { InsertExample2(); });
-  PopupCommand(insert, QStringLiteral("Entities 3. Beispiel, Mitarbeiter, Abteilung, Kind (weak)"), [this] { InsertExample3(); });
-  DiagramPopup->addSeparator();
-  PopupCommand(DiagramPopup, QStringLiteral("Grafik-Eigenschaften"), [this] { ShowDiagrammEinst(); });
+  CreateDiagramPopup([this](QMenu& insert) {
+    PopupCommand(&insert, QStringLiteral("Domain"), {})->setEnabled(false);
+    GeneratorItem = PopupCommand(&insert, QStringLiteral("Generator"), [this] { InsertGenerator(); });
+    SequenzItem = PopupCommand(&insert, QStringLiteral("Sequenz"), [this] { InsertSequenz(); });
+    PopupCommand(&insert, QStringLiteral("Prozedur"), {})->setEnabled(false);
+    PopupCommand(&insert, QStringLiteral("View"), {})->setEnabled(false);
+  });
   DiagramPopup->addSeparator();
   PopupCommand(DiagramPopup, QStringLiteral("Entities löschen"), [this] { Project->EditEntitiesDialog(); });
   PopupCommand(DiagramPopup, QStringLiteral("Beziehungen löschen"), [this] { Project->EditRelationsDialog(); });
@@ -117,18 +78,28 @@ void TL_PEntity::CreatePopupMenus() {
 
 // ---- project
 
-void TL_PEntity::applyDiagramSettings() { ApplyDiagramSettings(*View, *Project); }
+ProjectProperties& TL_PEntity::properties() const { return *Project; }
+
+bool TL_PEntity::openFile(const QString& fileName) { return Project->OpenFile(fileName); }
+
+bool TL_PEntity::catalogueRead() const { return Project->getCatalogueRead(); }
+
+QString TL_PEntity::projectFileName() const { return Project->getFileName(); }
+
+bool TL_PEntity::saveBeforeClose() {
+  QString chosen;
+  return Project->SaveFile(chosen);  // a cancelled dialog saved nothing
+}
+
+bool TL_PEntity::editProjectSettings() { return Project->ShowProjectEinst(); }
+
+bool TL_PEntity::editDiagramSettings() { return Project->ShowDiagrammEinst(); }
 
 void TL_PEntity::DropItems() {
   for (C_GUI_Entity* box : std::as_const(Boxes)) delete box;
   Boxes.clear();
   qDeleteAll(Lines);
   Lines.clear();
-}
-
-void TL_PEntity::ClearObjectNodes() {
-  for (QTreeWidgetItem* r : std::as_const(Roots)) qDeleteAll(r->takeChildren());
-  Nodes.clear();
 }
 
 void TL_PEntity::NewProject(const QString& defFile) {
@@ -140,44 +111,15 @@ void TL_PEntity::NewProject(const QString& defFile) {
   applyDiagramSettings();
 }
 
-void TL_PEntity::StartEmptyProject() {
-  DropItems();
-  ClearObjectNodes();
+void TL_PEntity::replaceProject() {
   Receiver.reset();
   Project = std::make_unique<CProject>(this);
   Project->setPaneCommands(this);
-  applyDiagramSettings();
 }
 
 TransferTarget& TL_PEntity::getTransferTarget() {
   if (!Receiver) Receiver = std::make_unique<CTransferReceiver>(*Project);
   return *Receiver;
-}
-
-bool TL_PEntity::LoadFromFile(const QString& fileName) {
-  DropItems();
-  ClearObjectNodes();
-  bool read = false;
-  Loading = true;
-  try {
-    read = Project->OpenFile(fileName);
-  } catch (...) {
-    Loading = false;
-    // Up to its catalogue a damaged file gives a model that can be worked with; short of that
-    // nothing of it is kept.
-    if (Project->getCatalogueRead())
-      ShowLoaded();
-    else
-      StartEmptyProject();
-    throw;
-  }
-  Loading = false;
-  if (!read) {
-    StartEmptyProject();
-    return false;
-  }
-  ShowLoaded();
-  return true;
 }
 
 void TL_PEntity::ShowLoaded() {
@@ -193,19 +135,6 @@ void TL_PEntity::UpdateInsertMenu() {
   const CDataBase_TypListe* types = Project->getDataBase_TypListe();
   GeneratorItem->setEnabled(types && types->getGenerator());
   SequenzItem->setEnabled(types && types->getSequenz() > 0);
-}
-
-bool TL_PEntity::MayClose() {
-  if (!Project->isModified()) return true;
-  const int answer = AskYesNoCancel(QStringLiteral("Projekt schließen"),
-                                    QStringLiteral("Sollen die Änderungen gespeichert werden?\r\nDatei: ") +
-                                        Project->getFileName());
-  if (answer == kIdCancel) return false;
-  if (answer == kIdYes) {
-    QString chosen;
-    if (!Project->SaveFile(chosen)) return false;  // a cancelled dialog saved nothing
-  }
-  return true;
 }
 
 // ---- diagram
@@ -266,15 +195,14 @@ void TL_PEntity::setMoving(bool moving) {
   if (LinesDrawn) Relayout();
 }
 
-void TL_PEntity::BoxFreed(C_GUI_Entity* box) {
+void TL_PEntity::ItemFreed(C_GUI_Entity* box) {
   for (auto it = Boxes.begin(); it != Boxes.end(); ++it) {
     if (it.value() == box) {
       Boxes.erase(it);
       break;
     }
   }
-  if (box->scene()) box->scene()->removeItem(box);
-  box->deleteLater();
+  ReleaseItem(box);
 }
 
 C_GUI_Entity* TL_PEntity::makeBox(CEntity* table) {
@@ -293,8 +221,7 @@ C_GUI_Entity* TL_PEntity::makeBox(CEntity* table) {
 void TL_PEntity::Int_AddCObject(CObject* object) {
   const std::int32_t kind = object->getTyp();
   if (kind < 1 || kind > 7) {
-    ShowWarningBox(kFehler, QStringLiteral("Falscher Index in Modul L_PEntity, Methode Int_AddCObject\r\nIndex: ") +
-                                QString::number(kind));
+    warnBadKind("Int_AddCObject", kind);
     return;
   }
   if (kind == kTypEntity) makeBox(static_cast<CEntity*>(object));
@@ -304,30 +231,20 @@ void TL_PEntity::Int_AddCObject(CObject* object) {
     ShowErrorBox(kFehler, QStringLiteral("Fehler in Modul PEntity, Methode Int_AddCObject, CNode_Parent"));
     return;
   }
-  auto* node = new QTreeWidgetItem(parent, QStringList{object->getName()});
-  node->setData(0, kIdRole, object->getObject_ID());
-  node->setData(0, Qt::UserRole + 1, kind);
-  Nodes.insert(ObjectNodeKey(kind, object->getObject_ID()), node);
+  addObjectNode(parent, kind, object->getObject_ID(), object->getName(), kind);
 }
 
 void TL_PEntity::Int_RenameCObject(CObject* object, const QString&, const QString& newName) {
-  const std::int32_t kind = object->getTyp();
-  if (kind < 1 || kind > 7) {
-    ShowWarningBox(kFehler, QStringLiteral("Falscher Index in Modul L_PEntity, Methode Int_RenameCObject\r\nIndex: ") +
-                                QString::number(kind));
-    return;
-  }
-  if (QTreeWidgetItem* node = findNode(kind, object->getObject_ID())) node->setText(0, newName);
+  renameObjectNode(object->getTyp(), object->getObject_ID(), newName, 7);
 }
 
 void TL_PEntity::Int_DeleteCObject(CObject* object) {
   const std::int32_t kind = object->getTyp();
   if (kind < 1 || kind > 7) {
-    ShowWarningBox(kFehler, QStringLiteral("Falscher Index in Modul L_PEntity, Methode Int_DeleteCObject\r\nIndex: ") +
-                                QString::number(kind));
+    warnBadKind("Int_DeleteCObject", kind);
     return;
   }
-  QTreeWidgetItem* node = Nodes.take(ObjectNodeKey(kind, object->getObject_ID()));
+  QTreeWidgetItem* node = takeObjectNode(kind, object->getObject_ID());
   if (!node) {
     ShowErrorBox(kFehler, QStringLiteral("Fehler in Modul L_PEntity, Methode Delete_AddCObject, CNode_Parent"));
     return;
@@ -336,25 +253,17 @@ void TL_PEntity::Int_DeleteCObject(CObject* object) {
   if (kind == kTypRelation) delete Lines.take(object);
 }
 
-QTreeWidgetItem* TL_PEntity::findNode(std::int32_t kind, std::int32_t id) const {
-  return Nodes.value(ObjectNodeKey(kind, id), nullptr);
-}
-
 QTreeWidgetItem* TL_PEntity::root(std::int32_t kind) const {
   return kind >= 1 && kind <= Roots.size() ? Roots[kind - 1] : nullptr;
 }
 
 // ---- tree
 
-void TL_PEntity::TreePopupMenuPopup() {
-  PrepareTreePopup(*TreePopup, KindOf(Tree->currentItem()) > 0);
-}
-
 void TL_PEntity::TreeDblClick() {
   QTreeWidgetItem* node = Tree->currentItem();
   const std::int32_t id = IdOf(node);
   CModell* model = Project->getModell();
-  switch (KindOf(node)) {
+  switch (ImageOf(node)) {
     case kTypEntity:
       if (CEntity* t = model->findCEntity_Object_ID(id)) t->Edit();
       break;
@@ -379,7 +288,7 @@ void TL_PEntity::TreeDblClick() {
 void TL_PEntity::MnNeuClick() {
   QTreeWidgetItem* node = Tree->currentItem();
   if (!node) return;
-  const int kind = KindOf(node);
+  const int kind = ImageOf(node);
   if (kind == 0) {
     if (node->text(0) == QLatin1String("Entities")) InsertEntity();
     if (node->text(0) == QLatin1String("Beziehungen")) InsertRelation();
@@ -395,23 +304,7 @@ void TL_PEntity::MnNeuClick() {
   }
 }
 
-void TL_PEntity::ShowTreeEinst() { EditTreeLook(this, *Tree, *Project); }
-
-void TL_PEntity::ApplyTreeFont() { ApplyTreeLook(*Tree, *Project); }
-
 // ---- dialogs
-
-void TL_PEntity::ShowProjectEinst() {
-  if (!Project->ShowProjectEinst()) return;
-  applyDiagramSettings();
-  Neuzeichnen();
-}
-
-void TL_PEntity::ShowDiagrammEinst() {
-  if (!Project->ShowDiagrammEinst()) return;
-  applyDiagramSettings();
-  Neuzeichnen();
-}
 
 void TL_PEntity::ShowSQL_Orders() { Project->ShowSQL_Orders(); }
 

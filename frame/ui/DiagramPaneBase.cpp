@@ -1,0 +1,179 @@
+#include "frame/ui/DiagramPaneBase.h"
+
+#include <QGraphicsObject>
+#include <QGraphicsScene>
+#include <QMenu>
+#include <QTreeWidget>
+
+#include "frame/Messages.h"
+#include "frame/ProjectProperties.h"
+#include "frame/ui/DiagramPane.h"
+#include "frame/ui/TreeLook.h"
+#include "platform/MessageService.h"
+#include "platform/ui/QtTextMeasurer.h"
+
+DiagramPaneBase::DiagramPaneBase(const QString& name, QWidget* parent)
+    : QSplitter(Qt::Horizontal, parent), Measurer(std::make_unique<QtTextMeasurer>()) {
+  setObjectName(name);
+  setChildrenCollapsible(false);
+  // A double click on a node opens its properties, one on the background the diagram's
+  // settings; the popups are shown where clicked. The reactions run only after construction.
+  const PaneParts parts = AddTreeAndDiagram(*this, {[this] { TreeDblClick(); },
+                                                    [this](QPoint at) {
+                                                      TreePopupMenuPopup();
+                                                      TreePopup->popup(at);
+                                                    },
+                                                    [this](QPoint at) { DiagramPopup->popup(at); },
+                                                    [this] { ShowDiagrammEinst(); }});
+  Tree = parts.Tree;
+  View = parts.View;
+  TreePopup = MakeTreePopup(this, [this] { TreeDblClick(); }, [this] { MnNeuClick(); }, [this] { ShowTreeEinst(); });
+}
+
+DiagramPaneBase::~DiagramPaneBase() = default;
+
+void DiagramPaneBase::setMeasurer(std::unique_ptr<TextMeasurer> measurer) {
+  Measurer = std::move(measurer);
+  Neuzeichnen();
+}
+
+int DiagramPaneBase::ImageOf(const QTreeWidgetItem* node) { return node ? node->data(0, kImageRole).toInt() : -1; }
+
+std::int32_t DiagramPaneBase::IdOf(const QTreeWidgetItem* node) { return node ? node->data(0, kIdRole).toInt() : 0; }
+
+// ---- project
+
+void DiagramPaneBase::applyDiagramSettings() { ApplyDiagramSettings(*View, properties()); }
+
+void DiagramPaneBase::StartEmptyProject() {
+  DropItems();
+  ClearObjectNodes();
+  replaceProject();
+  applyDiagramSettings();
+}
+
+bool DiagramPaneBase::LoadFromFile(const QString& fileName) {
+  DropItems();
+  ClearObjectNodes();
+  bool read = false;
+  Loading = true;
+  try {
+    read = openFile(fileName);
+  } catch (...) {
+    Loading = false;
+    // Up to its catalogue a damaged file gives a model that can be worked with; short of that
+    // nothing of it is kept.
+    if (catalogueRead())
+      ShowLoaded();
+    else
+      StartEmptyProject();
+    throw;
+  }
+  Loading = false;
+  if (!read) {
+    StartEmptyProject();
+    return false;
+  }
+  ShowLoaded();
+  return true;
+}
+
+bool DiagramPaneBase::MayClose() {
+  if (!properties().isModified()) return true;
+  const int answer = AskYesNoCancel(QStringLiteral("Projekt schließen"),
+                                    QStringLiteral("Sollen die Änderungen gespeichert werden?\r\nDatei: ") +
+                                        projectFileName());
+  if (answer == kIdCancel) return false;
+  if (answer == kIdYes) return saveBeforeClose();
+  return true;
+}
+
+// ---- dialogs
+
+void DiagramPaneBase::ShowProjectEinst() {
+  if (!editProjectSettings()) return;
+  applyDiagramSettings();
+  Neuzeichnen();
+}
+
+void DiagramPaneBase::ShowDiagrammEinst() {
+  if (!editDiagramSettings()) return;
+  applyDiagramSettings();
+  Neuzeichnen();
+}
+
+void DiagramPaneBase::ShowTreeEinst() { EditTreeLook(this, *Tree, properties()); }
+
+void DiagramPaneBase::ApplyTreeFont() { ApplyTreeLook(*Tree, properties()); }
+
+// ---- tree
+
+void DiagramPaneBase::addRoots(const QStringList& texts) {
+  for (const QString& text : texts) {
+    auto* node = new QTreeWidgetItem(Tree, QStringList{text});
+    node->setData(0, kImageRole, 0);
+    Roots.append(node);
+  }
+}
+
+QTreeWidgetItem* DiagramPaneBase::addObjectNode(QTreeWidgetItem* parent, std::int32_t kind, std::int32_t id,
+                                                const QString& name, int image) {
+  auto* node = new QTreeWidgetItem(parent, QStringList{name});
+  node->setData(0, kIdRole, id);
+  node->setData(0, kImageRole, image);
+  Nodes.insert(ObjectNodeKey(kind, id), node);
+  return node;
+}
+
+QTreeWidgetItem* DiagramPaneBase::takeObjectNode(std::int32_t kind, std::int32_t id) {
+  return Nodes.take(ObjectNodeKey(kind, id));
+}
+
+QTreeWidgetItem* DiagramPaneBase::findNode(std::int32_t kind, std::int32_t id) const {
+  return Nodes.value(ObjectNodeKey(kind, id), nullptr);
+}
+
+void DiagramPaneBase::renameObjectNode(std::int32_t kind, std::int32_t id, const QString& newName,
+                                       std::int32_t lastKind) {
+  if (kind < 1 || kind > lastKind) {
+    warnBadKind("Int_RenameCObject", kind);
+    return;
+  }
+  if (QTreeWidgetItem* node = findNode(kind, id)) node->setText(0, newName);
+}
+
+void DiagramPaneBase::ClearObjectNodes() {
+  for (QTreeWidgetItem* r : std::as_const(Roots)) qDeleteAll(r->takeChildren());
+  Nodes.clear();
+}
+
+void DiagramPaneBase::warnBadKind(const char* method, std::int32_t kind) const {
+  ShowWarningBox(QStringLiteral("Fehler"), QStringLiteral("Falscher Index in Modul ") + objectName() +
+                                               QStringLiteral(", Methode ") + QLatin1String(method) +
+                                               QStringLiteral("\r\nIndex: ") + QString::number(kind));
+}
+
+void DiagramPaneBase::TreePopupMenuPopup() { PrepareTreePopup(*TreePopup, ImageOf(Tree->currentItem()) > 0); }
+
+// ---- diagram
+
+void DiagramPaneBase::CreateDiagramPopup(const std::function<void(QMenu& insert)>& kindInserts) {
+  DiagramPopup = new QMenu(this);
+  DiagramPopup->setObjectName(QStringLiteral("PopupMenuDiagramm"));
+  QMenu* insert = DiagramPopup->addMenu(QStringLiteral("Einfügen"));
+  PopupCommand(insert, QStringLiteral("Entity"), [this] { InsertEntity(); });
+  PopupCommand(insert, QStringLiteral("Beziehung"), [this] { InsertRelation(); });
+  if (kindInserts) kindInserts(*insert);
+  insert->addSeparator();
+  PopupCommand(insert, QStringLiteral("Entities 1. Beispiel, Kunde, Bestellung"), [this] { InsertExample1(); });
+  PopupCommand(insert, QStringLiteral("Entities 2. Beispiel, Kunde, Artikel Bestellung"), [this] { InsertExample2(); });
+  PopupCommand(insert, QStringLiteral("Entities 3. Beispiel, Mitarbeiter, Abteilung, Kind (weak)"),
+               [this] { InsertExample3(); });
+  DiagramPopup->addSeparator();
+  PopupCommand(DiagramPopup, QStringLiteral("Grafik-Eigenschaften"), [this] { ShowDiagrammEinst(); });
+}
+
+void DiagramPaneBase::ReleaseItem(QGraphicsObject* item) {
+  if (item->scene()) item->scene()->removeItem(item);
+  item->deleteLater();
+}
