@@ -3,6 +3,7 @@
 // to a pseudo-random entity within two rows and columns, its diamond between the two, and one
 // ternary relation for every tenth entity. The cached layout is measured after one box moved.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -26,6 +27,18 @@
 namespace {
 
 constexpr int kPerRow = 40;
+
+long MinorFaults() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_minflt;
+}
+
+// Minor page faults per iteration, from a count taken before the loop.
+void CountFaults(benchmark::State& state, long before) {
+  state.counters["minflt"] = benchmark::Counter(static_cast<double>(MinorFaults() - before),
+                                                benchmark::Counter::kAvgIterations);
+}
 
 // The project reads "ERM.def" from the definition folder.
 struct Folder {
@@ -95,9 +108,11 @@ std::unique_ptr<K::CProject> GridModel(int entities) {
 void BM_KRelayout(benchmark::State& state) {
   auto project = GridModel(static_cast<int>(state.range(0)));
   FixedTextMeasurer measurer;
+  const long faults = MinorFaults();
   for (auto _ : state) {
     benchmark::DoNotOptimize(K::Relayout(*project->getModell(), 3, measurer, K::TLayoutMode::Screen));
   }
+  CountFaults(state, faults);
 }
 BENCHMARK(BM_KRelayout)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
@@ -108,10 +123,12 @@ void BM_KCachedFullLayout(benchmark::State& state) {
   K::CDiagramLayoutCache cache(measurer);
   cache.setModel(project->getModell());
   cache.setNotation(3);
+  const long faults = MinorFaults();
   for (auto _ : state) {
     cache.MarkAll();
     benchmark::DoNotOptimize(cache.Update());
   }
+  CountFaults(state, faults);
 }
 BENCHMARK(BM_KCachedFullLayout)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
@@ -128,12 +145,14 @@ void BM_KRerouteAfterMove(benchmark::State& state) {
   const std::int32_t top = moved->getBox().ShownTop;
   const std::int32_t left = moved->getBox().ShownLeft;
   int step = 0;
+  const long faults = MinorFaults();
   for (auto _ : state) {
     ++step;
     moved->setShownPosition(top + (step % 2) * 40, left + (step % 2) * 70);
     cache.MarkEntity(moved->getObject_ID());
     benchmark::DoNotOptimize(cache.Update());
   }
+  CountFaults(state, faults);
 }
 BENCHMARK(BM_KRerouteAfterMove)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
