@@ -1,7 +1,7 @@
 // Laying out every relation line of a large conceptual model, headless: a grid of entities with
 // five attributes each (40 a row, 300 px apart, rows 300 apart), one binary relation per entity
 // to a pseudo-random entity within two rows and columns, its diamond between the two, and one
-// ternary relation for every tenth entity. The cached layout is measured after one box moved.
+// ternary relation for every tenth entity.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -13,7 +13,6 @@
 #include <random>
 
 #include "conceptual/diagram/K_DiagramLayout.h"
-#include "conceptual/diagram/K_DiagramLayoutCache.h"
 #include "conceptual/diagram/K_DiamondGeometry.h"
 #include "conceptual/diagram/K_EntityBoxGeometry.h"
 #include "conceptual/model/K_CAttrib.h"
@@ -115,46 +114,6 @@ void BM_KRelayout(benchmark::State& state) {
   CountFaults(state, faults);
 }
 BENCHMARK(BM_KRelayout)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
-
-// The view's full layout, as after a zoom step or a show option.
-void BM_KCachedFullLayout(benchmark::State& state) {
-  auto project = GridModel(static_cast<int>(state.range(0)));
-  FixedTextMeasurer measurer;
-  K::CDiagramLayoutCache cache(measurer);
-  cache.setModel(project->getModell());
-  cache.setNotation(3);
-  const long faults = MinorFaults();
-  for (auto _ : state) {
-    cache.MarkAll();
-    benchmark::DoNotOptimize(cache.Update());
-  }
-  CountFaults(state, faults);
-}
-BENCHMARK(BM_KCachedFullLayout)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
-
-// A box in the middle of the grid dragged back and forth; each move is laid out before the next.
-void BM_KRerouteAfterMove(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  auto project = GridModel(n);
-  FixedTextMeasurer measurer;
-  K::CDiagramLayoutCache cache(measurer);
-  cache.setModel(project->getModell());
-  cache.setNotation(3);
-  cache.Update();
-  K::CEntity* moved = project->getModell()->getEntity(n / 2 + kPerRow / 2);
-  const std::int32_t top = moved->getBox().ShownTop;
-  const std::int32_t left = moved->getBox().ShownLeft;
-  int step = 0;
-  const long faults = MinorFaults();
-  for (auto _ : state) {
-    ++step;
-    moved->setShownPosition(top + (step % 2) * 40, left + (step % 2) * 70);
-    cache.MarkEntity(moved->getObject_ID());
-    benchmark::DoNotOptimize(cache.Update());
-  }
-  CountFaults(state, faults);
-}
-BENCHMARK(BM_KRerouteAfterMove)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -81,7 +81,7 @@ void C_GUI_Entity::CalcGrenzen() {
 
 void C_GUI_Entity::Neuzeichnen() {
   CalcGrenzen();
-  if (Entity) Pane->MarkEntity(Entity->getObject_ID());
+  if (Entity) Pane->requestLayout();
 }
 
 void C_GUI_Entity::setHint() {
@@ -98,7 +98,7 @@ void C_GUI_Entity::setHint() {
 void C_GUI_Entity::Moved() {
   if (!Entity) return;
   setPos(Entity->getBox().ShownLeft, Entity->getBox().ShownTop);
-  Pane->MarkEntity(Entity->getObject_ID());
+  Pane->requestLayout();
 }
 
 void C_GUI_Entity::Freed() {
@@ -148,7 +148,7 @@ void C_GUI_Entity::dragMoved(QPoint topLeft) {
 void C_GUI_Entity::dragEnded(QPoint topLeft) {
   if (Entity) {
     Entity->setShownPosition(topLeft.y(), topLeft.x());
-    Pane->MarkEntity(Entity->getObject_ID());
+    Pane->requestLayout();
   }
   rebuildDrawing();
   Pane->setMoving(false);

@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "conceptual/diagram/K_DiagramLayout.h"
-#include "conceptual/diagram/K_DiagramLayoutCache.h"
 #include "conceptual/diagram/K_EntityBoxGeometry.h"
 #include "conceptual/model/K_EntityInterface.h"
 #include "conceptual/model/K_PaneCommands.h"
@@ -86,17 +85,13 @@ class TK_PEntity : public QSplitter, public EntityInterface, public PaneCommands
   void RepaintDiagram() override;
   void setMoving(bool moving) override;
 
-  // Lays out the lines of what was marked, updates those that changed, then shows what the
-  // layout found.
+  // Lays out every line, updates those that changed, then shows what the layout found.
   void Relayout();
   // Every box and diamond measured again, then the lines laid out.
   void Neuzeichnen();
-  // A box or diamond moved or changed its size on its own: its lines are laid out again before
+  // A box or diamond moved or changed its size on its own: the lines are laid out again before
   // the next frame.
-  void MarkEntity(std::int32_t id);
-  void MarkRelation(std::int32_t id);
   void requestLayout();
-  const CDiagramLayoutCache& getLayout() const { return *Layout; }
   QTimer* getLayoutTimer() const { return LayoutTimer; }
 
   QTreeWidgetItem* findNode(std::int32_t kind, std::int32_t id) const;
@@ -127,14 +122,13 @@ class TK_PEntity : public QSplitter, public EntityInterface, public PaneCommands
   C_GUI_Entity* makeBox(CEntity* entity);
   C_GUI_RelationBase* makeDiamond(CRelationBase* relation);
   void SyncLines(const TDiagramLayout& layout);
-  void refreshLines(const TRelationLines& lines);
-  void markAll();
   CEntity* newEntity(const QString& name);
   void placeNew(CEntity* entity);
 
   std::unique_ptr<CProject> Project;
   std::unique_ptr<TextMeasurer> Measurer;
-  std::unique_ptr<CDiagramLayoutCache> Layout;
+  // What the last layout found: a message is shown again only after a layout without it.
+  QList<TLayoutMessage> Reported;
   QTreeWidget* Tree;
   DiagramView* View;
   QTimer* LayoutTimer;
