@@ -17,7 +17,7 @@
 #include <memory>
 
 #include "catalog/K_DataBase_TypListe.h"
-#include "conceptual/diagram/K_DiagramLayoutCache.h"
+#include "conceptual/diagram/K_DiagramLayout.h"
 #include "conceptual/diagram/K_DiamondGeometry.h"
 #include "conceptual/diagram/K_EntityBoxGeometry.h"
 #include "conceptual/model/K_Project.h"
@@ -115,11 +115,7 @@ int Run(const QStringList& args) {
   for (K::CRelation* r : model.getRelationList()) diamond(*r);
   for (K::CTernaereRelation* t : model.getTernaereRelationList()) diamond(*t);
 
-  K::CDiagramLayoutCache cache(measurer);
-  cache.setModel(&model);
-  cache.setNotation(project.getNotation());
-  cache.Update();
-  const K::TDiagramLayout& layout = cache.Layout();
+  const K::TDiagramLayout layout = K::Relayout(model, project.getNotation(), measurer, K::TLayoutMode::Screen);
 
   QTextStream out(stdout);
   out.setEncoding(QStringConverter::Utf8);

@@ -3,6 +3,7 @@
 // are repainted, and a zoom step. Model: bench::BuildConceptualModel (N entities, N relations,
 // N/10 ternary relations).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QFile>
@@ -22,6 +23,17 @@
 #include "frame/ui/DiagramView.h"
 
 namespace {
+
+long MinorFaults() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_minflt;
+}
+
+// Minor page faults of the measured parts, per iteration.
+void CountFaults(benchmark::State& state, long faults) {
+  state.counters["minflt"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
+}
 
 class SaveAs : public K::DialogService {
  public:
@@ -56,7 +68,8 @@ QString ModelFile(int n) {
   return file;
 }
 
-std::unique_ptr<K::TFMainKonzept> OpenAndPaint(const QString& file) {
+// Not inlined, so that a profiler can count this call alone.
+[[gnu::noinline]] std::unique_ptr<K::TFMainKonzept> OpenAndPaint(const QString& file) {
   auto w = std::make_unique<K::TFMainKonzept>();
   w->resize(1280, 800);
   w->Init(ChildInit{nullptr, nullptr, QString(), nullptr, file});
@@ -74,14 +87,24 @@ void Send(QGraphicsItem* item, QEvent::Type type, QPointF at) {
   item->scene()->sendEvent(item, &e);
 }
 
+// The release of a drag and the event loop's work that follows it.
+[[gnu::noinline]] void EndDrag(QGraphicsItem* item, QPointF at) {
+  Send(item, QEvent::GraphicsSceneMouseRelease, at);
+  QCoreApplication::processEvents();
+}
+
 void BM_OpenUntilPainted(benchmark::State& state) {
   const QString file = ModelFile(static_cast<int>(state.range(0)));
+  long faults = 0;
   for (auto _ : state) {
+    const long before = MinorFaults();
     auto w = OpenAndPaint(file);
+    faults += MinorFaults() - before;
     state.PauseTiming();
     w.reset();
     state.ResumeTiming();
   }
+  CountFaults(state, faults);
 }
 BENCHMARK(BM_OpenUntilPainted)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -94,6 +117,7 @@ void BM_DragEndToRepaintedLines(benchmark::State& state) {
   K::TK_PEntity* pane = w->getPanel();
   K::C_GUI_Entity* box = pane->boxOf(pane->getProject()->getEntityList()[7]);
   int step = 0;
+  long faults = 0;
   for (auto _ : state) {
     state.PauseTiming();
     const qreal dy = (++step % 2) ? 30 : -30;
@@ -103,9 +127,11 @@ void BM_DragEndToRepaintedLines(benchmark::State& state) {
     Send(box, QEvent::GraphicsSceneMouseMove, {5, y + dy});
     QCoreApplication::processEvents();
     state.ResumeTiming();
-    Send(box, QEvent::GraphicsSceneMouseRelease, {5, y + dy});
-    QCoreApplication::processEvents();
+    const long before = MinorFaults();
+    EndDrag(box, {5, y + dy});
+    faults += MinorFaults() - before;
   }
+  CountFaults(state, faults);
 }
 BENCHMARK(BM_DragEndToRepaintedLines)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,8 +1,9 @@
 // Laying out every relation line of a large conceptual model, headless: a grid of entities with
 // five attributes each (40 a row, 300 px apart, rows 300 apart), one binary relation per entity
 // to a pseudo-random entity within two rows and columns, its diamond between the two, and one
-// ternary relation for every tenth entity. The cached layout is measured after one box moved.
+// ternary relation for every tenth entity.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -12,7 +13,6 @@
 #include <random>
 
 #include "conceptual/diagram/K_DiagramLayout.h"
-#include "conceptual/diagram/K_DiagramLayoutCache.h"
 #include "conceptual/diagram/K_DiamondGeometry.h"
 #include "conceptual/diagram/K_EntityBoxGeometry.h"
 #include "conceptual/model/K_CAttrib.h"
@@ -26,6 +26,18 @@
 namespace {
 
 constexpr int kPerRow = 40;
+
+long MinorFaults() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_minflt;
+}
+
+// Minor page faults per iteration, from a count taken before the loop.
+void CountFaults(benchmark::State& state, long before) {
+  state.counters["minflt"] = benchmark::Counter(static_cast<double>(MinorFaults() - before),
+                                                benchmark::Counter::kAvgIterations);
+}
 
 // The project reads "ERM.def" from the definition folder.
 struct Folder {
@@ -95,47 +107,13 @@ std::unique_ptr<K::CProject> GridModel(int entities) {
 void BM_KRelayout(benchmark::State& state) {
   auto project = GridModel(static_cast<int>(state.range(0)));
   FixedTextMeasurer measurer;
+  const long faults = MinorFaults();
   for (auto _ : state) {
     benchmark::DoNotOptimize(K::Relayout(*project->getModell(), 3, measurer, K::TLayoutMode::Screen));
   }
+  CountFaults(state, faults);
 }
 BENCHMARK(BM_KRelayout)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
-
-// The view's full layout, as after a zoom step or a show option.
-void BM_KCachedFullLayout(benchmark::State& state) {
-  auto project = GridModel(static_cast<int>(state.range(0)));
-  FixedTextMeasurer measurer;
-  K::CDiagramLayoutCache cache(measurer);
-  cache.setModel(project->getModell());
-  cache.setNotation(3);
-  for (auto _ : state) {
-    cache.MarkAll();
-    benchmark::DoNotOptimize(cache.Update());
-  }
-}
-BENCHMARK(BM_KCachedFullLayout)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
-
-// A box in the middle of the grid dragged back and forth; each move is laid out before the next.
-void BM_KRerouteAfterMove(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  auto project = GridModel(n);
-  FixedTextMeasurer measurer;
-  K::CDiagramLayoutCache cache(measurer);
-  cache.setModel(project->getModell());
-  cache.setNotation(3);
-  cache.Update();
-  K::CEntity* moved = project->getModell()->getEntity(n / 2 + kPerRow / 2);
-  const std::int32_t top = moved->getBox().ShownTop;
-  const std::int32_t left = moved->getBox().ShownLeft;
-  int step = 0;
-  for (auto _ : state) {
-    ++step;
-    moved->setShownPosition(top + (step % 2) * 40, left + (step % 2) * 70);
-    cache.MarkEntity(moved->getObject_ID());
-    benchmark::DoNotOptimize(cache.Update());
-  }
-}
-BENCHMARK(BM_KRerouteAfterMove)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -74,7 +74,7 @@ void C_GUI_Entity::setPaneMoving(bool moving) { Pane->setMoving(moving); }
 void C_GUI_Entity::writeRecord(BinWriter& file) { Entity->SaveToFile(file); }
 QString C_GUI_Entity::clipboardKind() const { return kClipboardKonzept; }
 QStringList C_GUI_Entity::colorCaptions() const { return ColorPresetCaptions(); }
-void C_GUI_Entity::boxChanged() { Pane->MarkEntity(Entity->getObject_ID()); }
+void C_GUI_Entity::boxChanged() { Pane->requestLayout(); }
 
 void C_GUI_Entity::zoomEntity(std::int32_t percent) {
   Entity->setZoom(percent);

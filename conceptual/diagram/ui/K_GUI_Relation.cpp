@@ -53,7 +53,7 @@ void C_GUI_RelationBase::CalcGrenzen() {
 
 void C_GUI_RelationBase::Neuzeichnen() {
   CalcGrenzen();
-  if (Relation) Pane->MarkRelation(Relation->getObject_ID());
+  if (Relation) Pane->requestLayout();
 }
 
 void C_GUI_RelationBase::setHint() {
@@ -80,7 +80,7 @@ void C_GUI_RelationBase::setHint() {
 void C_GUI_RelationBase::Moved() {
   if (!Relation) return;
   setPos(shownTopLeft());
-  Pane->MarkRelation(Relation->getObject_ID());
+  Pane->requestLayout();
 }
 
 void C_GUI_RelationBase::Freed() {
@@ -120,7 +120,7 @@ void C_GUI_RelationBase::dragMoved(QPoint topLeft) {
 
 void C_GUI_RelationBase::dragEnded(QPoint topLeft) {
   setShown(topLeft);
-  if (Relation) Pane->MarkRelation(Relation->getObject_ID());
+  if (Relation) Pane->requestLayout();
   rebuildDrawing();
   Pane->setMoving(false);
 }
@@ -130,7 +130,7 @@ void C_GUI_RelationBase::MnEigenschaftenClick() {
   Relation->Edit();
   if (!Relation) return;
   CalcGrenzen();
-  Pane->MarkRelation(Relation->getObject_ID());
+  Pane->requestLayout();
 }
 
 void C_GUI_RelationBase::SetColorPreset(int preset) {

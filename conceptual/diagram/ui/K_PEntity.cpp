@@ -42,7 +42,7 @@ bool KnownKind(std::int32_t kind) {
 }  // namespace
 
 TK_PEntity::TK_PEntity(QWidget* parent)
-    : DiagramPaneBase(QStringLiteral("K_PEntity"), parent), Layout(std::make_unique<CDiagramLayoutCache>(*Measurer)) {
+    : DiagramPaneBase(QStringLiteral("K_PEntity"), parent) {
   replaceProject();
 
   LayoutTimer = new QTimer(this);
@@ -68,12 +68,10 @@ TK_PEntity::~TK_PEntity() {
 void TK_PEntity::replaceProject() {
   Project = std::make_unique<CProject>(this);
   Project->setPaneCommands(this);
-  Layout->setModel(Project->getModell());
 }
 
 void TK_PEntity::setMeasurer(std::unique_ptr<TextMeasurer> measurer) {
-  Layout = std::make_unique<CDiagramLayoutCache>(*measurer);
-  Layout->setModel(Project->getModell());
+  Reported.clear();
   DiagramPaneBase::setMeasurer(std::move(measurer));
 }
 
@@ -117,15 +115,12 @@ void TK_PEntity::DropItems() {
   Diamonds.clear();
   qDeleteAll(Lines);
   Lines.clear();
-  markAll();
 }
 
 void TK_PEntity::NewProject() {
   DropItems();
   ClearObjectNodes();
   Project->Init();
-  Layout->setModel(Project->getModell());
-  markAll();
   applyDiagramSettings();
   Relayout();
 }
@@ -133,7 +128,6 @@ void TK_PEntity::NewProject() {
 void TK_PEntity::ShowLoaded() {
   // Reading entered every object (tree node, box, diamond) through Int_AddCObject already;
   // the fonts of the file are known only now.
-  Layout->setModel(Project->getModell());
   applyDiagramSettings();
   ApplyTreeFont();
   Tree->expandAll();
@@ -148,7 +142,6 @@ void TK_PEntity::setShowOption(int showOption, int typeMode) {
   Show.TypeMode = typeMode;
   for (C_GUI_Entity* box : std::as_const(Boxes)) box->setShowOption(showOption, typeMode);
   // Boxes changed their size: the lines follow, as after a zoom.
-  markAll();
   Relayout();
 }
 
@@ -157,51 +150,23 @@ void TK_PEntity::setZoom(int percent) {
   Show.Zoom = percent;
   for (C_GUI_Entity* box : std::as_const(Boxes)) box->setZoom(percent);
   for (C_GUI_RelationBase* diamond : std::as_const(Diamonds)) diamond->setZoom(percent);
-  markAll();
   Relayout();
 }
 
 void TK_PEntity::setAllRelationFont(int step) {
   for (C_GUI_RelationBase* diamond : std::as_const(Diamonds)) diamond->setFontStep(step);
   // The diamonds changed their size: their lines start from the new corners.
-  markAll();
   Relayout();
 }
 
 void TK_PEntity::Neuzeichnen() {
   for (C_GUI_Entity* box : std::as_const(Boxes)) box->CalcGrenzen();
   for (C_GUI_RelationBase* diamond : std::as_const(Diamonds)) diamond->CalcGrenzen();
-  markAll();
   Relayout();
-}
-
-void TK_PEntity::markAll() {
-  if (Layout) Layout->MarkAll();
-}
-
-void TK_PEntity::MarkEntity(std::int32_t id) {
-  Layout->MarkEntity(id);
-  requestLayout();
-}
-
-void TK_PEntity::MarkRelation(std::int32_t id) {
-  Layout->MarkRelation(id);
-  requestLayout();
 }
 
 C_GUI_RelationLines* TK_PEntity::linesOf(std::int32_t kind, std::int32_t id) const {
   return Lines.value(ObjectNodeKey(kind, id), nullptr);
-}
-
-void TK_PEntity::refreshLines(const TRelationLines& r) {
-  const quint64 key = ObjectNodeKey(r.Ternary ? kTypTernaereRelation : kTypRelation, r.RelationId);
-  C_GUI_RelationLines* item = Lines.value(key, nullptr);
-  if (!item) {
-    item = new C_GUI_RelationLines;
-    View->diagramScene()->addItem(item);
-    Lines.insert(key, item);
-  }
-  item->Refresh(r, Project->getNotation() != 0);
 }
 
 void TK_PEntity::SyncLines(const TDiagramLayout& layout) {
@@ -230,19 +195,17 @@ void TK_PEntity::Relayout() {
     View->updateSceneRect();
     return;
   }
-  Layout->setNotation(Project->getNotation());
-  const std::vector<std::int32_t> changed = Layout->Update();
-  const TDiagramLayout& layout = Layout->Layout();
-  if (changed.size() >= layout.Relations.size()) {
-    SyncLines(layout);
-  } else {
-    for (std::int32_t id : changed) {
-      if (const TRelationLines* lines = Layout->Lines(id)) refreshLines(*lines);
-    }
-  }
+  const TDiagramLayout layout =
+      K::Relayout(*Project->getModell(), Project->getNotation(), *Measurer, TLayoutMode::Screen);
+  SyncLines(layout);
   View->updateSceneRect();
   // Each message once, after the layout; again only after a layout that did not find it.
-  for (const TLayoutMessage& m : Layout->TakeMessages()) {
+  QList<TLayoutMessage> found;
+  for (const TLayoutMessage& m : layout.Messages) {
+    if (!Reported.contains(m)) found.append(m);
+  }
+  Reported = layout.Messages;
+  for (const TLayoutMessage& m : std::as_const(found)) {
     if (m.Caption == kFehler) {
       ShowErrorBox(m.Caption, m.Text);
     } else {
@@ -265,14 +228,12 @@ void TK_PEntity::setMoving(bool moving) {
 
 void TK_PEntity::ItemFreed(const CEntity* entity, C_GUI_Entity* box) {
   Boxes.remove(entity);
-  markAll();
   ReleaseItem(box);
   requestLayout();
 }
 
 void TK_PEntity::ItemFreed(const CRelationBase* relation, C_GUI_RelationBase* diamond) {
   Diamonds.remove(relation);
-  markAll();
   ReleaseItem(diamond);
   requestLayout();
 }
@@ -317,7 +278,6 @@ void TK_PEntity::Int_AddCObject(CObject* object) {
   } else {
     makeDiamond(static_cast<CRelationBase*>(object));
   }
-  markAll();
   if (!Loading) Project->setModified(true);
   // Ternary relations stand with the binary ones: the tree has no third root.
   const int image = kind == kTypEntity ? 1 : 2;
@@ -340,7 +300,6 @@ void TK_PEntity::Int_deleteCObject(CObject* object) {
     delete node;
   }
   if (kind != kTypEntity) delete Lines.take(ObjectNodeKey(kind, object->getObject_ID()));
-  markAll();
   requestLayout();
 }
 
@@ -382,7 +341,6 @@ void TK_PEntity::TreeDblClick() {
       break;
   }
   // A dialog may have changed a relation's ends.
-  markAll();
   requestLayout();
 }
 

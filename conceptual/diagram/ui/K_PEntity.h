@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "conceptual/diagram/K_DiagramLayout.h"
-#include "conceptual/diagram/K_DiagramLayoutCache.h"
 #include "conceptual/diagram/K_EntityBoxGeometry.h"
 #include "conceptual/model/K_EntityInterface.h"
 #include "conceptual/model/K_PaneCommands.h"
@@ -64,17 +63,13 @@ class TK_PEntity : public DiagramPaneBase, public EntityInterface, public PaneCo
   void RepaintDiagram() override;
   void setMoving(bool moving) override;
 
-  // Lays out the lines of what was marked, updates those that changed, then shows what the
-  // layout found.
+  // Lays out every line, updates those that changed, then shows what the layout found.
   void Relayout() override;
   // Every box and diamond measured again, then the lines laid out.
   void Neuzeichnen() override;
-  // A box or diamond moved or changed its size on its own: its lines are laid out again before
+  // A box or diamond moved or changed its size on its own: the lines are laid out again before
   // the next frame.
-  void MarkEntity(std::int32_t id);
-  void MarkRelation(std::int32_t id);
   void requestLayout();
-  const CDiagramLayoutCache& getLayout() const { return *Layout; }
   QTimer* getLayoutTimer() const { return LayoutTimer; }
 
   QTreeWidgetItem* root(int index) const;
@@ -106,13 +101,12 @@ class TK_PEntity : public DiagramPaneBase, public EntityInterface, public PaneCo
   C_GUI_Entity* makeBox(CEntity* entity);
   C_GUI_RelationBase* makeDiamond(CRelationBase* relation);
   void SyncLines(const TDiagramLayout& layout);
-  void refreshLines(const TRelationLines& lines);
-  void markAll();
   CEntity* newEntity(const QString& name);
   void placeNew(CEntity* entity);
 
   std::unique_ptr<CProject> Project;
-  std::unique_ptr<CDiagramLayoutCache> Layout;
+  // What the last layout found: a message is shown again only after a layout without it.
+  QList<TLayoutMessage> Reported;
   QTimer* LayoutTimer;
   QList<QIcon> Images;
   QHash<const CEntity*, C_GUI_Entity*> Boxes;
