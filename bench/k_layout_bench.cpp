@@ -2,7 +2,7 @@
 // five attributes each (40 a row, 300 px apart, rows 300 apart), one binary relation per entity
 // to a pseudo-random entity within two rows and columns, its diamond between the two, and one
 // ternary relation for every tenth entity. The cached layout is measured after one box moved.
-#include <benchmark/benchmark.h>
+#include "bench/bench_main.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -139,4 +139,7 @@ BENCHMARK(BM_KRerouteAfterMove)->Arg(200)->Arg(2000)->Unit(benchmark::kMicroseco
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  KeepFreedMemory();
+  return RunBenchmarks(argc, argv);
+}
