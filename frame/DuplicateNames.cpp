@@ -62,9 +62,9 @@ bool DuplicateNames::Report() const {
     const auto a = static_cast<std::size_t>(i);
     const auto b = static_cast<std::size_t>(j);
     ShowMessageText(false, caption,
-                    wording_.heading + QStringLiteral("\r\nName1: ") + names_[a].toString() + QStringLiteral("\r\nTyp1 : ") +
-                        TypText(a) + QStringLiteral("\r\n\r\n") + wording_.secondName + names_[b].toString() +
-                        QStringLiteral("\r\n") + wording_.secondTyp + TypText(b));
+                    wording_.heading + QStringLiteral("\r\nName1: ") + names_[a].toString() +
+                        QStringLiteral("\r\nTyp1 : ") + TypText(a) + QStringLiteral("\r\n\r\n") + wording_.secondName +
+                        names_[b].toString() + QStringLiteral("\r\n") + wording_.secondTyp + TypText(b));
     return false;
   }
   if (const auto [i, j] = FirstRepeatedName(shortNames_); i >= 0) {
