@@ -1,5 +1,5 @@
 // Saving and loading the conceptual benchmark model of N entities.
-#include <benchmark/benchmark.h>
+#include "bench/bench_main.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -63,9 +63,7 @@ BENCHMARK(BM_SaveDbk)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDbk)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+  KeepFreedMemory();
   QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarks(argc, argv);
 }

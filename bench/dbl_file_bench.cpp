@@ -1,6 +1,6 @@
 // Saving and loading a logical model of N tables with 20 columns each and a relation from each
 // table to the one before it.
-#include <benchmark/benchmark.h>
+#include "bench/bench_main.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -150,9 +150,7 @@ BENCHMARK(BM_SaveDbl)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDbl)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+  KeepFreedMemory();
   QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarks(argc, argv);
 }

@@ -1,6 +1,6 @@
 // The ERM check and the transfer of the conceptual benchmark model of N entities into a headless
 // logical project for "firebird2.5.def".
-#include <benchmark/benchmark.h>
+#include "bench/bench_main.h"
 
 #include <QCoreApplication>
 
@@ -56,9 +56,7 @@ void BM_ERMTransfer(benchmark::State& state) {
 BENCHMARK(BM_ERMTransfer)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+  KeepFreedMemory();
   QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarks(argc, argv);
 }

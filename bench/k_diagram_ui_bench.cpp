@@ -3,7 +3,6 @@
 // are repainted, and a zoom step. Model: bench::BuildConceptualModel (N entities, N relations,
 // N/10 ternary relations).
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QApplication>
 #include <QFile>
@@ -23,17 +22,6 @@
 #include "frame/ui/DiagramView.h"
 
 namespace {
-
-long MinorFaults() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_minflt;
-}
-
-// Minor page faults of the measured parts, per iteration.
-void CountFaults(benchmark::State& state, long faults) {
-  state.counters["minflt"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
-}
 
 class SaveAs : public K::DialogService {
  public:
@@ -97,14 +85,14 @@ void BM_OpenUntilPainted(benchmark::State& state) {
   const QString file = ModelFile(static_cast<int>(state.range(0)));
   long faults = 0;
   for (auto _ : state) {
-    const long before = MinorFaults();
+    const long before = bench::MinorFaults();
     auto w = OpenAndPaint(file);
-    faults += MinorFaults() - before;
+    faults += bench::MinorFaults() - before;
     state.PauseTiming();
     w.reset();
     state.ResumeTiming();
   }
-  CountFaults(state, faults);
+  bench::ReportFaults(state, faults);
 }
 BENCHMARK(BM_OpenUntilPainted)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -127,11 +115,11 @@ void BM_DragEndToRepaintedLines(benchmark::State& state) {
     Send(box, QEvent::GraphicsSceneMouseMove, {5, y + dy});
     QCoreApplication::processEvents();
     state.ResumeTiming();
-    const long before = MinorFaults();
+    const long before = bench::MinorFaults();
     EndDrag(box, {5, y + dy});
-    faults += MinorFaults() - before;
+    faults += bench::MinorFaults() - before;
   }
-  CountFaults(state, faults);
+  bench::ReportFaults(state, faults);
 }
 BENCHMARK(BM_DragEndToRepaintedLines)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -2,8 +2,7 @@
 // five attributes each (40 a row, 300 px apart, rows 300 apart), one binary relation per entity
 // to a pseudo-random entity within two rows and columns, its diamond between the two, and one
 // ternary relation for every tenth entity.
-#include <benchmark/benchmark.h>
-#include <sys/resource.h>
+#include "bench/bench_main.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -26,18 +25,6 @@
 namespace {
 
 constexpr int kPerRow = 40;
-
-long MinorFaults() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_minflt;
-}
-
-// Minor page faults per iteration, from a count taken before the loop.
-void CountFaults(benchmark::State& state, long before) {
-  state.counters["minflt"] = benchmark::Counter(static_cast<double>(MinorFaults() - before),
-                                                benchmark::Counter::kAvgIterations);
-}
 
 // The project reads "ERM.def" from the definition folder.
 struct Folder {
@@ -107,14 +94,16 @@ std::unique_ptr<K::CProject> GridModel(int entities) {
 void BM_KRelayout(benchmark::State& state) {
   auto project = GridModel(static_cast<int>(state.range(0)));
   FixedTextMeasurer measurer;
-  const long faults = MinorFaults();
+  bench::PageFaults faults(state);
   for (auto _ : state) {
     benchmark::DoNotOptimize(K::Relayout(*project->getModell(), 3, measurer, K::TLayoutMode::Screen));
   }
-  CountFaults(state, faults);
 }
 BENCHMARK(BM_KRelayout)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  KeepFreedMemory();
+  return RunBenchmarks(argc, argv);
+}

@@ -1,6 +1,6 @@
 // "Projekt.txt" of a logical model of N tables (see bench_models.h), written and handed to a
 // launcher that only records.
-#include <benchmark/benchmark.h>
+#include "bench/bench_main.h"
 
 #include <QCoreApplication>
 
@@ -15,6 +15,7 @@ void BM_ProjektTxt(benchmark::State& state) {
   const std::unique_ptr<L::CProject> project = bench::BuildModel(n);
   ProgDir = bench::TheFolder().dir.path() + "/";
   RecordingLauncher launcher;
+  bench::PageFaults faults(state);
   for (auto _ : state) project->ExportNachNotepad();
   if (launcher.calls.isEmpty()) state.SkipWithError("nothing was opened");
   state.counters["tables"] = n;
@@ -25,9 +26,7 @@ void BM_ProjektTxt(benchmark::State& state) {
 BENCHMARK(BM_ProjektTxt)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+  KeepFreedMemory();
   QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarks(argc, argv);
 }

@@ -1,7 +1,7 @@
 // Routing every relation line of a large model, headless: a grid of tables (50 a row, 260 px
 // apart, rows 440 apart), each the child of one relation to a pseudo-random table within three
 // rows and columns; the hub variant makes table 1 the parent of every relation.
-#include <benchmark/benchmark.h>
+#include "bench/bench_main.h"
 
 #include <memory>
 #include <random>
@@ -70,4 +70,7 @@ BENCHMARK(BM_MoveAndRelayout)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  KeepFreedMemory();
+  return RunBenchmarks(argc, argv);
+}

@@ -1,6 +1,6 @@
 // The model check and the SQL script over a chain of N tables, each with 20 columns, a key and
 // a foreign key to the table before it; the script with every option on.
-#include <benchmark/benchmark.h>
+#include "bench/bench_main.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -31,6 +31,7 @@ struct Chain {
 
 void BM_CheckModell(benchmark::State& state) {
   Chain chain(static_cast<int>(state.range(0)));
+  bench::PageFaults faults(state);
   for (auto _ : state) benchmark::DoNotOptimize(chain.project.CheckModell());
 }
 BENCHMARK(BM_CheckModell)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -41,10 +42,14 @@ void BM_WriteScript(benchmark::State& state) {
   o.generators = o.sequences = o.comments = o.pkIndexes = o.fkIndexes = true;
   o.variante = 1;
   const QString file = chain.dir.path() + QStringLiteral("/chain.sql");
+  bench::PageFaults faults(state);
   for (auto _ : state) benchmark::DoNotOptimize(chain.project.WriteSQLScript(file, o));
 }
 BENCHMARK(BM_WriteScript)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  KeepFreedMemory();
+  return RunBenchmarks(argc, argv);
+}

@@ -5,85 +5,30 @@
 #include "catalog/K_DataBase_TypListe.h"
 #include "conceptual/model/K_Project.h"
 #include "conceptual/transfer/K_TransferHost.h"
+#include "frame/DuplicateNames.h"
 #include "frame/Messages.h"
 #include "logical/model/L_TransferReceiver.h"
-#include "logical/script/L_ModelCheck.h"
 
 namespace K {
 
-namespace {
-
-const QString kDuplicateCaption = QStringLiteral("Prüfung auf doppelte Namen");
-
-// A record of the duplicate test; its text is only built for the pair that is reported.
-struct NameRecord {
-  enum Kind { Entity, Check, Relation, FKName };
-  Kind kind;
-  const QString* name;
-  const CEntity* entity;
-  const CAttrib* attrib;
-  const CRelation* relation;
-};
-
-QString TypText(const NameRecord& r) {
-  switch (r.kind) {
-    case NameRecord::Entity:
-      return QStringLiteral("Entity: ") + r.entity->getName();
-    case NameRecord::Check:
-      return QStringLiteral("CheckBedingung des Attributs ") + r.attrib->getName() + QStringLiteral(" des Entity: ") +
-             r.entity->getName();
-    case NameRecord::Relation:
-      return QStringLiteral("Relation: ") + r.relation->getName();
-    case NameRecord::FKName:
-      return QStringLiteral("Relation (FK_Name): ") + r.relation->getName();
-  }
-  return QString();
-}
-
-}  // namespace
-
 bool CModell::Check() const {
   // 1. Every name the logical model needs once.
-  QList<NameRecord> records;
-  records.reserve(getEntityCount() + 2 * getRelationCount());
+  DuplicateNames names({QStringLiteral("Doppelte Bezeichnung bzgl. Relationen in der Datenbank"),
+                        QStringLiteral("Name2 "), QStringLiteral("Typ2: "), QStringLiteral("Relation (FK_Name): ")});
+  names.reserve(getEntityCount() + 2 * getRelationCount(), getEntityCount());
   for (const CEntity* e : Entities) {
-    records.append({NameRecord::Entity, &e->getName(), e, nullptr, nullptr});
+    names.add(DuplicateNames::Entity, e->getName(), e->getName());
+    names.addShortName(e->getName(), e->getKurzName());
     for (const CAttrib* a : e->getAttribliste().items()) {
-      if (a->getCheckAttribute()) records.append({NameRecord::Check, &a->getCheckName(), e, a, nullptr});
+      if (a->getCheckAttribute()) names.add(DuplicateNames::Check, a->getCheckName(), e->getName(), &a->getName());
     }
   }
   for (const CRelation* r : Relations) {
-    records.append({NameRecord::Relation, &r->getRelationsnameERM(), nullptr, nullptr, r});
-    records.append({NameRecord::FKName, &r->getFKRelationsnameERM(), nullptr, nullptr, r});
+    names.add(DuplicateNames::Relation, r->getRelationsnameERM(), r->getName());
+    names.add(DuplicateNames::FKName, r->getFKRelationsnameERM(), r->getName());
   }
-  // 2. The first name that occurs twice (exact comparison).
-  std::vector<QStringView> names;
-  names.reserve(static_cast<std::size_t>(records.size()));
-  for (const NameRecord& r : records) names.push_back(*r.name);
-  const auto [i, j] = L::FirstRepeatedName(names);
-  if (i >= 0) {
-    const NameRecord& a = records[i];
-    const NameRecord& b = records[j];
-    ShowMessageText(false, kDuplicateCaption,
-                    QStringLiteral("Doppelte Bezeichnung bzgl. Relationen in der Datenbank\r\nName1: ") + *a.name +
-                        QStringLiteral("\r\nTyp1 : ") + TypText(a) + QStringLiteral("\r\n\r\nName2 ") + *b.name +
-                        QStringLiteral("\r\nTyp2: ") + TypText(b));
-    return false;
-  }
-  // 3. Short names of the entities.
-  std::vector<QStringView> shortNames;
-  shortNames.reserve(static_cast<std::size_t>(Entities.size()));
-  for (const CEntity* e : Entities) shortNames.push_back(e->getKurzName());
-  const auto [k, l] = L::FirstRepeatedName(shortNames);
-  if (k >= 0) {
-    const CEntity* a = Entities.at(k);
-    const CEntity* b = Entities.at(l);
-    ShowMessageText(false, kDuplicateCaption,
-                    QStringLiteral("Doppelte Bezeichnung (KurzName) in den Entities\r\nName: ") + a->getName() +
-                        QStringLiteral("   Kurzname: ") + a->getKurzName() + QStringLiteral("\r\nName: ") +
-                        b->getName() + QStringLiteral("   Kurzname: ") + b->getKurzName());
-    return false;
-  }
+  // 2. The first name that occurs twice (exact comparison); 3. short names of the entities.
+  if (!names.Report()) return false;
   // 4. Lengths of the names the relations get in the logical model.
   for (const CRelation* r : Relations) {
     if (!TypListe->CheckNameLength(false, QStringLiteral("Relations"), r->getRelationsnameERM())) return false;

@@ -49,8 +49,10 @@ void CProject::BuildSQLScript(ScriptFile& file, const QString& fileName, const T
   const QString prefix = o.java ? QStringLiteral("\" ") : QString();
   const QString suffix = o.java ? QStringLiteral("\"+") : QString();
   Banner banner(file, cat);
-  // Roughly what a table of twenty columns takes, so the text grows in few steps.
-  file.reserve(file.text().size() + 2048 * qsizetype(model.getEntityCount()) + 4096);
+  // A table of twenty columns with every option takes some 700 characters; with room to spare
+  // the text grows in few steps. A guess far too large would be a block the system maps, and
+  // faults in, anew for every script.
+  file.reserve(file.text().size() + 1024 * qsizetype(model.getEntityCount()) + 4096);
 
   if (o.comments) {
     banner.rule();

@@ -179,6 +179,13 @@ TEST_F(TransferTest, NameChecksReportTheFirstProblemOnly) {
        },
        "Doppelte Bezeichnung bzgl. Relationen in der Datenbank\r\nName1: \r\nTyp1 : CheckBedingung des Attributs X "
        "des Entity: A\r\n\r\nName2 \r\nTyp2: CheckBedingung des Attributs Y des Entity: A"},
+      {"constraint name and entity",
+       [](CProject& p) {
+         CEntity* a = AddEntity(p, "FK_R");
+         AddRelation(p, "r", a, a);
+       },
+       "Doppelte Bezeichnung bzgl. Relationen in der Datenbank\r\nName1: FK_R\r\nTyp1 : Entity: FK_R\r\n\r\n"
+       "Name2 FK_R\r\nTyp2: Relation (FK_Name): r"},
       {"short names",
        [](CProject& p) {
          AddEntity(p, "Kunde");

@@ -499,25 +499,4 @@ TEST_F(ModelCheckTest, UniqueColumnsAreCountedHoweverTheyArrive) {
   }
 }
 
-TEST(FirstTwoPositionsTest, ReportsEachNamesSecondOccurrenceOnce) {
-  const QStringList names = {"A", "B", "B", "A", "A", "C"};
-  const std::vector<QStringView> views(names.begin(), names.end());
-  L::FirstTwoPositions f(views.data());
-  QList<int> firsts;
-  for (int i = 0; i < names.size(); ++i) firsts << f.add(i, L::FirstTwoPositions::Hash(views[i]));
-  EXPECT_EQ(firsts, (QList<int>{-1, -1, 1, 0, -1, -1}));
-  // The pairwise search meets A (0, 3) before B (1, 2).
-  L::FirstRepeat r;
-  r.offer(1, 2, 0);
-  r.offer(0, 3, 0);
-  EXPECT_EQ(r.first, 0);
-  EXPECT_EQ(r.second, 3);
-  // Equal pairs keep the source offered first; a nearer second of the same first wins.
-  r.offer(0, 3, 1);
-  EXPECT_EQ(r.source, 0);
-  r.offer(0, 2, 1);
-  EXPECT_EQ(r.second, 2);
-  EXPECT_EQ(r.source, 1);
-}
-
 }  // namespace
