@@ -2,8 +2,8 @@
 #  - A core file includes Qt headers of QtCore only, and no file of the widget library.
 #  - The folders form layers, each of which includes only from itself and the layers below it:
 #      platform <- frame (the shared model kit) <- catalog <- logical <- conceptual <- app
-#    Of the conceptual side only conceptual/transfer/ may include the logical side, whose model it
-#    fills; only app/ sees the windows of both sides.
+#    Of the conceptual side only conceptual/transfer/ may include the logical side, and only the
+#    logical model it fills; only app/ sees the windows of both sides.
 # Checking every core file's own includes covers everything a core file pulls in, since each
 # project header it reaches is checked in turn.
 # Input (from LIST_FILE): SOURCE_ROOT, CORE_FILES, UI_FILES (paths below SOURCE_ROOT), QT_CORE_DIR.
@@ -55,8 +55,9 @@ foreach(file IN LISTS CORE_FILES UI_FILES)
     list(FIND LAYERS "${target_top}" target_rank)
     if(target_rank GREATER file_rank)
       string(APPEND problems "  ${file}: ${file_top}/ includes \"${inc}\" from ${target_top}/, a layer above it\n")
-    elseif(file_top STREQUAL "conceptual" AND target_top STREQUAL "logical" AND NOT file MATCHES "^conceptual/transfer/")
-      string(APPEND problems "  ${file}: only conceptual/transfer/ may include \"${inc}\" of the logical side\n")
+    elseif(file_top STREQUAL "conceptual" AND target_top STREQUAL "logical"
+           AND NOT (file MATCHES "^conceptual/transfer/" AND target MATCHES "^logical/model/"))
+      string(APPEND problems "  ${file}: only conceptual/transfer/ may include the logical model, not \"${inc}\"\n")
     endif()
   endforeach()
 endforeach()

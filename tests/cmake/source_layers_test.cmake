@@ -31,10 +31,11 @@ set(cases
   "platform/Codec.cpp|#include \"frame/Records.h\"|platform/ includes \"frame/Records.h\" from frame/, a layer above it"
   "catalog/DefText.cpp|#include \"logical/model/L_CAttrib.h\"|catalog/ includes \"logical/model/L_CAttrib.h\" from logical/"
   "logical/model/L_CAttrib.cpp|#include \"conceptual/model/K_CAttrib.h\"|logical/ includes \"conceptual/model/K_CAttrib.h\" from conceptual/"
-  "conceptual/model/K_CAttrib.cpp|#include \"logical/model/L_CAttrib.h\"|only conceptual/transfer/ may include \"logical/model/L_CAttrib.h\""
+  "conceptual/model/K_CAttrib.cpp|#include \"logical/model/L_CAttrib.h\"|only conceptual/transfer/ may include the logical model, not \"logical/model/L_CAttrib.h\""
+  "conceptual/transfer/K_ERMTransfer.cpp|#include \"logical/script/L_ModelCheck.h\"|only conceptual/transfer/ may include the logical model, not \"logical/script/L_ModelCheck.h\""
   "frame/ui/DiagramView.cpp|#include \"app/ui/TFMain.h\"|frame/ includes \"app/ui/TFMain.h\" from app/"
   "logical/diagram/ui/L_PEntity.cpp|#include \"app/ui/TFMain.h\"|logical/ includes \"app/ui/TFMain.h\" from app/"
-  "conceptual/diagram/ui/K_PEntity.cpp|#include \"logical/diagram/ui/TFMainLogisches.h\"|only conceptual/transfer/ may include"
+  "conceptual/diagram/ui/K_PEntity.cpp|#include \"logical/diagram/ui/TFMainLogisches.h\"|only conceptual/transfer/ may include the logical model"
   "logical/model/L_CAttrib.cpp|#include <QWidget>|core file includes <QWidget>, which is not a QtCore header"
   "frame/Records.cpp|#include \"frame/ui/DiagramView.h\"|core file includes \"frame/ui/DiagramView.h\" of the widget library"
 )
