@@ -26,6 +26,7 @@ bool NotImplementedNotice() {
 
 class EntityKind final : public ConceptualListKind {
  public:
+  EntityKind() : ConceptualListKind(EntityListTexts()) {}
   int count() const override { return model->getEntityCount(); }
   QString name(int i) const override { return model->getEntity(i)->getName(); }
   void edit(int i) override { model->getEntity(i)->Edit(); }
@@ -34,53 +35,42 @@ class EntityKind final : public ConceptualListKind {
     if (pane) pane->InsertEntity();
     return false;
   }
-  QString deleteQuestion() const override { return QStringLiteral("Wollen Sie wirklich das Entity"); }
-  QString deleteCaption() const override { return QStringLiteral("Entity löschen"); }
-  // Ternary participants are kept as well: their relations would refer to a missing entity.
   bool mayDelete(int i) override {
-    const K::CEntity* entity = model->getEntity(i);
-    const std::int32_t id = entity->getObject_ID();
-    bool related = model->IsTernaryParticipant(entity);
-    for (int r = 0; r < model->getRelationCount() && !related; ++r) {
-      const K::CRelation* rel = model->getRelation(r);
-      related = rel->getParentEntity_ID() == id || rel->getChildEntity_ID() == id;
-    }
-    if (!related) return true;
+    if (!model->HasRelations(model->getEntity(i))) return true;
     ShowEntityHasRelations();
     return false;
   }
   void remove(int i) override { model->DeleteCObject(model->getEntity(i), true); }
-  bool editOnDoubleClick() const override { return false; }
 };
 
 class RelationKind final : public ConceptualListKind {
  public:
+  RelationKind() : ConceptualListKind(RelationListTexts()) {}
   int count() const override { return model->getRelationCount(); }
   QString name(int i) const override { return model->getRelation(i)->getName(); }
   void edit(int i) override { model->getRelation(i)->EditRelation(); }
   bool insertNew() override { return NotImplementedNotice(); }
-  QString deleteQuestion() const override { return QStringLiteral("Wollen Sie wirklich die Beziehung"); }
-  QString deleteCaption() const override { return QStringLiteral("Relation löschen"); }
   void remove(int i) override { model->DeleteCObject(model->getRelation(i), true); }
-  bool editOnDoubleClick() const override { return true; }
-  QList<int> statusWidths() const override { return {210, 50}; }
   QStringList statusTexts(int i) const override {
     const K::CRelation* rel = model->getRelation(i);
     return {EntityName(*model, rel->getParentEntity_ID()), EntityName(*model, rel->getChildEntity_ID())};
   }
 };
 
+ListFormTexts TernaerTexts() {
+  ListFormTexts texts = RelationListTexts();
+  texts.statusWidths = {200, 200, 50};
+  return texts;
+}
+
 class TernaerKind final : public ConceptualListKind {
  public:
+  TernaerKind() : ConceptualListKind(TernaerTexts()) {}
   int count() const override { return model->getTernaereRelationCount(); }
   QString name(int i) const override { return model->getTernaereRelation(i)->getName(); }
   void edit(int i) override { model->getTernaereRelation(i)->EditTernaereRelation(); }
   bool insertNew() override { return NotImplementedNotice(); }
-  QString deleteQuestion() const override { return QStringLiteral("Wollen Sie wirklich die Beziehung"); }
-  QString deleteCaption() const override { return QStringLiteral("Relation löschen"); }
   void remove(int i) override { model->DeleteCObject(model->getTernaereRelation(i), true); }
-  bool editOnDoubleClick() const override { return true; }
-  QList<int> statusWidths() const override { return {200, 200, 50}; }
   QStringList statusTexts(int i) const override {
     const K::CTernaereRelation* rel = model->getTernaereRelation(i);
     return {EntityName(*model, rel->getEntity_ID(1)), EntityName(*model, rel->getEntity_ID(2)),

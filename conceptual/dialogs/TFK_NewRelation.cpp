@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QVBoxLayout>
 
 #include "frame/Messages.h"
 #include "platform/NumberText.h"
@@ -17,26 +16,16 @@ QComboBox* EntityCombo(QWidget* parent, const char* name) {
   return c;
 }
 
-const QString kHinweis = QStringLiteral("Hinweis");
-
 }  // namespace
 
-TFK_NewRelation::TFK_NewRelation(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("FK_NewRelation"));
-  setWindowTitle(QStringLiteral("Neue Beziehung"));
-  auto* group = new QGroupBox(QStringLiteral("Beziehung definieren"), this);
-  auto* form = new QFormLayout(group);
-  cParentEntity = EntityCombo(group, "cParentEntity");
-  cChildEntity = EntityCombo(group, "cChildEntity");
-  form->addRow(QStringLiteral("Parent Entity (c, 1, cm, m), PK"), cParentEntity);
-  form->addRow(QStringLiteral("Child Entity (c, 1, cm, m), FK"), cChildEntity);
-  BnOk = NamedButton(this, "BnOk", QStringLiteral("&Ok"));
-  BnEsc = NamedButton(this, "BnEsc", QStringLiteral("&Abbruch"));
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(group);
-  layout->addLayout(ButtonRow({BnOk, BnEsc}));
-  OnClick(BnOk, this, &TFK_NewRelation::BnOkClick);
-  OnClick(BnEsc, this, &TFK_NewRelation::BnESCClick);
+TFK_NewRelation::TFK_NewRelation(QWidget* parent)
+    : NewRelationForm(parent, "FK_NewRelation", QStringLiteral("Neue Beziehung")) {
+  auto* form = new QFormLayout(Group);
+  cParentEntity = EntityCombo(Group, "cParentEntity");
+  cChildEntity = EntityCombo(Group, "cChildEntity");
+  form->addRow(ParentCaption(), cParentEntity);
+  form->addRow(ChildCaption(), cChildEntity);
+  AddButtons(0);
   setFocusProxy(cParentEntity);
 }
 
@@ -44,8 +33,7 @@ void TFK_NewRelation::Prepare(const K::EntityList& entities) {
   entities_ = &entities;
   QStringList names;
   names.reserve(entities.size());
-  for (const K::CEntity* e : entities)
-    names << (e->isWeakEntity() ? e->getName() + QStringLiteral(" (Weak-Entity)") : e->getName());
+  for (const K::CEntity* e : entities) names << EntryText(e->getName(), e->isWeakEntity());
   for (QComboBox* c : {cParentEntity, cChildEntity}) {
     c->clear();
     c->addItems(names);
@@ -64,44 +52,27 @@ std::int32_t TFK_NewRelation::getChildIndex() const { return cChildEntity->curre
 
 void TFK_NewRelation::BnOkClick() {
   const int parent = cParentEntity->currentIndex();
-  if (parent < 0) {
-    ShowWarningBox(kHinweis, QStringLiteral("Bitte das \"Parent Entity\" auswählen"));
-    return;
-  }
-  if (cChildEntity->currentIndex() < 0) {
-    ShowWarningBox(kHinweis, QStringLiteral("Bitte das \"Child Entity\" auswählen"));
-    return;
-  }
+  if (!CheckChosen(parent, cChildEntity->currentIndex())) return;
   const K::CEntity* p = entities_->at(parent);
   if (p->isWeakEntity()) {
-    ShowWarningBox(kHinweis, QStringLiteral("Das Parent-Entity ") + p->getName() +
-                                 QStringLiteral(" ist ein Weak-Entity\r\nEs kann nicht als Schlüssel-Entity definiert werden"));
+    ShowWeakParent(QStringLiteral(" ") + p->getName());
     return;
   }
-  accepted_ = true;
-  accept();
+  Accept();
 }
 
-TFK_NewTernaereRelation::TFK_NewTernaereRelation(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("FK_NewTernaereRelation"));
-  setWindowTitle(QStringLiteral("Neue Ternäre Beziehung"));
-  auto* group = new QGroupBox(QStringLiteral("Beziehung definieren"), this);
-  auto* form = new QFormLayout(group);
-  cParentEntity1 = EntityCombo(group, "cParentEntity1");
-  cParentEntity2 = EntityCombo(group, "cParentEntity2");
-  cParentEntity3 = EntityCombo(group, "cParentEntity3");
-  form->addRow(QStringLiteral("1. Parent Entity (c, 1, cm, m), PK"), cParentEntity1);
-  form->addRow(QStringLiteral("2. Parent Entity (c, 1, cm, m), PK"), cParentEntity2);
-  form->addRow(QStringLiteral("3. Parent Entity (c, 1, cm, m), PK"), cParentEntity3);
+TFK_NewTernaereRelation::TFK_NewTernaereRelation(QWidget* parent)
+    : NewRelationForm(parent, "FK_NewTernaereRelation", QStringLiteral("Neue Ternäre Beziehung")) {
+  auto* form = new QFormLayout(Group);
+  cParentEntity1 = EntityCombo(Group, "cParentEntity1");
+  cParentEntity2 = EntityCombo(Group, "cParentEntity2");
+  cParentEntity3 = EntityCombo(Group, "cParentEntity3");
+  form->addRow(QStringLiteral("1. ") + ParentCaption(), cParentEntity1);
+  form->addRow(QStringLiteral("2. ") + ParentCaption(), cParentEntity2);
+  form->addRow(QStringLiteral("3. ") + ParentCaption(), cParentEntity3);
   cbIndexliste = Named<QComboBox>(this, "cbIndexliste");
   cbIndexliste->hide();
-  BnOk = NamedButton(this, "BnOk", QStringLiteral("&Ok"));
-  BnEsc = NamedButton(this, "BnEsc", QStringLiteral("&Abbruch"));
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(group);
-  layout->addLayout(ButtonRow({BnOk, BnEsc}));
-  OnClick(BnOk, this, &TFK_NewTernaereRelation::BnOkClick);
-  OnClick(BnEsc, this, &TFK_NewTernaereRelation::BnESCClick);
+  AddButtons(0);
 }
 
 void TFK_NewTernaereRelation::Prepare(const K::EntityList& entities) {
@@ -132,7 +103,7 @@ void TFK_NewTernaereRelation::BnOkClick() {
   QComboBox* lists[3] = {cParentEntity1, cParentEntity2, cParentEntity3};
   for (int k = 0; k < 3; ++k) {
     if (lists[k]->currentIndex() < 0) {
-      ShowWarningBox(kHinweis, QStringLiteral("Bitte das \"%1. Parent Entity\" auswählen").arg(k + 1));
+      ShowWarningBox(QStringLiteral("Hinweis"), QStringLiteral("Bitte das \"%1. Parent Entity\" auswählen").arg(k + 1));
       return;
     }
   }
@@ -149,6 +120,5 @@ void TFK_NewTernaereRelation::BnOkClick() {
     return;
   }
   for (int k = 0; k < 3; ++k) chosen_[k] = positions[k];
-  accepted_ = true;
-  accept();
+  Accept();
 }

@@ -3,27 +3,22 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "conceptual/dialogs/K_RelationCommon.h"
-#include "conceptual/dialogs/TFK_AttribEinst.h"
 #include "conceptual/model/K_Project.h"
 #include "conceptual/model/K_RelationPreview.h"
 #include "frame/Messages.h"
 #include "frame/ModelNames.h"
+#include "frame/ui/RelationChoices.h"
 #include "platform/ui/DialogParts.h"
 #include "platform/ui/PagedPanels.h"
 #include "platform/ui/SegmentPaintBox.h"
-#include "platform/ui/SpinEdit.h"
-#include "platform/ui/UpperLineEdit.h"
 
 namespace {
 
@@ -38,30 +33,15 @@ QLabel* Text(QWidget* parent, const QString& text) {
   return label;
 }
 
-QRadioButton* Radio(QWidget* parent, const char* name, const QString& caption) {
-  auto* r = Named<QRadioButton>(parent, name);
-  r->setText(caption);
-  return r;
-}
-
 }  // namespace
 
-TFK_RelationEinst::TFK_RelationEinst(QWidget* parent)
-    : QDialog(parent), editAttrib(RunAttribEinst) {
-  setObjectName(QStringLiteral("FK_RelationEinst"));
-  setWindowTitle(QStringLiteral("Bearbeiten einer Beziehung"));
-  setSizeGripEnabled(true);
-  MainTab = new PagedPanels(QStringLiteral("MainTab"), this);
-
+TFK_RelationEinst::TFK_RelationEinst(QWidget* parent) : RelationDialog(parent, "FK_RelationEinst") {
   // Allgemein
-  QWidget* p1 = MainTab->addPage(QStringLiteral("PanelBn1"), QStringLiteral("Allgemein"));
+  QWidget* p1 = GeneralPage;
   auto* l1 = new QVBoxLayout(p1);
   auto* names = new QGridLayout;
-  ERelationName = new UpperLineEdit(p1);
-  ERelationName->setObjectName(QStringLiteral("ERelationName"));
   LEntityName = Named<QLabel>(p1, "LEntityName");
   LEntityName->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
-  ELabelname = Named<QLineEdit>(p1, "ELabelname");
   EVerb_Phrase = Named<QLineEdit>(p1, "EVerb_Phrase");
   EVerb_Phrase->setToolTip(QStringLiteral("Beschreibt die Beziehung zum Child mit einem Verb (z. B. hat eine oder mehrere)"));
   EInversVerb_Phrase = Named<QLineEdit>(p1, "EInversVerb_Phrase");
@@ -137,14 +117,7 @@ TFK_RelationEinst::TFK_RelationEinst(QWidget* parent)
         "Das Entity Kind muss zur Identifizierung den Fremdschlüssel des Mtiarbeiter haben",
         "Dann muss diese Beziehung  so aussehen: Parent=Mitarbeiter   Child=Kind (1:cm)"})
     l2->addWidget(Text(p2, QString::fromUtf8(line)));
-  auto* weak = new QGroupBox(QStringLiteral("Weak-Entity-Verbindung"), p2);
-  auto* lw = new QVBoxLayout(weak);
-  RNoWeakRelation = Radio(weak, "RNoWeakRelation", QStringLiteral("Beziehung ist keine Weak-Entity-Beziehung"));
-  RWeakRelation = Radio(weak, "RWeakRelation", QStringLiteral("Beziehung ist eine Weak-Entity-Beziehung"));
-  lw->addWidget(RNoWeakRelation);
-  lw->addWidget(RWeakRelation);
-  RNoWeakRelation->setChecked(true);
-  l2->addWidget(weak);
+  l2->addWidget(BuildWeakChoice(p2, RNoWeakRelation, RWeakRelation));
   l2->addStretch(1);
 
   // Self-Relation
@@ -158,14 +131,8 @@ TFK_RelationEinst::TFK_RelationEinst(QWidget* parent)
         "Text: Ein Vorgesetzter hat keinen, einen oder mehrere Untergebene"})
     l3->addWidget(Text(p3, QString::fromUtf8(line)));
   auto* corner = new QGroupBox(QStringLiteral("Position der Relation"), p3);
-  auto* lc = new QVBoxLayout(corner);
-  RRelation_leftTop = Radio(corner, "RRelation_leftTop", QStringLiteral("Beziehung links oben"));
-  RRelation_leftBottom = Radio(corner, "RRelation_leftBottom", QStringLiteral("Beziehung links unten"));
-  RRelation_rightBottom = Radio(corner, "RRelation_rightBottom", QStringLiteral("Beziehung rechts unten"));
-  RRelation_rightTop = Radio(corner, "RRelation_rightTop", QStringLiteral("Beziehung rechts oben"));
-  for (QRadioButton* r : {RRelation_leftTop, RRelation_leftBottom, RRelation_rightBottom, RRelation_rightTop})
-    lc->addWidget(r);
-  RRelation_leftTop->setChecked(true);
+  BuildCornerButtons(corner, RRelation);
+  RRelation[1]->setChecked(true);
   auto* sketchRow = new QHBoxLayout;
   sketchRow->addWidget(corner);
   auto* sketch = new QGridLayout;
@@ -183,40 +150,23 @@ TFK_RelationEinst::TFK_RelationEinst(QWidget* parent)
   l3->addStretch(1);
 
   // Attribute
-  QWidget* p4 = MainTab->addPage(QStringLiteral("PanelBn4"), QStringLiteral("Attribute"));
-  auto* l4 = new QVBoxLayout(p4);
-  AttribPage = new RelationAttribPage(p4, &editAttrib);
-  l4->addWidget(AttribPage, 1);
-  cbSetAttribsToChild = Named<QCheckBox>(p4, "cbSetAttribsToChild");
+  QVBoxLayout* l4 = AddAttribPage(4);
+  cbSetAttribsToChild = Named<QCheckBox>(AttribPage->parentWidget(), "cbSetAttribsToChild");
   cbSetAttribsToChild->setText(QStringLiteral("Attribute zum Child setzen"));
   l4->addWidget(cbSetAttribsToChild);
 
-  // Beschreibung
-  MemoBeschreibung = BuildDescriptionPage(MainTab->addPage(QStringLiteral("PanelBn5"), QStringLiteral("Beschreibung")));
+  // Beschreibung, Position
+  AddTextPages(5);
 
-  // Position
-  QWidget* p6 = MainTab->addPage(QStringLiteral("PanelBn6"), QStringLiteral("Position"));
-  BuildPositionPage(p6, spedTop, spedLeft, spedWidth, spedHeight, L_Objekt_ID);
-
-  BnOk = NamedButton(this, "BnOk", QStringLiteral("&Ok"));
-  BnEsc = NamedButton(this, "BnEsc", QStringLiteral("&Abbruch"));
   BnChangeParent_Child = NamedButton(this, "BnChangeParent_Child", QStringLiteral("Parent und Child tauschen"));
   BnChangeParent_Child->hide();
   auto* foot = new QHBoxLayout;
   foot->addWidget(BnChangeParent_Child);
   foot->addLayout(ButtonRow({BnOk, BnEsc}), 1);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(MainTab, 1);
-  layout->addLayout(foot);
-  FitFormWidth(this, 560);
-
-  // Creation
   FillCardinalityList(cbParentCardinality);
   FillCardinalityList(cbChildCardinality);
-  MainTab->setCurrentPage(0);
+  LayOut(foot, 560);
 
-  OnClick(BnOk, this, &TFK_RelationEinst::BnOkClick);
-  OnClick(BnEsc, this, &TFK_RelationEinst::BnESCClick);
   OnClick(BnChangeParent_Child, this, &TFK_RelationEinst::BnChangeParent_ChildClick);
   for (QComboBox* c : {cbParentCardinality, cbChildCardinality})
     connect(c, &QComboBox::currentIndexChanged, this, [this] { Guarded([this] { CardinalityChange(); }); });
@@ -232,19 +182,14 @@ int TFK_RelationEinst::childItem() const { return cbChildCardinality->currentInd
 
 void TFK_RelationEinst::Prepare(K::CProject& project, K::CRelation& relation, K::CEntity& parent, K::CEntity& child,
                                 CCounter& counter, bool isNew) {
-  project_ = &project;
-  counter_ = &counter;
-  typListe_ = project.getDataBase_TypListe();
-  isNew_ = isNew;
+  PrepareNames(project, relation);
   parent_ = &parent;
   child_ = &child;
   relation_ = &relation;
 
   const bool weakChild = child.isWeakEntity();
   if (weakChild) {
-    RWeakRelation->setChecked(true);
-    RNoWeakRelation->setEnabled(false);
-    RWeakRelation->setEnabled(false);
+    FixWeakChoice(RNoWeakRelation, RWeakRelation);
   }
 
   LParentname->setText(parent.getName());
@@ -254,8 +199,6 @@ void TFK_RelationEinst::Prepare(K::CProject& project, K::CRelation& relation, K:
   LParent->setText(QStringLiteral("Parent"));
   LChild->setText(QStringLiteral("Child"));
 
-  ERelationName->setText(relation.getName());
-  ELabelname->setText(relation.getLabelname());
   EVerb_Phrase->setText(relation.getVerbPhrase());
   EInversVerb_Phrase->setText(relation.getInversVerbPhrase());
   ERelationsnameERM->setText(relation.getRelationsnameERM());
@@ -273,9 +216,7 @@ void TFK_RelationEinst::Prepare(K::CProject& project, K::CRelation& relation, K:
   } else {
     // A weak child keeps the weak choice, whatever the relation says.
     if (!weakChild) (relation.getWeakRelation() ? RWeakRelation : RNoWeakRelation)->setChecked(true);
-    QRadioButton* corners[] = {RRelation_leftTop, RRelation_leftBottom, RRelation_rightBottom, RRelation_rightTop};
-    const std::int32_t pos = relation.getSelfRelationPos();
-    if (pos >= 1 && pos <= 4) corners[pos - 1]->setChecked(true);
+    CheckCorner(RRelation, relation.getSelfRelationPos());
   }
 
   if (K::AttribsToChildChoosable(parentItem(), childItem())) {
@@ -286,12 +227,7 @@ void TFK_RelationEinst::Prepare(K::CProject& project, K::CRelation& relation, K:
     cbSetAttribsToChild->setEnabled(false);
   }
 
-  busy_ = false;
-
-  SetMemoText(MemoBeschreibung, relation.getBeschreibung());
-  ShowPosition(relation, spedTop, spedLeft, spedWidth, spedHeight, L_Objekt_ID);
-
-  AttribPage->Fill(project, relation.getAttribliste(), counter);
+  PrepareTexts(project, relation, counter);
   DrawImage_Relation();
 }
 
@@ -317,25 +253,10 @@ void TFK_RelationEinst::DrawImage_Relation() {
   LEntityName->setText(K::RelationPreviewNote(p, c));
 }
 
-void TFK_RelationEinst::FailOnPage0(QWidget* focus) {
-  MainTab->setCurrentPage(0);
-  focus->setFocus();
-}
-
 void TFK_RelationEinst::BnOkClick() {
-  const QString name = ERelationName->text().trimmed();
-  QString cleaned = name;
-  if (!typListe_->MakeValidName(cleaned)) {
-    FailOnPage0(ERelationName);
-    ShowErrorBox(QStringLiteral("Fehler"), InvalidNameText());
-    return;
-  }
-  const QString label = ELabelname->text().trimmed();
-  if (label.size() < 3) {
-    FailOnPage0(ELabelname);
-    ShowErrorBox(QStringLiteral("Fehler"), TooShortText());
-    return;
-  }
+  QString cleaned;
+  QString label;
+  if (!CheckNameAndLabel(cleaned, label)) return;
   // The two logical names become names of the logical model: they are stored as checked.
   QString logicalNames[2];
   QLineEdit* logicalFields[2] = {ERelationsnameERM, EFKRelationsnameERM};
@@ -380,9 +301,8 @@ void TFK_RelationEinst::BnOkClick() {
     return;
   }
 
-  accepted_ = true;
-  relation_->setName(name);
-  relation_->setLabelname(label);
+  // The relation keeps the name as typed; only the logical names are stored as checked.
+  StoreNames(*relation_, ERelationName->text().trimmed(), label);
   relation_->setVerbPhrase(EVerb_Phrase->text());
   relation_->setInversVerbPhrase(EInversVerb_Phrase->text());
   relation_->setRelationsnameERM(logicalNames[0]);
@@ -390,12 +310,7 @@ void TFK_RelationEinst::BnOkClick() {
   relation_->setParentCardinality(p - 1);
   relation_->setChildCardinality(c - 1);
   relation_->setWeakRelation(weak);
-  relation_->setBeschreibung(MemoText(MemoBeschreibung));
-  std::int32_t corner = 1;
-  if (RRelation_leftBottom->isChecked()) corner = 2;
-  if (RRelation_rightBottom->isChecked()) corner = 3;
-  if (RRelation_rightTop->isChecked()) corner = 4;
-  relation_->setSelfRelationPos(corner);
+  relation_->setSelfRelationPos(CheckedCorner(RRelation));
   // A new relation is not in the model yet, so its own choice counts beside the model's.
   project_->getModell()->UpdateWeakByRelation(child_);
   if (weak) child_->setWeakByRelation(true);
@@ -403,8 +318,6 @@ void TFK_RelationEinst::BnOkClick() {
   project_->setModified(true);
   accept();
 }
-
-void TFK_RelationEinst::BnESCClick() { reject(); }
 
 void TFK_RelationEinst::BnChangeParent_ChildClick() {
   ShowWarningBox(QStringLiteral("Hinweis"), QStringLiteral("Momentan nicht verfügbar"));

@@ -3,29 +3,24 @@
 // phrases, cardinalities with a preview of the line, the weak setting, the corner of a self
 // relation, the relation's own attributes, its description and position. Everything but the
 // attributes is written only on OK; attribute commands change the relation at once.
-#include <QDialog>
 #include <cstdint>
 
-#include "conceptual/dialogs/K_RelationAttribPage.h"
+#include "conceptual/dialogs/K_RelationCommon.h"
 
-class PagedPanels;
 class SegmentPaintBox;
-class SpinEdit;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QRadioButton;
 class QCheckBox;
 
 namespace K {
-class CDataBase_TypListe;
 class CEntity;
 class CRelation;
 }  // namespace K
 
-class TFK_RelationEinst : public QDialog {
+class TFK_RelationEinst : public RelationDialog {
   Q_OBJECT
  public:
   explicit TFK_RelationEinst(QWidget* parent = nullptr);
@@ -36,17 +31,11 @@ class TFK_RelationEinst : public QDialog {
   // The part of Execute before the dialog shows.
   void Prepare(K::CProject& project, K::CRelation& relation, K::CEntity& parent, K::CEntity& child,
                CCounter& counter, bool isNew);
-  bool getAccepted() const { return accepted_; }
-  bool isBusy() const { return busy_; }
 
-  void BnOkClick();
-  void BnESCClick();
+  void BnOkClick() override;
   void BnChangeParent_ChildClick();
   void CardinalityChange();
   void DrawImage_Relation();
-
-  // The attribute dialog behind the attribute commands; a test can replace it.
-  AttribEditor editAttrib;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,22 +43,12 @@ class TFK_RelationEinst : public QDialog {
  private:
   int parentItem() const;
   int childItem() const;
-  void FailOnPage0(QWidget* focus);
 
-  K::CProject* project_ = nullptr;
-  CCounter* counter_ = nullptr;
-  K::CDataBase_TypListe* typListe_ = nullptr;
   K::CRelation* relation_ = nullptr;
   K::CEntity* parent_ = nullptr;
   K::CEntity* child_ = nullptr;
-  bool isNew_ = false;
-  bool busy_ = true;
-  bool accepted_ = false;
 
-  PagedPanels* MainTab;
-  QLineEdit* ERelationName;
   QLabel* LEntityName;
-  QLineEdit* ELabelname;
   QLineEdit* EVerb_Phrase;
   QLineEdit* EInversVerb_Phrase;
   QLineEdit* ERelationsnameERM;
@@ -87,19 +66,7 @@ class TFK_RelationEinst : public QDialog {
   QLabel* LChildname;
   QRadioButton* RNoWeakRelation;
   QRadioButton* RWeakRelation;
-  QRadioButton* RRelation_leftTop;
-  QRadioButton* RRelation_leftBottom;
-  QRadioButton* RRelation_rightBottom;
-  QRadioButton* RRelation_rightTop;
-  RelationAttribPage* AttribPage;
+  QRadioButton* RRelation[5] = {};  // by corner code 1 to 4
   QCheckBox* cbSetAttribsToChild;
-  QPlainTextEdit* MemoBeschreibung;
-  SpinEdit* spedTop;
-  SpinEdit* spedLeft;
-  SpinEdit* spedWidth;
-  SpinEdit* spedHeight;
-  QLabel* L_Objekt_ID;
-  QPushButton* BnOk;
-  QPushButton* BnEsc;
   QPushButton* BnChangeParent_Child;
 };

@@ -5,19 +5,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 #include "conceptual/dialogs/K_RelationCommon.h"
-#include "conceptual/dialogs/TFK_AttribEinst.h"
 #include "conceptual/model/K_Project.h"
 #include "conceptual/model/K_RelationPreview.h"
 #include "frame/Messages.h"
-#include "frame/ModelNames.h"
 #include "platform/ui/DialogParts.h"
 #include "platform/ui/PagedPanels.h"
-#include "platform/ui/SpinEdit.h"
-#include "platform/ui/UpperLineEdit.h"
 
 namespace {
 
@@ -26,19 +21,11 @@ constexpr int kManyItem = 3;
 }  // namespace
 
 TFK_TernaereRelationEinst::TFK_TernaereRelationEinst(QWidget* parent)
-    : QDialog(parent), editAttrib(RunAttribEinst) {
-  setObjectName(QStringLiteral("FK_TernaereRelationEinst"));
-  setWindowTitle(QStringLiteral("Bearbeiten einer Beziehung"));
-  setSizeGripEnabled(true);
-  MainTab = new PagedPanels(QStringLiteral("MainTab"), this);
-
+    : RelationDialog(parent, "FK_TernaereRelationEinst") {
   // Allgemein
-  QWidget* p1 = MainTab->addPage(QStringLiteral("PanelBn1"), QStringLiteral("Allgemein"));
+  QWidget* p1 = GeneralPage;
   auto* l1 = new QVBoxLayout(p1);
   auto* names = new QGridLayout;
-  ERelationName = new UpperLineEdit(p1);
-  ERelationName->setObjectName(QStringLiteral("ERelationName"));
-  ELabelname = Named<QLineEdit>(p1, "ELabelname");
   names->addWidget(new QLabel(QStringLiteral("Beziehungs-Name"), p1), 0, 0);
   names->addWidget(ERelationName, 0, 1);
   names->addWidget(new QLabel(QStringLiteral("Anzeigename"), p1), 1, 0);
@@ -68,37 +55,15 @@ TFK_TernaereRelationEinst::TFK_TernaereRelationEinst(QWidget* parent)
   l1->addWidget(cardinality);
   l1->addStretch(1);
 
-  // Attribute
-  QWidget* p2 = MainTab->addPage(QStringLiteral("PanelBn2"), QStringLiteral("Attribute"));
-  auto* l2 = new QVBoxLayout(p2);
-  AttribPage = new RelationAttribPage(p2, &editAttrib);
-  l2->addWidget(AttribPage, 1);
-
-  // Beschreibung
-  MemoBeschreibung = BuildDescriptionPage(MainTab->addPage(QStringLiteral("PanelBn3"), QStringLiteral("Beschreibung")));
-
-  // Position
-  QWidget* p4 = MainTab->addPage(QStringLiteral("PanelBn4"), QStringLiteral("Position"));
-  BuildPositionPage(p4, spedTop, spedLeft, spedWidth, spedHeight, L_Objekt_ID);
-
-  BnOk = NamedButton(this, "BnOk", QStringLiteral("&Ok"));
-  BnEsc = NamedButton(this, "BnEsc", QStringLiteral("&Abbruch"));
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(MainTab, 1);
-  layout->addLayout(ButtonRow({BnOk, BnEsc}));
-  FitFormWidth(this, 480);
-  MainTab->setCurrentPage(0);
-
-  OnClick(BnOk, this, &TFK_TernaereRelationEinst::BnOkClick);
-  OnClick(BnEsc, this, &TFK_TernaereRelationEinst::BnESCClick);
+  // Attribute, Beschreibung, Position
+  AddAttribPage(2);
+  AddTextPages(3);
+  LayOut(ButtonRow({BnOk, BnEsc}), 480);
 }
 
 void TFK_TernaereRelationEinst::Prepare(K::CProject& project, K::CTernaereRelation& relation, K::CEntity& entity1,
                                         K::CEntity& entity2, K::CEntity& entity3, CCounter& counter, bool isNew) {
-  project_ = &project;
-  counter_ = &counter;
-  typListe_ = project.getDataBase_TypListe();
-  isNew_ = isNew;
+  PrepareNames(project, relation);
   entities_[0] = &entity1;
   entities_[1] = &entity2;
   entities_[2] = &entity3;
@@ -108,18 +73,11 @@ void TFK_TernaereRelationEinst::Prepare(K::CProject& project, K::CTernaereRelati
     LParentVerb[k]->setText(QStringLiteral("%1.Verb ").arg(k + 1) + entities_[k]->getName());
     LParent[k]->setText(QStringLiteral("%1. ").arg(k + 1) + entities_[k]->getName());
   }
-  ERelationName->setText(relation.getName());
-  ELabelname->setText(relation.getLabelname());
   for (int k = 0; k < 3; ++k) EParentPhrase[k]->setText(relation.getVerbPhrase(k + 1));
   for (int k = 0; k < 3; ++k) {
     cbParentCardinality[k]->setCurrentIndex(isNew ? kManyItem : K::CardinalityItem(relation.getCardinality(k + 1)));
   }
-  busy_ = false;
-
-  SetMemoText(MemoBeschreibung, relation.getBeschreibung());
-  ShowPosition(relation, spedTop, spedLeft, spedWidth, spedHeight, L_Objekt_ID);
-
-  AttribPage->Fill(project, relation.getAttribliste(), counter);
+  PrepareTexts(project, relation, counter);
 }
 
 void TFK_TernaereRelationEinst::Execute(K::CProject& project, K::CTernaereRelation& relation, K::CEntity& entity1,
@@ -128,25 +86,11 @@ void TFK_TernaereRelationEinst::Execute(K::CProject& project, K::CTernaereRelati
   exec();
 }
 
-void TFK_TernaereRelationEinst::FailOnPage0(QWidget* focus) {
-  MainTab->setCurrentPage(0);
-  focus->setFocus();
-}
-
 void TFK_TernaereRelationEinst::BnOkClick() {
   // The name becomes a name of the logical model: it is stored as checked.
-  QString name = ERelationName->text().trimmed();
-  if (!typListe_->MakeValidName(name)) {
-    FailOnPage0(ERelationName);
-    ShowErrorBox(QStringLiteral("Fehler"), InvalidNameText());
-    return;
-  }
-  const QString label = ELabelname->text().trimmed();
-  if (label.size() < 3) {
-    FailOnPage0(ELabelname);
-    ShowErrorBox(QStringLiteral("Fehler"), TooShortText());
-    return;
-  }
+  QString name;
+  QString label;
+  if (!CheckNameAndLabel(name, label)) return;
   const QString kind = QStringLiteral("Beziehungs");
   if (!typListe_->CheckNameLength(true, kind, label) || !typListe_->CheckNameLength(true, kind, name)) {
     MainTab->setCurrentPage(0);
@@ -160,14 +104,9 @@ void TFK_TernaereRelationEinst::BnOkClick() {
     }
   }
 
-  accepted_ = true;
-  relation_->setName(name);
-  relation_->setLabelname(label);
+  StoreNames(*relation_, name, label);
   for (int k = 0; k < 3; ++k) relation_->setVerbPhrase(k + 1, EParentPhrase[k]->text());
   for (int k = 0; k < 3; ++k) relation_->setCardinality(k + 1, cbParentCardinality[k]->currentIndex() - 1);
-  relation_->setBeschreibung(MemoText(MemoBeschreibung));
   project_->setModified(true);
   accept();
 }
-
-void TFK_TernaereRelationEinst::BnESCClick() { reject(); }

@@ -168,12 +168,12 @@ bool CModell::IsTernaryParticipant(const CEntity* entity) const {
   return false;
 }
 
-bool CModell::HasBinaryRelation(const CEntity* entity) const {
+bool CModell::HasRelations(const CEntity* entity) const {
   const std::int32_t id = entity->getObject_ID();
   for (const CRelation* r : Relations) {
     if (r->getParentEntity_ID() == id || r->getChildEntity_ID() == id) return true;
   }
-  return false;
+  return IsTernaryParticipant(entity);
 }
 
 void CModell::UpdateWeakByRelation(CEntity* child) {

@@ -69,8 +69,9 @@ class CModell : public ModelBase {
 
   // Whether the entity is a participant of some ternary relation of this model.
   bool IsTernaryParticipant(const CEntity* entity) const;
-  // Whether the entity is the parent or the child of some binary relation of this model.
-  bool HasBinaryRelation(const CEntity* entity) const;
+  // Whether some binary relation of this model has the entity as parent or child, or some
+  // ternary relation as participant: such an entity must not be deleted.
+  bool HasRelations(const CEntity* entity) const;
   // The child is weak by relation exactly when some weak relation of the model has it as child.
   void UpdateWeakByRelation(CEntity* child);
 

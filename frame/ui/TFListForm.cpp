@@ -12,6 +12,14 @@
 #include "platform/Help.h"
 #include "platform/ui/DialogParts.h"
 
+ListFormTexts EntityListTexts() {
+  return {QStringLiteral("Wollen Sie wirklich das Entity"), QStringLiteral("Entity löschen"), false, {}};
+}
+
+ListFormTexts RelationListTexts() {
+  return {QStringLiteral("Wollen Sie wirklich die Beziehung"), QStringLiteral("Relation löschen"), true, {210, 50}};
+}
+
 TFListForm::TFListForm(std::unique_ptr<ListFormKind> kind, const QString& newCaption, const QString& formCaption,
                        QWidget* parent)
     : QDialog(parent), kind_(std::move(kind)) {
@@ -31,7 +39,7 @@ TFListForm::TFListForm(std::unique_ptr<ListFormKind> kind, const QString& newCap
   row->addLayout(buttons);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(row, 1);
-  const QList<int> widths = kind_->statusWidths();
+  const QList<int> widths = kind_->texts().statusWidths;
   if (!widths.isEmpty()) {
     StatusBar1 = Named<QStatusBar>(this, "StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
@@ -93,7 +101,8 @@ void TFListForm::BnNewClick() {
 void TFListForm::BnDeleteClick() {
   const int index = List->currentRow();
   if (index < 0) return;
-  if (!AskYesNo(kind_->deleteCaption(), DeleteQuestionText(kind_->deleteQuestion(), kind_->name(index)))) return;
+  const ListFormTexts& texts = kind_->texts();
+  if (!AskYesNo(texts.deleteCaption, DeleteQuestionText(texts.deleteQuestion, kind_->name(index)))) return;
   if (!kind_->mayDelete(index)) return;
   delete List->takeItem(index);
   // Nothing stays selected: a second Delete must not reach the neighbour that moved up.
@@ -111,7 +120,7 @@ void TFListForm::ListClick() {
 }
 
 void TFListForm::ListDblClick() {
-  if (!kind_->editOnDoubleClick() || notYetPainted_) return;
+  if (!kind_->texts().editOnDoubleClick || notYetPainted_) return;
   BnEditClick();
 }
 

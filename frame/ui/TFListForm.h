@@ -7,39 +7,54 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 class QListWidget;
 class QPushButton;
 class QStatusBar;
 class QLabel;
 
+// What a kind shows beside its objects.
+struct ListFormTexts {
+  // "Wollen Sie wirklich das Entity" and its caption.
+  QString deleteQuestion;
+  QString deleteCaption;
+  bool editOnDoubleClick = true;
+  // The widths of the status panels; none, no status bar.
+  QList<int> statusWidths;
+};
+
+// The tables or entities, and the binary relations: alike on both model sides.
+ListFormTexts EntityListTexts();
+ListFormTexts RelationListTexts();
+
 class ListFormKind {
  public:
+  explicit ListFormKind(ListFormTexts texts) : texts_(std::move(texts)) {}
   virtual ~ListFormKind() = default;
+  const ListFormTexts& texts() const { return texts_; }
   virtual int count() const = 0;
   virtual QString name(int index) const = 0;
   // Opens the property dialog of the object at index.
   virtual void edit(int index) = 0;
   // The New button; true when the form is to refill its list and select the last entry.
   virtual bool insertNew() = 0;
-  // "Wollen Sie wirklich das Entity" and its caption.
-  virtual QString deleteQuestion() const = 0;
-  virtual QString deleteCaption() const = 0;
   // After the Yes: false when the object must stay (the kind has said why).
   virtual bool mayDelete(int /*index*/) { return true; }
   // Removes the object from its model.
   virtual void remove(int index) = 0;
-  virtual bool editOnDoubleClick() const = 0;
-  // The widths of the status panels; none, no status bar.
-  virtual QList<int> statusWidths() const { return {}; }
   // One text per status panel for the object at index.
   virtual QStringList statusTexts(int /*index*/) const { return {}; }
+
+ private:
+  ListFormTexts texts_;
 };
 
 // The kinds of one model side keep that side's model and the pane's insert commands.
 template <class Model, class Pane>
 class ModelListKind : public ListFormKind {
  public:
+  using ListFormKind::ListFormKind;
   Model* model = nullptr;
   Pane* pane = nullptr;
 };

@@ -18,6 +18,7 @@ using L::CModell;
 // object's edit call and the pane command of "New".
 class EntityKind final : public LogicalListKind {
  public:
+  EntityKind() : LogicalListKind(EntityListTexts()) {}
   int count() const override { return model->getEntityCount(); }
   QString name(int i) const override { return model->getEntity(i)->getName(); }
   void edit(int i) override { model->getEntity(i)->Edit(); }
@@ -25,25 +26,17 @@ class EntityKind final : public LogicalListKind {
     if (pane) pane->InsertEntity();
     return true;
   }
-  QString deleteQuestion() const override { return QStringLiteral("Wollen Sie wirklich das Entity"); }
-  QString deleteCaption() const override { return QStringLiteral("Entity löschen"); }
   bool mayDelete(int i) override {
-    const std::int32_t id = model->getEntity(i)->getObject_ID();
-    for (int r = 0; r < model->getRelationCount(); ++r) {
-      const L::CRelation* rel = model->getRelation(r);
-      if (rel->getParentEntity_ID() == id || rel->getChildEntity_ID() == id) {
-        ShowEntityHasRelations();
-        return false;
-      }
-    }
-    return true;
+    if (!model->HasRelations(model->getEntity(i))) return true;
+    ShowEntityHasRelations();
+    return false;
   }
   void remove(int i) override { model->DeleteCObject(model->getEntity(i), true); }
-  bool editOnDoubleClick() const override { return false; }
 };
 
 class RelationKind final : public LogicalListKind {
  public:
+  RelationKind() : LogicalListKind(RelationListTexts()) {}
   int count() const override { return model->getRelationCount(); }
   QString name(int i) const override { return model->getRelation(i)->getName(); }
   void edit(int i) override { model->getRelation(i)->Edit(); }
@@ -51,11 +44,7 @@ class RelationKind final : public LogicalListKind {
     if (pane) pane->InsertRelation();
     return true;
   }
-  QString deleteQuestion() const override { return QStringLiteral("Wollen Sie wirklich die Beziehung"); }
-  QString deleteCaption() const override { return QStringLiteral("Relation löschen"); }
   void remove(int i) override { model->DeleteCObject(model->getRelation(i), true); }
-  bool editOnDoubleClick() const override { return true; }
-  QList<int> statusWidths() const override { return {210, 50}; }
   // A table that is missing leaves its panel empty.
   QStringList statusTexts(int i) const override {
     const L::CRelation* rel = model->getRelation(i);
@@ -67,6 +56,8 @@ class RelationKind final : public LogicalListKind {
 
 class DomainKind final : public LogicalListKind {
  public:
+  DomainKind()
+      : LogicalListKind({QStringLiteral("Wollen Sie wirklich die Domain"), QStringLiteral("Domain löschen"), true, {}}) {}
   int count() const override { return model->getDomainCount(); }
   QString name(int i) const override { return model->getDomain(i)->getName(); }
   void edit(int i) override { model->getDomain(i)->Edit(); }
@@ -74,14 +65,14 @@ class DomainKind final : public LogicalListKind {
     if (pane) pane->InsertDomain();
     return true;
   }
-  QString deleteQuestion() const override { return QStringLiteral("Wollen Sie wirklich die Domain"); }
-  QString deleteCaption() const override { return QStringLiteral("Domain löschen"); }
   void remove(int i) override { model->DeleteCObject(model->getDomain(i), true); }
-  bool editOnDoubleClick() const override { return true; }
 };
 
 class GeneratorKind final : public LogicalListKind {
  public:
+  GeneratorKind()
+      : LogicalListKind(
+            {QStringLiteral("Wollen Sie wirklich den Generator"), QStringLiteral("Generator löschen"), true, {}}) {}
   int count() const override { return model->getGeneratorCount(); }
   QString name(int i) const override { return model->getGenerator(i)->getName(); }
   void edit(int i) override { model->getGenerator(i)->Edit(*model->getDataBase_TypListe()); }
@@ -89,14 +80,13 @@ class GeneratorKind final : public LogicalListKind {
     if (pane) pane->InsertGenerator();
     return true;
   }
-  QString deleteQuestion() const override { return QStringLiteral("Wollen Sie wirklich den Generator"); }
-  QString deleteCaption() const override { return QStringLiteral("Generator löschen"); }
   void remove(int i) override { model->DeleteCObject(model->getGenerator(i), true); }
-  bool editOnDoubleClick() const override { return true; }
 };
 
 class SequenzKind final : public LogicalListKind {
  public:
+  SequenzKind()
+      : LogicalListKind({QStringLiteral("Wollen Sie wirklich die Sequenz"), QStringLiteral("Sequenz löschen"), true, {}}) {}
   int count() const override { return model->getSequenzCount(); }
   QString name(int i) const override { return model->getSequenz(i)->getName(); }
   void edit(int i) override { model->getSequenz(i)->Edit(*model->getDataBase_TypListe()); }
@@ -104,10 +94,7 @@ class SequenzKind final : public LogicalListKind {
     if (pane) pane->InsertSequenz();
     return true;
   }
-  QString deleteQuestion() const override { return QStringLiteral("Wollen Sie wirklich die Sequenz"); }
-  QString deleteCaption() const override { return QStringLiteral("Sequenz löschen"); }
   void remove(int i) override { model->DeleteCObject(model->getSequenz(i), true); }
-  bool editOnDoubleClick() const override { return true; }
 };
 
 }  // namespace

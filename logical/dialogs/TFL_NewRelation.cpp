@@ -5,20 +5,14 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <numeric>
 #include <vector>
 
-#include "frame/Messages.h"
 #include "platform/TextRules.h"
 #include "platform/ui/DialogParts.h"
 
 namespace {
-
-QString EntryText(const L::CEntity* t) {
-  return t->isWeakEntity() ? t->getName() + QStringLiteral(" (Weak-Entity)") : t->getName();
-}
 
 // The model position of the entry chosen in a sorted list, -1 without a choice.
 std::int32_t ChosenPosition(const QListWidget* list) {
@@ -28,28 +22,20 @@ std::int32_t ChosenPosition(const QListWidget* list) {
 
 }  // namespace
 
-TFL_NewRelation::TFL_NewRelation(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("FL_NewRelation"));
-  setWindowTitle(QStringLiteral("Neue Beziehung"));
-  auto* group = new QGroupBox(QStringLiteral("Beziehung definieren"), this);
-  auto* grid = new QGridLayout(group);
-  grid->addWidget(new QLabel(QStringLiteral("Parent Entity (c, 1, cm, m), PK"), group), 0, 0);
-  grid->addWidget(new QLabel(QStringLiteral("Child Entity (c, 1, cm, m), FK"), group), 0, 1);
-  lstParentEntity = Named<QListWidget>(group, "lstParentEntity");
-  lstChildEntity = Named<QListWidget>(group, "lstChildEntity");
+TFL_NewRelation::TFL_NewRelation(QWidget* parent)
+    : NewRelationForm(parent, "FL_NewRelation", QStringLiteral("Neue Beziehung")) {
+  auto* grid = new QGridLayout(Group);
+  grid->addWidget(new QLabel(ParentCaption(), Group), 0, 0);
+  grid->addWidget(new QLabel(ChildCaption(), Group), 0, 1);
+  lstParentEntity = Named<QListWidget>(Group, "lstParentEntity");
+  lstChildEntity = Named<QListWidget>(Group, "lstChildEntity");
   grid->addWidget(lstParentEntity, 1, 0);
   grid->addWidget(lstChildEntity, 1, 1);
   cParentEntity = Named<QComboBox>(this, "cParentEntity");
   cChildEntity = Named<QComboBox>(this, "cChildEntity");
   cParentEntity->hide();
   cChildEntity->hide();
-  BnOk = NamedButton(this, "BnOk", QStringLiteral("&Ok"));
-  BnEsc = NamedButton(this, "BnEsc", QStringLiteral("&Abbruch"));
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(group, 1);
-  layout->addLayout(ButtonRow({BnOk, BnEsc}));
-  OnClick(BnOk, this, &TFL_NewRelation::BnOkClick);
-  OnClick(BnEsc, this, &TFL_NewRelation::BnESCClick);
+  AddButtons(1);
   resize(520, 380);
 }
 
@@ -62,7 +48,7 @@ void TFL_NewRelation::Prepare(const L::EntityList& tables) {
   std::vector<QByteArray> keys;
   keys.reserve(n);
   for (const L::CEntity* t : tables) {
-    texts << EntryText(t);
+    texts << EntryText(t->getName(), t->isWeakEntity());
     keys.push_back(FoldedSortKey(texts.back()));
   }
   std::vector<int> order(n);
@@ -95,23 +81,13 @@ std::int32_t TFL_NewRelation::getChildIndex() const { return cChildEntity->curre
 
 void TFL_NewRelation::BnOkClick() {
   const std::int32_t parent = ChosenPosition(lstParentEntity);
-  if (parent < 0) {
-    ShowWarningBox(QStringLiteral("Hinweis"), QStringLiteral("Bitte das \"Parent Entity\" auswählen"));
-    return;
-  }
   const std::int32_t child = ChosenPosition(lstChildEntity);
-  if (child < 0) {
-    ShowWarningBox(QStringLiteral("Hinweis"), QStringLiteral("Bitte das \"Child Entity\" auswählen"));
-    return;
-  }
+  if (!CheckChosen(parent, child)) return;
   cParentEntity->setCurrentIndex(parent);
   cChildEntity->setCurrentIndex(child);
   if (tables_->at(parent)->isWeakEntity()) {
-    ShowWarningBox(QStringLiteral("Hinweis"),
-                   QStringLiteral("Das Parent-Entity ist ein Weak-Entity\r\nEs kann nicht als Schlüssel-Entity "
-                                  "definiert werden"));
+    ShowWeakParent(QString());
     return;
   }
-  accepted_ = true;
-  accept();
+  Accept();
 }

@@ -20,6 +20,7 @@
 #include "frame/Messages.h"
 #include "frame/ModelNames.h"
 #include "frame/NotationPreview.h"
+#include "frame/ui/RelationChoices.h"
 #include "frame/ui/TFOroGrid.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CEntity.h"
@@ -198,16 +199,7 @@ TFL_RelationEinst::TFL_RelationEinst(QWidget* parent) : QDialog(parent) {
       p3, "Ein Weak-Entity ist ein Entity, das ohne ein anderes Entity nicht existieren kann. Sein Schlüssel "
           "enthält den Schlüssel des anderen Entity.\nBeispiel: Parent Mitarbeiter, Child Kind, Kardinalität 1:cm. "
           "Ein Kind wird nur über den Mitarbeiter erfasst."));
-  auto* weakGroup = new QGroupBox(QStringLiteral("Weak-Entity-Verbindung"), p3);
-  auto* wl = new QVBoxLayout(weakGroup);
-  RNoWeakRelation = Named<QRadioButton>(weakGroup, "RNoWeakRelation");
-  RNoWeakRelation->setText(QStringLiteral("Beziehung ist keine Weak-Entity-Beziehung"));
-  RWeakRelation = Named<QRadioButton>(weakGroup, "RWeakRelation");
-  RWeakRelation->setText(QStringLiteral("Beziehung ist eine Weak-Entity-Beziehung"));
-  RNoWeakRelation->setChecked(true);
-  wl->addWidget(RNoWeakRelation);
-  wl->addWidget(RWeakRelation);
-  l3->addWidget(weakGroup);
+  l3->addWidget(BuildWeakChoice(p3, RNoWeakRelation, RWeakRelation));
   l3->addStretch(1);
 
   // ---- page 4
@@ -221,19 +213,7 @@ TFL_RelationEinst::TFL_RelationEinst(QWidget* parent) : QDialog(parent) {
   l4->addWidget(sketch);
   GroupBox_SelfRelation = Named<QGroupBox>(p4, "GroupBox_SelfRelation");
   GroupBox_SelfRelation->setTitle(kSelfCaption);
-  auto* sl = new QVBoxLayout(GroupBox_SelfRelation);
-  const struct {
-    const char* name;
-    const char* caption;
-  } corners[] = {{"RRelation_leftTop", "Beziehung links oben"},
-                 {"RRelation_leftBottom", "Beziehung links unten"},
-                 {"RRelation_rightBottom", "Beziehung rechts unten"},
-                 {"RRelation_rightTop", "Beziehung rechts oben"}};
-  for (int code = 1; code <= 4; ++code) {
-    RRelation[code] = Named<QRadioButton>(GroupBox_SelfRelation, corners[code - 1].name);
-    RRelation[code]->setText(QString::fromUtf8(corners[code - 1].caption));
-    sl->addWidget(RRelation[code]);
-  }
+  BuildCornerButtons(GroupBox_SelfRelation, RRelation);
   l4->addWidget(GroupBox_SelfRelation);
   l4->addStretch(1);
 
@@ -288,9 +268,7 @@ void TFL_RelationEinst::Prepare(L::CProject& project, L::CRelation& relation, L:
   links_ = std::make_unique<L::RelationLinks>(project, relation, parent, child, counter);
 
   if (child.isWeakEntity()) {
-    RWeakRelation->setChecked(true);
-    RNoWeakRelation->setEnabled(false);
-    RWeakRelation->setEnabled(false);
+    FixWeakChoice(RNoWeakRelation, RWeakRelation);
   }
   LParentname->setText(parent.getName());
   LChildname->setText(child.getName());
@@ -319,8 +297,7 @@ void TFL_RelationEinst::Prepare(L::CProject& project, L::CRelation& relation, L:
     cbParentCardinality->setCurrentIndex(relation.getParentCardinality() + 1);
     cbChildCardinality->setCurrentIndex(relation.getChildCardinality() + 1);
     if (relation.getWeakRelation()) RWeakRelation->setChecked(true);
-    const std::int32_t corner = relation.getSelfRelationPos();
-    if (corner >= 1 && corner <= 4) RRelation[corner]->setChecked(true);
+    CheckCorner(RRelation, relation.getSelfRelationPos());
   }
   cbRelation_Identify->setCurrentIndex(relation.getRelationIdentify());
   cbOnDelete->setCurrentIndex(relation.getOnDelete());
@@ -498,11 +475,7 @@ void TFL_RelationEinst::BnOkClick() {
   r.setRelationIdentify(cbRelation_Identify->currentIndex());
   const bool weak = RWeakRelation->isChecked();
   r.setWeakRelation(weak);
-  std::int32_t corner = 1;
-  for (int code = 1; code <= 4; ++code) {
-    if (RRelation[code]->isChecked()) corner = code;
-  }
-  r.setSelfRelationPos(corner);
+  r.setSelfRelationPos(CheckedCorner(RRelation));
   r.setOnDelete(cbOnDelete->currentIndex());
   r.setOnUpdate(cbOnUpdate->currentIndex());
   r.setBeschreibung(MemoText(MemoBeschreibung));

@@ -237,6 +237,14 @@ bool CModell::HasWeakRelationTo(std::int32_t childId, const CRelation* except) c
   return false;
 }
 
+bool CModell::HasRelations(const CEntity* table) const {
+  const std::int32_t id = table->getObject_ID();
+  for (const CRelation* r : Relations) {
+    if (r->getParentEntity_ID() == id || r->getChildEntity_ID() == id) return true;
+  }
+  return false;
+}
+
 void CModell::UpdateWeakByRelation(CEntity* child) const {
   child->setWeakByRelation(HasWeakRelationTo(child->getObject_ID()));
 }

@@ -87,6 +87,9 @@ class CModell : public ModelBase {
   void DeleteRelation(CRelation* relation, bool withTreeNode);
   // Whether a weak relation other than except has the table of that number as child.
   bool HasWeakRelationTo(std::int32_t childId, const CRelation* except = nullptr) const;
+  // Whether some relation of this model has the table as parent or child: such a table must not
+  // be deleted.
+  bool HasRelations(const CEntity* table) const;
   // The child is weak through a relation exactly when some weak relation of the model has it as
   // child.
   void UpdateWeakByRelation(CEntity* child) const;

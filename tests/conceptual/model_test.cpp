@@ -344,6 +344,25 @@ TEST_F(KModelTest, DeletingOneOfTwoEntitiesOfTheSameNameKeepsTheOther) {
   EXPECT_TRUE(project->isModified());
 }
 
+TEST_F(KModelTest, AnEntityIsInUseWhileABinaryOrTernaryRelationHasIt) {
+  CEntity* parent = AddEntity(*project, "P");
+  CEntity* child = AddEntity(*project, "C");
+  CEntity* t[3] = {AddEntity(*project, "T1"), AddEntity(*project, "T2"), AddEntity(*project, "T3")};
+  CEntity* loose = AddEntity(*project, "L");
+  AddRelation(*project, "r", parent, child);
+  AddTernary(*project, "t", t[0], t[1], t[2]);
+  messages.clear();
+  const struct {
+    CEntity* entity;
+    bool inUse;
+  } cases[] = {{parent, true}, {child, true}, {t[0], true}, {t[1], true}, {t[2], true}, {loose, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entity->getName().toStdString());
+    EXPECT_EQ(model().HasRelations(c.entity), c.inUse);
+  }
+  EXPECT_TRUE(messages.entries().isEmpty());
+}
+
 TEST_F(KModelTest, TernaryParticipantIsNotDeleted) {
   CEntity* a = AddEntity(*project, "A");
   CEntity* b = AddEntity(*project, "B");

@@ -205,6 +205,24 @@ TEST_F(ModelTest, DeletingARelationUndoesItsColumnsOnly) {
   child->setView(nullptr);
 }
 
+TEST_F(ModelTest, ATableIsInUseWhileARelationHasItAsParentOrChild) {
+  CEntity* parent = addTable("P");
+  CEntity* child = addTable("C");
+  CEntity* self = addTable("S");
+  CEntity* loose = addTable("L");
+  addRelation(parent, child);
+  addRelation(self, self);
+  const struct {
+    CEntity* table;
+    bool inUse;
+  } cases[] = {{parent, true}, {child, true}, {self, true}, {loose, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.table->getName().toStdString());
+    EXPECT_EQ(model.HasRelations(c.table), c.inUse);
+  }
+  EXPECT_TRUE(messages.entries().isEmpty());
+}
+
 TEST_F(ModelTest, RedrawFollowsOnlyAChangeOfTheChild) {
   const struct {
     const char* what;

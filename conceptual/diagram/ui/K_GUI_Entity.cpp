@@ -117,12 +117,11 @@ void C_GUI_Entity::DeleteEntity() {
     return;
   }
   CProject* project = Pane->getProject();
-  if (project->getModell()->HasBinaryRelation(Entity)) {
+  if (project->getModell()->HasRelations(Entity)) {
     ShowEntityHasRelations();
     return;
   }
-  // The model refuses a participant of a ternary relation with the same notice; otherwise it
-  // frees the entity, which frees this box through Freed.
+  // Frees the entity, which frees this box through Freed.
   project->DeleteEntity(Entity);
 }
 

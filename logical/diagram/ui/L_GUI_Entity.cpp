@@ -84,12 +84,9 @@ void C_GUI_Entity::DeleteEntity() {
                 DeleteQuestionText(QStringLiteral("Wollen Sie wirklich das Entity"), Table->getName()))) {
     return;
   }
-  const std::int32_t id = Table->getObject_ID();
-  for (CRelation* r : Pane->getProject()->getRelationList()) {
-    if (r->getParentEntity_ID() == id || r->getChildEntity_ID() == id) {
-      ShowEntityHasRelations();
-      return;
-    }
+  if (Pane->getProject()->getModell()->HasRelations(Table)) {
+    ShowEntityHasRelations();
+    return;
   }
   // Frees the table, which frees this box through Freed.
   Pane->getProject()->DeleteEntity(Table);
