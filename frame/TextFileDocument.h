@@ -10,19 +10,19 @@
 class TextFileDocument final : public WordDocument {
  public:
   void newBlock() override {}
-  void typeLine(const QString& text) override {
-    text_ += text;
-    text_ += QStringLiteral("\r\n");
-  }
-  void mark() override { text_ += QStringLiteral("\r\n"); }
+  void typeLine(const QString& text) override;
+  void mark() override { bytes_ += "\r\n"; }
   void setFont(const DocFont&) override {}
 
-  const QString& text() const { return text_; }
+  // The text as the file will hold it.
+  QString text() const;
   // The text in the code page; characters outside it become "?".
-  QByteArray bytes() const;
+  const QByteArray& bytes() const { return bytes_; }
   // The whole file in one step; a failure raises the I/O error and leaves an earlier file.
   void save(const QString& path) const;
 
  private:
-  QString text_;
+  // Kept in the code page as typed: half the size of the text, which keeps a large project's
+  // document below the allocator's mapping threshold, so its memory is reused from call to call.
+  QByteArray bytes_;
 };
