@@ -1,10 +1,7 @@
 #include "frame/ModelNames.h"
 
 #include "frame/Messages.h"
-#include "frame/ModelFileValues.h"
-#include "frame/Records.h"
 #include "platform/Codec.h"
-#include "platform/NumberText.h"
 #include "platform/TextRules.h"
 
 QString MakeKurzName(const QString& name) {
@@ -34,36 +31,6 @@ QString ProposeKurzName(const QString& name) {
     }
   }
   return result;
-}
-
-QString DefaultValueText(std::int32_t code, const DefaultValues& value, bool quote) {
-  if (!value.HasDefault) return QString();
-  switch (code) {
-    case T_INT:
-    case T_INT_N:
-      return QString::number(value.Int);
-    case T_FLOAT:
-      return FloatToStrDot(value.Float);
-    case T_NUMERIC:
-      return FloatToStrDot(value.Numeric);
-    case T_STRING:
-    case T_VSTRING:
-      if (!quote) return value.Str;
-      // An SQL literal: an apostrophe inside is doubled.
-      return QLatin1Char('\'') + QString(value.Str).replace(QLatin1Char('\''), QStringLiteral("''")) +
-             QLatin1Char('\'');
-    case T_DATE:
-    case T_TIME:
-    case T_DATETIME:
-    case T_CURRENCY:
-    case T_BOOL:
-      return value.Str;
-    default:
-      if (code >= T_BLOB && code <= T_MEMO) return QString();
-      ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Fehlerhafter Index in der Case-Bedingung, Modul CAttrib, "
-                                                            "Methode getDefaultString"));
-      return QStringLiteral("ERROR");
-  }
 }
 
 QString UniqueNameProposal(const QString& attribName) { return QStringLiteral("UNIQUE_") + attribName; }

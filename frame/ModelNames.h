@@ -23,16 +23,3 @@ void ShowEntityHasRelations();
 // kept, blank becomes '_', everything else (digits too) dropped; not cut to length, since OK
 // checks the length.
 QString ProposeKurzName(const QString& name);
-
-// An attribute's default value as SQL text, by its abstract type code.
-struct DefaultValues {
-  bool HasDefault = false;
-  std::int32_t Int = 0;
-  double Float = 0;
-  QString Str;
-  double Numeric = 0;
-};
-// Without a default the empty text. Integer codes in decimal, float and numeric with "." and
-// up to 15 digits, string codes quoted on request (an apostrophe inside doubled), the date-like
-// codes as stored, the large-object codes empty; any other code is reported and gives "ERROR".
-QString DefaultValueText(std::int32_t code, const DefaultValues& value, bool quote);

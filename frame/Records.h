@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "frame/DefaultValue.h"
 #include "platform/Colors.h"
 
 struct TDataTyp {
@@ -54,12 +55,7 @@ struct TAttribRec {
   QString MultiAttributRelationName;
   std::int32_t Length = 0;
   std::int32_t Scale = 0;
-  bool HasDefault = false;
-  std::int32_t DefaultInt = 0;
-  double DefaultFloat = 0;
-  QString DefaultStr;
-  double DefaultNumeric = 0;
-  std::int64_t DefaultInt64 = 0;
+  DefaultValue Default;
   bool CheckAttribute = false;
   QString CheckName;
   QString CheckBedingung;

@@ -63,3 +63,23 @@ QString DataDefText(const QString& typeName, std::int32_t code, std::int32_t tot
     default: return QStringLiteral("unbekannt: ") + QString::number(code);
   }
 }
+
+QString LengthText(std::int32_t code, std::int32_t length) {
+  switch (code) {
+    case T_INT_N:
+    case T_NUMERIC:
+    case T_STRING:
+    case T_VSTRING:
+      return QString::number(length);
+    case T_CURRENCY:
+      return QStringLiteral("X");
+    default:
+      return QString();
+  }
+}
+
+QString ScaleText(std::int32_t code, std::int32_t scale) {
+  if (code == T_NUMERIC) return QString::number(scale);
+  if (code == T_CURRENCY) return QStringLiteral("4");
+  return QString();
+}

@@ -16,3 +16,8 @@ QString ControlCharsToText(const QString& text);
 // The data definition the domain and attribute dialogs compose from a type and its two numbers:
 // "NUMERIC(10,2)", "VARCHAR(50)", "INTEGER"; "??" for a computed type.
 QString DataDefText(const QString& typeName, std::int32_t code, std::int32_t total, std::int32_t decimals);
+
+// The two number texts of an attribute's type: the length for Integer(N), Numeric and the two
+// string codes, "X" for Currency; the scale for Numeric, "4" for Currency; empty otherwise.
+QString LengthText(std::int32_t code, std::int32_t length);
+QString ScaleText(std::int32_t code, std::int32_t scale);

@@ -101,32 +101,8 @@ TFK_AttribEinst::TFK_AttribEinst(QWidget* parent) : QDialog(parent) {
   EMultiAttributRelationName = Named<QLineEdit>(general, "EMultiAttributRelationName");
   generalForm->addRow(QStringLiteral("Name der Relation"), EMultiAttributRelationName);
 
-  QWidget* defaults = MainTab->addPage(QStringLiteral("PanelBn2"), QStringLiteral("Default / Unique"));
-  auto* defaultsLayout = new QVBoxLayout(defaults);
-  QGroupBox* defaultGroup = Group(defaults, QStringLiteral("Default-Wert"));
-  auto* defaultForm = new QFormLayout(defaultGroup);
-  cbDefaultwertAn = Box(defaultGroup, "cbDefaultwertAn", QStringLiteral("Default-Wert"));
-  defaultForm->addRow(QString(), cbDefaultwertAn);
-  EDefaultValue = Named<QLineEdit>(defaultGroup, "EDefaultValue");
-  defaultForm->addRow(QStringLiteral("Wert"), EDefaultValue);
-  auto* note =
-      new QLabel(QStringLiteral("Datum, Zeit, Boolean, Currency  werden als String gespeichert (Ohne Prüfung)."),
-                 defaultGroup);
-  note->setStyleSheet(QStringLiteral("color: red;"));
-  note->setWordWrap(true);
-  defaultForm->addRow(note);
-  defaultsLayout->addWidget(defaultGroup);
-  QGroupBox* uniqueGroup = Group(defaults, QStringLiteral("Unique-Bedingungen"));
-  uniqueGroup->setToolTip(QStringLiteral(
-      "Unique-Bedingung zeigt an, dass keine doppelten Werte vorkommen dürfen (incl. NOT NULL)."));
-  auto* uniqueForm = new QFormLayout(uniqueGroup);
-  cUniqueBed = Box(uniqueGroup, "cUniqueBed", QStringLiteral("Unique"));
-  uniqueForm->addRow(QString(), cUniqueBed);
-  EUnique_CheckName = Named<UpperLineEdit>(uniqueGroup, "EUnique_CheckName");
-  EUnique_CheckName->setEnabled(false);
-  uniqueForm->addRow(QStringLiteral("Check-C. Name"), EUnique_CheckName);
-  defaultsLayout->addWidget(uniqueGroup);
-  defaultsLayout->addStretch(1);
+  Defaults = DefaultUniqueSection::Build(MainTab->addPage(QStringLiteral("PanelBn2"), QStringLiteral("Default / Unique")),
+                                        QStringLiteral("Default-Wert"), true);
 
   QWidget* checks = MainTab->addPage(QStringLiteral("PanelBn3"), QStringLiteral("Checks"));
   QGroupBox* checkGroup = Group(checks, QStringLiteral("Check-Bedingungen"));
@@ -166,9 +142,9 @@ TFK_AttribEinst::TFK_AttribEinst(QWidget* parent) : QDialog(parent) {
   });
   connect(EName, &QLineEdit::textChanged, this, [this] { Guarded([this] { ENameChange(); }); });
   connect(cPrimaryKey, &QCheckBox::toggled, this, [this] { Guarded([this] { cPrimaryKeyClick(); }); });
-  connect(cUniqueBed, &QCheckBox::toggled, this, [this] { Guarded([this] { cUniqueBedClick(); }); });
+  connect(Defaults.UniqueBox, &QCheckBox::toggled, this, [this] { Guarded([this] { cUniqueBedClick(); }); });
   connect(cbCheckAttribute, &QCheckBox::toggled, this, [this] { Guarded([this] { cbCheckAttributeClick(); }); });
-  connect(cbDefaultwertAn, &QCheckBox::toggled, this, [this] { Guarded([this] { cbDefaultwertAnClick(); }); });
+  connect(Defaults.DefaultBox, &QCheckBox::toggled, this, [this] { Guarded([this] { cbDefaultwertAnClick(); }); });
   connect(cbMultiAttribut, &QCheckBox::toggled, this, [this] { Guarded([this] { cbMultiAttributClick(); }); });
   OnClick(BnOk, this, &TFK_AttribEinst::BnOkClick);
   OnClick(BnEsc, this, &TFK_AttribEinst::BnESCClick);
@@ -221,14 +197,13 @@ void TFK_AttribEinst::Prepare(K::CAttrib& attrib, const QString& ownerName, cons
 
   sped_Gesamt_kommastellen->setValue(attrib.getLength());
   sped_Nachkomma->setValue(attrib.getScale());
-  EDefaultValue->setText(attrib.getDefaultString(false));
-  cbDefaultwertAn->setChecked(attrib.getHasDefault());
+  Defaults.showDefault(attrib.getDefaultString(false), attrib.getHasDefault());
   cbCheckAttribute->setChecked(attrib.getCheckAttribute());
   ECHECKNAME->setText(attrib.getCheckName());
   SetMemoText(ECheckMemo, attrib.getCheckBedingung());
   SetMemoText(MemoBeschreibung, attrib.getBeschreibung());
-  cUniqueBed->setChecked(attrib.getUnique());
-  EUnique_CheckName->setText(attrib.getUniqueName());
+  Defaults.UniqueBox->setChecked(attrib.getUnique());
+  Defaults.UniqueName->setText(attrib.getUniqueName());
 }
 
 void TFK_AttribEinst::Execute(K::CAttrib& attrib, const QString& ownerName, const K::CAttribliste& list, bool isNew,
@@ -254,10 +229,11 @@ int TFK_AttribEinst::itemUpperCased(const QString& name) const {
 
 void TFK_AttribEinst::cbDataTypenChange() {
   if (filling_ || !typListe_) return;
-  const K::TypeFields fields = K::TypeChangeFields(typListe_->getDataTyp(cbDataTypen->currentIndex()).Typ);
-  if (fields.keep) return;
-  sped_Gesamt_kommastellen->setEnabled(fields.lengthEnabled);
-  sped_Gesamt_kommastellen->setValue(fields.length);
+  // The length field keeps its fixed limits here, so the string limit plays no part.
+  const LengthFields fields = LengthFieldsFor(typListe_->getDataTyp(cbDataTypen->currentIndex()).Typ, 0);
+  if (!fields.change) return;
+  sped_Gesamt_kommastellen->setEnabled(fields.totalEnabled);
+  sped_Gesamt_kommastellen->setValue(fields.total);
   sped_Nachkomma->setEnabled(fields.scaleEnabled);
   sped_Nachkomma->setValue(fields.scale);
 }
@@ -272,7 +248,7 @@ void TFK_AttribEinst::cPrimaryKeyClick() {
   cNotNull->setEnabled(false);
   cbMultiAttribut->setChecked(false);
   cbMultiAttribut->setEnabled(false);
-  if (!isNew_ || !selectType(itemUpperCased(K::PrimaryKeyTypeName(primaryKeyTyp_)))) return;
+  if (!isNew_ || !selectType(itemUpperCased(PrimaryKeyTypeName(primaryKeyTyp_)))) return;
   cbDataTypenChange();
   if (primaryKeyTyp_ == 2) {
     sped_Gesamt_kommastellen->setValue(primaryKeyPrecision_);
@@ -281,29 +257,17 @@ void TFK_AttribEinst::cPrimaryKeyClick() {
 }
 
 void TFK_AttribEinst::cUniqueBedClick() {
-  const bool on = cUniqueBed->isChecked();
-  EUnique_CheckName->setEnabled(on);
-  if (!on) {
-    cPrimaryKey->setEnabled(true);
-    cNotNull->setChecked(false);
-    cNotNull->setEnabled(true);
-    return;
-  }
-  LockKeysForUnique(cPrimaryKey, cNotNull);
-  if (attrib_) ProposeUniqueName(EUnique_CheckName, attrib_->getName());
+  Defaults.uniqueBoxClicked(cPrimaryKey, cNotNull, true, attrib_ ? &attrib_->getName() : nullptr);
 }
 
 void TFK_AttribEinst::cbCheckAttributeClick() {
   const bool on = cbCheckAttribute->isChecked();
   ECHECKNAME->setEnabled(on);
   ECheckMemo->setEnabled(on);
-  if (!on) return;
-  QString name = EName->text().trimmed();
-  if (name.isEmpty() && attrib_) name = attrib_->getName();
-  ProposeCheck(ECHECKNAME, ECheckMemo, name);
+  if (on) ProposeCheck(ECHECKNAME, ECheckMemo, EName->text(), attrib_ ? attrib_->getName() : QString());
 }
 
-void TFK_AttribEinst::cbDefaultwertAnClick() { EDefaultValue->setEnabled(cbDefaultwertAn->isChecked()); }
+void TFK_AttribEinst::cbDefaultwertAnClick() { Defaults.defaultBoxClicked(); }
 
 void TFK_AttribEinst::cbMultiAttributClick() {
   const bool on = cbMultiAttribut->isChecked();
@@ -386,25 +350,18 @@ void TFK_AttribEinst::BnOkClick() {
       return;
     }
   }
-  K::AttribDefault value;
-  if (cbDefaultwertAn->isChecked()) {
+  DefaultEntry value;
+  if (Defaults.DefaultBox->isChecked()) {
     const std::int32_t code = typListe_->getDataTyp(cbDataTypen->currentIndex()).Typ;
-    value = K::ReadAttribDefault(code, sped_Nachkomma->Value(), EDefaultValue->text());
-    if (value.outcome == K::AttribDefault::Outcome::BadEntry) {
-      refuse(kPageDefault, EDefaultValue, QStringLiteral("Fehlerhafter Eintrag im Defaultwert"));
-      return;
-    }
-    if (value.outcome == K::AttribDefault::Outcome::BadCase) {
-      refuse(kPageDefault, nullptr, QStringLiteral("Fehlerhafter Index in der Case-Bedingung, Modul AttribEinst"));
+    value = K::ReadAttribDefault(code, sped_Nachkomma->Value(), Defaults.Value->text());
+    if (!value.ok) {
+      refuse(kPageDefault, value.slot == DefaultEntry::BadCode ? nullptr : Defaults.Value, value.Refusal());
       return;
     }
   }
 
   K::CAttrib& a = *attrib_;
-  if (cbDefaultwertAn->isChecked())
-    value.StoreIn(a);
-  else
-    a.clearDefault();
+  a.setDefault(value.AppliedTo(a.getDefault()));
   a.setDataTyp(cbDataTypen->currentText(), sped_Gesamt_kommastellen->Value(), sped_Nachkomma->Value());
   a.setName(name);
   a.setPrimaryKey(cPrimaryKey->isChecked());
@@ -416,8 +373,8 @@ void TFK_AttribEinst::BnOkClick() {
   a.setCheckName(check ? checkName : QString());
   a.setCheckBedingung(condition);
   a.setBeschreibung(MemoText(MemoBeschreibung));
-  a.setUnique(cUniqueBed->isChecked());
-  a.setUniqueName(EUnique_CheckName->text());
+  a.setUnique(Defaults.UniqueBox->isChecked());
+  a.setUniqueName(Defaults.UniqueName->text());
   accepted_ = true;
   accept();
 }

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <cstdint>
 
+#include "frame/ui/AttribBoxes.h"
+
 class NameExitGuard;
 class PagedPanels;
 class QCheckBox;
@@ -87,10 +89,7 @@ class TFK_AttribEinst : public QDialog {
   QCheckBox* cbMultiAttribut;
   QLineEdit* EMultiAttributEntityName;
   QLineEdit* EMultiAttributRelationName;
-  QCheckBox* cbDefaultwertAn;
-  QLineEdit* EDefaultValue;
-  QCheckBox* cUniqueBed;
-  UpperLineEdit* EUnique_CheckName;
+  DefaultUniqueSection Defaults;
   QCheckBox* cbCheckAttribute;
   QLineEdit* ECHECKNAME;
   QPlainTextEdit* ECheckMemo;

@@ -3,7 +3,7 @@
 #include "catalog/K_DataBase_TypListe.h"
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
-#include "frame/ModelNames.h"
+#include "frame/TypeCodeTexts.h"
 
 namespace K {
 
@@ -24,12 +24,7 @@ void CAttrib::Assign(const CAttrib& o) {
   MultiRelationName = o.MultiRelationName;
   Length = o.Length;
   Scale = o.Scale;
-  HasDefault = o.HasDefault;
-  DefaultInt = o.DefaultInt;
-  DefaultFloat = o.DefaultFloat;
-  DefaultStr = o.DefaultStr;
-  DefaultNumeric = o.DefaultNumeric;
-  DefaultInt64 = o.DefaultInt64;
+  Default = o.Default;
   CheckAttribute = o.CheckAttribute;
   CheckName = o.CheckName;
   CheckBedingung = o.CheckBedingung;
@@ -63,52 +58,12 @@ QString CAttrib::getDataTypNameShort(std::int32_t mode) const {
   return name;
 }
 
-QString CAttrib::getStringDatentypLen1() const {
-  switch (DataTypCode) {
-    case T_INT_N:
-    case T_NUMERIC:
-    case T_STRING:
-    case T_VSTRING:
-      return QString::number(Length);
-    case T_CURRENCY:
-      return QStringLiteral("X");
-    default:
-      return QString();
-  }
-}
+QString CAttrib::getStringDatentypLen1() const { return LengthText(DataTypCode, Length); }
 
-QString CAttrib::getStringDatentypLen2() const {
-  if (DataTypCode == T_NUMERIC) return QString::number(Scale);
-  if (DataTypCode == T_CURRENCY) return QStringLiteral("4");
-  return QString();
-}
+QString CAttrib::getStringDatentypLen2() const { return ScaleText(DataTypCode, Scale); }
 
 QString CAttrib::getDefaultString(bool quote) const {
-  return DefaultValueText(DataTypCode, {HasDefault, DefaultInt, DefaultFloat, DefaultStr, DefaultNumeric}, quote);
-}
-
-void CAttrib::setDefaultInt(std::int32_t v) {
-  HasDefault = true;
-  DefaultInt = v;
-}
-void CAttrib::setDefaultFloat(double v) {
-  HasDefault = true;
-  DefaultFloat = v;
-}
-void CAttrib::setDefaultStr(const QString& v) {
-  HasDefault = true;
-  DefaultStr = v;
-}
-void CAttrib::setDefaultNumeric(double v) {
-  HasDefault = true;
-  DefaultNumeric = v;
-}
-void CAttrib::clearDefault() {
-  HasDefault = false;
-  DefaultInt = 0;
-  DefaultFloat = 0;
-  DefaultStr.clear();
-  DefaultNumeric = 0;
+  return Default.Text(DataTypCode, quote);
 }
 
 void CAttrib::getAttribRec(TAttribRec& r) const {
@@ -124,12 +79,7 @@ void CAttrib::getAttribRec(TAttribRec& r) const {
   r.MultiAttributRelationName = MultiRelationName;
   r.Length = Length;
   r.Scale = Scale;
-  r.HasDefault = HasDefault;
-  r.DefaultInt = DefaultInt;
-  r.DefaultFloat = DefaultFloat;
-  r.DefaultStr = DefaultStr;
-  r.DefaultNumeric = DefaultNumeric;
-  r.DefaultInt64 = DefaultInt64;
+  r.Default = Default;
   r.CheckAttribute = CheckAttribute;
   r.CheckName = CheckName;
   r.CheckBedingung = CheckBedingung;
@@ -153,11 +103,7 @@ void CAttrib::SaveToFile(BinWriter& file) {
   WriteLStr(file, MultiRelationName);
   file.writeInt32(Length);
   file.writeInt32(Scale);
-  file.writeBool(HasDefault);
-  file.writeInt32(DefaultInt);
-  file.writeDouble(DefaultFloat);
-  WriteLStr(file, DefaultStr);
-  file.writeDouble(DefaultNumeric);
+  Default.Write(file);
   file.writeBool(CheckAttribute);
   WriteLStr(file, CheckName);
   WriteLStr(file, CheckBedingung);
@@ -196,11 +142,7 @@ void CAttrib::LoadFromFile(BinReader& file) {
   CheckName.clear();
   CheckBedingung.clear();
   if (v >= 3) {
-    HasDefault = file.readBool();
-    DefaultInt = file.readInt32();
-    DefaultFloat = file.readDouble();
-    DefaultStr = ReadLStr(file);
-    DefaultNumeric = file.readDouble();
+    Default.Read(file);
     CheckAttribute = file.readBool();
     CheckName = ReadLStr(file);
     CheckBedingung = ReadLStr(file);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "conceptual/model/K_CObject.h"
+#include "frame/DefaultValue.h"
 #include "frame/Records.h"
 
 class BinReader;
@@ -16,7 +17,7 @@ namespace K {
 
 class CDataBase_TypListe;
 
-class CAttrib : public CObject {
+class CAttrib : public CObject, public AttribDefaults {
  public:
   static constexpr std::int32_t kRecordVersion = 4;
 
@@ -68,18 +69,8 @@ class CAttrib : public CObject {
   const QString& getBeschreibung() const { return Beschreibung; }
   void setBeschreibung(const QString& v) { Beschreibung = v; }
 
-  bool getHasDefault() const { return HasDefault; }
-  std::int32_t getDefaultInt() const { return DefaultInt; }
-  double getDefaultFloat() const { return DefaultFloat; }
-  const QString& getDefaultStr() const { return DefaultStr; }
-  double getDefaultNumeric() const { return DefaultNumeric; }
-  std::int64_t getDefaultExtra() const { return DefaultInt64; }
-  // Each sets the has-default flag.
-  void setDefaultInt(std::int32_t v);
-  void setDefaultFloat(double v);
-  void setDefaultStr(const QString& v);
-  void setDefaultNumeric(double v);
-  void clearDefault();
+  // The 64-bit default; the default's other accessors come from AttribDefaults.
+  std::int64_t getDefaultExtra() const { return Default.Int64; }
 
   void getAttribRec(TAttribRec& record) const;
 
@@ -100,12 +91,6 @@ class CAttrib : public CObject {
   QString MultiRelationName;
   std::int32_t Length = 50;
   std::int32_t Scale = 0;
-  bool HasDefault = false;
-  std::int32_t DefaultInt = 0;
-  double DefaultFloat = 0;
-  QString DefaultStr;
-  double DefaultNumeric = 0;
-  std::int64_t DefaultInt64 = 0;
   bool CheckAttribute = false;
   QString CheckName;
   QString CheckBedingung;

@@ -16,12 +16,14 @@ namespace {
 
 const QString kNotFound = QStringLiteral("Die Beziehungs-Id konnte nicht gefunden werden\r\n");
 
+// An entity's attribute as a column; the unique name goes along only with the unique flag.
 void AddAttribute(L::TransferTarget& target, std::int32_t table, const CAttrib& a, bool primaryKey, bool notNull) {
-  target.AddAttribute(table, a.getName(), primaryKey, notNull, a.getDataTypCode(), a.getLength(), a.getScale(),
-                      a.getHasDefault(), a.getDefaultInt(), a.getDefaultFloat(), a.getDefaultStr(),
-                      a.getDefaultNumeric(), a.getDefaultExtra(), a.getCheckAttribute(), a.getCheckName(),
-                      a.getCheckBedingung(), a.getUnique() ? a.getUniqueName() : QString(), a.getBeschreibung(),
-                      a.getObject_ID());
+  TAttribRec r;
+  a.getAttribRec(r);
+  r.PrimaryKey = primaryKey;
+  r.NotNull = notNull;
+  if (!r.Unique) r.UniqueName.clear();
+  target.AddAttribute(table, r, a.getObject_ID());
 }
 
 // A ternary relation's attribute: its values, with the relation's label in the second name field.
@@ -34,12 +36,7 @@ TAttribRec TernaryAttribRec(const CAttrib& a, const QString& label) {
   r.PrimaryKey = a.isPrimaryKey();
   r.Length = a.getLength();
   r.Scale = a.getScale();
-  r.HasDefault = a.getHasDefault();
-  r.DefaultInt = a.getDefaultInt();
-  r.DefaultFloat = a.getDefaultFloat();
-  r.DefaultStr = a.getDefaultStr();
-  r.DefaultNumeric = a.getDefaultNumeric();
-  r.DefaultInt64 = a.getDefaultExtra();
+  r.Default = a.getDefault();
   r.CheckAttribute = a.getCheckAttribute();
   r.CheckName = a.getCheckName();
   r.CheckBedingung = a.getCheckBedingung();

@@ -54,7 +54,7 @@ void FillPage(QWidget* page, QWidget* content) {
 }
 
 // The length fields as a type code wants them.
-void ApplyLengthFields(const L::LengthFields& f, SpinEdit* total, SpinEdit* scale) {
+void ApplyLengthFields(const LengthFields& f, SpinEdit* total, SpinEdit* scale) {
   if (!f.change) return;
   total->setEnabled(f.totalEnabled);
   if (f.totalEnabled) total->setMaxValue(f.totalLimit);
@@ -134,28 +134,9 @@ TFL_AttribEinst::TFL_AttribEinst(QWidget* parent) : QDialog(parent) {
   generalLayout->addStretch(1);
 
   // ---- page 1: default and unique
-  QWidget* defaults =
-      Maintab->addPage(QStringLiteral("PanelBn2"), QStringLiteral("Default / Unique"), QStringLiteral("TabSheet2"));
-  auto* defaultsLayout = new QVBoxLayout(defaults);
-  GroupBox_DefaultWert = NamedGroup(defaults, "GroupBox_DefaultWert", QStringLiteral("Default-Wert"));
-  auto* defaultForm = new QFormLayout(GroupBox_DefaultWert);
-  cbDefaultwertAn = NamedCheck(GroupBox_DefaultWert, "cbDefaultwertAn", QStringLiteral("Defaultwert"));
-  EDefaultValue = Named<QLineEdit>(GroupBox_DefaultWert, "EDefaultValue");
-  defaultForm->addRow(QString(), cbDefaultwertAn);
-  defaultForm->addRow(QStringLiteral("Wert"), EDefaultValue);
-  defaultForm->addRow(new QLabel(
-      QStringLiteral("Datum, Zeit, Boolean, Currency  werden als String gespeichert (Ohne Prüfung)."), GroupBox_DefaultWert));
-  defaultsLayout->addWidget(GroupBox_DefaultWert);
-  GroupBox_Unique = NamedGroup(defaults, "GroupBox_Unique", QStringLiteral("Unique-Bedingungen"));
-  GroupBox_Unique->setToolTip(
-      QStringLiteral("Unique-Bedingung zeigt an, dass keine doppelten Werte vorkommen dürfen (incl. NOT NULL)."));
-  auto* uniqueForm = new QFormLayout(GroupBox_Unique);
-  cUniqueBed = NamedCheck(GroupBox_Unique, "cUniqueBed", QStringLiteral("Unique"));
-  EUnique_CheckName = Named<UpperLineEdit>(GroupBox_Unique, "EUnique_CheckName");
-  uniqueForm->addRow(QString(), cUniqueBed);
-  uniqueForm->addRow(QStringLiteral("Check-C. Name"), EUnique_CheckName);
-  defaultsLayout->addWidget(GroupBox_Unique);
-  defaultsLayout->addStretch(1);
+  Defaults = DefaultUniqueSection::Build(
+      Maintab->addPage(QStringLiteral("PanelBn2"), QStringLiteral("Default / Unique"), QStringLiteral("TabSheet2")),
+      QStringLiteral("Defaultwert"), false);
 
   // ---- page 2: check
   QWidget* checks = Maintab->addPage(QStringLiteral("PanelBn3"), QStringLiteral("Checks"), QStringLiteral("TabSheet3"));
@@ -216,8 +197,8 @@ TFL_AttribEinst::TFL_AttribEinst(QWidget* parent) : QDialog(parent) {
 
   // As the form starts.
   for (QWidget* w : std::initializer_list<QWidget*>{EFormel, cbDataTypen_ComputedBy, sped_Gesamt_kommastellen_ComputedBy,
-                                                    sped_Nachkomma_ComputedBy, ECheckName, ECheckMemo,
-                                                    EUnique_CheckName, SpinStart, SpinIncrement})
+                                                    sped_Nachkomma_ComputedBy, ECheckName, ECheckMemo, SpinStart,
+                                                    SpinIncrement})
     w->setEnabled(false);
   Maintab->setCurrentPage(0);
 
@@ -234,9 +215,9 @@ TFL_AttribEinst::TFL_AttribEinst(QWidget* parent) : QDialog(parent) {
     if (!filling_) Guarded([this] { cbDataTypen_ComputedByChange(); });
   });
   const std::pair<QCheckBox*, void (TFL_AttribEinst::*)()> boxes[] = {
-      {cPrimaryKey, &TFL_AttribEinst::cPrimaryKeyClick},     {cUniqueBed, &TFL_AttribEinst::cUniqueBedClick},
+      {cPrimaryKey, &TFL_AttribEinst::cPrimaryKeyClick},     {Defaults.UniqueBox, &TFL_AttribEinst::cUniqueBedClick},
       {cbCheckAttribute, &TFL_AttribEinst::cbCheckAttributeClick}, {cbAutoNumber, &TFL_AttribEinst::cbAutoNumberClick},
-      {cbDefaultwertAn, &TFL_AttribEinst::cbDefaultwertAnClick}};
+      {Defaults.DefaultBox, &TFL_AttribEinst::cbDefaultwertAnClick}};
   for (const auto& [box, reaction] : boxes)
     connect(box, &QCheckBox::toggled, this, [this, reaction] { Guarded([this, reaction] { (this->*reaction)(); }); });
   OnClick(BnOk, this, &TFL_AttribEinst::BnOkClick);
@@ -287,8 +268,8 @@ void TFL_AttribEinst::Prepare(const L::CDataBase_TypListe& catalogue, L::CAttrib
     cNotNull->setChecked(true);
     cNotNull->setEnabled(false);
     GroupBox1->setEnabled(false);
-    GroupBox_DefaultWert->setEnabled(true);
-    GroupBox_Unique->setEnabled(false);
+    Defaults.DefaultGroup->setEnabled(true);
+    Defaults.UniqueGroup->setEnabled(false);
     GroupBox_Check->setEnabled(false);
     GridLinked_Attrib1->setEnabled(false);
     GridLinked_Attrib2->setEnabled(false);
@@ -296,8 +277,7 @@ void TFL_AttribEinst::Prepare(const L::CDataBase_TypListe& catalogue, L::CAttrib
 
   sped_Gesamt_kommastellen->setValue(0);
   sped_Nachkomma->setValue(0);
-  EDefaultValue->setText(attrib.getDefaultString(false));
-  cbDefaultwertAn->setChecked(attrib.getHasDefault());
+  Defaults.showDefault(attrib.getDefaultString(false), attrib.getHasDefault());
 
   filling_ = true;
   cbDataTypen->clear();
@@ -365,8 +345,8 @@ void TFL_AttribEinst::Prepare(const L::CDataBase_TypListe& catalogue, L::CAttrib
   cbCheckAttribute->setChecked(attrib.getCheck());
   ECheckName->setText(attrib.getCheckName());
   SetMemoText(ECheckMemo, attrib.getCheckText());
-  cUniqueBed->setChecked(attrib.getUnique());
-  EUnique_CheckName->setText(attrib.getUniqueName());
+  Defaults.UniqueBox->setChecked(attrib.getUnique());
+  Defaults.UniqueName->setText(attrib.getUniqueName());
   preparing_ = false;
 }
 
@@ -404,8 +384,8 @@ void TFL_AttribEinst::cbDataTypenChange() {
   for (QWidget* w : std::initializer_list<QWidget*>{EFormel, cbDataTypen_ComputedBy,
                                                     sped_Gesamt_kommastellen_ComputedBy, sped_Nachkomma_ComputedBy})
     w->setEnabled(computed);
-  ApplyLengthFields(L::LengthFieldsFor(code), sped_Gesamt_kommastellen, sped_Nachkomma);
-  GroupBox_DefaultWert->setTitle(QStringLiteral("DefaultWert: (") + cbDataTypen->currentText() + QStringLiteral(")"));
+  ApplyLengthFields(LengthFieldsFor(code, L::kStringLengthLimit), sped_Gesamt_kommastellen, sped_Nachkomma);
+  Defaults.DefaultGroup->setTitle(QStringLiteral("DefaultWert: (") + cbDataTypen->currentText() + QStringLiteral(")"));
   GroupBoxAutonumber->setEnabled(
       L::AutoNumberGroupEnabled(*catalogue_, code, cbAutoNumber->isEnabledTo(GroupBoxAutonumber)));
   if (code != T_INT && code != T_NUMERIC) cbAutoNumber->setChecked(false);
@@ -415,7 +395,7 @@ void TFL_AttribEinst::cbDataTypen_ComputedByChange() {
   const int index = cbDataTypen_ComputedBy->currentIndex();
   if (!catalogue_ || index <= 0 || index > catalogue_->getDataTypCount()) return;
   currentComputedType_ = catalogue_->getDataTyp(index - 1);
-  ApplyLengthFields(L::LengthFieldsFor(currentComputedType_.Typ, L::kComputedStringLengthLimit),
+  ApplyLengthFields(LengthFieldsFor(currentComputedType_.Typ, L::kComputedStringLengthLimit),
                     sped_Gesamt_kommastellen_ComputedBy, sped_Nachkomma_ComputedBy);
 }
 
@@ -429,12 +409,12 @@ void TFL_AttribEinst::releaseNotNull() {
 void TFL_AttribEinst::cPrimaryKeyClick() {
   if (!cPrimaryKey->isChecked()) {
     releaseNotNull();
-    cUniqueBed->setEnabled(true);
+    Defaults.UniqueBox->setEnabled(true);
     return;
   }
   cNotNull->setChecked(true);
   cNotNull->setEnabled(false);
-  cUniqueBed->setEnabled(false);
+  Defaults.UniqueBox->setEnabled(false);
   if (!isNew_ || !catalogue_) return;
   proposeType(L::TypeForPrimaryKey(*catalogue_, keyType_));
   if (keyType_ == 2) {
@@ -444,25 +424,16 @@ void TFL_AttribEinst::cPrimaryKeyClick() {
 }
 
 void TFL_AttribEinst::cUniqueBedClick() {
-  const bool on = cUniqueBed->isChecked();
-  EUnique_CheckName->setEnabled(on);
-  if (!on) {
-    cPrimaryKey->setEnabled(true);
-    releaseNotNull();
-    return;
-  }
-  LockKeysForUnique(cPrimaryKey, cNotNull);
-  if (attrib_) ProposeUniqueName(EUnique_CheckName, attrib_->getName());
+  // A foreign-key column stays not null whatever its key and unique boxes say.
+  Defaults.uniqueBoxClicked(cPrimaryKey, cNotNull, !attrib_ || !attrib_->getForeignKey(),
+                            attrib_ ? &attrib_->getName() : nullptr);
 }
 
 void TFL_AttribEinst::cbCheckAttributeClick() {
   const bool on = cbCheckAttribute->isChecked();
   ECheckName->setEnabled(on);
   ECheckMemo->setEnabled(on);
-  if (!on || !attrib_) return;
-  QString name = EName->text().trimmed();
-  if (name.isEmpty()) name = attrib_->getName();
-  ProposeCheck(ECheckName, ECheckMemo, name);
+  if (on && attrib_) ProposeCheck(ECheckName, ECheckMemo, EName->text(), attrib_->getName());
 }
 
 void TFL_AttribEinst::cbAutoNumberClick() {
@@ -484,7 +455,7 @@ void TFL_AttribEinst::cbAutoNumberClick() {
   SpinIncrement->setEnabled(false);
 }
 
-void TFL_AttribEinst::cbDefaultwertAnClick() { EDefaultValue->setEnabled(cbDefaultwertAn->isChecked()); }
+void TFL_AttribEinst::cbDefaultwertAnClick() { Defaults.defaultBoxClicked(); }
 
 void TFL_AttribEinst::ENameChange() {
   if (!catalogue_ || cbDataTypen->count() == 0) return;
@@ -542,19 +513,15 @@ void TFL_AttribEinst::BnOkClick() {
     return refuse(0, EFormel, QStringLiteral("Die Formel \"Computed by\" muss einen Ausdruck enthalten"));
   if (check && ECheckMemo->toPlainText().trimmed().isEmpty())
     return refuse(2, ECheckMemo, QStringLiteral("Bitte Programmcode in das Checkfeld eintragen"));
-  L::DefaultEntry defaultEntry;
-  if (cbDefaultwertAn->isChecked()) {
-    defaultEntry = L::ReadDefault(code, sped_Nachkomma->Value(), EDefaultValue->text());
-    if (defaultEntry.slot == L::DefaultEntry::BadCode)
-      return refuse(1, nullptr, QStringLiteral("Fehlerhafter Index in der Case-Bedingung, Modul AttribEinst"));
-    if (!defaultEntry.ok) return refuse(1, EDefaultValue, QStringLiteral("Fehlerhafter Eintrag im Defaultwert"));
+  DefaultEntry defaultEntry;
+  if (Defaults.DefaultBox->isChecked()) {
+    defaultEntry = ReadDefaultEntry(code, sped_Nachkomma->Value(), Defaults.Value->text());
+    if (!defaultEntry.ok)
+      return refuse(1, defaultEntry.slot == DefaultEntry::BadCode ? nullptr : Defaults.Value, defaultEntry.Refusal());
   }
 
   L::CAttrib& a = *attrib_;
-  if (cbDefaultwertAn->isChecked())
-    L::StoreDefault(a, defaultEntry);
-  else
-    a.clearDefault();
+  a.setDefault(defaultEntry.AppliedTo(a.getDefault()));
   if (code == T_COMPUTED_BY) {
     a.setFormel(EFormel->text());
     if (cbDataTypen_ComputedBy->currentIndex() <= 0)
@@ -576,8 +543,8 @@ void TFL_AttribEinst::BnOkClick() {
   a.setCheck(check);
   a.setCheckName(check ? checkName : QString());
   a.setCheckText(MemoText(ECheckMemo).trimmed());
-  a.setUnique(cUniqueBed->isChecked());
-  a.setUniqueName(EUnique_CheckName->text());
+  a.setUnique(Defaults.UniqueBox->isChecked());
+  a.setUniqueName(Defaults.UniqueName->text());
   accepted_ = true;
   accept();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "frame/Records.h"
+#include "frame/ui/AttribBoxes.h"
 
 class NameExitGuard;
 class PagedPanels;
@@ -98,12 +99,7 @@ class TFL_AttribEinst : public QDialog {
   QCheckBox* cbAutoNumber;
   SpinEdit* SpinStart;
   SpinEdit* SpinIncrement;
-  QGroupBox* GroupBox_DefaultWert;
-  QCheckBox* cbDefaultwertAn;
-  QLineEdit* EDefaultValue;
-  QGroupBox* GroupBox_Unique;
-  QCheckBox* cUniqueBed;
-  UpperLineEdit* EUnique_CheckName;
+  DefaultUniqueSection Defaults;
   QGroupBox* GroupBox_Check;
   QCheckBox* cbCheckAttribute;
   UpperLineEdit* ECheckName;

@@ -3,7 +3,6 @@
 #include <initializer_list>
 
 #include "catalog/L_DataBase_TypListe.h"
-#include "frame/DefaultNumbers.h"
 #include "frame/Records.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CEntity.h"
@@ -11,73 +10,10 @@
 
 namespace L {
 
-LengthFields LengthFieldsFor(std::int32_t code, std::int32_t stringLimit) {
-  LengthFields f;
-  switch (code) {
-    case T_INT_N:
-      return {true, true, 100, false, 10, 0};
-    case T_NUMERIC:
-      return {true, true, 100, true, 7, 2};
-    case T_STRING:
-    case T_VSTRING:
-      return {true, true, stringLimit, false, 50, 0};
-    case T_CURRENCY:
-      return f;
-    default:
-      if (code >= T_INT && code <= kTypeCodeCount) f.change = true;
-      return f;
-  }
-}
-
 bool AutoNumberGroupEnabled(const CDataBase_TypListe& catalogue, std::int32_t code, bool boxEnabled) {
   if (code == T_NUMERIC) return catalogue.getNumericAutoNumber();
   if (code == T_INT) return catalogue.getIntegerIdentify() || catalogue.getIntegerAutoIncrement();
   return boxEnabled;
-}
-
-DefaultEntry ReadDefault(std::int32_t code, std::int32_t scale, const QString& text) {
-  DefaultEntry e;
-  const QString t = text.trimmed();
-  switch (code) {
-    case T_INT:
-    case T_INT_N:
-      e.slot = DefaultEntry::Int;
-      e.ok = ReadWholeDefault(t, e.whole);
-      break;
-    case T_FLOAT:
-      e.slot = DefaultEntry::Float;
-      e.ok = ReadFloatDefault(t, e.number);
-      break;
-    case T_NUMERIC:
-      e.slot = DefaultEntry::Numeric;
-      e.ok = ReadNumericDefault(t, scale, e.number);
-      break;
-    case T_BLOB:
-    case T_COMPUTED_BY:
-      e.slot = DefaultEntry::Keep;
-      break;
-    default:
-      if ((code >= T_STRING && code <= T_BOOL) || code == T_MEMO) {
-        e.slot = DefaultEntry::Str;
-        e.text = t;
-      } else {
-        e.slot = DefaultEntry::BadCode;
-        e.ok = false;
-      }
-  }
-  return e;
-}
-
-void StoreDefault(CAttrib& attrib, const DefaultEntry& entry) {
-  if (!entry.ok) return;
-  switch (entry.slot) {
-    case DefaultEntry::Int: attrib.setDefaultInt(entry.whole); break;
-    case DefaultEntry::Float: attrib.setDefaultFloat(entry.number); break;
-    case DefaultEntry::Numeric: attrib.setDefaultNumeric(entry.number); break;
-    case DefaultEntry::Str: attrib.setDefaultStr(entry.text); break;
-    case DefaultEntry::Keep:
-    case DefaultEntry::BadCode: break;
-  }
 }
 
 namespace {
@@ -101,26 +37,15 @@ std::int32_t TypeForTypedName(const CDataBase_TypListe& catalogue, const QString
 }
 
 std::int32_t TypeForLeftName(const CDataBase_TypListe& catalogue, const QString& name) {
-  const QString upper = codec::AnsiUpperCase(name);
-  auto has = [&](std::initializer_list<const char*> parts) {
-    for (const char* p : parts)
-      if (upper.contains(QLatin1String(p))) return true;
-    return false;
-  };
-  const struct {
-    std::initializer_list<const char*> parts;
-    const char* type;
-  } rules[] = {{{"NR", "ID", "ANZ", "COUNT"}, "INTEGER"}, {{"BETRAG"}, "NUMERIC"}, {{"DATUM"}, "DATE"}};
-  for (const auto& rule : rules) {
-    if (!has(rule.parts)) continue;
-    const std::int32_t index = catalogue.getDataTypIndex(QString::fromLatin1(rule.type));
+  for (const QString& type : TypeNamesForName(codec::AnsiUpperCase(name))) {
+    const std::int32_t index = catalogue.getDataTypIndex(type);
     if (index >= 0) return index;
   }
   return -1;
 }
 
 std::int32_t TypeForPrimaryKey(const CDataBase_TypListe& catalogue, std::int32_t keyType) {
-  return catalogue.getDataTypIndex(keyType == 1 ? QStringLiteral("INTEGER") : QStringLiteral("NUMERIC"));
+  return catalogue.getDataTypIndex(PrimaryKeyTypeName(keyType));
 }
 
 std::int32_t AttribPosition(const CEntity& table, const CAttrib& attrib) {

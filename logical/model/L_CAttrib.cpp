@@ -4,8 +4,8 @@
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
-#include "frame/ModelNames.h"
 #include "frame/Records.h"
+#include "frame/TypeCodeTexts.h"
 #include "platform/Codec.h"
 
 namespace L {
@@ -44,12 +44,7 @@ void CAttrib::CopyData(const CAttrib& o) {
   DataTypIDComputedBy = o.DataTypIDComputedBy;
   Len1ComputedBy = o.Len1ComputedBy;
   Len2ComputedBy = o.Len2ComputedBy;
-  HasDefault = o.HasDefault;
-  DefaultInt = o.DefaultInt;
-  DefaultFloat = o.DefaultFloat;
-  DefaultStr = o.DefaultStr;
-  DefaultNumeric = o.DefaultNumeric;
-  DefaultInt64 = o.DefaultInt64;
+  Default = o.Default;
   Beschreibung = o.Beschreibung;
   ToDo = o.ToDo;
   Identity = o.Identity;
@@ -120,37 +115,22 @@ void CAttrib::setFlagCounts(ColumnFlagCounts* counts) {
 QString CAttrib::getDataTypName() const { return TypListe->getDataTyp(DataTypIndex).Name; }
 
 QString CAttrib::getStringDatentypLen1() const {
-  switch (DataTypID) {
-    case T_INT_N:
-    case T_NUMERIC:
-    case T_STRING:
-    case T_VSTRING:
-      return QString::number(Len1);
-    case T_CURRENCY:
-      return QStringLiteral("X");
-    default:
-      if (DataTypID >= T_INT && DataTypID <= T_MEMO) return QString();
-      ShowErrorBox(kFehler, QStringLiteral("Fehlerhafte Case-Anweisung in Modul L_CAttrib, Methode "
-                                           "getStringDatentypLen1\r\n_TypIndex: ") +
-                                QString::number(DataTypID));
-      return QStringLiteral("ERROR");
+  if (DataTypID < T_INT || DataTypID > T_MEMO) {
+    ShowErrorBox(kFehler, QStringLiteral("Fehlerhafte Case-Anweisung in Modul L_CAttrib, Methode "
+                                         "getStringDatentypLen1\r\n_TypIndex: ") +
+                              QString::number(DataTypID));
+    return QStringLiteral("ERROR");
   }
+  return LengthText(DataTypID, Len1);
 }
 
 QString CAttrib::getStringDatentypLen2() const {
-  switch (DataTypID) {
-    case T_NUMERIC:
-      return QString::number(Len2);
-    case T_CURRENCY:
-      return QStringLiteral("4");
-    default:
-      if (DataTypID < T_INT || DataTypID > T_MEMO) {
-        ShowErrorBox(kFehler, QStringLiteral("Fehlerhafte Case-Anweisung in Modul L_CAttrib, Methode "
-                                             "getStringDatentypLen2\r\n_TypIndex: ") +
-                                  QString::number(DataTypID));
-      }
-      return QString();
+  if (DataTypID < T_INT || DataTypID > T_MEMO) {
+    ShowErrorBox(kFehler, QStringLiteral("Fehlerhafte Case-Anweisung in Modul L_CAttrib, Methode "
+                                         "getStringDatentypLen2\r\n_TypIndex: ") +
+                              QString::number(DataTypID));
   }
+  return ScaleText(DataTypID, Len2);
 }
 
 QString CAttrib::getDataTypText(std::int32_t mode) const {
@@ -171,44 +151,7 @@ QString CAttrib::getDomainName() const {
   return TypListe->getDataTyp(DataTypID).Name;
 }
 
-// ---- default
-
-void CAttrib::setDefaultInt(std::int32_t v) {
-  HasDefault = true;
-  DefaultInt = v;
-}
-
-void CAttrib::setDefaultFloat(double v) {
-  HasDefault = true;
-  DefaultFloat = v;
-}
-
-void CAttrib::setDefaultStr(const QString& v) {
-  HasDefault = true;
-  DefaultStr = v;
-}
-
-void CAttrib::setDefaultNumeric(double v) {
-  HasDefault = true;
-  DefaultNumeric = v;
-}
-
-void CAttrib::setDefaultInt64(std::int64_t v) {
-  HasDefault = true;
-  DefaultInt64 = v;
-}
-
-void CAttrib::clearDefault() {
-  HasDefault = false;
-  DefaultInt = 0;
-  DefaultFloat = 0;
-  DefaultStr.clear();
-  DefaultNumeric = 0;
-}
-
-QString CAttrib::getDefaultString(bool quote) const {
-  return DefaultValueText(DataTypID, {HasDefault, DefaultInt, DefaultFloat, DefaultStr, DefaultNumeric}, quote);
-}
+QString CAttrib::getDefaultString(bool quote) const { return Default.Text(DataTypID, quote); }
 
 // ---- file
 
@@ -229,11 +172,7 @@ void CAttrib::SaveToFile(BinWriter& file) {
   file.writeInt32(ForeignKey_Attrib_ID);
   file.writeInt32(ForeignKey_Entity_ID);
   file.writeInt32(Reserved);
-  file.writeBool(HasDefault);
-  file.writeInt32(DefaultInt);
-  file.writeDouble(DefaultFloat);
-  WriteLStr(file, DefaultStr);
-  file.writeDouble(DefaultNumeric);
+  Default.Write(file);
   WriteLStr(file, Formel);
   WriteLStr(file, DataTypIndexComputedBy == -1 ? QString()
                                                : TypListe->getDataTyp(DataTypIndexComputedBy).Name);
@@ -275,11 +214,7 @@ void CAttrib::LoadFromFile(BinReader& file) {
     ForeignKey_Entity_ID = -1;
   }
   Reserved = file.readInt32();
-  HasDefault = file.readBool();
-  DefaultInt = file.readInt32();
-  DefaultFloat = file.readDouble();
-  DefaultStr = ReadLStr(file);
-  DefaultNumeric = file.readDouble();
+  Default.Read(file);
   Formel = ReadLStr(file);
   if (v >= 4) {
     const QString computedName = ReadLStr(file);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "frame/DefaultValue.h"
 #include "logical/model/L_CObject.h"
 
 class BinReader;
@@ -17,7 +18,7 @@ class CDataBase_TypListe;
 
 struct ColumnFlagCounts;
 
-class CAttrib : public CObject {
+class CAttrib : public CObject, public AttribDefaults {
  public:
   static constexpr std::int32_t kRecordVersion = 5;
   // Creating relation number of a column the relation dialog made a foreign key by hand.
@@ -78,21 +79,10 @@ class CAttrib : public CObject {
   bool getDomain() const { return Domain; }
 
   // ---- default
-  bool getHasDefault() const { return HasDefault; }
-  void setHasDefault(bool v) { HasDefault = v; }
-  // Each of these also sets has-default.
-  void setDefaultInt(std::int32_t v);
-  void setDefaultFloat(double v);
-  void setDefaultStr(const QString& v);
-  void setDefaultNumeric(double v);
-  void setDefaultInt64(std::int64_t v);
-  // Clears has-default and the four stored slots; the 64-bit slot stays.
-  void clearDefault();
-  std::int32_t getDefaultInt() const { return DefaultInt; }
-  double getDefaultFloat() const { return DefaultFloat; }
-  const QString& getDefaultStr() const { return DefaultStr; }
-  double getDefaultNumeric() const { return DefaultNumeric; }
-  std::int64_t getDefaultInt64() const { return DefaultInt64; }
+  // The flag alone, and the 64-bit slot; the default's other accessors come from AttribDefaults.
+  void setHasDefault(bool v) { Default.HasDefault = v; }
+  void setDefaultInt64(std::int64_t v) { Default.setInt64(v); }
+  std::int64_t getDefaultInt64() const { return Default.Int64; }
   // The default as text by the type code; with quote, string defaults as an SQL literal.
   QString getDefaultString(bool quote) const;
 
@@ -156,12 +146,6 @@ class CAttrib : public CObject {
   std::int32_t DataTypIDComputedBy = -1;
   std::int32_t Len1ComputedBy = 0;
   std::int32_t Len2ComputedBy = 0;
-  bool HasDefault = false;
-  std::int32_t DefaultInt = 0;
-  double DefaultFloat = 0;
-  QString DefaultStr;
-  double DefaultNumeric = 0;
-  std::int64_t DefaultInt64 = 0;
   QString Beschreibung;
   QString ToDo;
   bool Identity = false;

@@ -57,32 +57,21 @@ std::int32_t CTransferReceiver::lastTypeOfCode(std::int32_t code) {
 
 bool CTransferReceiver::HasDataType(std::int32_t typeCode) { return lastTypeOfCode(typeCode) >= 0; }
 
-void CTransferReceiver::AddAttribute(std::int32_t tableId, const QString& name, bool primaryKey, bool notNull,
-                                     std::int32_t typeCode, std::int32_t length, std::int32_t scale, bool hasDefault,
-                                     std::int32_t defaultInt, double defaultFloat, const QString& defaultStr,
-                                     double defaultNumeric, std::int64_t defaultInt64, bool check,
-                                     const QString& checkName, const QString& checkText, const QString& uniqueName,
-                                     const QString& description, std::int32_t) {
+void CTransferReceiver::AddAttribute(std::int32_t tableId, const TAttribRec& r, std::int32_t) {
   CEntity* table = Project.getCEntity_Object_ID(tableId);
   if (!table) return;
-  auto a = std::make_unique<CAttrib>(Project.getDataBase_TypListe(), name, Project.getCounter());
-  a->setPrimaryKey(primaryKey);
-  a->setNotNull(notNull);
-  a->setDefaultInt(defaultInt);
-  a->setDefaultFloat(defaultFloat);
-  a->setDefaultStr(defaultStr);
-  a->setDefaultNumeric(defaultNumeric);
-  a->setDefaultInt64(defaultInt64);
-  // The setters above set the flag; the given one wins.
-  a->setHasDefault(hasDefault);
-  a->setCheck(check);
-  a->setCheckName(checkName);
-  a->setCheckText(checkText);
-  a->setUnique(!uniqueName.isEmpty());
-  a->setUniqueName(uniqueName);
-  const std::int32_t type = lastTypeOfCode(typeCode);
-  if (type >= 0) a->setDBS_DataTyp(Project.getDataBase_TypListe()->getDataTyp(type).Name, length, scale);
-  a->setBeschreibung(description);
+  auto a = std::make_unique<CAttrib>(Project.getDataBase_TypListe(), r.Name, Project.getCounter());
+  a->setPrimaryKey(r.PrimaryKey);
+  a->setNotNull(r.NotNull);
+  a->setDefault(r.Default);
+  a->setCheck(r.CheckAttribute);
+  a->setCheckName(r.CheckName);
+  a->setCheckText(r.CheckBedingung);
+  a->setUnique(!r.UniqueName.isEmpty());
+  a->setUniqueName(r.UniqueName);
+  const std::int32_t type = lastTypeOfCode(r.DataTypCode);
+  if (type >= 0) a->setDBS_DataTyp(Project.getDataBase_TypListe()->getDataTyp(type).Name, r.Length, r.Scale);
+  a->setBeschreibung(r.Beschreibung);
   table->addAttrib(std::move(a));
 }
 
@@ -152,12 +141,7 @@ void CTransferReceiver::addRelationAttribs(CEntity& table, const QList<TAttribRe
     a->setNotNull(r.NotNull);
     a->setPrimaryKey(r.PrimaryKey);
     a->setDBS_DataTyp(r.DataTypName, r.Length, r.Scale);
-    a->setDefaultInt(r.DefaultInt);
-    a->setDefaultFloat(r.DefaultFloat);
-    a->setDefaultStr(r.DefaultStr);
-    a->setDefaultNumeric(r.DefaultNumeric);
-    a->setDefaultInt64(r.DefaultInt64);
-    a->setHasDefault(r.HasDefault);
+    a->setDefault(r.Default);
     a->setCheck(r.CheckAttribute);
     a->setCheckName(r.CheckName);
     a->setCheckText(r.CheckBedingung);

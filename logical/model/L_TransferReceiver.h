@@ -20,13 +20,10 @@ class TransferTarget {
   virtual std::int32_t AddEntity(const QString& name, const QString& shortName, const QString& pkName,
                                  const QString& description, bool weak, std::int32_t entityNumber, std::int32_t top,
                                  std::int32_t left) = 0;
-  // An empty unique name means no unique constraint.
-  virtual void AddAttribute(std::int32_t table, const QString& name, bool primaryKey, bool notNull,
-                            std::int32_t typeCode, std::int32_t length, std::int32_t scale, bool hasDefault,
-                            std::int32_t defaultInt, double defaultFloat, const QString& defaultStr,
-                            double defaultNumeric, std::int64_t defaultInt64, bool check, const QString& checkName,
-                            const QString& checkText, const QString& uniqueName, const QString& description,
-                            std::int32_t attribNumber) = 0;
+  // A column of the table with the record's name, key flags, type code, length, scale, default,
+  // check and description; an empty unique name means no unique constraint. The record's type
+  // name and index, its multi-valued fields and the conceptual attribute number are not used.
+  virtual void AddAttribute(std::int32_t table, const TAttribRec& attrib, std::int32_t attribNumber) = 0;
   // Whether the target system has a data type of that abstract code.
   virtual bool HasDataType(std::int32_t typeCode) = 0;
   // A relation of several tables, resolved into a link table.
@@ -54,11 +51,7 @@ class CTransferReceiver final : public TransferTarget {
   std::int32_t AddEntity(const QString& name, const QString& shortName, const QString& pkName,
                          const QString& description, bool weak, std::int32_t entityNumber, std::int32_t top,
                          std::int32_t left) override;
-  void AddAttribute(std::int32_t table, const QString& name, bool primaryKey, bool notNull, std::int32_t typeCode,
-                    std::int32_t length, std::int32_t scale, bool hasDefault, std::int32_t defaultInt,
-                    double defaultFloat, const QString& defaultStr, double defaultNumeric, std::int64_t defaultInt64,
-                    bool check, const QString& checkName, const QString& checkText, const QString& uniqueName,
-                    const QString& description, std::int32_t attribNumber) override;
+  void AddAttribute(std::int32_t table, const TAttribRec& attrib, std::int32_t attribNumber) override;
   bool HasDataType(std::int32_t typeCode) override;
   void AddRelation(const QString& name, std::int32_t count, const TMultiRelation10& participants,
                    const QString& description, const QList<TAttribRec>& attribs) override;

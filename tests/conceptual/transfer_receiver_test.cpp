@@ -35,7 +35,12 @@ class ReceiverTest : public ::testing::Test {
     return id;
   }
   void column(std::int32_t table, const QString& name, bool key = false, std::int32_t code = T_INT) {
-    receiver->AddAttribute(table, name, key, key, code, 0, 0, false, 0, 0, "", 0, 0, false, "", "", "", "", 0);
+    TAttribRec r;
+    r.Name = name;
+    r.PrimaryKey = key;
+    r.NotNull = key;
+    r.DataTypCode = code;
+    receiver->AddAttribute(table, r, 0);
   }
   L::CEntity* get(std::int32_t id) { return project->getModell()->findCEntity_Object_ID(id); }
   QStringList columns(std::int32_t id) {
@@ -78,8 +83,14 @@ TEST_F(ReceiverTest, AttributeTypeIsTheLastOfItsCodeAndTheGivenDefaultFlagWins) 
     }
     EXPECT_EQ(receiver->HasDataType(code), last >= 0) << code;
     if (last < 0) continue;
-    receiver->AddAttribute(id, QString("C%1").arg(code), false, false, code, 12, 3, false, 5, 0, "", 0, 0, false, "",
-                           "", "UQ", "", 0);
+    TAttribRec r;
+    r.Name = QString("C%1").arg(code);
+    r.DataTypCode = code;
+    r.Length = 12;
+    r.Scale = 3;
+    r.Default.Int = 5;
+    r.UniqueName = "UQ";
+    receiver->AddAttribute(id, r, 0);
     const L::CAttrib* a = get(id)->getAttrib(get(id)->getAttribCount() - 1);
     EXPECT_EQ(a->getDataTypIndex(), last) << code;
     EXPECT_FALSE(a->getHasDefault());

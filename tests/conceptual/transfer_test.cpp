@@ -50,22 +50,19 @@ class RecordingTarget : public L::TransferTarget {
                  .arg(next);
     return next++;
   }
-  void AddAttribute(std::int32_t table, const QString& name, bool pk, bool nn, std::int32_t code, std::int32_t length,
-                    std::int32_t scale, bool hasDefault, std::int32_t, double, const QString& defStr, double,
-                    std::int64_t, bool check, const QString& checkName, const QString&, const QString& uniqueName,
-                    const QString&, std::int32_t) override {
+  void AddAttribute(std::int32_t table, const TAttribRec& a, std::int32_t) override {
     calls << QString("attrib %1 %2 pk%3 nn%4 c%5 (%6,%7) d%8'%9' ch%10'%11' u'%12'")
                  .arg(table)
-                 .arg(name)
-                 .arg(int(pk))
-                 .arg(int(nn))
-                 .arg(code)
-                 .arg(length)
-                 .arg(scale)
-                 .arg(int(hasDefault))
-                 .arg(defStr)
-                 .arg(int(check))
-                 .arg(checkName, uniqueName);
+                 .arg(a.Name)
+                 .arg(int(a.PrimaryKey))
+                 .arg(int(a.NotNull))
+                 .arg(a.DataTypCode)
+                 .arg(a.Length)
+                 .arg(a.Scale)
+                 .arg(int(a.Default.HasDefault))
+                 .arg(a.Default.Str)
+                 .arg(int(a.CheckAttribute))
+                 .arg(a.CheckName, a.UniqueName);
   }
   bool HasDataType(std::int32_t code) override { return types.contains(code); }
   void AddRelation(const QString& name, std::int32_t count, const TMultiRelation10& p, const QString&,

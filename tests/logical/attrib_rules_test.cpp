@@ -5,8 +5,6 @@
 #include "logical/object_catalog.h"
 #include "support/QStringPrinter.h"
 
-using L::DefaultEntry;
-
 TEST(AttribRules, LengthFieldsAndDefaultSlotsCoverEveryCode) {
   const struct {
     std::int32_t code;
@@ -37,7 +35,7 @@ TEST(AttribRules, LengthFieldsAndDefaultSlotsCoverEveryCode) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
-    const L::LengthFields f = L::LengthFieldsFor(c.code);
+    const LengthFields f = LengthFieldsFor(c.code, L::kStringLengthLimit);
     EXPECT_EQ(f.change, c.change);
     if (f.change) {
       EXPECT_EQ(f.totalEnabled, c.totalEnabled);
@@ -45,10 +43,10 @@ TEST(AttribRules, LengthFieldsAndDefaultSlotsCoverEveryCode) {
       EXPECT_EQ(f.total, c.total);
       EXPECT_EQ(f.scale, c.scale);
     }
-    EXPECT_EQ(L::ReadDefault(c.code, 0, QStringLiteral("1")).slot, c.slot);
+    EXPECT_EQ(ReadDefaultEntry(c.code, 0, QStringLiteral("1")).slot, c.slot);
   }
-  EXPECT_EQ(L::LengthFieldsFor(T_VSTRING, L::kComputedStringLengthLimit).totalLimit, 10000);
-  EXPECT_EQ(L::LengthFieldsFor(T_NUMERIC).totalLimit, 100);
+  EXPECT_EQ(LengthFieldsFor(T_VSTRING, L::kComputedStringLengthLimit).totalLimit, 10000);
+  EXPECT_EQ(LengthFieldsFor(T_NUMERIC, L::kStringLengthLimit).totalLimit, 100);
 }
 
 TEST(AttribRules, ALeftNameTriesTheNextRuleWhenItsTypeIsMissing) {

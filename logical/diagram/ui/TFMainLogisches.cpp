@@ -139,15 +139,8 @@ std::int32_t TFMainLogisches::AddEntity(const QString& name, const QString& shor
   return Panel->getTransferTarget().AddEntity(name, shortName, pkName, description, weak, entityNumber, top, left);
 }
 
-void TFMainLogisches::AddAttribute(std::int32_t table, const QString& name, bool primaryKey, bool notNull,
-                                   std::int32_t typeCode, std::int32_t length, std::int32_t scale, bool hasDefault,
-                                   std::int32_t defaultInt, double defaultFloat, const QString& defaultStr,
-                                   double defaultNumeric, std::int64_t defaultInt64, bool check,
-                                   const QString& checkName, const QString& checkText, const QString& uniqueName,
-                                   const QString& description, std::int32_t attribNumber) {
-  Panel->getTransferTarget().AddAttribute(table, name, primaryKey, notNull, typeCode, length, scale, hasDefault,
-                                          defaultInt, defaultFloat, defaultStr, defaultNumeric, defaultInt64, check,
-                                          checkName, checkText, uniqueName, description, attribNumber);
+void TFMainLogisches::AddAttribute(std::int32_t table, const TAttribRec& attrib, std::int32_t attribNumber) {
+  Panel->getTransferTarget().AddAttribute(table, attrib, attribNumber);
 }
 
 bool TFMainLogisches::HasDataType(std::int32_t typeCode) { return Panel->getTransferTarget().HasDataType(typeCode); }

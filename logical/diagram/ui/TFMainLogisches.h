@@ -40,11 +40,7 @@ class TFMainLogisches : public TModelWindow, public TransferTarget {
   std::int32_t AddEntity(const QString& name, const QString& shortName, const QString& pkName,
                          const QString& description, bool weak, std::int32_t entityNumber, std::int32_t top,
                          std::int32_t left) override;
-  void AddAttribute(std::int32_t table, const QString& name, bool primaryKey, bool notNull, std::int32_t typeCode,
-                    std::int32_t length, std::int32_t scale, bool hasDefault, std::int32_t defaultInt,
-                    double defaultFloat, const QString& defaultStr, double defaultNumeric, std::int64_t defaultInt64,
-                    bool check, const QString& checkName, const QString& checkText, const QString& uniqueName,
-                    const QString& description, std::int32_t attribNumber) override;
+  void AddAttribute(std::int32_t table, const TAttribRec& attrib, std::int32_t attribNumber) override;
   bool HasDataType(std::int32_t typeCode) override;
   void AddRelation(const QString& name, std::int32_t count, const TMultiRelation10& participants,
                    const QString& description, const QList<TAttribRec>& attribs) override;
