@@ -75,7 +75,8 @@ QString ModelFile(int tables) {
   return project.getFileName();
 }
 
-std::unique_ptr<L::TFMainLogisches> OpenAndPaint(const QString& file) {
+// Not inlined, so that a profiler can count this call alone.
+[[gnu::noinline]] std::unique_ptr<L::TFMainLogisches> OpenAndPaint(const QString& file) {
   auto w = std::make_unique<L::TFMainLogisches>();
   w->resize(1280, 800);
   w->Init(ChildInit{nullptr, nullptr, QString(), nullptr, file});
@@ -97,12 +98,16 @@ BENCHMARK(BM_FirstOpen)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTi
 
 void BM_OpenUntilPainted(benchmark::State& state) {
   const QString file = ModelFile(static_cast<int>(state.range(0)));
+  long faults = 0;
   for (auto _ : state) {
+    const long before = bench::MinorFaults();
     auto w = OpenAndPaint(file);
+    faults += bench::MinorFaults() - before;
     state.PauseTiming();
     w.reset();
     state.ResumeTiming();
   }
+  bench::ReportFaults(state, faults);
 }
 BENCHMARK(BM_OpenUntilPainted)->Arg(250)->Arg(2500)->Unit(benchmark::kMillisecond)->UseRealTime();
 
