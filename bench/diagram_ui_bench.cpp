@@ -98,16 +98,7 @@ BENCHMARK(BM_FirstOpen)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTi
 
 void BM_OpenUntilPainted(benchmark::State& state) {
   const QString file = ModelFile(static_cast<int>(state.range(0)));
-  long faults = 0;
-  for (auto _ : state) {
-    const long before = bench::MinorFaults();
-    auto w = OpenAndPaint(file);
-    faults += bench::MinorFaults() - before;
-    state.PauseTiming();
-    w.reset();
-    state.ResumeTiming();
-  }
-  bench::ReportFaults(state, faults);
+  bench::OpenUntilPainted(state, file, OpenAndPaint);
 }
 BENCHMARK(BM_OpenUntilPainted)->Arg(250)->Arg(2500)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -83,16 +83,7 @@ void Send(QGraphicsItem* item, QEvent::Type type, QPointF at) {
 
 void BM_OpenUntilPainted(benchmark::State& state) {
   const QString file = ModelFile(static_cast<int>(state.range(0)));
-  long faults = 0;
-  for (auto _ : state) {
-    const long before = bench::MinorFaults();
-    auto w = OpenAndPaint(file);
-    faults += bench::MinorFaults() - before;
-    state.PauseTiming();
-    w.reset();
-    state.ResumeTiming();
-  }
-  bench::ReportFaults(state, faults);
+  bench::OpenUntilPainted(state, file, OpenAndPaint);
 }
 BENCHMARK(BM_OpenUntilPainted)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

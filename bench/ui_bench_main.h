@@ -8,6 +8,26 @@
 
 #include "bench/bench_main.h"
 
+namespace bench {
+
+// Times open(file), which opens a window and paints it, and counts its page faults; closing the
+// window is left out of both.
+template <class Open>
+void OpenUntilPainted(benchmark::State& state, const QString& file, Open open) {
+  long faults = 0;
+  for (auto _ : state) {
+    const long before = MinorFaults();
+    auto window = open(file);
+    faults += MinorFaults() - before;
+    state.PauseTiming();
+    window.reset();
+    state.ResumeTiming();
+  }
+  ReportFaults(state, faults);
+}
+
+}  // namespace bench
+
 inline int RunWidgetBenchmarks(int argc, char** argv, const std::function<void(QTemporaryDir&)>& setUp = {}) {
   KeepFreedMemory();
   qputenv("QT_QPA_PLATFORM", "offscreen");
