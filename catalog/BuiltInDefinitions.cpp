@@ -57,20 +57,24 @@ QStringList SqliteWords() {
 
 const QString kCountTail = QStringLiteral("T_INT T_INT_N T_FLOAT  T_STRING T_VSTRING T_NUMERIC T_DATE  T_TIME T_DATETIME T_BLOB");
 
+// One built-in definition. Fields left out keep the value most definitions share.
 struct Row {
   const char* file;
   const char* name;
   const char* remark;
-  bool generator;
-  std::int32_t sequenz;
-  bool domains, identify, autoIncrement, numericAuto;
-  const char* bracketBegin;
-  const char* bracketEnd;
-  const char* commentBegin;
-  const char* commentEnd;
-  const char* lineComment;
-  const char* terminator;
-  bool blank;
+  bool generator = false;
+  std::int32_t sequenz = 0;
+  bool domains = false;
+  bool identify = false;
+  bool autoIncrement = false;
+  bool numericAuto = false;
+  const char* bracketBegin = "";
+  const char* bracketEnd = "";
+  const char* commentBegin = "/*";
+  const char* commentEnd = "*/";
+  const char* lineComment = "";
+  const char* terminator = ";";
+  bool blank = false;
   std::int32_t maxLength;
   const char* countComment;  // followed by kCountTail
   std::span<const TypePair> types;
@@ -83,39 +87,49 @@ constexpr const char* kCountA = "  // Anzahl ";
 constexpr const char* kCountB = " // Anzahl   ";
 constexpr const char* kGo = "\r\nGO\r\n";
 
+// The order of the rows is the order the files are written in, and the first row alone ends with
+// the short end marker (see BuiltInDefinitions): a new definition goes to the end.
 const Row kRows[] = {
-    {"interbase.def", "Interbase-DBF", "Nur Originaltypen", true, 0, true, false, false, false, "", "", "/*", "*/", "",
-     ";", false, 31, kCountA, kTypesInterbase, kInterbase},
-    {"firebird1.0.def", "Firebird-DBF", "Nur Originaltypen, Version 1,0", true, 0, true, false, false, false, "", "",
-     "/*", "*/", "", ";", false, 31, kCountA, kTypesFirebird, kFirebird},
-    {"firebird1.5.def", "Firebird-DBF", "Nur Originaltypen, Version 1,5", true, 0, true, false, false, false, "", "",
-     "/*", "*/", "", ";", false, 31, kCountA, kTypesFirebird, kFirebird},
-    {"firebird2.5.def", "Firebird-DBF", "Nur Originaltypen, Version 2,5", true, 1, true, false, false, false, "", "",
-     "/*", "*/", "", ";", false, 31, kCountA, kTypesFirebird, kFirebird},
-    {"firebird3.0.def", "Firebird-DBF", "Nur Originaltypen, Version 3,0", true, 1, true, false, false, false, "", "",
-     "/*", "*/", "", ";", false, 31, "  // Anzahl T_BOOL ", kTypesFirebird3, kFirebird},
-    {"accces.def", "Access-DBF", "Einige Datentypen", false, 0, false, false, false, false, "", "", "/*", "*/", "",
-     ";", false, 64, kCountA, kTypesAccess, kInterbase},
-    {"oracle1.def", "Oracle-DBF", "Einige Datentypen, Blob's fehlen", false, 255, false, false, false, false, "", "",
-     "/*", "*/", "--", ";", false, 30, "  // Anzahl  ", kTypesOracle1, kOracle},
-    {"oracle2.def", "Oracle-DBF", "Einige Datentypen, Blob's fehlen", false, 255, false, false, false, false, "", "",
-     "/*", "*/", "--", ";", false, 30, kCountA, kTypesOracle2, kOracle},
-    {"mySQL4.def", "mySQL-DBF", "Einige Datentypen, Version 4.0", false, 0, false, false, false, false, "", "", "#",
-     "#", "#", ";", false, 64, "  // Anzahl   ", kTypesMySql, kMySql},
-    {"mySQL5.def", "mySQL-DBF", "Einige Datentypen, Version 5.0", false, 0, false, false, false, false, "`", "`", "#",
-     "#", "#", ";", false, 64, "  // Anzahl   ", kTypesMySql, kMySql},
-    {"db2.def", "DB2-DBF", "DB3 Version 8", false, 0, false, false, false, false, "", "", "--", "", "--", ";", false,
-     64, kCountB, kTypesDb2, kCombined},
-    {"ms_sqlserver.def", "MS SQL Server-DBF", "MS SQL Server 2005", false, 0, false, true, false, true, "[", "]", "/*",
-     "*/", "--", kGo, true, 128, kCountB, kTypesSqlServer, kSqlServer},
-    {"postgre_sql.def", "Postgre SQL-DBF", "Postgre SQL, Version 8", false, 31, true, false, false, false, "", "",
-     "/*", "*/", "--", ";", false, 63, kCountB, kTypesPostgreSql, kPostgreSql},
-    {"sybase.def", "Sybase-DBF", "Sybase, Version 12", false, 0, false, true, false, true, "", "", "/*", "*/", "--",
-     kGo, false, 30, kCountB, kTypesSybase, kPostgreSql},
-    {"informix.def", "Informix-DBF", "Informix, Version 9", false, 20, false, false, false, false, "", "", "/*", "*/",
-     "--", ";", false, 30, kCountB, kTypesInformix, kInformix},
-    {"sqlite.def", "SQLite-DBF", "SQLite, Version 3", false, 0, false, false, true, false, "", "", "/*", "*/", "--",
-     ";", false, 63, kCountB, kTypesSqlite, kSqlite},
+    {.file = "interbase.def", .name = "Interbase-DBF", .remark = "Nur Originaltypen", .generator = true,
+     .domains = true, .maxLength = 31, .countComment = kCountA, .types = kTypesInterbase, .wordList = kInterbase},
+    {.file = "firebird1.0.def", .name = "Firebird-DBF", .remark = "Nur Originaltypen, Version 1,0", .generator = true,
+     .domains = true, .maxLength = 31, .countComment = kCountA, .types = kTypesFirebird, .wordList = kFirebird},
+    {.file = "firebird1.5.def", .name = "Firebird-DBF", .remark = "Nur Originaltypen, Version 1,5", .generator = true,
+     .domains = true, .maxLength = 31, .countComment = kCountA, .types = kTypesFirebird, .wordList = kFirebird},
+    {.file = "firebird2.5.def", .name = "Firebird-DBF", .remark = "Nur Originaltypen, Version 2,5", .generator = true,
+     .sequenz = 1, .domains = true, .maxLength = 31, .countComment = kCountA, .types = kTypesFirebird,
+     .wordList = kFirebird},
+    {.file = "firebird3.0.def", .name = "Firebird-DBF", .remark = "Nur Originaltypen, Version 3,0", .generator = true,
+     .sequenz = 1, .domains = true, .maxLength = 31, .countComment = "  // Anzahl T_BOOL ", .types = kTypesFirebird3,
+     .wordList = kFirebird},
+    {.file = "accces.def", .name = "Access-DBF", .remark = "Einige Datentypen", .maxLength = 64,
+     .countComment = kCountA, .types = kTypesAccess, .wordList = kInterbase},
+    {.file = "oracle1.def", .name = "Oracle-DBF", .remark = "Einige Datentypen, Blob's fehlen", .sequenz = 255,
+     .lineComment = "--", .maxLength = 30, .countComment = "  // Anzahl  ", .types = kTypesOracle1,
+     .wordList = kOracle},
+    {.file = "oracle2.def", .name = "Oracle-DBF", .remark = "Einige Datentypen, Blob's fehlen", .sequenz = 255,
+     .lineComment = "--", .maxLength = 30, .countComment = kCountA, .types = kTypesOracle2, .wordList = kOracle},
+    {.file = "mySQL4.def", .name = "mySQL-DBF", .remark = "Einige Datentypen, Version 4.0", .commentBegin = "#",
+     .commentEnd = "#", .lineComment = "#", .maxLength = 64, .countComment = "  // Anzahl   ", .types = kTypesMySql,
+     .wordList = kMySql},
+    {.file = "mySQL5.def", .name = "mySQL-DBF", .remark = "Einige Datentypen, Version 5.0", .bracketBegin = "`",
+     .bracketEnd = "`", .commentBegin = "#", .commentEnd = "#", .lineComment = "#", .maxLength = 64,
+     .countComment = "  // Anzahl   ", .types = kTypesMySql, .wordList = kMySql},
+    {.file = "db2.def", .name = "DB2-DBF", .remark = "DB3 Version 8", .commentBegin = "--", .commentEnd = "",
+     .lineComment = "--", .maxLength = 64, .countComment = kCountB, .types = kTypesDb2, .wordList = kCombined},
+    {.file = "ms_sqlserver.def", .name = "MS SQL Server-DBF", .remark = "MS SQL Server 2005", .identify = true,
+     .numericAuto = true, .bracketBegin = "[", .bracketEnd = "]", .lineComment = "--", .terminator = kGo,
+     .blank = true, .maxLength = 128, .countComment = kCountB, .types = kTypesSqlServer, .wordList = kSqlServer},
+    {.file = "postgre_sql.def", .name = "Postgre SQL-DBF", .remark = "Postgre SQL, Version 8", .sequenz = 31,
+     .domains = true, .lineComment = "--", .maxLength = 63, .countComment = kCountB, .types = kTypesPostgreSql,
+     .wordList = kPostgreSql},
+    {.file = "sybase.def", .name = "Sybase-DBF", .remark = "Sybase, Version 12", .identify = true,
+     .numericAuto = true, .lineComment = "--", .terminator = kGo, .maxLength = 30, .countComment = kCountB,
+     .types = kTypesSybase, .wordList = kPostgreSql},
+    {.file = "informix.def", .name = "Informix-DBF", .remark = "Informix, Version 9", .sequenz = 20,
+     .lineComment = "--", .maxLength = 30, .countComment = kCountB, .types = kTypesInformix, .wordList = kInformix},
+    {.file = "sqlite.def", .name = "SQLite-DBF", .remark = "SQLite, Version 3", .autoIncrement = true,
+     .lineComment = "--", .maxLength = 63, .countComment = kCountB, .types = kTypesSqlite, .wordList = kSqlite},
 };
 
 QStringList WordList(int which) {
