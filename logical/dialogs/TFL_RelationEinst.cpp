@@ -49,10 +49,11 @@ TOroGrid* MakeGrid(QWidget* parent, const char* name, std::initializer_list<std:
   int col = 0;
   for (const auto& [caption, width] : columns) {
     grid->setCells(col, 0, QString::fromUtf8(caption));
-    // The width is a minimum: the column grows until its caption shows whole.
-    grid->setColWidths(col, std::max(width, grid->CellTextWidth(grid->font(), col, 0)));
+    grid->setColWidths(col, width);
     ++col;
   }
+  // The widths are minimums: a column grows until its caption shows whole.
+  grid->WidenColumnsToText();
   grid->verticalHeader()->setDefaultSectionSize(std::max(8, grid->verticalHeader()->defaultSectionSize() - rowHeightLess));
   grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   return grid;
@@ -354,6 +355,8 @@ void TFL_RelationEinst::ShowAttribGrids() {
     GrdChild_Attrib->setCells(4, row, a->getName());
     GrdChild_Attrib->setCells(5, row, a->getDataTypName());
   }
+  GrdParent_Attrib->WidenColumnsToText();
+  GrdChild_Attrib->WidenColumnsToText();
 }
 
 void TFL_RelationEinst::ShowLinks() {
@@ -372,6 +375,7 @@ void TFL_RelationEinst::ShowLinks() {
     Grid->setCells(5, r, QString::number(link.parentId));
     Grid->setCells(6, r, QString::number(link.childId));
   }
+  Grid->WidenColumnsToText();
   Grid->setRow(std::clamp(keep, 1, Grid->RowCount() - 1));
 }
 

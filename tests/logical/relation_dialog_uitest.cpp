@@ -157,11 +157,16 @@ TEST_F(RelationDialog, ANewRelationOpensWithItsDefaults) {
   EXPECT_TRUE(messages.entries().isEmpty());
 }
 
-// The fixed widths are minimums: a caption that needs more widens its column.
+// The fixed widths are minimums: a caption or a cell that needs more widens its column.
 TEST_F(RelationDialog, TheLinkListsShowEveryCaptionWhole) {
+  *project.getDataBase_TypListe() = *MakeCatalog({{"INTEGER", T_INT}, {"CHARACTER VARYING", T_VSTRING}});
   CEntity* p = table("KUNDE");
   CEntity* c = table("AUFTRAG");
-  open(relation(p, c), p, c, false);
+  CAttrib* key = column(p, "KUNDENNUMMER_DES_HAUPTKUNDEN", "CHARACTER VARYING", true, 40);
+  CAttrib* fk = column(c, "KUNDENNUMMER_DES_HAUPTKUNDEN", "CHARACTER VARYING", false, 40);
+  CRelation* r = relation(p, c);
+  r->add_Attrib_ID(key->getObject_ID(), fk->getObject_ID());
+  open(r, p, c, false);
   panel(3);
   const struct {
     const char* grid;
@@ -175,7 +180,7 @@ TEST_F(RelationDialog, TheLinkListsShowEveryCaptionWhole) {
     for (int col = 0; col < g->ColCount(); ++col) {
       SCOPED_TRACE(QStringLiteral("%1 %2").arg(k.grid, g->Cells(col, 0)).toStdString());
       EXPECT_GE(g->ColWidths(col), k.widths[col]);
-      EXPECT_GE(g->ColWidths(col), StyleWidth(*g, col, 0));
+      EXPECT_GE(g->ColWidths(col), Widest(*g, col));
     }
   }
 }
