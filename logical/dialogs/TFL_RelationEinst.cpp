@@ -129,11 +129,15 @@ TFL_RelationEinst::TFL_RelationEinst(QWidget* parent) : QDialog(parent) {
   ShapeChild_Relation = shape("ShapeChild_Relation", "LChild_Relation", LChild_Relation);
   Image_Relation = Named<SegmentPaintBox>(p0, "Image_Relation");
   Image_Relation->setFixedSize(204, 75);
-  preview->addWidget(LParentname, 0, 0);
-  preview->addWidget(LChildname, 0, 2);
-  preview->addWidget(ShapeParent_Relation, 1, 0);
+  preview->addWidget(LParentname, 0, 0, Qt::AlignHCenter);
+  preview->addWidget(LChildname, 0, 2, Qt::AlignHCenter);
+  // The line runs from the parent's shape to the child's: the three touch, also where a long
+  // name widens its column, and the spare width of the page stays right of them.
+  preview->setHorizontalSpacing(0);
+  preview->addWidget(ShapeParent_Relation, 1, 0, Qt::AlignRight);
   preview->addWidget(Image_Relation, 1, 1);
-  preview->addWidget(ShapeChild_Relation, 1, 2);
+  preview->addWidget(ShapeChild_Relation, 1, 2, Qt::AlignLeft);
+  preview->setColumnStretch(3, 1);
   l0->addLayout(preview);
   l0->addStretch(1);
 

@@ -185,6 +185,28 @@ TEST_F(RelationDialog, TheLinkListsShowEveryCaptionWhole) {
   }
 }
 
+// The preview's line, drawn across the whole paint box at half its height, runs from the
+// parent's shape to the child's, also where a long name widens a shape's column.
+TEST_F(RelationDialog, ThePreviewLineMeetsBothShapes) {
+  const struct {
+    const char *parent, *child;
+  } cases[] = {{"P", "C"}, {"KUNDENSTAMMDATEN_DER_FILIALEN", "C"}, {"P", "AUFTRAGSPOSITIONEN_DER_KUNDEN"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.parent) + " " + k.child);
+    CEntity* p = table(k.parent);
+    CEntity* c = table(k.child);
+    open(relation(p, c), p, c, false);
+    const QRect parentShape = get<QWidget>("ShapeParent_Relation")->geometry();
+    const QRect childShape = get<QWidget>("ShapeChild_Relation")->geometry();
+    const QRect box = get<QWidget>("Image_Relation")->geometry();
+    EXPECT_EQ(parentShape.right() + 1, box.left());
+    EXPECT_EQ(box.right() + 1, childShape.left());
+    const int lineY = box.top() + box.height() / 2;
+    EXPECT_TRUE(parentShape.top() <= lineY && lineY <= parentShape.bottom());
+    EXPECT_TRUE(childShape.top() <= lineY && lineY <= childShape.bottom());
+  }
+}
+
 TEST_F(RelationDialog, PreviewFollowsTheCombosAndShowsNothingWithoutAChoice) {
   CEntity* p = table("P");
   CEntity* c = table("C");
