@@ -312,6 +312,15 @@ void TOroGrid::AutoSizeColumnsRange(const QWidget* measure, int firstCol, int ro
   viewport()->update();
 }
 
+void TOroGrid::WidenColumnsToText() {
+  const QFont font = this->font();
+  for (int c = 0; c < columnCount(); ++c) {
+    int width = columnWidth(c);
+    for (int r = 0; r < rowCount(); ++r) width = std::max(width, CellTextWidth(font, c, r));
+    if (width != columnWidth(c)) setColumnWidth(c, width);
+  }
+}
+
 void TOroGrid::LkSpaltenbreiteOptimieren() {
   const QFont font = this->font();
   std::vector<int> widths = CurrentWidths();

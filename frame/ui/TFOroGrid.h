@@ -46,6 +46,9 @@ class TOroGrid : public QTableWidget {
   void AutoSizeColumns(const QWidget* measure);
   void AutoSizeColumnsRange(const QWidget* measure, int firstCol, int rowLimit);
 
+  // Every column narrower than one of its texts grows until that text shows whole; none shrinks.
+  void WidenColumnsToText();
+
   // The pop-up commands "Spaltenbreite optimieren" and "Export nach Excel".
   void LkSpaltenbreiteOptimieren();
   void LkExportNachExcel();

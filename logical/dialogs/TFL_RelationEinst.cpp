@@ -49,10 +49,11 @@ TOroGrid* MakeGrid(QWidget* parent, const char* name, std::initializer_list<std:
   int col = 0;
   for (const auto& [caption, width] : columns) {
     grid->setCells(col, 0, QString::fromUtf8(caption));
-    // The width is a minimum: the column grows until its caption shows whole.
-    grid->setColWidths(col, std::max(width, grid->CellTextWidth(grid->font(), col, 0)));
+    grid->setColWidths(col, width);
     ++col;
   }
+  // The widths are minimums: a column grows until its caption shows whole.
+  grid->WidenColumnsToText();
   grid->verticalHeader()->setDefaultSectionSize(std::max(8, grid->verticalHeader()->defaultSectionSize() - rowHeightLess));
   grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   return grid;
@@ -128,11 +129,15 @@ TFL_RelationEinst::TFL_RelationEinst(QWidget* parent) : QDialog(parent) {
   ShapeChild_Relation = shape("ShapeChild_Relation", "LChild_Relation", LChild_Relation);
   Image_Relation = Named<SegmentPaintBox>(p0, "Image_Relation");
   Image_Relation->setFixedSize(204, 75);
-  preview->addWidget(LParentname, 0, 0);
-  preview->addWidget(LChildname, 0, 2);
-  preview->addWidget(ShapeParent_Relation, 1, 0);
+  preview->addWidget(LParentname, 0, 0, Qt::AlignHCenter);
+  preview->addWidget(LChildname, 0, 2, Qt::AlignHCenter);
+  // The line runs from the parent's shape to the child's: the three touch, also where a long
+  // name widens its column, and the spare width of the page stays right of them.
+  preview->setHorizontalSpacing(0);
+  preview->addWidget(ShapeParent_Relation, 1, 0, Qt::AlignRight);
   preview->addWidget(Image_Relation, 1, 1);
-  preview->addWidget(ShapeChild_Relation, 1, 2);
+  preview->addWidget(ShapeChild_Relation, 1, 2, Qt::AlignLeft);
+  preview->setColumnStretch(3, 1);
   l0->addLayout(preview);
   l0->addStretch(1);
 
@@ -354,6 +359,8 @@ void TFL_RelationEinst::ShowAttribGrids() {
     GrdChild_Attrib->setCells(4, row, a->getName());
     GrdChild_Attrib->setCells(5, row, a->getDataTypName());
   }
+  GrdParent_Attrib->WidenColumnsToText();
+  GrdChild_Attrib->WidenColumnsToText();
 }
 
 void TFL_RelationEinst::ShowLinks() {
@@ -372,6 +379,7 @@ void TFL_RelationEinst::ShowLinks() {
     Grid->setCells(5, r, QString::number(link.parentId));
     Grid->setCells(6, r, QString::number(link.childId));
   }
+  Grid->WidenColumnsToText();
   Grid->setRow(std::clamp(keep, 1, Grid->RowCount() - 1));
 }
 

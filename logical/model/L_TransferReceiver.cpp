@@ -73,6 +73,11 @@ void CTransferReceiver::AddAttribute(std::int32_t tableId, const TAttribRec& r, 
   if (type >= 0) a->setDBS_DataTyp(Project.getDataBase_TypListe()->getDataTyp(type).Name, r.Length, r.Scale);
   a->setBeschreibung(r.Beschreibung);
   table->addAttrib(std::move(a));
+  remeasure(*table);
+}
+
+void CTransferReceiver::remeasure(CEntity& table) {
+  if (EntityBoxView* view = table.getView()) view->Neuzeichnen();
 }
 
 // ---- relations
@@ -184,6 +189,7 @@ void CTransferReceiver::AddRelation(const QString& name, std::int32_t count, con
     last = Project.AddRelation(std::move(relation));
   }
   if (last) addRelationAttribs(*link, attribs, last->getObject_ID(), true, false);
+  remeasure(*link);
   if (EntityInterface* pane = Project.getPEntity()) pane->RepaintDiagram();
 }
 
@@ -206,10 +212,12 @@ void CTransferReceiver::AddRelationEx(const QString& name, const QString& fkName
     addRelationAttribs(*link, attribs, first->getObject_ID(), false, true);
     first->setParentCardinality(childCardinality - 2);
     first->setChildCardinality(childCardinality);
+    remeasure(*link);
     fileRelation(std::move(first));
     const QString secondName = child->getName() + QStringLiteral("__") + link->getKurzName();
     auto second = newRelation(secondName, QStringLiteral("FK_") + secondName, *child, *link, corner);
     copyKeys(*child, *link, *second, true, false);
+    remeasure(*link);
     second->setParentCardinality(parentCardinality - 2);
     second->setChildCardinality(parentCardinality);
     fileRelation(std::move(second));
@@ -221,6 +229,7 @@ void CTransferReceiver::AddRelationEx(const QString& name, const QString& fkName
   addRelationAttribs(*child, attribs, relation->getObject_ID(), false, false);
   relation->setParentCardinality(parentCardinality);
   relation->setChildCardinality(childCardinality);
+  remeasure(*child);
   fileRelation(std::move(relation));
 }
 

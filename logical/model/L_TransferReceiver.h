@@ -78,6 +78,8 @@ class CTransferReceiver final : public TransferTarget {
   // The name itself when the table has no column of that name (ASCII case folded); otherwise
   // for a key copy the source's short name and "_" before it, then "_2", "_3", ... until free.
   QString freeName(const CEntity& table, const QString& name, const QString& sourceShort) const;
+  // Measures the table's box anew once columns were added, so it shows them all.
+  static void remeasure(CEntity& table);
   // The last type of the catalogue with that code, or -1.
   std::int32_t lastTypeOfCode(std::int32_t code);
 

@@ -1,5 +1,6 @@
 #include "platform/ui/DialogParts.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPlainTextEdit>
 
@@ -13,6 +14,11 @@ void SetMemoText(QPlainTextEdit* memo, const QString& text) {
   QString plain = text;
   plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   memo->setPlainText(plain);
+}
+
+int TitleBarWidth(const QString& caption) {
+  constexpr int kTitleBarExtras = 160;
+  return QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(caption) + kTitleBarExtras;
 }
 
 QPushButton* NamedButton(QWidget* parent, const char* name, const QString& text) {

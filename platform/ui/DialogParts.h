@@ -28,6 +28,10 @@ void SetMemoText(QPlainTextEdit* memo, const QString& text);
 // otherwise hold the whole list.
 void SetDropDownCount(QComboBox* combo, int count);
 
+// The width a window needs for its title bar to show the caption whole beside the window's icon
+// and buttons.
+int TitleBarWidth(const QString& caption);
+
 // A push button carrying its component name as objectName.
 QPushButton* NamedButton(QWidget* parent, const char* name, const QString& text);
 

@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QPushButton>
 
+#include "platform/ui/DialogParts.h"
 #include "platform/ui/TFDBS_Liesc.h"
 #include "platform/ui/TFMessageBox.h"
 #include "platform/Help.h"
@@ -18,11 +19,9 @@ std::unique_ptr<QMessageBox> QtMessageService::BuildBox(Icon icon, const QString
                                          text, QMessageBox::NoButton, ActiveParent());
   b->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   // The box sizes itself to its text; a short text under a longer caption would cut the caption
-  // in the title bar, beside the window's icon and buttons.
-  constexpr int kTitleBarExtras = 160;
-  const int captionWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(caption);
+  // in the title bar.
   if (auto* grid = qobject_cast<QGridLayout*>(b->layout()))
-    grid->addItem(new QSpacerItem(captionWidth + kTitleBarExtras, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+    grid->addItem(new QSpacerItem(TitleBarWidth(caption), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
   return b;
 }
@@ -104,6 +103,9 @@ std::unique_ptr<QInputDialog> QtMessageService::BuildInput(const QString& prompt
   d->setTextValue(def);
   d->setOkButtonText(QStringLiteral("OK"));
   d->setCancelButtonText(QStringLiteral("Abbrechen"));
+  // The dialog is as narrow as its edit; its caption would be cut in the title bar.
+  if (QLayout* layout = d->layout())
+    layout->addItem(new QSpacerItem(TitleBarWidth(caption), 0, QSizePolicy::Minimum, QSizePolicy::Fixed));
   return d;
 }
 

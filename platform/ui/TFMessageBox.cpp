@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/ui/DialogParts.h"
+
 namespace {
 
 // The program's main window, whichever window is active.
@@ -50,7 +52,8 @@ TFMessageBox::TFMessageBox(const QString& caption, const QString& text, QWidget*
   resize(FittingSize(shown));
 }
 
-// The window's own size, or larger where the caption or the lines need it, within the screen.
+// The window's own size, or larger where the title, the caption or the lines need it, within the
+// screen.
 QSize TFMessageBox::FittingSize(const QString& shown) const {
   const QFontMetrics memoFont(Memo1->font());
   int widest = 0;
@@ -63,7 +66,7 @@ QSize TFMessageBox::FittingSize(const QString& shown) const {
   const int captionWidth = QFontMetrics(Panel1->font()).horizontalAdvance(Panel1->text()) + 2 * Panel1->frameWidth() + 8;
   const int textHeight = Panel1->minimumHeight() + static_cast<int>(lines.size()) * memoFont.lineSpacing() + margin +
                          Memo1->horizontalScrollBar()->sizeHint().height() + 2;
-  QSize size(std::max({323, textWidth, captionWidth}), std::max(301, textHeight));
+  QSize size(std::max({323, textWidth, captionWidth, TitleBarWidth(windowTitle())}), std::max(301, textHeight));
   if (const QScreen* screen = QApplication::primaryScreen()) size = size.boundedTo(screen->availableGeometry().size());
   return size;
 }

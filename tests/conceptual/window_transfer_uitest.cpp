@@ -8,9 +8,13 @@
 #include "app/ui/K_WindowTransferHost.h"
 #include "frame/OldFiles.h"
 #include "app/ui/TFMain.h"
+#include "logical/diagram/L_EntityLayout.h"
+#include "logical/diagram/ui/L_GUI_Entity.h"
 #include "logical/diagram/ui/L_PEntity.h"
 #include "logical/diagram/ui/TFMainLogisches.h"
+#include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CEntity.h"
+#include "logical/model/L_CRelation.h"
 #include "logical/model/L_Project.h"
 #include "platform/RecordingMessageService.h"
 #include "support/QStringPrinter.h"
@@ -87,6 +91,58 @@ TEST_F(WindowTransfer, TransferFillsOneNewLogicalWindowAndTheCheckLeavesNoWindow
   EXPECT_FALSE(source.isModified());
   // Only the window that stays listens to the recent-file list.
   EXPECT_EQ(OldFiles().observerCount(), observers + 1);
+}
+
+// Every box a transfer makes is measured after its last column, also the link table of a
+// relation of three, which gets the relation's own column last: each stored size is what
+// measuring the table afresh gives, and redrawing moves no line.
+TEST_F(WindowTransfer, EveryBoxIsMeasuredAfterItsLastColumn) {
+  K::CProject source;
+  struct Place {
+    const char* name;
+    QStringList attribs;
+    std::int32_t top, left;
+  };
+  const Place places[] = {{"KUNDE", {"*KNR:INTEGER", "NAME"}, 50, 50},
+                          {"AUFTRAG", {"*ANR:INTEGER", "DATUM"}, 50, 450},
+                          {"ARTIKEL", {"*ARTNR:INTEGER", "BEZEICHNUNG"}, 400, 250}};
+  QList<K::CEntity*> entities;
+  for (const Place& p : places) {
+    entities << ktest::AddEntity(source, p.name, p.attribs);
+    entities.last()->getBox().Top = p.top;
+    entities.last()->getBox().Left = p.left;
+  }
+  K::CTernaereRelation* liefert = ktest::AddTernary(source, "liefert", entities[0], entities[1], entities[2]);
+  liefert->setLabelname("Liefert");
+  liefert->getAttribliste().addAttrib(
+      std::make_unique<K::CAttrib>(source.getDataBase_TypListe(), "MENGE", source.getCounter()));
+  ktest::AddRelation(source, "gibt_auf", entities[0], entities[1])->setChildCardinality(2);
+
+  source.ERMTransfer();
+  settle();
+
+  ASSERT_EQ(messages.texts().last(), "Das ERM-Modell wurde erfolgreich portiert");
+  ASSERT_EQ(main->childForms().size(), 1);
+  auto* window = qobject_cast<L::TFMainLogisches*>(main->childForms().first());
+  ASSERT_NE(window, nullptr);
+  L::TL_PEntity* pane = window->getPanel();
+  bool linkTableSeen = false;
+  for (const L::CEntity* t : window->getProject()->getEntityList()) {
+    SCOPED_TRACE(t->getName().toStdString());
+    const L::TEntitySize fresh = L::setGrenzen(*t, pane->measurer(), pane->getShow());
+    EXPECT_EQ(L::TEntitySize({t->getWidth(), t->getHeight()}), fresh);
+    ASSERT_NE(pane->boxOf(t), nullptr);
+    EXPECT_EQ(pane->boxOf(t)->getSize(), fresh);
+    for (std::int32_t i = 0; i < t->getAttribCount(); ++i)
+      linkTableSeen = linkTableSeen || t->getAttrib(i)->getName() == "LIEFERT_MENGE";
+  }
+  EXPECT_TRUE(linkTableSeen);
+  QList<QList<TRelationGraphicRec>> lines;
+  for (const L::CRelation* r : window->getProject()->getRelationList()) lines << r->getSegments();
+  pane->Neuzeichnen();
+  QList<QList<TRelationGraphicRec>> redrawn;
+  for (const L::CRelation* r : window->getProject()->getRelationList()) redrawn << r->getSegments();
+  EXPECT_EQ(redrawn, lines);
 }
 
 TEST_F(WindowTransfer, CheckAsksTheTargetsTypesInAWindowThatIsThenGone) {

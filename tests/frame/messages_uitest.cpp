@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -8,6 +9,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
+#include <memory>
 
 #include "frame/Messages.h"
 #include "platform/ui/TFDBS_Liesc.h"
@@ -67,6 +70,29 @@ TEST(ErrorBox, WideEnoughForItsCaption) {
   EXPECT_GE(box->width(), captionWidth + 150);
   EXPECT_EQ(box->windowTitle(), caption);
   EXPECT_EQ(box->icon(), QMessageBox::Critical);
+}
+
+// Narrow windows grow until the title bar shows their caption beside the icon and buttons.
+TEST(TitleBars, NarrowWindowsShowTheirCaptionsWhole) {
+  const struct {
+    const char* name;
+    std::function<std::unique_ptr<QWidget>()> make;
+  } cases[] = {
+      {"foreign key name", [] { return QtMessageService::BuildInput("Relation erstellen", "Fremdschlüsselname", "KNR"); }},
+      {"margin", [] { return QtMessageService::BuildInput("Rand in Pixel", "Rand für eine Seite", "10"); }},
+      {"message window", [] { return std::make_unique<TFMessageBox>("Prüfung", "x"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<QWidget> w = c.make();
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const int captionWidth =
+        QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(w->windowTitle());
+    EXPECT_GE(w->width(), captionWidth + 150) << w->windowTitle().toStdString();
+    w->hide();
+  }
 }
 
 TEST(QuestionBoxes, AnswersForEveryWayOut) {

@@ -157,11 +157,16 @@ TEST_F(RelationDialog, ANewRelationOpensWithItsDefaults) {
   EXPECT_TRUE(messages.entries().isEmpty());
 }
 
-// The fixed widths are minimums: a caption that needs more widens its column.
+// The fixed widths are minimums: a caption or a cell that needs more widens its column.
 TEST_F(RelationDialog, TheLinkListsShowEveryCaptionWhole) {
+  *project.getDataBase_TypListe() = *MakeCatalog({{"INTEGER", T_INT}, {"CHARACTER VARYING", T_VSTRING}});
   CEntity* p = table("KUNDE");
   CEntity* c = table("AUFTRAG");
-  open(relation(p, c), p, c, false);
+  CAttrib* key = column(p, "KUNDENNUMMER_DES_HAUPTKUNDEN", "CHARACTER VARYING", true, 40);
+  CAttrib* fk = column(c, "KUNDENNUMMER_DES_HAUPTKUNDEN", "CHARACTER VARYING", false, 40);
+  CRelation* r = relation(p, c);
+  r->add_Attrib_ID(key->getObject_ID(), fk->getObject_ID());
+  open(r, p, c, false);
   panel(3);
   const struct {
     const char* grid;
@@ -175,8 +180,30 @@ TEST_F(RelationDialog, TheLinkListsShowEveryCaptionWhole) {
     for (int col = 0; col < g->ColCount(); ++col) {
       SCOPED_TRACE(QStringLiteral("%1 %2").arg(k.grid, g->Cells(col, 0)).toStdString());
       EXPECT_GE(g->ColWidths(col), k.widths[col]);
-      EXPECT_GE(g->ColWidths(col), StyleWidth(*g, col, 0));
+      EXPECT_GE(g->ColWidths(col), Widest(*g, col));
     }
+  }
+}
+
+// The preview's line, drawn across the whole paint box at half its height, runs from the
+// parent's shape to the child's, also where a long name widens a shape's column.
+TEST_F(RelationDialog, ThePreviewLineMeetsBothShapes) {
+  const struct {
+    const char *parent, *child;
+  } cases[] = {{"P", "C"}, {"KUNDENSTAMMDATEN_DER_FILIALEN", "C"}, {"P", "AUFTRAGSPOSITIONEN_DER_KUNDEN"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.parent) + " " + k.child);
+    CEntity* p = table(k.parent);
+    CEntity* c = table(k.child);
+    open(relation(p, c), p, c, false);
+    const QRect parentShape = get<QWidget>("ShapeParent_Relation")->geometry();
+    const QRect childShape = get<QWidget>("ShapeChild_Relation")->geometry();
+    const QRect box = get<QWidget>("Image_Relation")->geometry();
+    EXPECT_EQ(parentShape.right() + 1, box.left());
+    EXPECT_EQ(box.right() + 1, childShape.left());
+    const int lineY = box.top() + box.height() / 2;
+    EXPECT_TRUE(parentShape.top() <= lineY && lineY <= parentShape.bottom());
+    EXPECT_TRUE(childShape.top() <= lineY && lineY <= childShape.bottom());
   }
 }
 
