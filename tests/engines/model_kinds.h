@@ -377,8 +377,8 @@ inline void ProposedNames(L::CProject& p) {
   }
 }
 
-// Every descending sequence of these starts and limits that the sequence dialog accepts; a
-// minimum of 0 is how a checked box without a value is stored.
+// Every descending sequence of these starts and limits that the sequence dialog accepts, by the
+// dialog's own rules; a checked minimum of 0 stands for none, as in the file.
 struct Descending {
   std::int32_t start;
   std::optional<std::int32_t> min;
