@@ -52,6 +52,10 @@ QString DuplicateNames::TypText(std::size_t position) const {
       return QStringLiteral("Relation: ") + name;
     case FKName:
       return wording_.fkName + name;
+    case Sequenz:
+      return QStringLiteral("Sequenz: ") + name;
+    case Generator:
+      return QStringLiteral("Generator: ") + name;
   }
   return QString();
 }

@@ -25,12 +25,12 @@ struct DuplicateWording {
 // must outlive it.
 class DuplicateNames {
  public:
-  enum Kind { Entity, PKName, Check, Relation, FKName };
+  enum Kind { Entity, PKName, Check, Relation, FKName, Sequenz, Generator };
 
   explicit DuplicateNames(DuplicateWording wording) : wording_(std::move(wording)) {}
   void reserve(qsizetype names, qsizetype entities);
-  // A name that must be unique; owner is the name of its table, entity or relation, column the
-  // name of the column of a check.
+  // A name that must be unique; owner is the name of its table, entity, relation, sequence or
+  // generator, column the name of the column of a check.
   void add(Kind kind, const QString& name, const QString& owner, const QString* column = nullptr);
   void addShortName(const QString& entity, const QString& shortName);
 

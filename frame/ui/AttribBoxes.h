@@ -35,6 +35,8 @@ struct DefaultUniqueSection {
 };
 
 // The check box's proposals for the name and condition fields that are still empty, made from
-// the trimmed typed name, or from the attribute's own name when none is typed.
+// the trimmed typed name, or from the attribute's own name when none is typed. The condition
+// names the column in the quotes given, as the script writes names for that system.
 void ProposeCheck(QLineEdit* checkName, QPlainTextEdit* checkText, const QString& typedName,
-                  const QString& attribName);
+                  const QString& attribName, const QString& quoteBegin = QString(),
+                  const QString& quoteEnd = QString());

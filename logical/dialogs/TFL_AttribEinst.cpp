@@ -17,6 +17,7 @@
 #include "logical/model/L_AttribRules.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CEntity.h"
+#include "logical/script/L_ScriptParts.h"
 #include "platform/ui/DialogParts.h"
 #include "platform/ui/NameExitGuard.h"
 #include "platform/ui/PagedPanels.h"
@@ -433,7 +434,11 @@ void TFL_AttribEinst::cbCheckAttributeClick() {
   const bool on = cbCheckAttribute->isChecked();
   ECheckName->setEnabled(on);
   ECheckMemo->setEnabled(on);
-  if (on && attrib_) ProposeCheck(ECheckName, ECheckMemo, EName->text(), attrib_->getName());
+  if (!on || !attrib_) return;
+  // Where the system quotes every name, the condition names its column in those quotes too.
+  const bool quoted = catalogue_ && L::script::QuotesEveryName(*catalogue_);
+  ProposeCheck(ECheckName, ECheckMemo, EName->text(), attrib_->getName(),
+               quoted ? catalogue_->getBracketBegin() : QString(), quoted ? catalogue_->getBracketEnd() : QString());
 }
 
 void TFL_AttribEinst::cbAutoNumberClick() {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <optional>
 
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/Messages.h"
@@ -163,28 +164,25 @@ void TFL_SequenzenEinst::BnOkClick() {
       }
     }
   }
-  // -1 stands for "not given" in the file, so a given value may not be -1.
-  if (cbStep->isChecked() && SpedStep->Value() == -1) {
-    refuse(SpedStep);
-    ShowWarningBox(fehler, QStringLiteral("Bitte geben Sie einen Wert ungleich -1 für die Schrittweite ein"));
-    return;
-  }
-  if (cbMin->isChecked() && SpedMin->Value() == -1) {
-    refuse(SpedMin);
-    ShowWarningBox(fehler, QStringLiteral("Bitte geben Sie einen Wert ungleich -1 für den Minimalwert ein"));
-    return;
-  }
   const std::int32_t start = SpedStart->Value();
-  const std::int32_t min = cbMin->isChecked() ? SpedMin->Value() : -1;
-  if (!L::StartWithinLimits(start, min, max)) {
-    refuse(SpedStart);
-    ShowWarningBox(fehler, QStringLiteral("Der Startwert muss zwischen Minimalwert und Maximalwert liegen"));
+  const std::optional<std::int32_t> step =
+      cbStep->isChecked() ? std::optional<std::int32_t>(SpedStep->Value()) : std::nullopt;
+  const std::optional<std::int32_t> min =
+      cbMin->isChecked() ? std::optional<std::int32_t>(SpedMin->Value()) : std::nullopt;
+  const L::SequenzRefusal refusal = L::RefuseSequenzValues(start, step, min, max);
+  if (refusal != L::SequenzRefusal::None) {
+    switch (refusal) {
+      case L::SequenzRefusal::StepMinusOne: refuse(SpedStep); break;
+      case L::SequenzRefusal::MinMinusOne: case L::SequenzRefusal::MinNotBelowMax: refuse(SpedMin); break;
+      default: refuse(SpedStart); break;
+    }
+    ShowWarningBox(fehler, L::SequenzRefusalText(refusal));
     return;
   }
   sequenz_->setName(name);
   sequenz_->setStart(start);
-  sequenz_->setStep(cbStep->isChecked() ? SpedStep->Value() : -1);
-  sequenz_->setMin(min);
+  sequenz_->setStep(step.value_or(L::CSequenz::kNotGiven));
+  sequenz_->setMin(min.value_or(L::CSequenz::kNotGiven));
   sequenz_->setMax(max);
   sequenz_->setCycle(cbZyklus->currentIndex() == 1);
   sequenz_->setCache(cbCache->currentIndex() == 1);

@@ -95,20 +95,15 @@ void CAttrib::setCheck(bool v) {
   Check = v;
 }
 
-void CAttrib::setUnique(bool v) {
-  if (FlagCounts && v != Unique) FlagCounts->uniques += v ? 1 : -1;
-  Unique = v;
-}
+void CAttrib::setUnique(bool v) { Unique = v; }
 
 void CAttrib::setFlagCounts(ColumnFlagCounts* counts) {
   if (FlagCounts) {
     FlagCounts->checks -= Check;
-    FlagCounts->uniques -= Unique;
   }
   FlagCounts = counts;
   if (FlagCounts) {
     FlagCounts->checks += Check;
-    FlagCounts->uniques += Unique;
   }
 }
 

@@ -105,8 +105,8 @@ class CAttrib : public CObject, public AttribDefaults {
   // ---- constraints
   bool getCheck() const { return Check; }
   void setCheck(bool v);
-  // The holding table's counts of columns with a check and with a unique constraint, so that
-  // the model check passes tables without one by; the table sets them while it holds the column.
+  // The holding table's count of columns with a check, so that the model check passes tables
+  // without one by; the table sets it while it holds the column.
   void setFlagCounts(ColumnFlagCounts* counts);
   const QString& getCheckName() const { return CheckName; }
   void setCheckName(const QString& text) { CheckName = text; }

@@ -22,10 +22,9 @@ class CCounter;
 namespace L {
 
 class CAttrib;
-// How many columns of a table carry a check and a unique constraint.
+// How many columns of a table carry a check.
 struct ColumnFlagCounts {
   std::int32_t checks = 0;
-  std::int32_t uniques = 0;
 };
 class CDataBase_TypListe;
 class CEntity;
@@ -94,7 +93,6 @@ class CEntity : public CObject, public EntityBase {
   CAttrib* getAttrib(std::int32_t index) const;
   // How many columns have a check constraint, and how many a unique one.
   std::int32_t getCheckColumnCount() const { return FlagCounts.checks; }
-  std::int32_t getUniqueColumnCount() const { return FlagCounts.uniques; }
   CAttrib* findCAttrib_Object_ID(std::int32_t id) const;
   // As findCAttrib_Object_ID, with an error box when none has the number.
   CAttrib* getCAttrib_Object_ID(std::int32_t id) const;

@@ -1,5 +1,6 @@
 #include "logical/model/L_Modell.h"
 
+#include <QSet>
 #include <algorithm>
 #include <stdexcept>
 
@@ -12,6 +13,7 @@
 #include "logical/model/L_EntityInterface.h"
 #include "logical/model/L_ModelOrder.h"
 #include "logical/model/L_Project.h"
+#include "platform/Codec.h"
 
 namespace L {
 
@@ -428,6 +430,30 @@ QStringList CModell::Relayout() {
   }
   LayoutMessages = found;
   return fresh;
+}
+
+QString CModell::FreeObjectName(const QString& stem) const {
+  // The dialogs store names in upper case, so a name counts as used in any case.
+  QSet<QString> used;
+  auto use = [&used](const QString& name) { used.insert(codec::AnsiUpperCase(name)); };
+  for (const CEntity* t : Entities) {
+    use(t->getName());
+    use(t->getPKName());
+    if (t->getCheckColumnCount() == 0) continue;
+    for (std::int32_t k = 0; k < t->getAttribCount(); ++k) {
+      if (t->getAttrib(k)->getCheck()) use(t->getAttrib(k)->getCheckName());
+    }
+  }
+  for (const CRelation* r : Relations) {
+    use(r->getName());
+    use(r->getFK_Name());
+  }
+  for (const CSequenz* s : Sequenzen) use(s->getName());
+  for (const CGenerator* g : Generators) use(g->getName());
+  for (std::int32_t n = 1;; ++n) {
+    QString name = stem + QString::number(n);
+    if (!used.contains(codec::AnsiUpperCase(name))) return name;
+  }
 }
 
 QStringList CModell::BoxChanged(CEntity*) {

@@ -66,6 +66,11 @@ class CModell : public ModelBase {
   CSequenz* getSequenz(std::int32_t index) const;
   const CSequenzList& getSequenzList() const { return Sequenzen; }
 
+  // The name a new sequence or generator is proposed: stem and the first number from 1 whose
+  // name no table, key, check, relation, sequence or generator of the model holds yet, in any
+  // case.
+  QString FreeObjectName(const QString& stem) const;
+
   // The first table in list order with that number; none is reported.
   CEntity* getCEntity_Object_ID(std::int32_t id) const;
   // As getCEntity_Object_ID without the report.

@@ -8,6 +8,7 @@
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_Modell.h"
 #include "logical/model/L_Project.h"
+#include "logical/model/L_SequenzFields.h"
 #include "logical/script/L_IndexNames.h"
 
 namespace L {
@@ -17,7 +18,8 @@ namespace {
 void Report(const QString& caption, const QString& text) { ShowMessageText(false, caption, text); }
 
 // The first name the script writes that is longer than the system allows, in table order:
-// the key name, the check and unique names of each column, the name of the table's index.
+// the key name, the check names of its columns, the name of the table's index. A unique column
+// is written UNIQUE without a name, so its name is not measured.
 std::optional<QString> FirstNameTooLong(const CModell& model, std::int32_t maxLength) {
   const EntityList& tables = model.getEntityList();
   // Index names are cut to fit; only where the number that keeps two of them apart may not
@@ -29,11 +31,10 @@ std::optional<QString> FirstNameTooLong(const CModell& model, std::int32_t maxLe
   }
   for (const CEntity* t : tables) {
     if (t->getPKName().size() > maxLength) return t->getPKName();
-    const std::int32_t columns = t->getCheckColumnCount() + t->getUniqueColumnCount() > 0 ? t->getAttribCount() : 0;
+    const std::int32_t columns = t->getCheckColumnCount() > 0 ? t->getAttribCount() : 0;
     for (std::int32_t k = 0; k < columns; ++k) {
       const CAttrib* a = t->getAttrib(k);
       if (a->getCheck() && a->getCheckName().trimmed().size() > maxLength) return a->getCheckName().trimmed();
-      if (a->getUnique() && a->getUniqueName().size() > maxLength) return a->getUniqueName();
     }
     if (indexNames && HasUniqueIndex(*t)) {
       QString name = indexNames->take(t->getName());
@@ -41,6 +42,14 @@ std::optional<QString> FirstNameTooLong(const CModell& model, std::int32_t maxLe
     }
   }
   return std::nullopt;
+}
+
+// The first sequence in list order whose statement the engine would refuse.
+const CSequenz* FirstSequenzOutOfLimits(const CModell& model, std::int32_t sequenzOption) {
+  for (const CSequenz* s : model.getSequenzList()) {
+    if (!SequenzFitsEngine(*s, sequenzOption)) return s;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -52,10 +61,12 @@ bool CModell::CheckModell() const {
   const std::int32_t maxLength = catalogue.getMaxNameLength();
 
   // The names the database holds once, in the pairwise order: each table's name, key name and
-  // check names (last column first), then each relation's name and constraint name.
+  // check names (last column first), then each relation's name and constraint name, then the
+  // sequences and the generators.
   DuplicateNames names({QStringLiteral("Doppelte Bezeichnung in der Datenbank"), QStringLiteral("Name2: "),
                         QStringLiteral("Typ2:  "), QStringLiteral("Relation FK-Name der Relation: ")});
-  names.reserve(2 * getEntityCount() + 2 * getRelationCount(), getEntityCount());
+  names.reserve(2 * getEntityCount() + 2 * getRelationCount() + getSequenzCount() + getGeneratorCount(),
+                getEntityCount());
   for (const CEntity* t : getEntityList()) {
     // 1. Primary-key constraint names.
     if (t->getPKName().isEmpty()) {
@@ -78,12 +89,21 @@ bool CModell::CheckModell() const {
     names.add(DuplicateNames::Relation, r->getName(), r->getName());
     names.add(DuplicateNames::FKName, r->getFK_Name(), r->getName());
   }
+  for (const CSequenz* s : getSequenzList()) names.add(DuplicateNames::Sequenz, s->getName(), s->getName());
+  for (const CGenerator* g : getGeneratorList()) names.add(DuplicateNames::Generator, g->getName(), g->getName());
 
   // 2. The pairwise order reports the first record whose name occurs again, paired with the
   // next record of that name. 3. Tables against each other by short name: equal table names,
   // and in the relations' step equal relation and constraint names, were all found as names
   // the database holds once, so only the short names remain to be compared.
   if (!names.Report()) return false;
+
+  // Sequences whose limits the engine would refuse.
+  if (const CSequenz* s = FirstSequenzOutOfLimits(*this, catalogue.getSequenz())) {
+    Report(QStringLiteral("Prüfung der Sequenzen"),
+           QStringLiteral("Die Grenzen der Sequenz passen nicht zum Startwert\r\nName: ") + s->getName());
+    return false;
+  }
 
   // 4. Lengths of relation and constraint names.
   if (const CRelation* r = firstTooLong) {

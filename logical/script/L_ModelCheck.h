@@ -1,6 +1,6 @@
 #pragma once
-// The model check: names the database needs once, primary-key names, short names and the
-// lengths of the names the script writes. It stops at the first finding, shows it and changes
+// The model check: names the database needs once, primary-key names, short names, the limits
+// of sequences and the lengths of the names the script writes. It stops at the first finding, shows it and changes
 // nothing.
 #include <QString>
 

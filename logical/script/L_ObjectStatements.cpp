@@ -37,6 +37,18 @@ QString BracketedIfBlank(const CDataBase_TypListe& catalogue, const QString& nam
   return name.contains(QLatin1Char(' ')) ? Bracketed(catalogue, name) : name;
 }
 
+bool QuotesEveryName(const CDataBase_TypListe& catalogue) {
+  return !catalogue.getBracketBegin().isEmpty() && catalogue.getBracketBegin() == catalogue.getBracketEnd();
+}
+
+QString NameInStatement(const CDataBase_TypListe& catalogue, const QString& name) {
+  return QuotesEveryName(catalogue) ? Bracketed(catalogue, name) : BracketedIfBlank(catalogue, name);
+}
+
+bool EscapesBackslashes(const CDataBase_TypListe& catalogue) {
+  return catalogue.getDBSName().startsWith(QLatin1String("mySQL"), Qt::CaseInsensitive);
+}
+
 bool ForeignKeyColumns(const CRelation& relation, const CEntity& parent, const CEntity& child,
                        const CDataBase_TypListe& catalogue, QString& childList, QString& parentList) {
   QStringList parents;
@@ -92,23 +104,15 @@ void CSequenz::writeSQL(ScriptFile& file, const QString& prefix, const QString& 
   // Any step or limit given, negative ones included, keeps the sequence's direction and range.
   if ((bits & kSeqIncrementBy) && SequenzValueGiven(Step)) piece(QStringLiteral(" INCREMENT BY %1").arg(Step));
   if (bits & kSeqStartWith) piece(QStringLiteral(" START WITH %1").arg(Start));
+  // Limits not given are filled from the start where the engine's own would shut the start out.
+  const SequenzClauses limits = WrittenSequenz(*this, bits);
   if (bits & kSeqMinValue) {
-    if (SequenzValueGiven(Min)) {
-      piece(QStringLiteral(" MINVALUE %1").arg(Min));
-    } else if (Start < 1) {
-      // Without a minimum the engines count from 1 and refuse a lower start.
-      piece(QStringLiteral(" MINVALUE %1").arg(Start));
-    } else {
-      piece(pg ? QStringLiteral(" NO MINVALUE ") : QStringLiteral(" NOMINVALUE "));
-    }
+    piece(limits.minValue ? QStringLiteral(" MINVALUE %1").arg(*limits.minValue)
+                          : (pg ? QStringLiteral(" NO MINVALUE ") : QStringLiteral(" NOMINVALUE ")));
   }
   if (bits & kSeqMaxValue) {
-    if (SequenzValueGiven(Max) && Max != kMaxIntValue) {
-      piece(QStringLiteral(" MAXVALUE %1").arg(Max));
-    } else {
-      // The largest value of the system is what no maximum means.
-      piece(pg ? QStringLiteral(" NO MAXVALUE ") : QStringLiteral(" NOMAXVALUE "));
-    }
+    piece(limits.maxValue ? QStringLiteral(" MAXVALUE %1").arg(*limits.maxValue)
+                          : (pg ? QStringLiteral(" NO MAXVALUE ") : QStringLiteral(" NOMAXVALUE ")));
   }
   if (bits & kSeqCycle) {
     piece(Cycle ? QStringLiteral(" CYCLE ") : (pg ? QStringLiteral(" NO CYCLE ") : QStringLiteral(" NOCYCLE ")));

@@ -20,6 +20,15 @@ bool CommentsAreLines(const CDataBase_TypListe& catalogue);
 QString Bracketed(const CDataBase_TypListe& catalogue, const QString& name);
 // The name in brackets only when it holds a blank.
 QString BracketedIfBlank(const CDataBase_TypListe& catalogue, const QString& name);
+// Whether the system's brackets are quotes of its own (one text on both sides, as MySQL's
+// backquotes): then every table and column name of the script stands in them, since the engine
+// takes a reserved word as a name only so.
+bool QuotesEveryName(const CDataBase_TypListe& catalogue);
+// A table or column name in a check, index or unique statement: in the system's quotes where it
+// has them, else in its brackets only when it holds a blank.
+QString NameInStatement(const CDataBase_TypListe& catalogue, const QString& name);
+// MySQL's string literals take a backslash as an escape.
+bool EscapesBackslashes(const CDataBase_TypListe& catalogue);
 
 // The column lists of a relation's foreign key, each name bracketed, from the pairs whose two
 // columns both exist. False when no pair is usable.

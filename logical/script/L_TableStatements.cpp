@@ -60,17 +60,24 @@ QString TypeText(const CDataBase_TypListe& catalogue, const CAttrib& a, const TD
   }
 }
 
-QString DefaultText(const CAttrib& a, std::int32_t code) {
+QString DefaultText(const CDataBase_TypListe& catalogue, const CAttrib& a, std::int32_t code) {
   if (!a.getHasDefault()) return QString();
   // Text and binary columns take an empty default as it stands.
   if (code == T_BLOB || code == T_MEMO) return QStringLiteral("  DEFAULT ''");
   // The engines refuse '' as a date or time, and an empty default of any other type means none.
   if (a.getDefaultString(false).isEmpty()) return QString();
+  QString literal;
   if (code == T_DATE || code == T_TIME || code == T_DATETIME) {
-    return QStringLiteral("  DEFAULT '") + a.getDefaultString(true).replace(QLatin1Char('\''), QStringLiteral("''")) +
-           QLatin1Char('\'');
+    literal = QLatin1Char('\'') + a.getDefaultString(true).replace(QLatin1Char('\''), QStringLiteral("''")) +
+              QLatin1Char('\'');
+  } else if (code == T_STRING || code == T_VSTRING) {
+    literal = a.getDefaultString(true);
+  } else {
+    return QStringLiteral("  DEFAULT ") + a.getDefaultString(true);
   }
-  return QStringLiteral("  DEFAULT ") + a.getDefaultString(true);
+  // Where a backslash escapes, doubled it stands for itself, so the engine stores the text typed.
+  if (script::EscapesBackslashes(catalogue)) literal.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+  return QStringLiteral("  DEFAULT ") + literal;
 }
 
 QString ConstraintLead(const QString& name, const QString& bracketedName) {
@@ -152,7 +159,7 @@ void CEntity::writeEntitySQL(ScriptFile& file, bool sqlite, const QString& prefi
     if (type.Typ == T_COMPUTED_BY) {
       piece += QStringLiteral("  ( ") + a->getFormel() + QStringLiteral(" ) ");
     } else {
-      piece += DefaultText(*a, type.Typ);
+      piece += DefaultText(cat, *a, type.Typ);
       // A foreign-key column never takes NULL, and keeps that flag.
       if (a->getForeignKey()) a->setNotNull(true);
       if (a->getNotNull() && type.Name != QLatin1String("COUNTER") && !sqlite) piece += QStringLiteral("  NOT NULL");
@@ -176,7 +183,7 @@ void CEntity::writeCheckConstraintSQL(ScriptFile& file, const QString& prefix, c
   for (const CAttrib* a : Attribs) {
     if (!a->getCheck()) continue;
     const QString name = a->getCheckName().trimmed();
-    file.framedLine(prefix, QStringLiteral("ALTER TABLE ") + script::BracketedIfBlank(cat, getName()), suffix);
+    file.framedLine(prefix, QStringLiteral("ALTER TABLE ") + script::NameInStatement(cat, getName()), suffix);
     file.framedLine(prefix,
                     QStringLiteral("     ADD ") + ConstraintLead(name, script::BracketedIfBlank(cat, name)) +
                         a->getCheckText() + QLatin1Char(';'),
@@ -192,11 +199,11 @@ void CEntity::writeIndexSQL(ScriptFile& file, const QString& prefix, const QStri
   const CDataBase_TypListe& cat = *TypListe;
   // One index over the whole key, as the key clause lists it.
   QStringList columns;
-  for (const CAttrib* a : KeyColumns(*this)) columns << script::BracketedIfBlank(cat, a->getName());
+  for (const CAttrib* a : KeyColumns(*this)) columns << script::NameInStatement(cat, a->getName());
   const QString indexName = names.take(getName());
   file.framedLine(prefix,
                   QStringLiteral("CREATE UNIQUE INDEX ") + script::BracketedIfBlank(cat, indexName) +
-                      QStringLiteral(" ON ") + script::BracketedIfBlank(cat, getName()) + QStringLiteral(" (") +
+                      QStringLiteral(" ON ") + script::NameInStatement(cat, getName()) + QStringLiteral(" (") +
                       columns.join(QStringLiteral(", ")) + QStringLiteral(");"),
                   suffix);
   file.endLine();

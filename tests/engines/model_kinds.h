@@ -8,12 +8,17 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "catalog/BuiltInDefinitions.h"
+#include "frame/ModelNames.h"
 #include "frame/Records.h"
 #include "logical/model/L_Modell.h"
+#include "logical/model/L_SequenzFields.h"
 #include "logical/script/L_ScriptOptions.h"
+#include "logical/script/L_ScriptParts.h"
 #include "logical/script_models.h"
+#include "platform/Codec.h"
 
 namespace kinds {
 
@@ -78,6 +83,14 @@ inline QStringList WordsLeftOut(const QString& def) {
   return {};
 }
 
+// PostgreSQL's system column names are no words of any list, so the dialogs and the check let
+// them through as column names, and the engine refuses them ("conflicts with a system column
+// name").
+inline QStringList SystemColumnsLeftOut(const QString& def) {
+  if (def == "postgre_sql.def") return {"XMIN", "XMAX", "CMIN", "CMAX", "CTID", "TABLEOID"};
+  return {};
+}
+
 // InterBase's short reserved list is no list of Firebird's words: the names test leaves it out.
 inline bool WordsTested(const QString& def) { return def != "interbase.def"; }
 
@@ -90,13 +103,19 @@ inline bool WordsTested(const QString& def) { return def != "interbase.def"; }
 
 // ---- the models
 
-enum Kind { kTypes, kDefaults, kKeys, kSequences, kNames, kNamesOverMaximum };
+enum Kind {
+  kTypes, kDefaults, kKeys, kSequences, kNames, kNamesOverMaximum,
+  // what the sequence, generator and attribute dialogs make
+  kProposedNames, kDescendingSequences, kBackslashDefaults, kQuotedWords,
+};
 inline const char* KindName(Kind k) {
-  static const char* names[] = {"types", "defaults", "keys", "sequences", "names", "names_over_maximum"};
+  static const char* names[] = {"types", "defaults", "keys", "sequences", "names", "names_over_maximum",
+                                "proposed_names", "descending_sequences", "backslash_defaults", "quoted_words"};
   return names[k];
 }
 inline const QList<Kind>& Kinds() {
-  static const QList<Kind> list = {kTypes, kDefaults, kKeys, kSequences, kNames, kNamesOverMaximum};
+  static const QList<Kind> list = {kTypes, kDefaults, kKeys, kSequences, kNames, kNamesOverMaximum,
+                                   kProposedNames, kDescendingSequences, kBackslashDefaults, kQuotedWords};
   return list;
 }
 // PostgreSQL makes a sequence of its own for each serial column.
@@ -336,6 +355,119 @@ inline void Names(L::CProject& p, const QString& def, bool overMaximum) {
   }
 }
 
+// ---- what the sequence, generator and attribute dialogs make
+
+inline QString EngineOf(const QString& def) {
+  for (const Definition& d : Definitions()) {
+    if (def == d.def) return d.engine;
+  }
+  return QString();
+}
+
+// Several sequences and generators, each under the name proposed for it as the dialog stores it
+// (in upper case), beside a table that holds a name a proposal would take.
+inline void ProposedNames(L::CProject& p) {
+  const L::CDataBase_TypListe& cat = *p.getDataBase_TypListe();
+  AddTable(p, "SEQ_2", "PK_SEQ_2", {{"ID", "INTEGER", 0, 0, true}});
+  for (int i = 0; i < 3; ++i) {
+    if (cat.getSequenz() >= 1) smodel::AddSequenz(p, codec::AnsiUpperCase(p.getModell()->FreeObjectName("Seq_")));
+    if (cat.getGenerator()) {
+      smodel::AddGenerator(p, codec::AnsiUpperCase(p.getModell()->FreeObjectName("Gen_")), i);
+    }
+  }
+}
+
+// Every descending sequence of these starts and limits that the sequence dialog accepts, by the
+// dialog's own rules; a checked minimum of 0 stands for none, as in the file.
+struct Descending {
+  std::int32_t start;
+  std::optional<std::int32_t> min;
+  std::int32_t max;  // -1 unchecked, -999 "MAX_INT_VALUE"
+};
+inline QList<Descending> AcceptedDescending() {
+  QList<Descending> list;
+  for (std::int32_t start : {-20, -10, -1, 0, 1, 100}) {
+    for (std::optional<std::int32_t> min : {std::optional<std::int32_t>(), std::optional<std::int32_t>(-30),
+                                            std::optional<std::int32_t>(-10), std::optional<std::int32_t>(0),
+                                            std::optional<std::int32_t>(1), std::optional<std::int32_t>(100)}) {
+      for (std::int32_t max : {-1, -999, 1, 100, 200}) {
+        if (L::RefuseSequenzValues(start, -5, min, max) == L::SequenzRefusal::None) list.append({start, min, max});
+      }
+    }
+  }
+  return list;
+}
+inline L::CSequenz* AddDescending(L::CProject& p, const QString& name, const Descending& d) {
+  L::CSequenz* s = smodel::AddSequenz(p, name);
+  s->setStart(d.start);
+  s->setStep(-5);
+  s->setMin(d.min.value_or(L::CSequenz::kNotGiven));
+  s->setMax(d.max);
+  return s;
+}
+// The sequences of the list the model check passes, each checked alone; those it refuses are
+// the engine test's to show refused by the engine too.
+inline bool DescendingPasses(const L::CDataBase_TypListe& cat, const Descending& d) {
+  L::CProject alone;
+  *alone.getDataBase_TypListe() = cat;
+  AddDescending(alone, "SEQ_D", d);
+  return alone.CheckModell();
+}
+inline void DescendingSequences(L::CProject& p) {
+  const L::CDataBase_TypListe cat = *p.getDataBase_TypListe();
+  AddTable(p, "ABWAERTS", "PK_ABWAERTS", {{"ID", "INTEGER", 0, 0, true}});
+  if (cat.getSequenz() < 1) return;
+  const QList<Descending> list = AcceptedDescending();
+  for (qsizetype i = 0; i < list.size(); ++i) {
+    if (DescendingPasses(cat, list[i])) AddDescending(p, QString("SEQ_D%1").arg(i), list[i]);
+  }
+}
+
+// Defaults with backslashes, which the engine must store as typed: the additional statements
+// insert a row, then one whose OK is 1 only when every default came back equal, which the
+// check on OK requires.
+inline void BackslashDefaults(L::CProject& p, const QString& def) {
+  const L::CDataBase_TypListe& cat = *p.getDataBase_TypListe();
+  L::CEntity* t = AddTable(p, "PFADE", "PK_PFADE", {{"ID", "INTEGER", 0, 0, true}});
+  const QStringList typed = {"C:\\Daten\\", "C:\\temp", "O'Neil\\", "\\'"};
+  for (qsizetype i = 0; i < typed.size(); ++i) {
+    AddColumn(p, t, {QString("P%1").arg(i), cat.getDefaultStringTyp(), 20})->setDefaultStr(typed[i]);
+  }
+  L::CAttrib* ok = AddColumn(p, t, {"OK", "INTEGER"});
+  ok->setDefaultInt(1);
+  Check(ok, "CH_OK", "CHECK (OK = 1)");
+  const QString engine = EngineOf(def);
+  const bool mariadb = engine == "mariadb";
+  const QString backslash = mariadb ? "CHAR(92 USING latin1)" : engine == "postgres" ? "chr(92)"
+                            : engine == "firebird" ? "ASCII_CHAR(92)" : "char(92)";
+  QStringList equal;
+  for (qsizetype i = 0; i < typed.size(); ++i) {
+    QStringList pieces;
+    for (const QString& piece : typed[i].split('\\')) pieces << "'" + QString(piece).replace("'", "''") + "'";
+    const QString value = mariadb ? "CONCAT(" + pieces.join(", " + backslash + ", ") + ")"
+                                  : "(" + pieces.join(" || " + backslash + " || ") + ")";
+    equal << QString("P%1 = %2").arg(i).arg(value);
+  }
+  p.setSQL_Orders(1, "INSERT INTO PFADE (ID) VALUES (1);\r\nINSERT INTO PFADE (ID, OK) SELECT 2, CASE WHEN " +
+                         equal.join(" AND ") + " THEN 1 ELSE 0 END FROM PFADE;\r\n");
+}
+
+// The words of the built-in lists as table and column names of check and unique index
+// statements, where the definition quotes every name: a table per word, keyed and checked by a
+// column of that name, with the check the attribute dialog proposes.
+inline void QuotedWords(L::CProject& p, const QString& def) {
+  const L::CDataBase_TypListe& cat = *p.getDataBase_TypListe();
+  AddTable(p, "WORTE", "PK_WORTE", {{"ID", "INTEGER", 0, 0, true}});
+  if (!L::script::QuotesEveryName(cat)) return;
+  const QStringList words = NameWords(cat, def);
+  for (qsizetype i = 0; i < words.size(); ++i) {
+    L::CEntity* t = AddTable(p, words[i], QString("PK_W%1").arg(i), {{words[i], "INTEGER", 0, 0, true}});
+    t->setKurzName(QString("w%1").arg(i));
+    Check(t->getAttrib(0), QString("CH_W%1").arg(i),
+          CheckTextProposal(cat.getBracketBegin() + words[i] + cat.getBracketEnd()));
+  }
+}
+
 }  // namespace detail
 
 inline void Build(L::CProject& p, const QString& def, Kind kind) {
@@ -346,6 +478,10 @@ inline void Build(L::CProject& p, const QString& def, Kind kind) {
     case kSequences: detail::Sequences(p); break;
     case kNames: detail::Names(p, def, false); break;
     case kNamesOverMaximum: detail::Names(p, def, true); break;
+    case kProposedNames: detail::ProposedNames(p); break;
+    case kDescendingSequences: detail::DescendingSequences(p); break;
+    case kBackslashDefaults: detail::BackslashDefaults(p, def); break;
+    case kQuotedWords: detail::QuotedWords(p, def); break;
   }
 }
 
@@ -397,13 +533,15 @@ inline QStringList ExpectedCatalogue(const L::CModell& m, const L::TScriptOption
     const L::CSequenz* s = m.getSequenz(i);
     const auto given = [](std::int32_t v) { return v != 0 && v != -1 && v != L::CSequenz::kMaxIntValue; };
     const std::int64_t step = s->getStep() != 0 && s->getStep() != -1 ? s->getStep() : 1;
-    const std::int64_t min = given(s->getMin()) ? s->getMin()
-                             : s->getStart() < 1 ? s->getStart()
-                             : step > 0          ? 1
-                                                 : std::numeric_limits<std::int64_t>::min();
+    // A descending sequence runs from its start down without end; an ascending one from 1, or
+    // from a start below it, up without end.
+    const std::int64_t min = given(s->getMin())          ? s->getMin()
+                             : step < 0                  ? std::numeric_limits<std::int64_t>::min()
+                             : s->getStart() < 1         ? s->getStart()
+                                                         : 1;
     const std::int64_t max = given(s->getMax()) ? s->getMax()
                              : step > 0         ? std::numeric_limits<std::int64_t>::max()
-                                                : -1;
+                                                : s->getStart();
     lines << QString("sequence %1 start %2 increment %3 min %4 max %5%6")
                  .arg(s->getName().toUpper())
                  .arg(s->getStart())

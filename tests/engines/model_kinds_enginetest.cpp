@@ -79,7 +79,9 @@ TEST_P(ModelKindsEngineTest, CheckedModelRunsAndBuildsItsCatalogue) {
     SCOPED_TRACE(QString("every option %1").arg(o.comments).toStdString());
     sscript::Target t(c.definition.def);
     kinds::Build(t.p(), c.definition.def, c.kind);
-    t.p().setSQL_Orders(1, "CREATE VIEW V_KINDS AS SELECT COUNT(*) AS N FROM " + t.model().getEntity(0)->getName() + ";");
+    // After the additional statements the model brings.
+    t.p().setSQL_Orders(1, t.p().getSQL_Orders(1) + "CREATE VIEW V_KINDS AS SELECT COUNT(*) AS N FROM " +
+                               t.model().getEntity(0)->getName() + ";");
     messages.clear();
     const bool passed = t.p().CheckModell();
     ASSERT_EQ(passed, kinds::CheckPasses(c.kind)) << messages.texts().join("|").toStdString();
@@ -97,6 +99,43 @@ TEST_P(ModelKindsEngineTest, CheckedModelRunsAndBuildsItsCatalogue) {
       if (engine == "postgres") expected.sequences += kinds::SerialColumns(t.model());
       EXPECT_EQ(said.toStdString(), CountsText(expected).toStdString()) << script.toStdString();
     }
+  }
+}
+
+// Of the descending sequences the dialog accepts, each one the check refuses is refused by
+// PostgreSQL too: the check keeps back nothing the engine would take.
+TEST(DescendingSequencesEngineTest, WhatTheCheckRefusesTheEngineRefuses) {
+  RecordingMessageService messages;
+  L::TScriptOptions o;
+  o.sequences = true;
+  int refused = 0;
+  for (const kinds::detail::Descending& d : kinds::detail::AcceptedDescending()) {
+    sscript::Target t("postgre_sql.def");
+    if (kinds::detail::DescendingPasses(t.catalogue(), d)) continue;
+    ++refused;
+    kinds::detail::AddDescending(t.p(), "SEQ_D", d);
+    const QString script = t.script(o);
+    SCOPED_TRACE(script.toStdString());
+    messages.clear();
+    EXPECT_FALSE(t.p().CheckModell());
+    EXPECT_EQ(messages.entries(), QList<RecordingMessageService::Entry>({{"window", "Prüfung der Sequenzen",
+                                                                          "Die Grenzen der Sequenz passen nicht zum "
+                                                                          "Startwert\r\nName: SEQ_D"}}));
+    EXPECT_TRUE(RunScript("postgres", script, false).contains("ERROR"));
+  }
+  EXPECT_GT(refused, 0);
+}
+
+// The known limit stays known: each system column name passes the check and is refused by the
+// engine.
+TEST(SystemColumnsEngineTest, PostgreSQLRefusesItsSystemColumnNames) {
+  RecordingMessageService messages;
+  for (const QString& column : kinds::SystemColumnsLeftOut("postgre_sql.def")) {
+    SCOPED_TRACE(column.toStdString());
+    sscript::Target t("postgre_sql.def");
+    smodel::AddTable(t.p(), "T", "PK_T", {{"ID", "INTEGER", 0, 0, true}, {column, "INTEGER"}});
+    EXPECT_TRUE(t.p().CheckModell());
+    EXPECT_TRUE(RunScript("postgres", t.script(L::TScriptOptions()), false).contains("conflicts with a system column name"));
   }
 }
 

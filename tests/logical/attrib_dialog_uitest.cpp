@@ -15,6 +15,7 @@
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CEntity.h"
 #include "logical/object_catalog.h"
+#include "logical/script_support.h"
 #include "platform/RecordingMessageService.h"
 #include "platform/ui/PagedPanels.h"
 #include "platform/ui/SpinEdit.h"
@@ -618,6 +619,19 @@ TEST_F(AttribDialog, CheckBoxesProposeNamesAndTexts) {
   box("cbCheckAttribute")->click();
   EXPECT_FALSE(edit("ECheckName")->isEnabled());
   EXPECT_FALSE(memo("ECheckMemo")->isEnabled());
+
+  // Where the script quotes every name, the condition quotes its column the same way; brackets
+  // that stand only around names with a blank do not.
+  for (const auto& [def, text] : {std::pair<const char*, const char*>{"mySQL5.def", "CHECK (\n  `STUFE` >0\n)"},
+                                  {"ms_sqlserver.def", "CHECK (\n  STUFE >0\n)"}}) {
+    SCOPED_TRACE(def);
+    useCatalogue(std::make_unique<L::CDataBase_TypListe>(sscript::Target::Catalogue(def)));
+    openNew();
+    edit("EName")->setText("stufe");
+    box("cbCheckAttribute")->click();
+    EXPECT_EQ(edit("ECheckName")->text(), QStringLiteral("CH_STUFE"));
+    EXPECT_EQ(memo("ECheckMemo")->toPlainText(), QString::fromUtf8(text));
+  }
 }
 
 TEST_F(AttribDialog, OkRefusesInOrderAndKeepsEverything) {

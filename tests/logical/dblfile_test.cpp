@@ -10,6 +10,7 @@
 #include "logical/dblfile_builders.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_Project.h"
+#include "logical/script/L_ScriptOptions.h"
 #include "platform/Clock.h"
 #include "platform/IOError.h"
 #include "platform/RecordingMessageService.h"
@@ -69,8 +70,8 @@ dbl::Project NewProjectRecord(std::int32_t counter) {
 }
 
 // A file whose tables and relations stand in sorted order, with a stale pair slot and a
-// stored version, as this program writes it.
-QByteArray SortedFile() {
+// stored version, as this program writes it; change alters its current model.
+QByteArray SortedFile(const std::function<void(dbl::Model&)>& change = {}) {
   dbl::Model m;
   m.id = 1;
   m.name = "Bestellwesen";
@@ -107,6 +108,7 @@ QByteArray SortedFile() {
   s.max = -999;
   m.generators = {g};
   m.sequenzen = {s};
+  if (change) change(m);
   dbl::Model old = m;
   old.id = 2;
   old.name = "Alt";
@@ -460,6 +462,74 @@ TEST_F(DblFileTest, SortedFileIsWrittenBackByteForByte) {
   EXPECT_EQ(at, original.size()) << "first difference at " << at;
   EXPECT_EQ(again.size(), original.size());
   EXPECT_TRUE(messages.entries().isEmpty());
+}
+
+// A file whose sequences or names the engine would refuse gets the check's finding naming the
+// object, and no script; reading and saving it changes none of its bytes.
+TEST_F(DblFileTest, ModelTheEngineWouldRefuseGetsNoScriptAndStaysAsStored) {
+  const QString dup = "Prüfung auf doppelte Namen";
+  auto twice = [](const QString& name, const QString& typ1, const QString& typ2) {
+    return "Doppelte Bezeichnung in der Datenbank\r\nName1: " + name + "\r\nTyp1 : " + typ1 + "\r\n\r\nName2: " +
+           name + "\r\nTyp2:  " + typ2;
+  };
+  auto sequenz = [](const char* name, std::int32_t start = 0, std::int32_t step = 1, std::int32_t min = -1,
+                    std::int32_t max = -1) {
+    dbl::Sequenz s;
+    s.name = name;
+    s.start = start;
+    s.step = step;
+    s.min = min;
+    s.max = max;
+    return s;
+  };
+  auto generator = [](const char* name) {
+    dbl::Generator g;
+    g.name = name;
+    return g;
+  };
+  const struct {
+    const char* what;
+    std::function<void(dbl::Model&)> change;
+    RecordingMessageService::Entry finding;
+  } cases[] = {
+      {"a sequence named like a table", [&](dbl::Model& m) { m.sequenzen.append(sequenz("KUNDE")); },
+       {"window", dup, twice("KUNDE", "Entity: KUNDE", "Sequenz: KUNDE")}},
+      {"a generator named like a sequence", [&](dbl::Model& m) { m.generators.append(generator("SEQ_A")); },
+       {"window", dup, twice("SEQ_A", "Sequenz: SEQ_A", "Generator: SEQ_A")}},
+      {"a generator named like a key", [&](dbl::Model& m) { m.generators.append(generator("PK_KNR")); },
+       {"window", dup, twice("PK_KNR", "Entity PK_Name: PK_KNR", "Generator: PK_KNR")}},
+      {"a sequence counting down from its minimum",
+       [&](dbl::Model& m) { m.sequenzen.append(sequenz("SEQ_B", 5, -2, 5)); },
+       {"window", "Prüfung der Sequenzen", "Die Grenzen der Sequenz passen nicht zum Startwert\r\nName: SEQ_B"}},
+      {"a sequence whose minimum lies above its maximum",
+       [&](dbl::Model& m) { m.sequenzen.append(sequenz("SEQ_C", 7, 1, 10, 5)); },
+       {"window", "Prüfung der Sequenzen", "Die Grenzen der Sequenz passen nicht zum Startwert\r\nName: SEQ_C"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QByteArray original = SortedFile(c.change);
+    const QString path = put("refused.dbl", original);
+    const QString script = dir + "refused.sql";
+    QFile::remove(script);
+    CProject p;
+    ASSERT_TRUE(p.OpenFile(path));
+    TestDialogService dialogs;
+    int asked = 0;
+    dialogs.scriptOptions = [&](CProject&, QString& name, L::TScriptOptions&) {
+      ++asked;
+      name = script;
+      return true;
+    };
+    messages.clear();
+    p.CreateSQLScript();
+    EXPECT_EQ(messages.entries(), QList<RecordingMessageService::Entry>({c.finding}));
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(QFile::exists(script));
+    EXPECT_FALSE(p.isModified());
+    saveAs(p, dir + "refused-again.dbl");
+    EXPECT_EQ(content(dir + "refused-again.dbl"), original);
+    EXPECT_EQ(content(path), original);
+  }
 }
 
 TEST_F(DblFileTest, FileCutShortAnywhereRaisesAndLeavesNoName) {

@@ -590,6 +590,21 @@ TEST_F(PaneTest, NewGeneratorsAndSequencesEnterTheModelOnlyAfterOk) {
   EXPECT_EQ(pane.root(L::kTypGenerator)->child(0)->text(0), "Gen_1");
   EXPECT_EQ(pane.root(L::kTypSequenz)->childCount(), 1);
   EXPECT_TRUE(project().isModified());
+
+  // Each further one is proposed the next free name.
+  QStringList proposed;
+  dialogs.generator = [&](L::CGenerator& g, bool, const L::CDataBase_TypListe&) {
+    proposed << g.getName();
+    return true;
+  };
+  dialogs.sequenz = [&](L::CSequenz& s, bool, const L::CDataBase_TypListe&) {
+    proposed << s.getName();
+    return true;
+  };
+  pane.InsertGenerator();
+  pane.InsertSequenz();
+  pane.InsertSequenz();
+  EXPECT_EQ(proposed, QStringList({"Gen_2", "Seq_2", "Seq_3"}));
 }
 
 // The table dialog's OK can change the box's size; the lines must follow at once.

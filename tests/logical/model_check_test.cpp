@@ -8,10 +8,12 @@
 
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/ModelFileValues.h"
+#include "frame/ModelNames.h"
 #include "logical/dblfile_builders.h"
 #include "logical/model/L_CEntity.h"
 #include "logical/script/L_ModelCheck.h"
 #include "logical/script_models.h"
+#include "logical/script_support.h"
 #include "platform/RecordingMessageService.h"
 
 using smodel::AddColumn;
@@ -23,6 +25,7 @@ namespace {
 
 const QString kDup = "Prüfung auf doppelte Namen";
 const QString kLength = "Prüfung auf Namenslänge";
+const QString kSequences = "Prüfung der Sequenzen";
 
 Entry Window(const QString& caption, const QString& text) { return {"window", caption, text}; }
 
@@ -200,14 +203,21 @@ TEST_F(ModelCheckTest, FindingsOfEachStep) {
          c->setCheckName(QString(32, 'C'));
        },
        {Window(kLength, "Der Name ist länger als 31 Zeichen\r\nName: " + QString(32, 'C'))}},
-      {"unique name one longer, reported before a later table's key name",
+      {"a unique column's name is never written, so not measured; a later table's key name is",
        [](L::CProject& p) {
          auto* c = AddColumn(p, AddTable(p, "T", "PK_T"), {"C"});
          c->setUnique(true);
          c->setUniqueName(QString(32, 'U'));
          AddTable(p, "T2", QString(32, 'P'));
        },
-       {Window(kLength, "Der Name ist länger als 31 Zeichen\r\nName: " + QString(32, 'U'))}},
+       {Window(kLength, "Der Name ist länger als 31 Zeichen\r\nName: " + QString(32, 'P'))}},
+      {"the proposed unique name of a column of 25 characters",
+       [](L::CProject& p) {
+         auto* c = AddColumn(p, AddTable(p, "T", "PK_T"), {QString(25, 'C')});
+         c->setUnique(true);
+         c->setUniqueName(UniqueNameProposal(c->getName()));
+       },
+       {}},
       {"an index name that its number makes too long",
        [](L::CProject& p) {
          dbl::Catalog shortNames;
@@ -224,6 +234,65 @@ TEST_F(ModelCheckTest, FindingsOfEachStep) {
          AddRelation(p, "TABLE", "FK_Ä", a, b);
        },
        {}},
+      // Sequences and generators come after the relations, sequences first.
+      {"two sequences of one name",
+       [](L::CProject& p) {
+         smodel::AddSequenz(p, "Seq_1");
+         smodel::AddSequenz(p, "Seq_1");
+       },
+       {Window(kDup, DbDup("Seq_1", "Sequenz: Seq_1", "Seq_1", "Sequenz: Seq_1"))}},
+      {"two generators of one name",
+       [](L::CProject& p) {
+         smodel::AddGenerator(p, "Gen_1", 0);
+         smodel::AddGenerator(p, "Gen_1", 5);
+       },
+       {Window(kDup, DbDup("Gen_1", "Generator: Gen_1", "Gen_1", "Generator: Gen_1"))}},
+      {"a generator and a sequence of one name",
+       [](L::CProject& p) {
+         smodel::AddGenerator(p, "NR", 0);
+         smodel::AddSequenz(p, "NR");
+       },
+       {Window(kDup, DbDup("NR", "Sequenz: NR", "NR", "Generator: NR"))}},
+      {"a sequence named like a table",
+       [](L::CProject& p) {
+         smodel::AddSequenz(p, "KUNDE");
+         AddTable(p, "KUNDE", "PK_KUNDE");
+       },
+       {Window(kDup, DbDup("KUNDE", "Entity: KUNDE", "KUNDE", "Sequenz: KUNDE"))}},
+      {"a generator named like a key",
+       [](L::CProject& p) {
+         AddTable(p, "KUNDE", "PK_KUNDE");
+         smodel::AddGenerator(p, "PK_KUNDE", 0);
+       },
+       {Window(kDup, DbDup("PK_KUNDE", "Entity PK_Name: PK_KUNDE", "PK_KUNDE", "Generator: PK_KUNDE"))}},
+      {"a sequence named like a relation's constraint",
+       [](L::CProject& p) {
+         auto* a = AddTable(p, "A", "PK_A");
+         AddRelation(p, "R", "FK_A", a, a);
+         smodel::AddSequenz(p, "FK_A");
+       },
+       {Window(kDup, DbDup("FK_A", "Relation FK-Name der Relation: R", "FK_A", "Sequenz: FK_A"))}},
+      {"sequence and generator names differing in case only",
+       [](L::CProject& p) {
+         smodel::AddSequenz(p, "Seq_1");
+         smodel::AddGenerator(p, "SEQ_1", 0);
+       },
+       {}},
+      {"a sequence the engine refuses, after the duplicates",
+       [](L::CProject& p) {
+         smodel::AddSequenz(p, "S1")->setMin(5);
+         AddTable(p, "A", "PK_A");
+         AddTable(p, "A", "PK_A2");
+       },
+       {Window(kDup, DbDup("A", "Entity: A", "A", "Entity: A"))}},
+      {"the first sequence the engine refuses, before the name lengths",
+       [](L::CProject& p) {
+         smodel::AddSequenz(p, "S0");
+         smodel::AddSequenz(p, "S1")->setMin(5);
+         smodel::AddSequenz(p, "S2")->setMin(6);
+         AddTable(p, "T", QString(32, 'P'));
+       },
+       {Window(kSequences, "Die Grenzen der Sequenz passen nicht zum Startwert\r\nName: S1")}},
       {"a name with an umlaut counts its characters",
        [](L::CProject& p) { AddTable(p, "KÜNDE", "PK_" + QString(28, QChar(0xC4)) + "X"); },
        {Window(kLength, "Der Name ist länger als 31 Zeichen\r\nName: PK_" + QString(28, QChar(0xC4)) + "X")}},
@@ -238,6 +307,101 @@ TEST_F(ModelCheckTest, FindingsOfEachStep) {
     EXPECT_EQ(p.CheckModell(), c.expected.isEmpty());
     EXPECT_EQ(messages.entries(), c.expected);
     EXPECT_FALSE(p.isModified());
+  }
+}
+
+// The sequences the script writes must give clauses the engine takes, the bounds counted as the
+// statement gives them: written, filled from the start, or the engine's own.
+TEST_F(ModelCheckTest, SequencesWhoseLimitsTheEngineRefuses) {
+  struct Case {
+    const char* what;
+    const char* def;
+    std::int32_t start, step, min, max;
+    bool passes;
+  };
+  const QList<Case> cases = {
+      {"a new sequence", "postgre_sql.def", 0, 1, -1, -1, true},
+      {"up from below zero to a maximum", "postgre_sql.def", -5, 1, -1, 1, true},
+      {"up to 1 from the engine's minimum 1", "postgre_sql.def", 1, 1, -1, 1, false},
+      {"down from 100 without limits", "postgre_sql.def", 100, -2, -1, -1, true},
+      {"down from -10 without a minimum", "postgre_sql.def", -10, -2, -1, -1, true},
+      {"down with the largest maximum", "postgre_sql.def", 0, -2, -1, -999, true},
+      {"down from a minimum as its start", "postgre_sql.def", 5, -2, 5, -1, false},
+      {"down from a minimum as its start with the largest maximum", "postgre_sql.def", -5, -2, -5, -999, false},
+      {"a stored minimum above the maximum", "postgre_sql.def", 7, 1, 10, 5, false},
+      {"a stored minimum equal to the maximum", "postgre_sql.def", 5, 1, 5, 5, false},
+      {"a stored start below the minimum", "postgre_sql.def", 0, 1, 5, -1, false},
+      {"a stored start above the maximum, counting down", "postgre_sql.def", 3, -2, -1, 2, false},
+      {"down from the largest value, every clause", "oracle1.def", 5, -2, -1, -1, true},
+      {"down from a minimum as its start, every clause", "oracle1.def", 5, -2, 5, -1, false},
+      // Without MINVALUE the engine counts from 1; without INCREMENT BY every sequence counts up.
+      {"no minimum written, start 0", "informix.def", 0, 1, -1, -1, false},
+      {"no minimum written, start above it", "informix.def", 5, -2, 7, 10, true},
+      {"the short form writes no limits", "firebird3.0.def", 7, 1, 10, 5, true},
+      {"no sequences at all", "interbase.def", 7, 1, 10, 5, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sscript::Target t(c.def);
+    L::CSequenz* s = smodel::AddSequenz(t.p(), "SEQ_X");
+    s->setStart(c.start);
+    s->setStep(c.step);
+    s->setMin(c.min);
+    s->setMax(c.max);
+    messages.clear();
+    EXPECT_EQ(t.p().CheckModell(), c.passes);
+    EXPECT_EQ(messages.entries(),
+              c.passes ? QList<Entry>{}
+                       : QList<Entry>{Window(kSequences, "Die Grenzen der Sequenz passen nicht zum Startwert\r\nName: SEQ_X")});
+  }
+}
+
+// A new sequence or generator is proposed the first number its stem has free among the names the
+// database holds once, in any case, so the proposal never makes a duplicate.
+TEST_F(ModelCheckTest, NewSequencesAndGeneratorsAreProposedAFreeName) {
+  struct Case {
+    const char* what;
+    std::function<void(L::CProject&)> build;
+    QString seq, gen;
+  };
+  const QList<Case> cases = {
+      {"empty model", [](L::CProject&) {}, "Seq_1", "Gen_1"},
+      {"several of each",
+       [](L::CProject& p) {
+         for (const char* n : {"Seq_1", "Seq_2", "Seq_4"}) smodel::AddSequenz(p, n);
+         smodel::AddGenerator(p, "Gen_1", 0);
+       },
+       "Seq_3", "Gen_2"},
+      {"a generator named like a sequence and the other way round",
+       [](L::CProject& p) {
+         smodel::AddGenerator(p, "Seq_1", 0);
+         smodel::AddSequenz(p, "Gen_1");
+       },
+       "Seq_2", "Gen_2"},
+      {"table, key, check, relation and constraint names",
+       [](L::CProject& p) {
+         auto* t = AddTable(p, "Seq_1", "Seq_2");
+         auto* c = AddColumn(p, t, {"C"});
+         c->setCheck(true);
+         c->setCheckName("Seq_3");
+         AddColumn(p, t, {"D"})->setCheckName("Seq_5");  // no check flag: not in the database
+         AddRelation(p, "Seq_4", "Gen_1", t, t);
+       },
+       "Seq_5", "Gen_2"},
+      // The dialogs store the proposal in upper case.
+      {"names in upper case are taken", [](L::CProject& p) { smodel::AddSequenz(p, "SEQ_1"); }, "Seq_2", "Gen_1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    L::CProject p;
+    *p.getDataBase_TypListe() = *dbl::LoadCatalog();
+    c.build(p);
+    EXPECT_EQ(p.getModell()->FreeObjectName("Seq_"), c.seq);
+    EXPECT_EQ(p.getModell()->FreeObjectName("Gen_"), c.gen);
+    smodel::AddSequenz(p, p.getModell()->FreeObjectName("Seq_"));
+    smodel::AddGenerator(p, p.getModell()->FreeObjectName("Gen_"), 0);
+    messages.clear();
+    EXPECT_TRUE(p.CheckModell()) << messages.texts().join("|").toStdString();
   }
 }
 
@@ -267,6 +431,10 @@ QList<Entry> PairwiseReference(const L::CModell& m) {
   for (auto* r : relations) {
     list.append({r->getName(), "Relation: " + r->getName()});
     list.append({r->getFK_Name(), "Relation FK-Name der Relation: " + r->getName()});
+  }
+  for (int i = 0; i < m.getSequenzCount(); ++i) list.append({m.getSequenz(i)->getName(), "Sequenz: " + m.getSequenz(i)->getName()});
+  for (int i = 0; i < m.getGeneratorCount(); ++i) {
+    list.append({m.getGenerator(i)->getName(), "Generator: " + m.getGenerator(i)->getName()});
   }
   for (int i = 0; i < list.size(); ++i) {
     for (int j = 0; j < list.size(); ++j) {
@@ -349,6 +517,8 @@ TEST_F(ModelCheckTest, SameFindingAsThePairwiseSearch) {
       const QString fk = longNames && pick(3) == 0 ? QString(30 + pick(3), 'F') + name("") : name(pick(3) ? "FK" : "N");
       AddRelation(p, rn, pick(10) == 0 ? "" : fk, tables[pick(tables.size())], tables[pick(tables.size())]);
     }
+    for (int i = pick(3); i > 0; --i) smodel::AddSequenz(p, name(pick(2) ? "S" : "N"));
+    for (int i = pick(3); i > 0; --i) smodel::AddGenerator(p, name(pick(2) ? "S" : "N"), 0);
     const QList<Entry> expected = PairwiseReference(*p.getModell());
     messages.clear();
     SCOPED_TRACE(round);
@@ -443,9 +613,9 @@ TEST_F(ModelCheckTest, CheckColumnsAreCountedHoweverTheyArrive) {
   }
 }
 
-// The length step passes by tables without check or unique columns, so a unique flag must be
-// counted however its column arrives, and uncounted when it leaves.
-TEST_F(ModelCheckTest, UniqueColumnsAreCountedHoweverTheyArrive) {
+// A unique column is written UNIQUE without a name, so its name is never measured, however the
+// column arrives.
+TEST_F(ModelCheckTest, UniqueNamesAreNotMeasuredHoweverTheirColumnArrives) {
   const QString tooLong(32, 'U');
   auto flagged = [&](L::CProject& p) {
     auto c = std::make_unique<L::CAttrib>(p.getDataBase_TypListe(), "C", p.getCounter());
@@ -458,21 +628,21 @@ TEST_F(ModelCheckTest, UniqueColumnsAreCountedHoweverTheyArrive) {
     t->addAttrib(flagged(p));
     return t;
   };
-  const QList<std::tuple<const char*, bool, std::function<void(L::CProject&, L::CEntity*)>>> cases = {
-      {"flag set after adding", true, [](L::CProject& p, L::CEntity* b) {
+  const QList<std::pair<const char*, std::function<void(L::CProject&, L::CEntity*)>>> cases = {
+      {"flag set after adding", [](L::CProject& p, L::CEntity* b) {
          auto* c = AddColumn(p, b, {"C"});
          c->setUniqueName(QString(32, 'U'));
          c->setUnique(true);
        }},
-      {"flagged before inserting", true, [&](L::CProject& p, L::CEntity* b) { b->insertAttrib(0, flagged(p)); }},
-      {"column assigned from a flagged one", true,
+      {"flagged before inserting", [&](L::CProject& p, L::CEntity* b) { b->insertAttrib(0, flagged(p)); }},
+      {"column assigned from a flagged one",
        [&](L::CProject& p, L::CEntity* b) { AddColumn(p, b, {"C"})->Assign(*flagged(p)); }},
-      {"table assigned", true, [&](L::CProject& p, L::CEntity* b) {
+      {"table assigned", [&](L::CProject& p, L::CEntity* b) {
          b->Assign(*source(p));
          b->setName("B");
          b->setPKName("PK_B");
        }},
-      {"table read from a file", true, [&](L::CProject& p, L::CEntity* b) {
+      {"table read from a file", [&](L::CProject& p, L::CEntity* b) {
          BinWriter writer;
          source(p)->SaveToFile(writer);
          BinReader reader(writer.data());
@@ -480,22 +650,20 @@ TEST_F(ModelCheckTest, UniqueColumnsAreCountedHoweverTheyArrive) {
          b->setName("B");
          b->setPKName("PK_B");
        }},
-      {"flag cleared", false, [&](L::CProject& p, L::CEntity* b) { b->addAttrib(flagged(p))->setUnique(false); }},
-      {"flagged column deleted", false, [&](L::CProject& p, L::CEntity* b) {
+      {"flag cleared", [&](L::CProject& p, L::CEntity* b) { b->addAttrib(flagged(p))->setUnique(false); }},
+      {"flagged column deleted", [&](L::CProject& p, L::CEntity* b) {
          b->addAttrib(flagged(p));
          b->DeleteAttrib(0, false);
        }},
   };
-  for (const auto& [what, reported, arrive] : cases) {
+  for (const auto& [what, arrive] : cases) {
     SCOPED_TRACE(what);
     L::CProject p;
     *p.getDataBase_TypListe() = *dbl::LoadCatalog();
     arrive(p, AddTable(p, "B", "PK_B"));
     messages.clear();
-    EXPECT_EQ(p.CheckModell(), !reported);
-    EXPECT_EQ(messages.entries(),
-              reported ? QList<Entry>{Window(kLength, "Der Name ist länger als 31 Zeichen\r\nName: " + tooLong)}
-                       : QList<Entry>{});
+    EXPECT_TRUE(p.CheckModell());
+    EXPECT_EQ(messages.entries(), QList<Entry>{});
   }
 }
 

@@ -153,6 +153,22 @@ TEST_F(ScriptStatementsTest, CreateTable) {
               "  B  BLOB  DEFAULT '',", "  F  BOOLEAN  DEFAULT TRUE,", "  G  BOOLEAN,", "  S  VARCHAR(10)  DEFAULT 'O''Neil',",
               "  V  VARCHAR(10),", "  N  NUMERIC(5,2)  DEFAULT 1.5,", "  LEER_DATE  DATE,", "  LEER_TIME  TIME,",
               "  LEER_TIMESTAMP  TIMESTAMP", "", ");", ""})},
+      // MySQL takes a backslash in a literal as an escape: doubled, the text is stored as typed.
+      {"MySQL doubles backslashes in quoted defaults", "mySQL5.def",
+       [](L::CProject& p) {
+         auto* t = AddTable(p, "T", "PK_T");
+         AddColumn(p, t, {"P", "VARCHAR", 20})->setDefaultStr("C:\\Daten\\");
+         AddColumn(p, t, {"Q", "CHAR", 20})->setDefaultStr("C:\\temp O'Neil");
+         AddColumn(p, t, {"D", "DATE"})->setDefaultStr("2020\\01");
+       },
+       Lines({"CREATE TABLE `T` (", "  `P`  VARCHAR(20)  DEFAULT 'C:\\\\Daten\\\\',",
+              "  `Q`  CHAR(20)  DEFAULT 'C:\\\\temp O''Neil',", "  `D`  DATE  DEFAULT '2020\\\\01'", "", ");", ""})},
+      {"MySQL 4 as well", "mySQL4.def",
+       [](L::CProject& p) { AddColumn(p, AddTable(p, "T", "PK_T"), {"P", "VARCHAR", 20})->setDefaultStr("C:\\"); },
+       Lines({"CREATE TABLE T (", "  P  VARCHAR(20)  DEFAULT 'C:\\\\'", "", ");", ""})},
+      {"other systems keep a backslash as typed", "interbase.def",
+       [](L::CProject& p) { AddColumn(p, AddTable(p, "T", "PK_T"), {"P", "VARCHAR", 20})->setDefaultStr("C:\\"); },
+       Lines({"CREATE TABLE T (", "  P  VARCHAR(20)  DEFAULT 'C:\\'", "", ");", ""})},
       {"an empty memo default stays", "accces.def",
        [](L::CProject& p) { AddColumn(p, AddTable(p, "T", "PK_T"), {"M", "MEMO"})->setHasDefault(true); },
        Lines({"CREATE TABLE T (", "  M  MEMO  DEFAULT ''", "", ");", ""})},
@@ -254,6 +270,10 @@ TEST_F(ScriptStatementsTest, CheckConstraints) {
       {"empty name", "interbase.def", "T", "", "CHECK (A > 0)", Lines({"ALTER TABLE T", "     ADD CHECK (A > 0);", "", ""})},
       {"names with blanks in brackets, fixed semicolon", "ms_sqlserver.def", "MY T", "CC A", "CHECK (A > 0)",
        Lines({"ALTER TABLE [MY T]", "     ADD CONSTRAINT [CC A] CHECK (A > 0);", "", ""})},
+      {"brackets only around names with blanks", "ms_sqlserver.def", "RELEASE", "CC_A", "CHECK (A > 0)",
+       Lines({"ALTER TABLE RELEASE", "     ADD CONSTRAINT CC_A CHECK (A > 0);", "", ""})},
+      {"MySQL's backquotes around every table name", "mySQL5.def", "RELEASE", "CC_A", "CHECK (`A` > 0)",
+       Lines({"ALTER TABLE `RELEASE`", "     ADD CONSTRAINT CC_A CHECK (`A` > 0);", "", ""})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -288,6 +308,8 @@ TEST_F(ScriptStatementsTest, UniqueIndexes) {
        Lines({"CREATE UNIQUE INDEX IDX_ABCDEFGHIJKLMNOPQRSTUVWXY_1 ON " + name30 + " (A);", ""})},
       {"names with blanks in brackets", "ms_sqlserver.def", "MY T", {"KEY A"}, true,
        Lines({"CREATE UNIQUE INDEX [IDX_MY T_1] ON [MY T] ([KEY A]);", ""})},
+      {"MySQL's backquotes around every table and column name", "mySQL5.def", "TARIF", {"RANGE", "STUFE"}, true,
+       Lines({"CREATE UNIQUE INDEX IDX_TARIF_1 ON `TARIF` (`RANGE`, `STUFE`);", ""})},
       {"weak table: its key columns, then its foreign keys", "interbase.def", "NOTIZ", {"LFD"}, true,
        Lines({"CREATE UNIQUE INDEX IDX_NOTIZ_1 ON NOTIZ (LFD, KUNDE_NR, ART);", ""}), {"KUNDE_NR", "ART"}},
   };
@@ -390,6 +412,17 @@ TEST_F(ScriptStatementsTest, Sequences) {
        Lines({"CREATE SEQUENCE S", " INCREMENT BY -2", " START WITH -1", " MINVALUE -100", " MAXVALUE -5"}) + " ; "},
       {"0 as step, minimum and maximum is not given", "postgre_sql.def", 5, 0, 0, 0, false, false, false,
        Lines({"CREATE SEQUENCE S", " START WITH 5", " NO MINVALUE ", " NO MAXVALUE "}) + " ; "},
+      // Counting down, the start is the maximum the engine's own (-1) would fall short of, and
+      // no minimum lets it run on below the start.
+      {"counting down from above zero without limits", "postgre_sql.def", 100, -2, -1, -1, false, false, false,
+       Lines({"CREATE SEQUENCE S", " INCREMENT BY -2", " START WITH 100", " NO MINVALUE ", " MAXVALUE 100"}) + " ; "},
+      {"counting down from below zero without a minimum", "postgre_sql.def", -10, -2, -1, -1, false, false, false,
+       Lines({"CREATE SEQUENCE S", " INCREMENT BY -2", " START WITH -10", " NO MINVALUE ", " MAXVALUE -10"}) + " ; "},
+      {"counting down with the largest value", "postgre_sql.def", 0, -3, -1, -999, false, false, false,
+       Lines({"CREATE SEQUENCE S", " INCREMENT BY -3", " START WITH 0", " NO MINVALUE ", " MAXVALUE 0"}) + " ; "},
+      {"counting down, every clause", "oracle1.def", 5, -2, -1, -1, false, false, false,
+       Lines({"CREATE SEQUENCE S", " INCREMENT BY -2", " START WITH 5", " NOMINVALUE ", " MAXVALUE 5", " NOCYCLE ",
+              " NOCACHE ", " NOORDER;"}) + " ; "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -31,6 +31,7 @@ const QString kNameRule = QStringLiteral(
     "Bitte eine gültigen Bezeichnung eingeben.\r\nDer Name muss mit einem Buchstaben anfangen und darf nur "
     "folgende Zeichen enthalten:\r\nA..Z, 0..9, _");
 const QString kStartOutside = QStringLiteral("Der Startwert muss zwischen Minimalwert und Maximalwert liegen");
+const QString kMinNotBelowMax = QStringLiteral("Der Minimalwert muss kleiner als der Maximalwert sein");
 const QString kReserved = QStringLiteral(
     "Fehler in der Namensgebung,\r\nder gewählte Name wird intern in der Datenbank verwendet\r\nSELECT");
 
@@ -197,6 +198,9 @@ TEST_F(SequenceDialog, RefusalsShowTheirBoxKeepTheDialogAndChangeNothing) {
       {"SEQ_B", nullptr, 1, 5, {{"warning", "Fehler", kStartOutside}}, "SpedStart", 4},
       {"SEQ_B", "100", 1, -5, {{"warning", "Fehler", kStartOutside}}, "SpedStart", 101},
       {"SEQ_B", "100", -2, -5, {{"warning", "Fehler", kStartOutside}}, "SpedStart", -6},
+      // A minimum on or above the maximum leaves the engine no value, even for a start on both.
+      {"SEQ_B", "5", 1, 5, {{"warning", "Fehler", kMinNotBelowMax}}, "SpedMin", 5},
+      {"SEQ_B", "5", -2, 9, {{"warning", "Fehler", kMinNotBelowMax}}, "SpedMin", 7},
   };
   for (const auto& c : cases) {
     messages.clear();
@@ -229,7 +233,7 @@ TEST_F(SequenceDialog, StartOnItsLimitsOrWithoutLimitsPasses) {
   const struct {
     std::int32_t start, min;
     const char* max;
-  } cases[] = {{5, 5, "5"}, {-5, -5, "MAX_INT_VALUE"}, {-5, 0, "1"}, {1000000, 1, "MAX_INT_VALUE"}};
+  } cases[] = {{5, 5, "6"}, {6, 5, "6"}, {-5, -5, "MAX_INT_VALUE"}, {-5, 0, "1"}, {1000000, 1, "MAX_INT_VALUE"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.start);
     messages.clear();

@@ -354,7 +354,8 @@ void TL_PEntity::InsertDomain() {
 
 void TL_PEntity::InsertGenerator() {
   DialogService* dialogs = CurrentDialogService();
-  auto generator = std::make_unique<CGenerator>(QStringLiteral("Gen_1"), Project.get(), Project->getCounter());
+  auto generator = std::make_unique<CGenerator>(Project->getModell()->FreeObjectName(QStringLiteral("Gen_")),
+                                                Project.get(), Project->getCounter());
   if (!dialogs || !dialogs->EditGenerator(*generator, true, *Project->getDataBase_TypListe())) return;
   Project->AddGenerator(std::move(generator));
   Project->setModified(true);
@@ -362,7 +363,8 @@ void TL_PEntity::InsertGenerator() {
 
 void TL_PEntity::InsertSequenz() {
   DialogService* dialogs = CurrentDialogService();
-  auto sequenz = std::make_unique<CSequenz>(QStringLiteral("Seq_1"), Project.get(), Project->getCounter());
+  auto sequenz = std::make_unique<CSequenz>(Project->getModell()->FreeObjectName(QStringLiteral("Seq_")),
+                                            Project.get(), Project->getCounter());
   if (!dialogs || !dialogs->EditSequenz(*sequenz, true, *Project->getDataBase_TypListe())) return;
   Project->AddSequenz(std::move(sequenz));
   Project->setModified(true);
