@@ -22,7 +22,7 @@ QString Bracketed(const CDataBase_TypListe& catalogue, const QString& name);
 QString BracketedIfBlank(const CDataBase_TypListe& catalogue, const QString& name);
 
 // The column lists of a relation's foreign key, each name bracketed, from the pairs whose two
-// columns both exist. False when no pair is usable.
+// columns both exist, in the order of the parent's key. False when no pair is usable.
 bool ForeignKeyColumns(const CRelation& relation, const CEntity& parent, const CEntity& child,
                        const CDataBase_TypListe& catalogue, QString& childList, QString& parentList);
 
