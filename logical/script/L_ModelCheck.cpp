@@ -8,6 +8,7 @@
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_Modell.h"
 #include "logical/model/L_Project.h"
+#include "logical/script/L_ForeignKeyCheck.h"
 #include "logical/script/L_IndexNames.h"
 
 namespace L {
@@ -84,6 +85,9 @@ bool CModell::CheckModell() const {
   // and in the relations' step equal relation and constraint names, were all found as names
   // the database holds once, so only the short names remain to be compared.
   if (!names.Report()) return false;
+
+  // Foreign keys that do not fit their parent's key.
+  if (!CheckForeignKeys(*this)) return false;
 
   // 4. Lengths of relation and constraint names.
   if (const CRelation* r = firstTooLong) {
