@@ -45,6 +45,21 @@ struct CheckCase {
   QList<Entry> expected;  // empty: the model passes
 };
 
+// Each case's model, checked: its finding or none, and the model left as it was.
+void ExpectFindings(RecordingMessageService& messages, const QList<CheckCase>& cases, const dbl::Catalog& catalog = {}) {
+  for (const CheckCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    L::CProject p;
+    *p.getDataBase_TypListe() = *dbl::LoadCatalog(catalog);
+    c.build(p);
+    p.setModified(false);
+    messages.clear();
+    EXPECT_EQ(p.CheckModell(), c.expected.isEmpty());
+    EXPECT_EQ(messages.entries(), c.expected);
+    EXPECT_FALSE(p.isModified());
+  }
+}
+
 TEST_F(ModelCheckTest, FindingsOfEachStep) {
   const QString longName = QString(32, 'R');
   const QList<CheckCase> cases = {
@@ -228,17 +243,7 @@ TEST_F(ModelCheckTest, FindingsOfEachStep) {
        [](L::CProject& p) { AddTable(p, "KÜNDE", "PK_" + QString(28, QChar(0xC4)) + "X"); },
        {Window(kLength, "Der Name ist länger als 31 Zeichen\r\nName: PK_" + QString(28, QChar(0xC4)) + "X")}},
   };
-  for (const CheckCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    L::CProject p;
-    *p.getDataBase_TypListe() = *dbl::LoadCatalog();
-    c.build(p);
-    p.setModified(false);
-    messages.clear();
-    EXPECT_EQ(p.CheckModell(), c.expected.isEmpty());
-    EXPECT_EQ(messages.entries(), c.expected);
-    EXPECT_FALSE(p.isModified());
-  }
+  ExpectFindings(messages, cases);
 }
 
 // The check as the pairwise search it replaces, record against record.
@@ -686,15 +691,5 @@ TEST_F(ModelCheckTest, ForeignKeysMustFitTheParentsKey) {
   postgres.name = "Postgre SQL-DBF";
   postgres.types = {{"INTEGER", T_INT}, {"BIGINT", T_INT},        {"SERIAL", T_INT},  {"BIGSERIAL", T_INT},
                     {"COUNTER", T_COUNTER}, {"VARCHAR", T_VSTRING}};
-  for (const CheckCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    L::CProject p;
-    *p.getDataBase_TypListe() = *dbl::LoadCatalog(postgres);
-    c.build(p);
-    p.setModified(false);
-    messages.clear();
-    EXPECT_EQ(p.CheckModell(), c.expected.isEmpty());
-    EXPECT_EQ(messages.entries(), c.expected);
-    EXPECT_FALSE(p.isModified());
-  }
+  ExpectFindings(messages, cases, postgres);
 }
