@@ -28,11 +28,7 @@ QList<const CAttrib*> KeyColumns(const CEntity& table) {
 }
 
 QList<ColumnPair> KeyOrderedPairs(const CRelation& relation, const CEntity& parent, const CEntity& child) {
-  return KeyOrderedPairs(relation, parent, child, KeyColumns(parent));
-}
-
-QList<ColumnPair> KeyOrderedPairs(const CRelation& relation, const CEntity& parent, const CEntity& child,
-                                  const QList<const CAttrib*>& key) {
+  const QList<const CAttrib*> key = KeyColumns(parent);
   struct Placed {
     qsizetype position;
     ColumnPair pair;
@@ -68,10 +64,13 @@ QString PlainIntegerType(const CDataBase_TypListe& catalogue, const QString& typ
 }
 
 bool LinkTypesMatch(const CDataBase_TypListe& catalogue, const CAttrib& parent, const CAttrib& child) {
-  const QString pt = parent.getDataTypName();
-  const QString ct = child.getDataTypName();
-  if (pt == QLatin1String("COUNTER") && ct == QLatin1String("INTEGER")) return true;
-  if (pt != ct) return !ct.isEmpty() && PlainIntegerType(catalogue, pt) == ct;
+  // One type entry is one name; only different entries need their names compared.
+  if (parent.getDataTypIndex() != child.getDataTypIndex()) {
+    const QString pt = parent.getDataTypName();
+    const QString ct = child.getDataTypName();
+    if (pt == QLatin1String("COUNTER") && ct == QLatin1String("INTEGER")) return true;
+    if (pt != ct) return !ct.isEmpty() && PlainIntegerType(catalogue, pt) == ct;
+  }
   switch (parent.getDataTypID()) {
     case T_INT_N:
     case T_NUMERIC:

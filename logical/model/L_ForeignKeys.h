@@ -24,9 +24,6 @@ struct ColumnPair {
 // whatever order they are stored in; pairs whose parent column lies outside the key follow in
 // stored order. Engines match a foreign key against the key column by column.
 QList<ColumnPair> KeyOrderedPairs(const CRelation& relation, const CEntity& parent, const CEntity& child);
-// The same with the parent's key columns already taken.
-QList<ColumnPair> KeyOrderedPairs(const CRelation& relation, const CEntity& parent, const CEntity& child,
-                                  const QList<const CAttrib*>& key);
 
 // The plain integer type of the system that an auto-numbering type counts in (PostgreSQL's
 // SERIAL, BIGSERIAL, SMALLSERIAL give INTEGER, BIGINT, SMALLINT); empty for any other type or
