@@ -1,5 +1,7 @@
 #include "logical/model/L_RelationLinks.h"
 
+#include <QHash>
+
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/Messages.h"
 #include "frame/ModelNames.h"
@@ -7,6 +9,7 @@
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CEntity.h"
 #include "logical/model/L_CRelation.h"
+#include "logical/model/L_ForeignKeys.h"
 #include "logical/model/L_Project.h"
 #include "platform/Codec.h"
 
@@ -73,23 +76,6 @@ void RelationLinks::LinkPairs() {
   }
 }
 
-bool RelationLinks::TypesMatch(const CAttrib& p, const CAttrib& c) const {
-  const QString pt = p.getDataTypName();
-  const QString ct = c.getDataTypName();
-  if (pt == QLatin1String("COUNTER") && ct == QLatin1String("INTEGER")) return true;
-  if (pt != ct) return false;
-  switch (p.getDataTypID()) {
-    case T_INT_N:
-    case T_NUMERIC:
-    case T_STRING:
-    case T_VSTRING:
-    case T_MEMO:
-      return p.getDatentypLen1() == c.getDatentypLen1() && p.getDatentypLen2() == c.getDatentypLen2();
-    default:
-      return true;
-  }
-}
-
 bool RelationLinks::Connect(std::int32_t p, std::int32_t c, bool usedChecks, bool pendingMark) {
   if (p < 0 || p >= ParentCopy->getAttribCount() || c < 0 || c >= ChildCopy->getAttribCount()) return false;
   if (usedChecks) {
@@ -104,7 +90,7 @@ bool RelationLinks::Connect(std::int32_t p, std::int32_t c, bool usedChecks, boo
   }
   CAttrib* pa = ParentCopy->getAttrib(p);
   CAttrib* ca = ChildCopy->getAttrib(c);
-  if (!TypesMatch(*pa, *ca)) {
+  if (!LinkTypesMatch(*Catalogue, *pa, *ca)) {
     ShowWarningBox(kHinweis, QStringLiteral("Die beiden Attribute müssen den gleichen Datentyp haben\r\nParent: ") +
                                  ParentCopy->getName() + QStringLiteral("\r\n    Attribute: ") + pa->getDataTypName() +
                                  QStringLiteral("\r\n") + LengthText(*pa) + QStringLiteral("\r\nChild:  ") +
@@ -186,11 +172,8 @@ RelationLinks::Transfer RelationLinks::TransferPrimaryKeys() {
                                             "\"DisConnect\""));
     return Transfer::Refused;
   }
-  std::vector<const CAttrib*> keys;
-  for (std::int32_t i = 0; i < ParentCopy->getAttribCount(); ++i) {
-    const CAttrib* a = ParentCopy->getAttrib(i);
-    if (a->getPrimaryKey()) keys.push_back(a);
-  }
+  // The whole key, as the script writes it: a weak parent's foreign-key columns belong to it.
+  const QList<const CAttrib*> keys = KeyColumns(*ParentCopy);
   for (const CAttrib* key : keys) {
     for (std::int32_t i = 0; i < ChildCopy->getAttribCount(); ++i) {
       if (ChildCopy->getAttrib(i)->getName() == key->getName()) {
@@ -203,11 +186,11 @@ RelationLinks::Transfer RelationLinks::TransferPrimaryKeys() {
   }
   PKTransfer = true;
   ChildChanged = true;
+  QHash<const CAttrib*, std::int32_t> parentPosition;
+  for (std::int32_t i = 0; i < ParentCopy->getAttribCount(); ++i) parentPosition.insert(ParentCopy->getAttrib(i), i);
   // Key column position in the parent, new column position in the child.
   std::vector<std::pair<std::int32_t, std::int32_t>> made;
-  for (std::int32_t i = 0; i < ParentCopy->getAttribCount(); ++i) {
-    const CAttrib* key = ParentCopy->getAttrib(i);
-    if (!key->getPrimaryKey()) continue;
+  for (const CAttrib* key : keys) {
     auto copy = std::make_unique<CAttrib>(Catalogue, QStringLiteral("dummy"), &Counter);
     copy->Assign(*key);
     copy->setObject_ID(Counter.getNext());
@@ -216,6 +199,8 @@ RelationLinks::Transfer RelationLinks::TransferPrimaryKeys() {
     copy->setRelation_ID(RelationId);
     copy->setForeignKey_Entity_ID(ParentCopy->getObject_ID());
     copy->setForeignKey_Attrib_ID(key->getObject_ID());
+    const QString plain = PlainIntegerType(*Catalogue, key->getDataTypName());
+    if (!plain.isEmpty()) copy->setDBS_DataTyp(plain, key->getDatentypLen1(), key->getDatentypLen2());
     const QString name = AskColumnName(key->getName());
     if (name.isEmpty()) return Transfer::Cancelled;
     copy->setName(name);
@@ -223,7 +208,7 @@ RelationLinks::Transfer RelationLinks::TransferPrimaryKeys() {
     ChildNr.push_back(0);
     ChildFK.push_back(false);
     ChildNew.push_back(true);
-    made.emplace_back(i, ChildCopy->getAttribCount() - 1);
+    made.emplace_back(parentPosition.value(key), ChildCopy->getAttribCount() - 1);
   }
   for (auto it = made.rbegin(); it != made.rend(); ++it) Connect(it->first, it->second, true, false);
   return Transfer::Done;

@@ -55,8 +55,8 @@ class RelationLinks {
   // After the question: drops every column this relation created in the child copy and all
   // links; false when the user declined.
   bool DisconnectTransferred();
-  // Copies the parent's key columns into the child copy as foreign-key columns, asking for each
-  // name, and links them from the last to the first.
+  // Copies the columns of the parent's key into the child copy as foreign-key columns, asking
+  // for each name, and links them from the last to the first.
   Transfer TransferPrimaryKeys();
   // The question on the first visit of the link page while no pair is taken; true when the user
   // wants the transfer.
@@ -80,7 +80,6 @@ class RelationLinks {
   bool getChildChanged() const { return ChildChanged; }
 
  private:
-  bool TypesMatch(const CAttrib& p, const CAttrib& c) const;
   QString AskColumnName(const QString& proposal) const;
 
   CProject& Project;

@@ -5,6 +5,7 @@
 #include "catalog/L_DataBase_TypListe.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_EntityInterface.h"
+#include "logical/model/L_ForeignKeys.h"
 #include "logical/model/L_Project.h"
 #include "platform/Codec.h"
 #include "platform/TextRules.h"
@@ -115,11 +116,9 @@ QString CTransferReceiver::freeName(const CEntity& table, const QString& name, c
 
 void CTransferReceiver::copyKeys(const CEntity& source, CEntity& target, CRelation& relation, bool primaryKey,
                                  bool prefixShort) {
-  // Counted first: in a self relation the copies land in the source itself.
-  const std::int32_t count = source.getAttribCount();
-  for (std::int32_t i = 0; i < count; ++i) {
-    const CAttrib* from = source.getAttrib(i);
-    if (!from->getPrimaryKey()) continue;
+  // The whole key, taken first: in a self relation the copies land in the source itself.
+  const CDataBase_TypListe& catalogue = *Project.getDataBase_TypListe();
+  for (const CAttrib* from : KeyColumns(source)) {
     const QString wanted = prefixShort ? source.getKurzName() + QLatin1Char('_') + from->getName() : from->getName();
     auto copy = std::make_unique<CAttrib>(Project.getDataBase_TypListe(), from->getName(), Project.getCounter());
     copy->Assign(*from);
@@ -130,6 +129,8 @@ void CTransferReceiver::copyKeys(const CEntity& source, CEntity& target, CRelati
     copy->setForeignKey_Entity_ID(source.getObject_ID());
     copy->setForeignKey_Attrib_ID(from->getObject_ID());
     copy->setPrimaryKey(primaryKey);
+    const QString plain = PlainIntegerType(catalogue, from->getDataTypName());
+    if (!plain.isEmpty()) copy->setDBS_DataTyp(plain, from->getDatentypLen1(), from->getDatentypLen2());
     const std::int32_t copyId = copy->getObject_ID();
     target.addAttrib(std::move(copy));
     relation.add_Attrib_ID(from->getObject_ID(), copyId);

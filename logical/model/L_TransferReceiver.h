@@ -68,7 +68,7 @@ class CTransferReceiver final : public TransferTarget {
                                          const CEntity& child, std::int32_t corner);
   // Files the relation with a tree node and lets the pane repaint.
   CRelation* fileRelation(std::unique_ptr<CRelation> relation);
-  // Copies of the source's key columns into the target, in the source's order; prefixShort
+  // Copies of the columns of the source's key into the target, in the key's order; prefixShort
   // names each copy by the source's short name, "_" and its own name.
   void copyKeys(const CEntity& source, CEntity& target, CRelation& relation, bool primaryKey, bool prefixShort);
   // The attributes of a relation as new columns of the table; prefixed puts each record's

@@ -17,22 +17,6 @@ bool HasUniqueIndex(const CEntity& table) {
   return false;
 }
 
-QList<const CAttrib*> KeyColumns(const CEntity& table) {
-  QList<const CAttrib*> columns;
-  const std::int32_t count = table.getAttribCount();
-  for (std::int32_t i = 0; i < count; ++i) {
-    const CAttrib* a = table.getAttrib(i);
-    if (a->getPrimaryKey()) columns.append(a);
-  }
-  if (table.isWeakEntity() || table.isWeakByRelation()) {
-    for (std::int32_t i = 0; i < count; ++i) {
-      const CAttrib* a = table.getAttrib(i);
-      if (a->getForeignKey() && !a->getPrimaryKey()) columns.append(a);
-    }
-  }
-  return columns;
-}
-
 void IndexNames::reserve(const CEntity& table) {
   const QString& name = table.getName();
   // Only an uncut name of the full length can equal a cut one.

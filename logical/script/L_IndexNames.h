@@ -16,9 +16,6 @@ class CEntity;
 
 // Whether the script writes a unique index for the table: it has a primary-key column.
 bool HasUniqueIndex(const CEntity& table);
-// The columns of the table's key: its primary-key columns and, for a weak table, then its
-// foreign-key columns, each column once. The key clause and the unique index both take these.
-QList<const CAttrib*> KeyColumns(const CEntity& table);
 
 class IndexNames {
  public:

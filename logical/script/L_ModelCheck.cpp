@@ -9,6 +9,7 @@
 #include "logical/model/L_Modell.h"
 #include "logical/model/L_Project.h"
 #include "logical/model/L_SequenzFields.h"
+#include "logical/script/L_ForeignKeyCheck.h"
 #include "logical/script/L_IndexNames.h"
 
 namespace L {
@@ -97,6 +98,9 @@ bool CModell::CheckModell() const {
   // and in the relations' step equal relation and constraint names, were all found as names
   // the database holds once, so only the short names remain to be compared.
   if (!names.Report()) return false;
+
+  // Foreign keys that do not fit their parent's key.
+  if (!CheckForeignKeys(*this)) return false;
 
   // Sequences whose limits the engine would refuse.
   if (const CSequenz* s = FirstSequenzOutOfLimits(*this, catalogue.getSequenz())) {

@@ -10,6 +10,7 @@
 #include "logical/model/L_CGenerator.h"
 #include "logical/model/L_CRelation.h"
 #include "logical/model/L_CSequenz.h"
+#include "logical/model/L_ForeignKeys.h"
 #include "logical/model/L_Project.h"
 #include "logical/model/L_SequenzFields.h"
 #include "logical/script/L_ScriptFile.h"
@@ -53,12 +54,9 @@ bool ForeignKeyColumns(const CRelation& relation, const CEntity& parent, const C
                        const CDataBase_TypListe& catalogue, QString& childList, QString& parentList) {
   QStringList parents;
   QStringList children;
-  for (std::int32_t i = 0; i < relation.getAttrib_ID_Count(); ++i) {
-    const CAttrib* p = parent.findCAttrib_Object_ID(relation.getParent_Attrib_ID(i));
-    const CAttrib* c = child.findCAttrib_Object_ID(relation.getChild_Attrib_ID(i));
-    if (!p || !c) continue;
-    parents << Bracketed(catalogue, p->getName());
-    children << Bracketed(catalogue, c->getName());
+  for (const ColumnPair& pair : KeyOrderedPairs(relation, parent, child)) {
+    parents << Bracketed(catalogue, pair.parent->getName());
+    children << Bracketed(catalogue, pair.child->getName());
   }
   childList = children.join(QStringLiteral(", "));
   parentList = parents.join(QStringLiteral(", "));

@@ -31,7 +31,7 @@ QString NameInStatement(const CDataBase_TypListe& catalogue, const QString& name
 bool EscapesBackslashes(const CDataBase_TypListe& catalogue);
 
 // The column lists of a relation's foreign key, each name bracketed, from the pairs whose two
-// columns both exist. False when no pair is usable.
+// columns both exist, in the order of the parent's key. False when no pair is usable.
 bool ForeignKeyColumns(const CRelation& relation, const CEntity& parent, const CEntity& child,
                        const CDataBase_TypListe& catalogue, QString& childList, QString& parentList);
 

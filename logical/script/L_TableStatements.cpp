@@ -8,6 +8,7 @@
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CEntity.h"
 #include "logical/model/L_CRelation.h"
+#include "logical/model/L_ForeignKeys.h"
 #include "logical/model/L_Modell.h"
 #include "logical/script/L_IndexNames.h"
 #include "logical/script/L_ScriptFile.h"
@@ -149,7 +150,11 @@ void CEntity::writeEntitySQL(ScriptFile& file, bool sqlite, const QString& prefi
 
   for (qsizetype i = 0; i < Attribs.size(); ++i) {
     CAttrib* a = Attribs[i];
-    const TDataTyp type = cat.getDataTyp(a->getDataTypIndex());
+    TDataTyp type = cat.getDataTyp(a->getDataTypIndex());
+    // A foreign-key column holds the parent's numbers and never numbers itself.
+    if (a->getForeignKey()) {
+      if (const QString plain = PlainIntegerType(cat, type.Name); !plain.isEmpty()) type.Name = plain;
+    }
     QString piece = br(a->getName()) + TypeText(cat, *a, type);
     if (columnKey && a == keyColumns.first()) piece += QStringLiteral("   PRIMARY KEY  AUTOINCREMENT ");
     if (!sqlite && a->getIdentity()) {

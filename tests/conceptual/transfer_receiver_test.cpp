@@ -138,6 +138,53 @@ TEST_F(ReceiverTest, OneToManyCopiesTheKeysIntoTheChildRenamingCollisions) {
   EXPECT_EQ(r->getChildCardinality(), 2);
 }
 
+// A weak table's key holds the foreign key of its own relation; a child of it references all of
+// it, in the key's order.
+TEST_F(ReceiverTest, AWeakParentHandsOnItsWholeKey) {
+  const std::int32_t kunde = table("KUNDE", {"KNR"});
+  const std::int32_t notiz = receiver->AddEntity("NOTIZ", "", "", "", true, 0, 0, 0);
+  column(notiz, "LFD", true);
+  receiver->AddRelationEx("hat", "fk_hat", 1, 2, kunde, notiz, "", "", "", 1, {});
+  const std::int32_t anhang = table("ANHANG", {"NR"});
+  receiver->AddRelationEx("haengt", "fk_haengt", 1, 2, notiz, anhang, "", "", "", 1, {});
+  receiver->AddRelationEx("verweist", "verweist", 2, 3, notiz, kunde, "", "", "", 1, {});
+  EXPECT_EQ(columns(anhang), (QStringList{"NR PK", "LFD FK", "KNR FK"}));
+  ASSERT_EQ(project->getEntityCount(), 4);
+  EXPECT_EQ(columns(project->getTEntity(3)->getObject_ID()), (QStringList{"LFD PK FK", "KNR PK FK", "kunde_KNR PK FK"}));
+  const L::CEntity* w = get(notiz);
+  const L::CEntity* a = get(anhang);
+  const L::CRelation* r = project->getModell()->getRelation(1);
+  ASSERT_EQ(r->getAttrib_ID_Count(), 2);
+  EXPECT_EQ(r->getParent_Attrib_ID(0), w->getAttrib(0)->getObject_ID());
+  EXPECT_EQ(r->getChild_Attrib_ID(0), a->getAttrib(1)->getObject_ID());
+  EXPECT_EQ(r->getParent_Attrib_ID(1), w->getAttrib(1)->getObject_ID());
+  EXPECT_EQ(r->getChild_Attrib_ID(1), a->getAttrib(2)->getObject_ID());
+  for (std::int32_t i = 0; i < project->getEntityCount(); ++i) {
+    project->getTEntity(i)->setPKName("PK_" + project->getTEntity(i)->getName());
+  }
+  messages.clear();
+  EXPECT_TRUE(project->CheckModell()) << messages.texts().join('|').toStdString();
+}
+
+// PostgreSQL's whole numbers are transferred as SERIAL, the last type of their code; the copy in
+// the child holds the parent's numbers and takes the plain integer type.
+TEST_F(ReceiverTest, ASerialKeyIsCopiedAsAPlainInteger) {
+  project = std::make_unique<L::CProject>();
+  project->Init(DefDir + "postgre_sql.def");
+  receiver = std::make_unique<L::CTransferReceiver>(*project);
+  const std::int32_t p = table("KUNDE", {"KNR"});
+  const std::int32_t c = table("AUFTRAG", {"ANR"});
+  receiver->AddRelationEx("gibt", "fk_gibt", 1, 2, p, c, "", "", "", 1, {});
+  ASSERT_EQ(get(p)->getAttrib(0)->getDataTypName(), "SERIAL");
+  ASSERT_EQ(columns(c), (QStringList{"ANR PK", "KNR FK"}));
+  EXPECT_EQ(get(c)->getAttrib(1)->getDataTypName(), "INTEGER");
+  for (std::int32_t i = 0; i < project->getEntityCount(); ++i) {
+    project->getTEntity(i)->setPKName("PK_" + project->getTEntity(i)->getName());
+  }
+  messages.clear();
+  EXPECT_TRUE(project->CheckModell()) << messages.texts().join('|').toStdString();
+}
+
 TEST_F(ReceiverTest, RelationOfSeveralTablesGetsALinkTableInTheirMiddle) {
   const std::int32_t a = table("A", {"NR"}, 0);
   const std::int32_t b = table("B", {"NR"}, 100);

@@ -8,7 +8,8 @@
 #                               (postgres, mariadb, firebird); prints the refused statement
 #                               with its line and message, or the counts of what was made;
 #                               with "catalogue" (postgres, mariadb) the sorted lines of its
-#                               tables, columns, keys, foreign keys, uniques and sequences
+#                               tables, columns, keys, foreign keys, uniques and sequences;
+#                               (firebird) of its keys and foreign keys
 #   engines.sh stop             ends exactly the PIDs that start recorded
 set -uo pipefail
 state=${ENGINES_STATE:?ENGINES_STATE names the folder of the running engines}
@@ -118,6 +119,26 @@ my_catalogue() {
       GROUP BY table_name, constraint_name, referenced_table_name" | LC_ALL=C sort
 }
 
+# Firebird: the keys and foreign keys, column by column, in the lines above.
+fb_catalogue() {
+  isql-fb -q -user SYSDBA "$1" <<'SQL' | sed 's/ *$//; /^$/d' | LC_ALL=C sort
+SET HEADING OFF;
+SELECT 'key ' || TRIM(c.RDB$RELATION_NAME) || ' (' || (SELECT CAST(LIST(TRIM(s.RDB$FIELD_NAME), ', ') AS VARCHAR(8000))
+    FROM (SELECT g.RDB$FIELD_NAME FROM RDB$INDEX_SEGMENTS g WHERE g.RDB$INDEX_NAME = c.RDB$INDEX_NAME
+          ORDER BY g.RDB$FIELD_POSITION) s) || ')'
+  FROM RDB$RELATION_CONSTRAINTS c WHERE c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY';
+SELECT 'fk ' || TRIM(c.RDB$RELATION_NAME) || ' (' || (SELECT CAST(LIST(TRIM(s.RDB$FIELD_NAME), ', ') AS VARCHAR(8000))
+    FROM (SELECT g.RDB$FIELD_NAME FROM RDB$INDEX_SEGMENTS g WHERE g.RDB$INDEX_NAME = c.RDB$INDEX_NAME
+          ORDER BY g.RDB$FIELD_POSITION) s) || ') -> ' || TRIM(u.RDB$RELATION_NAME) || ' ('
+    || (SELECT CAST(LIST(TRIM(s.RDB$FIELD_NAME), ', ') AS VARCHAR(8000))
+    FROM (SELECT g.RDB$FIELD_NAME FROM RDB$INDEX_SEGMENTS g WHERE g.RDB$INDEX_NAME = u.RDB$INDEX_NAME
+          ORDER BY g.RDB$FIELD_POSITION) s) || ')'
+  FROM RDB$RELATION_CONSTRAINTS c JOIN RDB$REF_CONSTRAINTS r ON r.RDB$CONSTRAINT_NAME = c.RDB$CONSTRAINT_NAME
+  JOIN RDB$RELATION_CONSTRAINTS u ON u.RDB$CONSTRAINT_NAME = r.RDB$CONST_NAME_UQ
+  WHERE c.RDB$CONSTRAINT_TYPE = 'FOREIGN KEY';
+SQL
+}
+
 run() {
   local engine=$1 file=$2 mode=${3:-counts} dir db; dir=$(cat "$state/dir")
   db="t$$_$RANDOM"
@@ -165,7 +186,9 @@ run() {
       gfix -write async -user SYSDBA "$fdb"
       out=$(isql-fb -q -bail -ch WIN1252 -user SYSDBA -i "$file" "$fdb" 2>&1); rc=$?
       if [ $rc -eq 0 ] && [ -n "$out" ]; then rc=1; fi
-      if [ $rc -ne 0 ]; then echo "$out"; else
+      if [ $rc -ne 0 ]; then echo "$out"; elif [ "$mode" = catalogue ]; then
+        echo catalogue; fb_catalogue "$fdb"
+      else
         isql-fb -q -user SYSDBA "$fdb" <<'SQL' | tr -s ' \n' ' ' | sed 's/^ *//; s/ *$//; s/^/counts /'; echo
 SET HEADING OFF;
 SELECT

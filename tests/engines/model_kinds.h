@@ -2,6 +2,7 @@
 // Models of every kind a user can build, for each built-in definition that has an engine here,
 // and what an engine's catalogue must hold after their script. The known limits of the built-in
 // definitions are left out by name below, each with the reason, so a changed definition shows.
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,15 +11,20 @@
 #include <limits>
 #include <optional>
 
+#include <gtest/gtest.h>
+
 #include "catalog/BuiltInDefinitions.h"
 #include "frame/ModelNames.h"
 #include "frame/Records.h"
 #include "logical/model/L_Modell.h"
+#include "logical/model/L_RelationLinks.h"
 #include "logical/model/L_SequenzFields.h"
+#include "logical/model/L_TransferReceiver.h"
 #include "logical/script/L_ScriptOptions.h"
 #include "logical/script/L_ScriptParts.h"
 #include "logical/script_models.h"
 #include "platform/Codec.h"
+#include "platform/RecordingMessageService.h"
 
 namespace kinds {
 
@@ -107,23 +113,36 @@ enum Kind {
   kTypes, kDefaults, kKeys, kSequences, kNames, kNamesOverMaximum,
   // what the sequence, generator and attribute dialogs make
   kProposedNames, kDescendingSequences, kBackslashDefaults, kQuotedWords,
+  // keys the primary-key transfer and the conceptual transfer make
+  kTransferredKeys, kErmTransfer,
 };
 inline const char* KindName(Kind k) {
   static const char* names[] = {"types", "defaults", "keys", "sequences", "names", "names_over_maximum",
-                                "proposed_names", "descending_sequences", "backslash_defaults", "quoted_words"};
+                                "proposed_names", "descending_sequences", "backslash_defaults", "quoted_words",
+                                "transferred_keys", "erm_transfer"};
   return names[k];
 }
 inline const QList<Kind>& Kinds() {
   static const QList<Kind> list = {kTypes, kDefaults, kKeys, kSequences, kNames, kNamesOverMaximum,
-                                   kProposedNames, kDescendingSequences, kBackslashDefaults, kQuotedWords};
+                                   kProposedNames, kDescendingSequences, kBackslashDefaults, kQuotedWords,
+                                   kTransferredKeys, kErmTransfer};
   return list;
 }
-// PostgreSQL makes a sequence of its own for each serial column.
+// Kinds a definition cannot give the engine here.
+inline bool KindLeftOut(const QString& def, Kind k) {
+  // The transfer gives whole numbers the last integer type of the definition: InterBase's LONG.
+  return k == kErmTransfer && TypeLeftOut(def, "LONG");
+}
+// PostgreSQL makes a sequence of its own for each serial column the script writes serial; a
+// foreign-key column is written as its plain integer.
+inline bool NumbersItself(const L::CAttrib& a) {
+  return a.getDataTypName().endsWith("SERIAL") && !a.getForeignKey();
+}
 inline int SerialColumns(const L::CModell& m) {
   int n = 0;
   for (int i = 0; i < m.getEntityCount(); ++i) {
     for (int k = 0; k < m.getEntity(i)->getAttribCount(); ++k) {
-      if (m.getEntity(i)->getAttrib(k)->getDataTypName().endsWith("SERIAL")) ++n;
+      if (NumbersItself(*m.getEntity(i)->getAttrib(k))) ++n;
     }
   }
   return n;
@@ -470,6 +489,137 @@ inline void QuotedWords(L::CProject& p, const QString& def) {
 
 }  // namespace detail
 
+
+// ---- keys the program makes: relations made by the primary-key transfer of the relation
+// dialog and of the conceptual model's transfer, never by hand-ordered pairs
+
+namespace transferred {
+
+// A relation as the relation dialog makes it: the primary-key transfer copies the parent's key
+// into the child under the names given, OK files the relation with the links as made.
+inline L::CRelation* DialogTransfer(L::CProject& p, const QString& name, L::CEntity* parent, L::CEntity* child,
+                                    const QStringList& columnNames, bool weak = false) {
+  auto r = std::make_unique<L::CRelation>(&p, name, p.getCounter());
+  r->setFK_Name("FK_" + name);
+  r->setParentEntity_ID(parent->getObject_ID());
+  r->setChildEntity_ID(child->getObject_ID());
+  {
+    RecordingMessageService answers;
+    for (const QString& n : columnNames) answers.answerText(n);
+    L::RelationLinks links(p, *r, *parent, *child, *p.getCounter());
+    EXPECT_EQ(links.TransferPrimaryKeys(), L::RelationLinks::Transfer::Done) << name.toStdString();
+    EXPECT_EQ(answers.entries().size(), columnNames.size()) << name.toStdString();
+    r->setPKTransfer(links.getPKTransfer());
+    r->setWeakRelation(weak);
+    r->setParentCardinality(1);
+    r->setChildCardinality(2);
+    links.Apply(*r, *child, weak);
+  }
+  return p.getModell()->addCObject(std::move(r), false);
+}
+
+// A relation linked by hand with "Connect", pair by pair in the order given: a parent column and
+// a column of the child, named.
+inline L::CRelation* DialogConnect(L::CProject& p, const QString& name, L::CEntity* parent, L::CEntity* child,
+                                   const QList<std::pair<QString, QString>>& pairs) {
+  auto r = std::make_unique<L::CRelation>(&p, name, p.getCounter());
+  r->setFK_Name("FK_" + name);
+  r->setParentEntity_ID(parent->getObject_ID());
+  r->setChildEntity_ID(child->getObject_ID());
+  auto position = [](const L::CEntity* t, const QString& column) {
+    for (int i = 0; i < t->getAttribCount(); ++i) {
+      if (t->getAttrib(i)->getName() == column) return i;
+    }
+    return -1;
+  };
+  {
+    RecordingMessageService boxes;
+    L::RelationLinks links(p, *r, *parent, *child, *p.getCounter());
+    for (const auto& [from, to] : pairs) {
+      EXPECT_TRUE(links.Connect(position(parent, from), position(child, to), true, true)) << to.toStdString();
+    }
+    r->setParentCardinality(0);
+    r->setChildCardinality(2);
+    links.Apply(*r, *child, false);
+  }
+  return p.getModell()->addCObject(std::move(r), false);
+}
+
+// Keys of two and three columns, on PostgreSQL counted by serial types: a chain of identifying
+// relations (each child weak, its key its own column and its parent's whole key), a child of
+// the last weak table, two relations between the same tables, and a self-relation over a
+// composite key linked by hand out of the key's order.
+inline void DialogKeys(L::CProject& p, const QString& def) {
+  const L::CDataBase_TypListe& cat = *p.getDataBase_TypListe();
+  const bool pg = def == "postgre_sql.def";
+  const QString text = cat.getDataTyp(cat.getFirstDataTypIndexOfCode(T_VSTRING)).Name;
+  const QString integer = cat.getFirstDataTypIndexOfCode(T_INT) >= 0 ? "INTEGER" : "INT";
+  const std::int32_t intLen = integer == "INT" ? 11 : 0;
+  using smodel::AddTable;
+  L::CEntity* kunde = AddTable(p, "KUNDE", "PK_KUNDE", {{"KNR", pg ? QString("SERIAL") : integer, intLen, 0, true}});
+  L::CEntity* konto = AddTable(p, "KONTO", "PK_KONTO",
+                               {{"BANK", pg ? QString("SERIAL") : integer, intLen, 0, true}, {"NR", text, 12, 0, true}});
+  L::CEntity* platz = AddTable(p, "PLATZ", "PK_PLATZ",
+                               {{"HALLE", pg ? QString("BIGSERIAL") : integer, intLen, 0, true}, {"REIHE", text, 4, 0, true},
+                                {"FACH", integer, intLen, 0, true}});
+  DialogTransfer(p, "KUNDE_KONTO", kunde, konto, {"INHABER"});
+
+  L::CEntity* buchung = AddTable(p, "BUCHUNG", "PK_BUCHUNG", {{"LFD", integer, intLen, 0, true}});
+  DialogTransfer(p, "KONTO_BUCHUNG", konto, buchung, {"K_BANK", "K_NR"}, true);
+  L::CEntity* posten = AddTable(p, "POSTEN", "PK_POSTEN", {{"POS", integer, intLen, 0, true}});
+  DialogTransfer(p, "BUCHUNG_POSTEN", buchung, posten, {"B_LFD", "B_BANK", "B_NR"}, true);
+  L::CEntity* beleg = AddTable(p, "BELEG", "PK_BELEG", {{"BNR", integer, intLen, 0, true}});
+  DialogTransfer(p, "POSTEN_BELEG", posten, beleg, {"P_POS", "P_LFD", "P_BANK", "P_NR"});
+
+  L::CEntity* ueberweisung = AddTable(p, "UEBERWEISUNG", "PK_UEBERWEISUNG", {{"UNR", integer, intLen, 0, true}});
+  DialogTransfer(p, "VON_KONTO", konto, ueberweisung, {"VON_BANK", "VON_NR"});
+  DialogTransfer(p, "AN_KONTO", konto, ueberweisung, {"AN_BANK", "AN_NR"});
+
+  // The transfer refuses a table's own key names, so a self-relation is linked by hand.
+  for (int k = 0; k < 3; ++k) {
+    const L::CAttrib* key = platz->getAttrib(k);
+    const QString type = key->getDataTypName() == "BIGSERIAL" ? "BIGINT" : key->getDataTypName();
+    smodel::AddColumn(p, platz, {"N_" + key->getName(), type, key->getDatentypLen1()});
+  }
+  DialogConnect(p, "PLATZ_NACHBAR", platz, platz, {{"FACH", "N_FACH"}, {"HALLE", "N_HALLE"}, {"REIHE", "N_REIHE"}});
+  L::CEntity* lager = AddTable(p, "LAGER", "PK_LAGER", {{"LNR", integer, intLen, 0, true}});
+  DialogTransfer(p, "PLATZ_LAGER", platz, lager, {"L_HALLE", "L_REIHE", "L_FACH"});
+}
+
+// The conceptual model's transfer: a weak entity keyed by its own number and its parent's, a
+// child of it, a relation of many to many with it, and a self-relation over a composite key. Whole numbers take the definition's last
+// integer type (SERIAL on PostgreSQL).
+inline void ErmKeys(L::CProject& p) {
+  L::CTransferReceiver receiver(p);
+  const bool plain = receiver.HasDataType(T_INT);
+  auto table = [&](const QString& name, bool weak, const QStringList& keys) {
+    const std::int32_t id = receiver.AddEntity(name, "", "PK_" + name, "", weak, 0, 0, 0);
+    for (const QString& k : keys) {
+      TAttribRec r;
+      r.Name = k;
+      r.PrimaryKey = r.NotNull = true;
+      r.DataTypCode = plain ? T_INT : T_INT_N;
+      r.Length = plain ? 0 : 11;
+      receiver.AddAttribute(id, r, 0);
+    }
+    return id;
+  };
+  const std::int32_t kunde = table("KUNDE", false, {"KNR"});
+  const std::int32_t notiz = table("NOTIZ", true, {"LFD"});
+  const std::int32_t anhang = table("ANHANG", false, {"ANR"});
+  const std::int32_t artikel = table("ARTIKEL", false, {"ARTNR", "VARIANTE"});
+  receiver.AddRelationEx("KUNDE_NOTIZ", "FK_KUNDE_NOTIZ", 1, 2, kunde, notiz, "", "", "", 1, {});
+  receiver.AddRelationEx("NOTIZ_ANHANG", "FK_NOTIZ_ANHANG", 1, 2, notiz, anhang, "", "", "", 1, {});
+  receiver.AddRelationEx("ARTIKEL_NOTIZ", "ARTNOTIZ", 2, 3, artikel, notiz, "", "", "", 1, {});
+  receiver.AddRelationEx("ERSETZT", "FK_ERSETZT", 0, 2, artikel, artikel, "", "", "", 3, {});
+  // The link table comes without a key name; the user gives it one in the table dialog.
+  for (int i = 0; i < p.getEntityCount(); ++i) {
+    if (p.getTEntity(i)->getPKName().isEmpty()) p.getTEntity(i)->setPKName("PK_" + p.getTEntity(i)->getName());
+  }
+}
+
+}  // namespace transferred
+
 inline void Build(L::CProject& p, const QString& def, Kind kind) {
   switch (kind) {
     case kTypes: detail::Types(p, def); break;
@@ -482,6 +632,8 @@ inline void Build(L::CProject& p, const QString& def, Kind kind) {
     case kDescendingSequences: detail::DescendingSequences(p); break;
     case kBackslashDefaults: detail::BackslashDefaults(p, def); break;
     case kQuotedWords: detail::QuotedWords(p, def); break;
+    case kTransferredKeys: transferred::DialogKeys(p, def); break;
+    case kErmTransfer: transferred::ErmKeys(p); break;
   }
 }
 
@@ -498,6 +650,7 @@ inline QString Columns(const QList<const L::CAttrib*>& columns) {
 // script was written (foreign-key columns are NOT NULL by then).
 inline QStringList ExpectedCatalogue(const L::CModell& m, const L::TScriptOptions& o, bool nullability) {
   QStringList lines;
+  QHash<const L::CEntity*, QList<const L::CAttrib*>> keys;
   for (int i = 0; i < m.getEntityCount(); ++i) {
     const L::CEntity* t = m.getEntity(i);
     const QString name = t->getName().toUpper();
@@ -510,8 +663,18 @@ inline QStringList ExpectedCatalogue(const L::CModell& m, const L::TScriptOption
       if (a->getPrimaryKey()) key << a;
       else if (a->getForeignKey()) foreign << a;
       if (a->getUnique()) lines << "unique " + name + " " + Columns({a});
+      // PostgreSQL's own sequence of a serial column, named after table and column.
+      if (NumbersItself(*a)) {
+        const QString type = a->getDataTypName();
+        lines << QString("sequence %1_%2_SEQ start 1 increment 1 min 1 max %3")
+                     .arg(name, a->getName().toUpper(),
+                          type == "BIGSERIAL"     ? "9223372036854775807"
+                          : type == "SMALLSERIAL" ? "32767"
+                                                  : "2147483647");
+      }
     }
     if (t->isWeakEntity() || t->isWeakByRelation()) key += foreign;
+    keys.insert(t, key);
     if (key.isEmpty()) continue;
     lines << "key " + name + " " + Columns(key);
     if (o.indexes && o.pkIndexes) lines << "unique " + name + " " + Columns(key);
@@ -520,11 +683,22 @@ inline QStringList ExpectedCatalogue(const L::CModell& m, const L::TScriptOption
     const L::CRelation* r = m.getRelation(i);
     const L::CEntity* parent = m.getCEntity_Object_ID(r->getParentEntity_ID());
     const L::CEntity* child = m.getCEntity_Object_ID(r->getChildEntity_ID());
+    // The engines list a foreign key's columns in the order of the parent's key.
+    QList<std::pair<const L::CAttrib*, const L::CAttrib*>> pairs;
+    for (int k = 0; k < r->getAttrib_ID_Count(); ++k) {
+      pairs.append(std::pair<const L::CAttrib*, const L::CAttrib*>(parent->findCAttrib_Object_ID(r->getParent_Attrib_ID(k)),
+                                                                  child->findCAttrib_Object_ID(r->getChild_Attrib_ID(k))));
+    }
+    const QList<const L::CAttrib*>& key = keys[parent];
+    std::stable_sort(pairs.begin(), pairs.end(), [&key](const auto& a, const auto& b) {
+      return (key.contains(a.first) ? key.indexOf(a.first) : key.size()) <
+             (key.contains(b.first) ? key.indexOf(b.first) : key.size());
+    });
     QList<const L::CAttrib*> from;
     QList<const L::CAttrib*> to;
-    for (int k = 0; k < r->getAttrib_ID_Count(); ++k) {
-      to << parent->findCAttrib_Object_ID(r->getParent_Attrib_ID(k));
-      from << child->findCAttrib_Object_ID(r->getChild_Attrib_ID(k));
+    for (const auto& [parentColumn, childColumn] : pairs) {
+      to << parentColumn;
+      from << childColumn;
     }
     lines << "fk " + child->getName().toUpper() + " " + Columns(from) + " -> " + parent->getName().toUpper() + " " +
                  Columns(to);

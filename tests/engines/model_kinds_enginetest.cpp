@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <ostream>
 
 #include "engines/engine_support.h"
@@ -60,7 +61,9 @@ std::vector<Case> Cases() {
   std::vector<Case> cases;
   for (const kinds::Definition& d : kinds::Definitions()) {
     if (QLatin1String(d.engine) == QLatin1String("sqlite")) continue;  // in process, in the core tests
-    for (kinds::Kind k : kinds::Kinds()) cases.push_back({d, k});
+    for (kinds::Kind k : kinds::Kinds()) {
+      if (!kinds::KindLeftOut(d.def, k)) cases.push_back({d, k});
+    }
   }
   return cases;
 }
@@ -73,8 +76,9 @@ class ModelKindsEngineTest : public ::testing::TestWithParam<Case> {
 TEST_P(ModelKindsEngineTest, CheckedModelRunsAndBuildsItsCatalogue) {
   const Case& c = GetParam();
   const QString engine = c.definition.engine;
-  // Only PostgreSQL and MariaDB list their catalogues here.
-  const bool readBack = kinds::ReadBack(c.kind) && (engine == "postgres" || engine == "mariadb");
+  // PostgreSQL and MariaDB list their catalogues here, Firebird its keys and foreign keys.
+  const bool readBack = kinds::ReadBack(c.kind);
+  const bool keysOnly = engine == "firebird";
   for (const L::TScriptOptions& o : {L::TScriptOptions(), EveryOption()}) {
     SCOPED_TRACE(QString("every option %1").arg(o.comments).toStdString());
     sscript::Target t(c.definition.def);
@@ -92,8 +96,14 @@ TEST_P(ModelKindsEngineTest, CheckedModelRunsAndBuildsItsCatalogue) {
     if (readBack) {
       QStringList lines = said.split('\n');
       ASSERT_EQ(lines.takeFirst().toStdString(), "catalogue") << said.toStdString() << script.toStdString();
-      EXPECT_EQ(kinds::Difference(lines, kinds::ExpectedCatalogue(t.model(), o, true)).toStdString(), "")
-          << script.toStdString();
+      QStringList expected = kinds::ExpectedCatalogue(t.model(), o, true);
+      if (keysOnly) {
+        expected = expected.filter(QRegularExpression("^(key|fk) "));
+        // Firebird lists no more than these; the counts of everything it made are compared too.
+        EXPECT_EQ(RunScript(engine, script, false).toStdString(),
+                  CountsText(engine::Expected(t.model(), o)).toStdString());
+      }
+      EXPECT_EQ(kinds::Difference(lines, expected).toStdString(), "") << script.toStdString();
     } else {
       smodel::Counts expected = engine::Expected(t.model(), o);
       if (engine == "postgres") expected.sequences += kinds::SerialColumns(t.model());

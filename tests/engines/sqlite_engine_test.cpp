@@ -179,6 +179,7 @@ TEST(SQLiteEngineTest, JavaVariantDecodedRuns) {
 TEST(SQLiteEngineTest, ModelOfEveryKindRunsAndBuildsItsCatalogue) {
   RecordingMessageService messages;
   for (kinds::Kind kind : kinds::Kinds()) {
+    if (kinds::KindLeftOut("sqlite.def", kind)) continue;
     for (const L::TScriptOptions& o : {L::TScriptOptions(), EveryOption()}) {
       SCOPED_TRACE(QString("%1, every option %2").arg(kinds::KindName(kind)).arg(o.comments).toStdString());
       sscript::Target t("sqlite.def");
@@ -212,6 +213,24 @@ TEST(SQLiteEngineTest, ForeignKeysAreEnforced) {
   EXPECT_EQ(db.run("INSERT INTO AUFTRAG (ANR, KNR) VALUES (1, 1);"), QString());
   EXPECT_NE(db.run("INSERT INTO AUFTRAG (ANR, KNR) VALUES (2, 99);"), QString());
   EXPECT_NE(db.run("INSERT INTO AUFTRAG (ANR, KNR, BETRAG) VALUES (3, 1, -1);"), QString());
+}
+
+// Rows go in along a chain of relations the primary-key transfer made, a weak table the parent
+// of the next; a row whose reference names no parent row is refused.
+TEST(SQLiteEngineTest, RowsFollowTheKeysTheTransferMade) {
+  RecordingMessageService messages;
+  sscript::Target t("sqlite.def");
+  kinds::Build(t.p(), "sqlite.def", kinds::kTransferredKeys);
+  Database db;
+  ASSERT_EQ(db.run(t.script(L::TScriptOptions())), QString());
+  for (const char* row : {"INSERT INTO KUNDE (KNR) VALUES (7);",
+                          "INSERT INTO KONTO (BANK, NR, INHABER) VALUES (1, 'A', 7);",
+                          "INSERT INTO BUCHUNG (LFD, K_BANK, K_NR) VALUES (5, 1, 'A');",
+                          "INSERT INTO POSTEN (POS, B_LFD, B_BANK, B_NR) VALUES (2, 5, 1, 'A');",
+                          "INSERT INTO BELEG (BNR, P_POS, P_LFD, P_BANK, P_NR) VALUES (1, 2, 5, 1, 'A');"}) {
+    EXPECT_EQ(db.run(row), QString()) << row;
+  }
+  EXPECT_NE(db.run("INSERT INTO BELEG (BNR, P_POS, P_LFD, P_BANK, P_NR) VALUES (2, 2, 5, 1, 'B');"), QString());
 }
 
 // A weak table's unique index holds its whole key: two notes of one number for two customers.

@@ -48,6 +48,21 @@ struct CheckCase {
   QList<Entry> expected;  // empty: the model passes
 };
 
+// Each case's model, checked: its finding or none, and the model left as it was.
+void ExpectFindings(RecordingMessageService& messages, const QList<CheckCase>& cases, const dbl::Catalog& catalog = {}) {
+  for (const CheckCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    L::CProject p;
+    *p.getDataBase_TypListe() = *dbl::LoadCatalog(catalog);
+    c.build(p);
+    p.setModified(false);
+    messages.clear();
+    EXPECT_EQ(p.CheckModell(), c.expected.isEmpty());
+    EXPECT_EQ(messages.entries(), c.expected);
+    EXPECT_FALSE(p.isModified());
+  }
+}
+
 TEST_F(ModelCheckTest, FindingsOfEachStep) {
   const QString longName = QString(32, 'R');
   const QList<CheckCase> cases = {
@@ -297,17 +312,7 @@ TEST_F(ModelCheckTest, FindingsOfEachStep) {
        [](L::CProject& p) { AddTable(p, "KÜNDE", "PK_" + QString(28, QChar(0xC4)) + "X"); },
        {Window(kLength, "Der Name ist länger als 31 Zeichen\r\nName: PK_" + QString(28, QChar(0xC4)) + "X")}},
   };
-  for (const CheckCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    L::CProject p;
-    *p.getDataBase_TypListe() = *dbl::LoadCatalog();
-    c.build(p);
-    p.setModified(false);
-    messages.clear();
-    EXPECT_EQ(p.CheckModell(), c.expected.isEmpty());
-    EXPECT_EQ(messages.entries(), c.expected);
-    EXPECT_FALSE(p.isModified());
-  }
+  ExpectFindings(messages, cases);
 }
 
 // The sequences the script writes must give clauses the engine takes, the bounds counted as the
@@ -668,3 +673,191 @@ TEST_F(ModelCheckTest, UniqueNamesAreNotMeasuredHoweverTheirColumnArrives) {
 }
 
 }  // namespace
+
+namespace {
+
+const QString kForeignKeys = "Prüfung der Fremdschlüssel";
+
+Entry KeyFinding(const QString& relation) {
+  return Window(kForeignKeys, "Die Fremdschlüssel-Attribute passen nicht zum Schlüssel des Parent\r\nRelation: " + relation);
+}
+Entry TypeFinding(const QString& relation, const QString& column) {
+  return Window(kForeignKeys, "Der Datentyp des Fremdschlüssel-Attributs passt nicht zum Parent-Attribut\r\nRelation: " +
+                                  relation + "\r\nAttribut: " + column);
+}
+
+// KONTO with the key (BANK, NR), and a child BUCHUNG with one column per name given.
+struct Konto {
+  L::CEntity* konto;
+  L::CEntity* buchung;
+  L::CAttrib* bank;
+  L::CAttrib* nr;
+  QList<L::CAttrib*> copies;
+};
+Konto MakeKonto(L::CProject& p, const QStringList& copies = {"K_BANK", "K_NR"}) {
+  Konto k;
+  k.konto = AddTable(p, "KONTO", "PK_KONTO", {{"BANK", "INTEGER", 0, 0, true}, {"NR", "VARCHAR", 12, 0, true}});
+  k.bank = k.konto->getAttrib(0);
+  k.nr = k.konto->getAttrib(1);
+  k.buchung = AddTable(p, "BUCHUNG", "PK_BUCHUNG", {{"LFD", "INTEGER", 0, 0, true}});
+  for (const QString& c : copies) {
+    L::CAttrib* a = AddColumn(p, k.buchung, {c, c.endsWith("NR") ? "VARCHAR" : "INTEGER", c.endsWith("NR") ? 12 : 0});
+    a->setForeignKey(true);
+    k.copies << a;
+  }
+  return k;
+}
+
+}  // namespace
+
+// Relations out of step with their parent's key, as a model comes to hold them: a key column
+// added or retyped after the relation, a column linked by hand, a weak parent referenced by part
+// of its key. The check names the first such relation, after the duplicate names.
+TEST_F(ModelCheckTest, ForeignKeysMustFitTheParentsKey) {
+  const QList<CheckCase> cases = {
+      {"composite key stored in reversed order",
+       [](L::CProject& p) {
+         Konto k = MakeKonto(p);
+         AddRelation(p, "KONTO_BUCHUNG", "FK_1", k.konto, k.buchung, {{k.nr, k.copies[1]}, {k.bank, k.copies[0]}});
+       },
+       {}},
+      {"a second key column added after the relation",
+       [](L::CProject& p) {
+         Konto k = MakeKonto(p, {"K_BANK"});
+         AddRelation(p, "KONTO_BUCHUNG", "FK_1", k.konto, k.buchung, {{k.bank, k.copies[0]}});
+       },
+       {KeyFinding("KONTO_BUCHUNG")}},
+      {"one key column linked twice",
+       [](L::CProject& p) {
+         Konto k = MakeKonto(p, {"K_BANK", "K_BANK2"});
+         AddRelation(p, "KONTO_BUCHUNG", "FK_1", k.konto, k.buchung, {{k.bank, k.copies[0]}, {k.bank, k.copies[1]}});
+       },
+       {KeyFinding("KONTO_BUCHUNG")}},
+      {"the key and one column more",
+       [](L::CProject& p) {
+         Konto k = MakeKonto(p, {"K_BANK", "K_NR", "K_LFD"});
+         auto* extra = AddColumn(p, k.konto, {"INHABER", "INTEGER"});
+         AddRelation(p, "KONTO_BUCHUNG", "FK_1", k.konto, k.buchung,
+                     {{k.bank, k.copies[0]}, {k.nr, k.copies[1]}, {extra, k.copies[2]}});
+       },
+       {KeyFinding("KONTO_BUCHUNG")}},
+      {"linked by hand to a column neither key nor unique",
+       [](L::CProject& p) {
+         auto* a = AddTable(p, "KUNDE", "PK_KUNDE", {{"KNR", "INTEGER", 0, 0, true}, {"PLZ", "INTEGER"}});
+         auto* b = AddTable(p, "AUFTRAG", "PK_AUFTRAG", {{"ANR", "INTEGER", 0, 0, true}, {"PLZ", "INTEGER"}});
+         AddRelation(p, "KUNDE_AUFTRAG", "FK_1", a, b, {{a->getAttrib(1), b->getAttrib(1)}});
+       },
+       {KeyFinding("KUNDE_AUFTRAG")}},
+      {"linked by hand to a unique column",
+       [](L::CProject& p) {
+         auto* a = AddTable(p, "KUNDE", "PK_KUNDE", {{"KNR", "INTEGER", 0, 0, true}, {"CODE", "VARCHAR", 8}});
+         a->getAttrib(1)->setUnique(true);
+         auto* b = AddTable(p, "AUFTRAG", "PK_AUFTRAG", {{"ANR", "INTEGER", 0, 0, true}, {"CODE", "VARCHAR", 8}});
+         AddRelation(p, "KUNDE_AUFTRAG", "FK_1", a, b, {{a->getAttrib(1), b->getAttrib(1)}});
+       },
+       {}},
+      {"a parent without a key",
+       [](L::CProject& p) {
+         auto* a = AddTable(p, "LOSE", "PK_LOSE", {{"X", "INTEGER"}});
+         auto* b = AddTable(p, "B", "PK_B", {{"X", "INTEGER"}});
+         AddRelation(p, "LOSE_B", "FK_1", a, b, {{a->getAttrib(0), b->getAttrib(0)}});
+       },
+       {KeyFinding("LOSE_B")}},
+      {"a weak parent referenced by its own key column only",
+       [](L::CProject& p) {
+         Konto k = MakeKonto(p);
+         AddRelation(p, "KONTO_BUCHUNG", "FK_1", k.konto, k.buchung, {{k.bank, k.copies[0]}, {k.nr, k.copies[1]}});
+         k.buchung->setWeakByRelation(true);
+         auto* posten = AddTable(p, "POSTEN", "PK_POSTEN", {{"POS", "INTEGER", 0, 0, true}, {"B_LFD", "INTEGER"}});
+         AddRelation(p, "BUCHUNG_POSTEN", "FK_2", k.buchung, posten, {{k.buchung->getAttrib(0), posten->getAttrib(1)}});
+       },
+       {KeyFinding("BUCHUNG_POSTEN")}},
+      {"a weak parent referenced by its whole key, in any order",
+       [](L::CProject& p) {
+         Konto k = MakeKonto(p);
+         AddRelation(p, "KONTO_BUCHUNG", "FK_1", k.konto, k.buchung, {{k.bank, k.copies[0]}, {k.nr, k.copies[1]}});
+         k.buchung->setWeakByRelation(true);
+         auto* posten = AddTable(p, "POSTEN", "PK_POSTEN",
+                                 {{"POS", "INTEGER", 0, 0, true}, {"B_LFD", "INTEGER"}, {"B_BANK", "INTEGER"},
+                                  {"B_NR", "VARCHAR", 12}});
+         AddRelation(p, "BUCHUNG_POSTEN", "FK_2", k.buchung, posten,
+                     {{k.copies[1], posten->getAttrib(3)}, {k.copies[0], posten->getAttrib(2)},
+                      {k.buchung->getAttrib(0), posten->getAttrib(1)}});
+       },
+       {}},
+      {"the parent's key retyped after the relation",
+       [](L::CProject& p) {
+         Konto k = MakeKonto(p);
+         AddRelation(p, "KONTO_BUCHUNG", "FK_1", k.konto, k.buchung, {{k.nr, k.copies[1]}, {k.bank, k.copies[0]}});
+         k.bank->setDBS_DataTyp("BIGINT", 0, 0);
+       },
+       {TypeFinding("KONTO_BUCHUNG", "K_BANK")}},
+      {"the parent's key column longer after the relation",
+       [](L::CProject& p) {
+         Konto k = MakeKonto(p);
+         AddRelation(p, "KONTO_BUCHUNG", "FK_1", k.konto, k.buchung, {{k.bank, k.copies[0]}, {k.nr, k.copies[1]}});
+         k.nr->setDBS_DataTyp("VARCHAR", 20, 0);
+       },
+       {TypeFinding("KONTO_BUCHUNG", "K_NR")}},
+      {"a key that no longer fits is reported before a wrong type",
+       [](L::CProject& p) {
+         Konto k = MakeKonto(p, {"K_BANK"});
+         k.copies[0]->setDBS_DataTyp("VARCHAR", 3, 0);
+         AddRelation(p, "KONTO_BUCHUNG", "FK_1", k.konto, k.buchung, {{k.bank, k.copies[0]}});
+       },
+       {KeyFinding("KONTO_BUCHUNG")}},
+      {"auto-numbering parents and their plain integer copies",
+       [](L::CProject& p) {
+         const std::pair<const char*, const char*> types[] = {
+             {"SERIAL", "INTEGER"}, {"BIGSERIAL", "BIGINT"}, {"SERIAL", "SERIAL"}, {"COUNTER", "INTEGER"}};
+         int n = 0;
+         for (const auto& [parentType, childType] : types) {
+           const QString s = QString::number(++n);
+           auto* a = AddTable(p, "P" + s, "PK_P" + s, {{"ID", parentType, 0, 0, true}});
+           auto* b = AddTable(p, "C" + s, "PK_C" + s, {{"ID", "INTEGER", 0, 0, true}, {"P_ID", childType}});
+           AddRelation(p, "R" + s, "FK_" + s, a, b, {{a->getAttrib(0), b->getAttrib(1)}});
+         }
+       },
+       {}},
+      {"a big serial copied as a plain integer",
+       [](L::CProject& p) {
+         auto* a = AddTable(p, "P", "PK_P", {{"ID", "BIGSERIAL", 0, 0, true}});
+         auto* b = AddTable(p, "C", "PK_C", {{"ID", "INTEGER", 0, 0, true}, {"P_ID", "INTEGER"}});
+         AddRelation(p, "P_C", "FK_1", a, b, {{a->getAttrib(0), b->getAttrib(1)}});
+       },
+       {TypeFinding("P_C", "P_ID")}},
+      {"the first of two in list order",
+       [](L::CProject& p) {
+         Konto k = MakeKonto(p, {"K_BANK", "K_BANK2"});
+         AddRelation(p, "ZWEITE", "FK_2", k.konto, k.buchung, {{k.bank, k.copies[1]}});
+         AddRelation(p, "ERSTE", "FK_1", k.konto, k.buchung, {{k.bank, k.copies[0]}});
+       },
+       {KeyFinding("ZWEITE")}},
+      {"after the duplicate names",
+       [](L::CProject& p) {
+         Konto k = MakeKonto(p, {"K_BANK"});
+         AddRelation(p, "KONTO_BUCHUNG", "FK_1", k.konto, k.buchung, {{k.bank, k.copies[0]}});
+         AddTable(p, "KONTO", "PK_X");
+       },
+       {Window(kDup, DbDup("KONTO", "Entity: KONTO", "KONTO", "Entity: KONTO"))}},
+      {"before the length of the relation's name",
+       [](L::CProject& p) {
+         Konto k = MakeKonto(p, {"K_BANK"});
+         AddRelation(p, QString(32, 'R'), "FK_1", k.konto, k.buchung, {{k.bank, k.copies[0]}});
+       },
+       {KeyFinding(QString(32, 'R'))}},
+      {"pairs naming no column write no foreign key",
+       [](L::CProject& p) {
+         Konto k = MakeKonto(p, {"K_BANK"});
+         auto* r = AddRelation(p, "KONTO_BUCHUNG", "FK_1", k.konto, k.buchung);
+         r->add_Attrib_ID(k.bank->getObject_ID(), -5);
+         AddRelation(p, "OHNE_PAARE", "FK_2", k.konto, k.buchung);
+       },
+       {}},
+  };
+  dbl::Catalog postgres;
+  postgres.name = "Postgre SQL-DBF";
+  postgres.types = {{"INTEGER", T_INT}, {"BIGINT", T_INT},        {"SERIAL", T_INT},  {"BIGSERIAL", T_INT},
+                    {"COUNTER", T_COUNTER}, {"VARCHAR", T_VSTRING}};
+  ExpectFindings(messages, cases, postgres);
+}

@@ -13,6 +13,7 @@
 #include "frame/NotationPreview.h"
 #include "frame/ui/TFOroGrid.h"
 #include "logical/dialogs/L_UiDialogService.h"
+#include "logical/dblfile_builders.h"
 #include "logical/dialogs/TFL_RelationEinst.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CEntity.h"
@@ -303,6 +304,41 @@ TEST_F(RelationDialog, ATransferAsksForEachKeyInOrderAndLinksFromTheLast) {
   EXPECT_EQ(fkB->getDatentypLen1(), 20);
   EXPECT_TRUE(r->getPKTransfer());
   EXPECT_TRUE(project.isModified());
+}
+
+// The transfer copies the parent's key as the script writes it: a weak parent's foreign-key
+// columns belong to it. A copy of an auto-numbering key takes the plain integer type.
+TEST_F(RelationDialog, ATransferCopiesTheWholeKeyAndSerialsAsPlainIntegers) {
+  dbl::Catalog postgres;
+  postgres.name = "Postgre SQL-DBF";
+  postgres.types = {{"INTEGER", T_INT}, {"BIGINT", T_INT}, {"SERIAL", T_INT}, {"BIGSERIAL", T_INT}, {"CHAR", T_STRING},
+                    {"VARCHAR", T_VSTRING}};
+  *project.getDataBase_TypListe() = *dbl::LoadCatalog(postgres);
+  CEntity* top = table("TOP");
+  CAttrib* t = column(top, "T", "BIGSERIAL", true);
+  CEntity* w = table("W");
+  CAttrib* n = column(w, "N", "SERIAL", true);
+  CAttrib* wt = column(w, "T_REF", "BIGINT");
+  wt->setForeignKey(true);
+  wt->setForeignKey_Attrib_ID(t->getObject_ID());
+  w->setWeakByRelation(true);
+  CEntity* c = table("C");
+  CRelation* r = relation(w, c, false);
+  open(r, w, c, true);
+  messages.answerText("W_N");
+  messages.answerText("W_T");
+  transfer();
+  EXPECT_EQ(messages.entries(), QList<Entry>({NameQuestion(), NameQuestion()}));
+  click("BnOk");
+  ASSERT_TRUE(dialog->getAccepted());
+  ASSERT_EQ(names(c), QStringList({"W_N", "W_T"}));
+  EXPECT_EQ(c->getAttrib(0)->getDataTypName(), "INTEGER");
+  EXPECT_EQ(c->getAttrib(1)->getDataTypName(), "BIGINT");
+  // Linked from the last to the first, as stored before.
+  EXPECT_EQ(pairs(r), (QList<std::pair<int, int>>{{wt->getObject_ID(), c->getAttrib(1)->getObject_ID()},
+                                                   {n->getObject_ID(), c->getAttrib(0)->getObject_ID()}}));
+  EXPECT_EQ(c->getAttrib(1)->getForeignKey_Attrib_ID(), wt->getObject_ID());
+  EXPECT_FALSE(c->getAttrib(1)->getPrimaryKey());
 }
 
 TEST_F(RelationDialog, TransferRefusalsAndACancelledNameQuestion) {

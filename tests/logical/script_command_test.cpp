@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 
 #include "logical/script/L_ScriptOptions.h"
 #include "logical/script_models.h"
@@ -143,3 +144,65 @@ TEST_F(ScriptCommandTest, NoEditorWhenTheWriterRefusesOrFails) {
 }
 
 }  // namespace
+
+namespace {
+
+QByteArray Bytes(const QString& file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+// A model file whose relations do not fit their parents' keys, as a hand-edited model or an
+// older version's transfer left it: the check names the relation, no script is written, and
+// reading and saving leave the file as it was.
+TEST_F(ScriptCommandTest, AStoredModelWhoseForeignKeysDoNotFitIsRefusedAndStaysAsStored) {
+  const struct {
+    const char* what;
+    std::function<void(L::CProject&)> build;
+    QString finding;
+  } cases[] = {
+      {"a weak parent referenced by its own key column only",
+       [](L::CProject& p) {
+         auto* kunde = smodel::AddTable(p, "KUNDE", "PK_KUNDE", {{"KNR", "INTEGER", 0, 0, true}});
+         auto* notiz = smodel::AddTable(p, "NOTIZ", "PK_NOTIZ", {{"LFD", "INTEGER", 0, 0, true}});
+         smodel::AddForeignKey(p, "KUNDE_NOTIZ", "FK_KUNDE_NOTIZ", kunde, kunde->getAttrib(0), notiz, "KNR");
+         notiz->setWeakByRelation(true);
+         auto* anhang = smodel::AddTable(p, "ANHANG", "PK_ANHANG", {{"ANR", "INTEGER", 0, 0, true}});
+         smodel::AddForeignKey(p, "NOTIZ_ANHANG", "FK_NOTIZ_ANHANG", notiz, notiz->getAttrib(0), anhang, "LFD");
+       },
+       "Die Fremdschlüssel-Attribute passen nicht zum Schlüssel des Parent\r\nRelation: NOTIZ_ANHANG"},
+      {"a key column retyped after the relation",
+       [](L::CProject& p) {
+         auto* kunde = smodel::AddTable(p, "KUNDE", "PK_KUNDE", {{"KNR", "INTEGER", 0, 0, true}});
+         auto* auftrag = smodel::AddTable(p, "AUFTRAG", "PK_AUFTRAG", {{"ANR", "INTEGER", 0, 0, true}});
+         smodel::AddForeignKey(p, "KUNDE_AUFTRAG", "FK_KUNDE_AUFTRAG", kunde, kunde->getAttrib(0), auftrag, "KNR");
+         kunde->getAttrib(0)->setDBS_DataTyp("SMALLINT", 0, 0);
+       },
+       "Der Datentyp des Fremdschlüssel-Attributs passt nicht zum Parent-Attribut\r\nRelation: KUNDE_AUFTRAG\r\n"
+       "Attribut: KNR"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    sscript::Target stored("interbase.def");
+    c.build(stored.p());
+    const QString model = dir + "stored.dbl";
+    const QString script = dir + "stored.sql";
+    QFile::remove(script);
+    stored.p().setScriptFileName(script);
+    stored.reopen(model);
+    const QByteArray before = Bytes(model);
+    ASSERT_FALSE(before.isEmpty());
+    messages.clear();
+    dialogCalls = 0;
+    answer(true, script);
+    stored.p().CreateSQLScript();
+    EXPECT_EQ(messages.entries(), QList<Entry>({{"window", "Prüfung der Fremdschlüssel", c.finding}}));
+    EXPECT_EQ(dialogCalls, 0);
+    EXPECT_FALSE(QFile::exists(script));
+    EXPECT_TRUE(launcher.calls.isEmpty());
+    stored.p().SaveToFile();
+    EXPECT_EQ(Bytes(model), before);
+  }
+}

@@ -202,6 +202,17 @@ TEST_F(ScriptStatementsTest, CreateTable) {
       {"SQLite: weak remark stays", "sqlite.def",
        [](L::CProject& p) { AddTable(p, "W", "PK_W", {{"X"}})->setWeakEntity(true); },
        weakRemark + Lines({"CREATE TABLE W (", "  X  INTEGER", "", ");", ""})},
+      {"PostgreSQL: a serial foreign-key column is written as its plain integer", "postgre_sql.def",
+       [](L::CProject& p) {
+         auto* a = AddTable(p, "A", "PK_A", {{"K", "SERIAL", 0, 0, true}, {"K2", "BIGSERIAL", 0, 0, true}});
+         auto* b = AddTable(p, "B", "PK_B", {{"N", "SERIAL", 0, 0, true}, {"S", "SERIAL"}});
+         auto* r = AddForeignKey(p, "A_B", "FK_A_B", a, a->getAttrib(0), b, "K");
+         auto* k2 = AddColumn(p, b, {"K2", "BIGSERIAL"});
+         k2->setForeignKey(true);
+         r->add_Attrib_ID(a->getAttrib(1)->getObject_ID(), k2->getObject_ID());
+       },
+       Lines({"CREATE TABLE B (", "  N  SERIAL  NOT NULL,", "  S  SERIAL,", "  K  INTEGER  NOT NULL,",
+              "  K2  BIGINT  NOT NULL,", "", "  CONSTRAINT PK_B  PRIMARY KEY (N)", ");", ""})},
   };
   for (const TableCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -351,6 +362,34 @@ TEST_F(ScriptStatementsTest, ForeignKeys) {
          return r;
        },
        Lines({"ALTER TABLE B ADD CONSTRAINT ", "   FK_A_B FOREIGN KEY (K, C2) REFERENCES A(K, K2);", "", ""})},
+      {"pairs in the order of the parent's key, whatever order they are stored in", "interbase.def",
+       [](L::CProject& p, L::CEntity* a, L::CEntity* b) {
+         auto* k2 = AddColumn(p, a, {"K2", "INTEGER", 0, 0, true});
+         auto* k3 = AddColumn(p, a, {"K3", "INTEGER", 0, 0, true});
+         auto* r = AddRelation(p, "A_B", "FK_A_B", a, b);
+         for (auto* k : {k3, k2, a->getAttrib(0)}) {
+           auto* c = AddColumn(p, b, {"C_" + k->getName()});
+           c->setForeignKey(true);
+           r->add_Attrib_ID(k->getObject_ID(), c->getObject_ID());
+         }
+         return r;
+       },
+       Lines({"ALTER TABLE B ADD CONSTRAINT ", "   FK_A_B FOREIGN KEY (C_K, C_K2, C_K3) REFERENCES A(K, K2, K3);", "",
+              ""})},
+      {"a weak parent's key: its own columns, then its foreign keys", "interbase.def",
+       [](L::CProject& p, L::CEntity* a, L::CEntity* b) {
+         auto* top = AddTable(p, "TOP", "PK_TOP", {{"T", "INTEGER", 0, 0, true}});
+         AddForeignKey(p, "TOP_A", "FK_TOP_A", top, top->getAttrib(0), a, "T");
+         a->setWeakByRelation(true);
+         auto* r = AddRelation(p, "A_B", "FK_A_B", a, b);
+         for (int k : {1, 0}) {
+           auto* c = AddColumn(p, b, {"C_" + a->getAttrib(k)->getName()});
+           c->setForeignKey(true);
+           r->add_Attrib_ID(a->getAttrib(k)->getObject_ID(), c->getObject_ID());
+         }
+         return r;
+       },
+       Lines({"ALTER TABLE B ADD CONSTRAINT ", "   FK_A_B FOREIGN KEY (C_K, C_T) REFERENCES A(K, T);", "", ""})},
       {"table with itself", "interbase.def",
        [](L::CProject& p, L::CEntity* a, L::CEntity*) {
          return AddForeignKey(p, "A_A", "FK_A_A", a, a->getAttrib(0), a, "VATER");

@@ -1,0 +1,86 @@
+#include "logical/model/L_ForeignKeys.h"
+
+#include <algorithm>
+
+#include "catalog/L_DataBase_TypListe.h"
+#include "frame/Records.h"
+#include "logical/model/L_CAttrib.h"
+#include "logical/model/L_CEntity.h"
+#include "logical/model/L_CRelation.h"
+#include "logical/script/L_ScriptParts.h"
+
+namespace L {
+
+QList<const CAttrib*> KeyColumns(const CEntity& table) {
+  QList<const CAttrib*> columns;
+  const std::int32_t count = table.getAttribCount();
+  for (std::int32_t i = 0; i < count; ++i) {
+    const CAttrib* a = table.getAttrib(i);
+    if (a->getPrimaryKey()) columns.append(a);
+  }
+  if (table.isWeakEntity() || table.isWeakByRelation()) {
+    for (std::int32_t i = 0; i < count; ++i) {
+      const CAttrib* a = table.getAttrib(i);
+      if (a->getForeignKey() && !a->getPrimaryKey()) columns.append(a);
+    }
+  }
+  return columns;
+}
+
+QList<ColumnPair> KeyOrderedPairs(const CRelation& relation, const CEntity& parent, const CEntity& child) {
+  const QList<const CAttrib*> key = KeyColumns(parent);
+  struct Placed {
+    qsizetype position;
+    ColumnPair pair;
+  };
+  QList<Placed> placed;
+  placed.reserve(relation.getAttrib_ID_Count());
+  for (std::int32_t i = 0; i < relation.getAttrib_ID_Count(); ++i) {
+    const CAttrib* p = parent.findCAttrib_Object_ID(relation.getParent_Attrib_ID(i));
+    const CAttrib* c = child.findCAttrib_Object_ID(relation.getChild_Attrib_ID(i));
+    if (!p || !c) continue;
+    const qsizetype position = key.indexOf(p);
+    placed.append({position < 0 ? key.size() : position, {p, c}});
+  }
+  std::stable_sort(placed.begin(), placed.end(),
+                   [](const Placed& a, const Placed& b) { return a.position < b.position; });
+  QList<ColumnPair> pairs;
+  pairs.reserve(placed.size());
+  for (const Placed& p : placed) pairs.append(p.pair);
+  return pairs;
+}
+
+QString PlainIntegerType(const CDataBase_TypListe& catalogue, const QString& typeName) {
+  if (!script::IsPostgres(catalogue)) return QString();
+  QString plain;
+  if (typeName == QLatin1String("SERIAL")) {
+    plain = QStringLiteral("INTEGER");
+  } else if (typeName == QLatin1String("BIGSERIAL")) {
+    plain = QStringLiteral("BIGINT");
+  } else if (typeName == QLatin1String("SMALLSERIAL")) {
+    plain = QStringLiteral("SMALLINT");
+  }
+  return !plain.isEmpty() && catalogue.getDataTypIndex(plain) >= 0 ? plain : QString();
+}
+
+bool LinkTypesMatch(const CDataBase_TypListe& catalogue, const CAttrib& parent, const CAttrib& child) {
+  // One type entry is one name; only different entries need their names compared.
+  if (parent.getDataTypIndex() != child.getDataTypIndex()) {
+    const QString pt = parent.getDataTypName();
+    const QString ct = child.getDataTypName();
+    if (pt == QLatin1String("COUNTER") && ct == QLatin1String("INTEGER")) return true;
+    if (pt != ct) return !ct.isEmpty() && PlainIntegerType(catalogue, pt) == ct;
+  }
+  switch (parent.getDataTypID()) {
+    case T_INT_N:
+    case T_NUMERIC:
+    case T_STRING:
+    case T_VSTRING:
+    case T_MEMO:
+      return parent.getDatentypLen1() == child.getDatentypLen1() && parent.getDatentypLen2() == child.getDatentypLen2();
+    default:
+      return true;
+  }
+}
+
+}  // namespace L

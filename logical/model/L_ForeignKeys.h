@@ -1,0 +1,38 @@
+#pragma once
+// How a relation's foreign key meets its parent's key: the columns of a table's key, a
+// relation's column pairs in the order of that key, and the types a foreign-key column takes.
+#include <QList>
+#include <QString>
+
+namespace L {
+
+class CAttrib;
+class CDataBase_TypListe;
+class CEntity;
+class CRelation;
+
+// The columns of the table's key: its primary-key columns and, for a weak table, then its
+// foreign-key columns, each column once. The key clause, the unique index and the copies the
+// primary-key transfer makes all take these.
+QList<const CAttrib*> KeyColumns(const CEntity& table);
+
+struct ColumnPair {
+  const CAttrib* parent;
+  const CAttrib* child;
+};
+// The relation's pairs whose two columns exist, in the order of the parent's key columns
+// whatever order they are stored in; pairs whose parent column lies outside the key follow in
+// stored order. Engines match a foreign key against the key column by column.
+QList<ColumnPair> KeyOrderedPairs(const CRelation& relation, const CEntity& parent, const CEntity& child);
+
+// The plain integer type of the system that an auto-numbering type counts in (PostgreSQL's
+// SERIAL, BIGSERIAL, SMALLSERIAL give INTEGER, BIGINT, SMALLINT); empty for any other type or
+// when the system lacks it. A foreign-key column takes the plain type, so it never numbers itself.
+QString PlainIntegerType(const CDataBase_TypListe& catalogue, const QString& typeName);
+
+// Whether a child column fits the parent column it references: the same type (an
+// auto-numbering parent type fits its plain integer type, "COUNTER" fits "INTEGER") and, for
+// the types with a length, the same length and scale.
+bool LinkTypesMatch(const CDataBase_TypListe& catalogue, const CAttrib& parent, const CAttrib& child);
+
+}  // namespace L
