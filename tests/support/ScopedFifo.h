@@ -1,9 +1,11 @@
 #pragma once
 // A FIFO for tests that the program must refuse to open. Opening a FIFO to read waits until
 // something opens it to write, and reading waits while a writer holds it: a writer of its own
-// opens it whenever a reader comes and closes it again at once, so a program that reads it after
-// all gets an empty file at once, and the test fails instead of hanging.
+// opens it whenever a reader comes and closes it again at once, and opens it anew only when that
+// reader is gone. A program that reads it after all gets an empty file at once, and the test
+// fails instead of hanging.
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 
@@ -17,7 +19,10 @@
 class ScopedFifo {
  public:
   explicit ScopedFifo(const QString& path) : path_(QFile::encodeName(path)) {
-    made_ = ::mkfifo(path_.constData(), 0600) == 0;
+    struct stat st {};
+    made_ = ::mkfifo(path_.constData(), 0600) == 0 && ::stat(path_.constData(), &st) == 0;
+    device_ = st.st_dev;
+    inode_ = st.st_ino;
     if (made_) writer_ = std::thread([this] { answerReaders(); });
   }
   ~ScopedFifo() {
@@ -38,13 +43,30 @@ class ScopedFifo {
   void answerReaders() {
     while (!stopping_) {
       const int writer = ::open(path_.constData(), O_WRONLY | O_CLOEXEC);  // returns once a reader came
-      if (writer < 0 && errno != EINTR) return;
-      if (writer >= 0) ::close(writer);
+      if (writer < 0) {
+        if (errno == EINTR) continue;
+        return;
+      }
+      ::close(writer);
+      // Opened again at once, the reader would never see the end of the file.
+      while (!stopping_ && readerOpen()) std::this_thread::yield();
     }
+  }
+  // Whether a descriptor of this process still reads the FIFO.
+  bool readerOpen() const {
+    const QString fds = QStringLiteral("/proc/self/fd/");
+    for (const QString& fd : QDir(fds).entryList(QDir::System | QDir::NoDotAndDotDot)) {
+      struct stat st {};
+      if (::stat(QFile::encodeName(fds + fd).constData(), &st) == 0 && st.st_dev == device_ && st.st_ino == inode_)
+        return true;
+    }
+    return false;
   }
 
   QByteArray path_;
   bool made_ = false;
+  dev_t device_ = 0;
+  ino_t inode_ = 0;
   std::atomic<bool> stopping_{false};
   std::thread writer_;
 };
