@@ -13,6 +13,7 @@
 #include "app/ui/TFStart.h"
 #include "logical/diagram/ui/TFMainLogisches.h"
 #include "logical/dialogs/L_UiDialogService.h"
+#include "platform/AtomicFile.h"
 #include "platform/FreedMemory.h"
 #include "platform/Guard.h"
 #include "platform/ui/OdfDocument.h"
@@ -39,6 +40,7 @@ class ModelWindowFactory : public ChildWindowFactory {
 }  // namespace
 
 int main(int argc, char** argv) {
+  IgnoreFileSizeSignal();
   KeepFreedMemory();
   QApplication app(argc, argv);  // takes Qt's own options off the command line
   QApplication::setOrganizationName(QStringLiteral("BRAVOLT"));

@@ -19,8 +19,8 @@ bool IsOne(const QString& value) { return value == QLatin1String("1"); }
 
 }  // namespace
 
-DefinitionContent ReadEditorDefinition(const QByteArray& bytes) {
-  DefTextReader r(bytes);
+DefinitionContent ReadEditorDefinition(const QByteArray& bytes, const QString& fileName) {
+  DefTextReader r(bytes, fileName);
   DefinitionContent d;
   r.readNumberLine();  // the version is not examined
   d.name = r.readLine();

@@ -1,5 +1,6 @@
 #include "catalog/DefText.h"
 
+#include "frame/ModelFileValues.h"
 #include "platform/Codec.h"
 #include "platform/IOError.h"
 
@@ -21,6 +22,8 @@ bool ParseInt32(const QByteArray& item, std::int32_t& value) {
 
 }  // namespace
 
+DefTextReader DefTextReader::OfFile(const QString& path) { return DefTextReader(LoadFileBytes(path), path); }
+
 QString DefTextReader::readLine() {
   if (atEnd()) return QString();
   qsizetype end = data_.indexOf('\n', pos_);
@@ -39,7 +42,10 @@ std::int32_t DefTextReader::readNumberLine() {
   const qsizetype begin = pos_;
   while (!atEnd() && static_cast<unsigned char>(data_.at(pos_)) > ' ') ++pos_;
   std::int32_t value = 0;
-  if (!ParseInt32(data_.mid(begin, pos_ - begin), value)) throw BadNumber();
+  if (!ParseInt32(data_.mid(begin, pos_ - begin), value)) {
+    if (fileName_.isEmpty()) throw BadNumber();
+    throw IOError::InFile(BadNumber().text(), fileName_);
+  }
   readLine();  // the rest of the number's line
   return value;
 }

@@ -11,7 +11,11 @@ namespace catalog {
 
 class DefTextReader {
  public:
-  explicit DefTextReader(QByteArray bytes) : data_(std::move(bytes)) {}
+  // fileName is named in the read error.
+  explicit DefTextReader(QByteArray bytes, QString fileName = {})
+      : data_(std::move(bytes)), fileName_(std::move(fileName)) {}
+  // The whole file; raises IOError when it cannot be read.
+  static DefTextReader OfFile(const QString& path);
   bool atEnd() const { return pos_ >= data_.size(); }
   QString readLine();
   // Raises IOError when the item is not a decimal int32.
@@ -19,6 +23,7 @@ class DefTextReader {
 
  private:
   QByteArray data_;
+  QString fileName_;
   qsizetype pos_ = 0;
 };
 

@@ -70,7 +70,7 @@ void CDataBase_TypListe::LoadFromDefFile(const QString& fileName, QString& dbsNa
   WriteDefaultDefFiles();
   const QString path = DefinitionFileToRead(fileName);
   reset();
-  catalog::DefTextReader r(LoadFileBytes(path));
+  catalog::DefTextReader r = catalog::DefTextReader::OfFile(path);
   r.readNumberLine();  // format version
   DBSName = r.readLine();
   DBSRemark = r.readLine();

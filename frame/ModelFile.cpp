@@ -38,17 +38,23 @@ bool LoadModelFile(const QString& fileName, const char* magic, std::int32_t newe
     ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Datei existiert nicht\r\n") + fileName);
     return false;
   }
-  QFile source(fileName);
-  OpenFileForReading(source);
-  BinReader file(&source);
-  file.setFileName(fileName);
-  if (!ReadModelHeader(file, magic, newest, version)) {
-    ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Die Datei hat einen falschen Dateiheader: ") +
-                                               QString::number(version) + QStringLiteral("\r\n") + fileName);
-    return false;
+  try {
+    QFile source(fileName);
+    OpenFileForReading(source);
+    BinReader file(&source);
+    file.setFileName(fileName);
+    if (!ReadModelHeader(file, magic, newest, version)) {
+      ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Die Datei hat einen falschen Dateiheader: ") +
+                                                 QString::number(version) + QStringLiteral("\r\n") + fileName);
+      return false;
+    }
+    body(file);
+    return true;
+  } catch (const IOError& e) {
+    // Several files may be opened at once: the box must say which one failed.
+    if (e.namesFile(fileName)) throw;
+    throw IOError::InFile(e.text(), fileName);
   }
-  body(file);
-  return true;
 }
 
 void SaveModelFile(const QString& fileName, bool noName, const std::function<void(BinWriter&)>& body) {

@@ -18,7 +18,8 @@ void WriteModelHeader(BinWriter& file, const char* magic, std::int32_t version);
 bool ReadModelHeader(BinReader& file, const char* magic, std::int32_t newest, std::int32_t& version);
 // Reads a model file: a missing file or a refused header is reported (with the version last
 // known) and gives false; otherwise body reads what follows the header and the result is true.
-// Identical messages raised meanwhile are shown once, with their count.
+// Identical messages raised meanwhile are shown once, with their count. A read error names the
+// file.
 bool LoadModelFile(const QString& fileName, const char* magic, std::int32_t newest, std::int32_t& version,
                    const std::function<void(BinReader&)>& body);
 // A project that never had a name is reported and not written; otherwise body writes the whole

@@ -5,7 +5,7 @@
 
 struct SaveDialogRequest {
   QString title;
-  QString defaultExt;  // added by the dialog when no extension was typed
+  QString defaultExt;  // added by the dialog when no extension was typed; the model's extension
   QString initialDir;
   QString filter;      // "text|pattern|text|pattern|"
   QString fileName;    // preset
@@ -14,9 +14,10 @@ struct SaveDialogRequest {
   bool saveAsOptions = false;
 };
 
-// Runs the save dialog (choose) and turns its answer into the file a save will write
-// (written; none: the name chosen). When that file exists, asks whether to replace it.
-// False when the dialog was cancelled or the answer was no.
+// Runs the save dialog (choose) and turns its answer into the file a save will write: the name
+// chosen when it has the request's extension in any spelling, else that name with the extension
+// appended, so a model is never written under a name that opens as the other kind. When that
+// file exists, asks whether to replace it. False when the dialog was cancelled or the answer
+// was no.
 bool ChooseFileToWrite(const SaveDialogRequest& request,
-                       const std::function<bool(const SaveDialogRequest&, QString&)>& choose, QString& fileName,
-                       const std::function<QString(const QString&)>& written = {});
+                       const std::function<bool(const SaveDialogRequest&, QString&)>& choose, QString& fileName);

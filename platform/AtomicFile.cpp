@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,8 +13,28 @@
 #include "platform/NativeName.h"
 
 IOError WriteFailure(const QIODevice& device) {
+  // A write that got part of its bytes out before the disk was full keeps no reason in the
+  // device ("Unbekannter Fehler"); the system's is still in errno.
+  const int error = errno;
   const auto* file = qobject_cast<const QFileDevice*>(&device);
-  return IOError::OnFile(101, file ? file->fileName() : QString(), device.errorString());
+  return IOError::OnFile(101, file ? file->fileName() : QString(),
+                         error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : device.errorString());
+}
+
+namespace {
+
+void FileSizeSignalArrived(int) {}
+
+}  // namespace
+
+void IgnoreFileSizeSignal() {
+  // A handler that does nothing rather than SIG_IGN: programs the launcher starts get the
+  // default back at exec instead of inheriting the ignored signal.
+  struct sigaction action {};
+  action.sa_handler = FileSizeSignalArrived;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  ::sigaction(SIGXFSZ, &action, nullptr);
 }
 
 namespace {

@@ -16,5 +16,9 @@ void SaveFileAtomically(const QString& path, const std::function<void(QIODevice&
 void SaveFileAtomically(const QString& path, const QByteArray& bytes);
 
 // The error for a write into device that did not take every byte: "E/A-Fehler 101" with the
-// device's file name and reason.
+// device's file name and the system's reason. Raise it right after the failed write.
 IOError WriteFailure(const QIODevice& device);
+
+// Past the file-size limit (ulimit -f) the system ends the process with SIGXFSZ, and with it
+// every window's unsaved work. Called at start, so that such a write fails like any other.
+void IgnoreFileSizeSignal();

@@ -15,11 +15,25 @@ class IOError : public std::runtime_error {
   static IOError Code(int code) { return IOError(QStringLiteral("E/A-Fehler %1").arg(code)); }
   // A failure on a named file, with the system's reason, so the box tells what to mend.
   static IOError OnFile(int code, const QString& file, const QString& reason) {
-    return IOError(QStringLiteral("E/A-Fehler %1\r\nDatei: %2\r\nGrund: %3").arg(code).arg(file, reason));
+    return Naming(QStringLiteral("E/A-Fehler %1\r\nDatei: %2\r\nGrund: %3").arg(code).arg(file, reason));
   }
+  // A failure reading file, which the text alone does not name: with several files open the
+  // user must see which one it was.
+  static IOError InFile(const QString& text, const QString& file) {
+    return Naming(text + QStringLiteral("\r\nDatei: ") + file);
+  }
+  // Whether the text says which file failed: it was made naming one (file itself, or one read
+  // while file was read), or it holds file's name.
+  bool namesFile(const QString& file) const { return namesFile_ || text_.contains(file); }
 
  private:
+  static IOError Naming(const QString& text) {
+    IOError e(text);
+    e.namesFile_ = true;
+    return e;
+  }
   QString text_;
+  bool namesFile_ = false;
 };
 
 // An object number or other int32 value that would leave its range.

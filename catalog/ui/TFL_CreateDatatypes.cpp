@@ -218,7 +218,7 @@ void TFL_CreateDatatypes::LoadDefFile(const QString& fileName) {
     return;
   }
   // The whole file is read before anything of the dialog changes.
-  const catalog::DefinitionContent d = catalog::ReadEditorDefinition(LoadFileBytes(fileName));
+  const catalog::DefinitionContent d = catalog::ReadEditorDefinition(LoadFileBytes(fileName), fileName);
   ETargetDBS->setText(d.name);
   EComment->setText(d.remark);
   cbIntegerAutoNumberIdentity->setChecked(d.integerIdentify);

@@ -92,8 +92,7 @@ QString CProject::SaveAs() {
   request.saveAsOptions = true;
   QString target;
   DialogService* dialogs = CurrentDialogService();
-  if (!dialogs || !ChooseFileToWrite(request, ChooseWith(*dialogs), target,
-                                     [](const QString& chosen) { return SaveAsFileName(chosen, QStringLiteral("dbk")); }))
+  if (!dialogs || !ChooseFileToWrite(request, ChooseWith(*dialogs), target))
     return NoName ? QString() : FileName;
   SaveUnderName(target);
   return FileName;

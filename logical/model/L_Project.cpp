@@ -124,8 +124,7 @@ bool CProject::SaveAs(QString& outName) {
   request.fileName = FileName;
   request.saveAsOptions = true;
   QString target;
-  if (!dialogs || !ChooseFileToWrite(request, ChooseWith(*dialogs), target,
-                                     [](const QString& chosen) { return SaveAsFileName(chosen, QStringLiteral("dbl")); })) {
+  if (!dialogs || !ChooseFileToWrite(request, ChooseWith(*dialogs), target)) {
     if (!NoName) outName = FileName;
     return false;
   }

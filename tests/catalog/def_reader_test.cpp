@@ -200,6 +200,7 @@ TEST(DefinitionReader, LineFeedsAloneAreLineEnds) {
   EXPECT_EQ(Words(c), QStringList({"SELECT", "FROM"}));
 }
 
+// The read error names the file: with a model and its definition open the user must see which.
 TEST(DefinitionReader, NumberLinesThatHoldNoNumberRaise) {
   for (int line : {1, 19, 22}) {
     SCOPED_TRACE(line);
@@ -208,7 +209,12 @@ TEST(DefinitionReader, NumberLinesThatHoldNoNumberRaise) {
     lines[line - 1] = "viele";
     dir.write("bad.def", Crlf(lines));
     L::CDataBase_TypListe c;
-    EXPECT_THROW(c.LoadFromDefFile(dir.path("bad.def")), IOError);
+    try {
+      c.LoadFromDefFile(dir.path("bad.def"));
+      ADD_FAILURE() << "read";
+    } catch (const IOError& e) {
+      EXPECT_EQ(e.text(), "E/A-Fehler 106\r\nDatei: " + dir.path("bad.def"));
+    }
     if (line > 1) {
       EXPECT_EQ(c.getDBSName(), "Test-DBF");  // what came before stays
     }
@@ -278,6 +284,15 @@ TEST(GenericDefinitionReader, PairsWordsAndItsOwnLayout) {
   EXPECT_EQ(k.getDataTypCount(), 0);
   EXPECT_EQ(k.getReservedWordCount(), 0);
   EXPECT_EQ(k.getDefaultStringTyp(), "CHAR");
+
+  // A number line without a number is the read error, naming the file.
+  dir.write("generic.def", Crlf({"Titel", "2 Version", "zwölf", "Name", "G", "0", "XXXX"}));
+  try {
+    k.LoadFromDefFile(path);
+    ADD_FAILURE() << "read";
+  } catch (const IOError& e) {
+    EXPECT_EQ(e.text(), "E/A-Fehler 106\r\nDatei: " + path);
+  }
 }
 
 TEST(GenericDefinitionReader, MissingFileFallsBackAndRaisesWithEmptyLists) {

@@ -148,8 +148,8 @@ TEST_F(DefinitionEditor, MissingAndDamagedPatternsLeaveTheDialogAsItWas) {
   editor.chooseFile = [&](QWidget*) { return dir.path("kaputt.def"); };
   messages.clear();
   click("BnLoadDataTypModell");
-  ASSERT_EQ(messages.entries().size(), 1);
-  EXPECT_EQ(messages.entries()[0].kind, QStringLiteral("error"));
+  EXPECT_EQ(messages.entries(),
+            QList<Entry>{(Entry{"error", "Quandrel", "E/A-Fehler 106\r\nDatei: " + dir.path("kaputt.def")})});
   EXPECT_EQ(edit("ETargetDBS")->text(), QString());
   EXPECT_TRUE(editor.isVisible());
 }

@@ -367,7 +367,13 @@ TEST_F(DbkFileTest, AFileCutShortAnywhereRaisesAndLeavesNoName) {
       CProject& p;
       ~Check() { EXPECT_TRUE(p.getFileName().isEmpty()); }
     } check{project};
-    project.OpenFile(put("cut.dbk", part));
+    try {
+      project.OpenFile(put("cut.dbk", part));
+    } catch (const IOError& e) {
+      // Several files may be opened at once: the error says which one.
+      EXPECT_TRUE(e.text().endsWith("\r\nDatei: " + path)) << e.text().toStdString();
+      throw;
+    }
   });
 }
 
@@ -407,8 +413,8 @@ TEST_F(DbkFileTest, SaveAsKeepsAChosenExtensionInAnySpelling) {
   }
 }
 
-// Before a save replaces a file it asks, about the file it will write ("Speichern unter" appends
-// the extension to another, "x.DBL" included), never about the name typed; "Nein" writes nothing.
+// Before a save replaces a file it asks, about the file it will write (both saves append the
+// extension to another, "x.DBL" included), never about the name typed; "Nein" writes nothing.
 TEST_F(DbkFileTest, ASaveThatWouldReplaceAFileAsksAboutTheFileItWrites) {
   enum Command { Save, SaveAs };
   const struct {
@@ -418,6 +424,9 @@ TEST_F(DbkFileTest, ASaveThatWouldReplaceAFileAsksAboutTheFileItWrites) {
   } cases[] = {
       {Save, "Plan.DBK", "Plan.DBK", true, true},
       {Save, "Plan.DBK", "Plan.DBK", true, false},
+      {Save, "x.DBL", "x.DBL.dbk", true, true},
+      {Save, "x.DBL", "x.DBL.dbk", true, false},
+      {Save, "y.DBL", "y.DBL.dbk", false, true},  // only the typed name exists
       {SaveAs, "Plan.dbk", "Plan.dbk", true, true},
       {SaveAs, "Plan.dbk", "Plan.dbk", true, false},
       {SaveAs, "x.DBL", "x.DBL.dbk", true, true},

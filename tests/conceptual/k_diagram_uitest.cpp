@@ -49,6 +49,15 @@ class Dialogs : public K::DialogService {
   ~Dialogs() override { K::InstallDialogService(nullptr); }
   std::function<bool(TColor&, std::int32_t&, std::int32_t&)> diagram;
   bool EditDiagramm(TColor& c, std::int32_t& w, std::int32_t& h) override { return diagram && diagram(c, w, h); }
+  QString saveAnswer;
+  bool ChooseSaveFile(const SaveDialogRequest&, QString& fileName) override {
+    fileName = saveAnswer;
+    return !saveAnswer.isEmpty();
+  }
+  std::function<std::unique_ptr<CEntity>(CEntity&)> entity;
+  std::unique_ptr<CEntity> EditEntity(K::CProject&, CEntity& e, const K::EntityList*, CCounter&) override {
+    return entity ? entity(e) : nullptr;
+  }
 };
 
 void Send(QGraphicsItem* item, QEvent::Type type, QPointF at) {
@@ -160,6 +169,16 @@ TEST_F(KPaneTest, MayCloseCancelAndAFailedSaveKeepTheWindow) {
   EXPECT_EQ(project().getEntityCount(), 1);  // reset only when the window really closes
   EXPECT_EQ(messages.entries().first().caption, "Projekt schließen");
   EXPECT_EQ(messages.texts().first(), "Sollen die Änderungen gespeichert werden?\r\nDatei: ");
+
+  // A saved project's question names its file.
+  dialogs.saveAnswer = TestEnvironment::Root() + "tmp/close.dbk";
+  QFile::remove(dialogs.saveAnswer);
+  ASSERT_EQ(project().SaveFile(), dialogs.saveAnswer);
+  entity("B");
+  messages.clear();
+  messages.answerYesNoCancel(kIdCancel);
+  EXPECT_FALSE(pane.MayClose());
+  EXPECT_EQ(messages.texts(), QStringList{"Sollen die Änderungen gespeichert werden?\r\nDatei: " + dialogs.saveAnswer});
 }
 
 TEST_F(KPaneTest, DeletingAnEntityIsRefusedWhileABinaryOrTernaryRelationUsesIt) {
@@ -206,6 +225,30 @@ TEST_F(KPaneTest, DeletingARelationDropsItsDiamondNodeAndLines) {
   EXPECT_TRUE(TimerSetTo(pane.getLayoutTimer(), 0, true, true));
   ExpireTimer(pane.getLayoutTimer());
   EXPECT_EQ(pane.linesOf(K::kTypRelation, id), nullptr);
+}
+
+// An entity edited taller has its lines laid out again, from its new sides.
+TEST_F(KPaneTest, EditingAnEntityReroutesItsLines) {
+  CEntity* a = entity("A");
+  CEntity* b = entity("B", 100, 600);
+  K::CRelation* r = relation("A_B", a, b);
+  pane.Relayout();
+  const auto before = lines(r).Lines.Segments;
+  const qreal height = pane.boxOf(a)->boundingRect().height();
+  dialogs.entity = [this](CEntity& e) {
+    auto copy = std::make_unique<CEntity>("clone", false, &project(), project().getCounter());
+    copy->Assign(e);
+    for (const char* name : {"X1", "X2", "X3", "X4", "X5", "X6"}) {
+      copy->getAttribliste().addAttrib(
+          std::make_unique<K::CAttrib>(project().getDataBase_TypListe(), name, project().getCounter()));
+    }
+    return copy;
+  };
+  a->Edit();
+  EXPECT_GT(pane.boxOf(a)->boundingRect().height(), height);
+  EXPECT_TRUE(TimerSetTo(pane.getLayoutTimer(), 0, true, true));
+  ExpireTimer(pane.getLayoutTimer());
+  EXPECT_NE(lines(r).Lines.Segments, before);
 }
 
 TEST_F(KPaneTest, ItemMenusSetColourEntriesAndIgnoreAnItemThatIsGone) {

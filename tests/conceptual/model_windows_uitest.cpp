@@ -11,13 +11,16 @@
 
 #include "catalog/K_DataBase_TypListe.h"
 #include "catalog/L_DataBase_TypListe.h"
+#include "conceptual/conceptual_fixtures.h"
 #include "conceptual/dbkfile_builders.h"
+#include "conceptual/diagram/ui/K_PEntity.h"
 #include "conceptual/diagram/ui/TFMainKonzept.h"
 #include "conceptual/model/K_Project.h"
 #include "app/ui/K_WindowTransferHost.h"
 #include "frame/OldFiles.h"
 #include "app/ui/TFMain.h"
 #include "logical/dblfile_builders.h"
+#include "logical/diagram/ui/L_PEntity.h"
 #include "logical/diagram/ui/TFMainLogisches.h"
 #include "logical/model/L_Project.h"
 #include "platform/RecordingMessageService.h"
@@ -146,6 +149,9 @@ TEST_F(ModelWindows, AFailedOpenClosesItsWindowUnlessTheCatalogueWasRead) {
     if (QString(c.what) == "wrong header") {
       EXPECT_TRUE(messages.texts()[0].startsWith("Die Datei hat einen falschen Dateiheader"))
           << messages.texts()[0].toStdString();
+    } else {
+      // With several files opened at once the user must see which one failed.
+      EXPECT_EQ(messages.texts()[0], "Versuch hinter dem Dateiende zu lesen\r\nDatei: " + file);
     }
     const QList<TSubForm*> children = main->childForms();
     ASSERT_EQ(children.size(), c.stays ? 2 : 1);
@@ -158,14 +164,41 @@ TEST_F(ModelWindows, AFailedOpenClosesItsWindowUnlessTheCatalogueWasRead) {
       EXPECT_EQ(kept->windowTitle(), "(noname)");
       EXPECT_EQ(kept->getFileName(), "");  // no later save can write over the damaged file
       messages.clear();
+      // The pane is done reading: a relation added now gets its line laid out.
       if (auto* logical = qobject_cast<L::TFMainLogisches*>(kept)) {
-        EXPECT_EQ(logical->getProject()->getDataBase_TypListe()->getMaxNameLength(), 31);
-        EXPECT_TRUE(logical->getProject()->getDataBase_TypListe()->CheckNameLength(true, "Entity", "KUNDE"));
+        L::CProject* p = logical->getProject();
+        EXPECT_EQ(p->getDataBase_TypListe()->getMaxNameLength(), 31);
+        EXPECT_TRUE(p->getDataBase_TypListe()->CheckNameLength(true, "Entity", "KUNDE"));
+        L::TL_PEntity* pane = logical->getPanel();
+        auto table = [&](const QString& name, int left) {
+          L::CEntity* t = p->AddEntity(std::make_unique<L::CEntity>(name, true, p, p->getCounter()));
+          t->setBoxPosition(100, left);
+          pane->Int_AddCObject(t);
+          return t;
+        };
+        const L::CEntity* a = table("A", 100);
+        const L::CEntity* b = table("B", 500);
+        auto r = std::make_unique<L::CRelation>(p, "A_B", p->getCounter());
+        r->setParentEntity_ID(a->getObject_ID());
+        r->setChildEntity_ID(b->getObject_ID());
+        p->AddRelation(std::move(r));
+        pane->Relayout();
+        EXPECT_EQ(pane->lineCount(), 1);
       } else {
         auto* conceptual = qobject_cast<K::TFMainKonzept*>(kept);
         ASSERT_NE(conceptual, nullptr);
-        EXPECT_EQ(conceptual->getProject()->getDataBase_TypListe()->getMaxNameLength(), 30);
-        EXPECT_TRUE(conceptual->getProject()->getDataBase_TypListe()->CheckNameLength(true, "Entity", "KUNDE"));
+        K::CProject* p = conceptual->getProject();
+        EXPECT_EQ(p->getDataBase_TypListe()->getMaxNameLength(), 30);
+        EXPECT_TRUE(p->getDataBase_TypListe()->CheckNameLength(true, "Entity", "KUNDE"));
+        K::TK_PEntity* pane = conceptual->getPanel();
+        K::CEntity* a = ktest::AddEntity(*p, "A");
+        K::CEntity* b = ktest::AddEntity(*p, "B");
+        b->setLeft(600);
+        pane->Int_AddCObject(a);
+        pane->Int_AddCObject(b);
+        const K::CRelation* r = ktest::AddRelation(*p, "A_B", a, b);
+        pane->Relayout();
+        EXPECT_NE(pane->linesOf(K::kTypRelation, r->getObject_ID()), nullptr);
       }
       EXPECT_TRUE(messages.entries().isEmpty());
       kept->Discard();

@@ -5,8 +5,11 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <dlfcn.h>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +18,7 @@
 #include "platform/IOError.h"
 #include "support/ByteBuilder.h"
 #include "support/FileSizeLimit.h"
+#include "support/ScopedFifo.h"
 #include "support/TestEnvironment.h"
 
 TEST(ModelFileValues, EncodesValuesLittleEndian) {
@@ -108,9 +112,40 @@ TEST(ModelFileValues, AtomicSaveKeepsTheOldFileWhenItFails) {
   EXPECT_EQ(LoadFileBytes(path), QByteArray("old"));
   SaveFileAtomically(path, "new");
   EXPECT_EQ(LoadFileBytes(path), QByteArray("new"));
-  EXPECT_THROW(SaveFileAtomically(dir + "missing/x.DBL", "x"), IOError);
+  // A folder in the file's place is refused like a write-protected file.
+  QDir().mkpath(dir + "Ordner.DBL");
+  const struct {
+    QString path;
+    const char* code;
+  } refused[] = {{dir + "missing/x.DBL", "E/A-Fehler 3"}, {dir + "Ordner.DBL", "E/A-Fehler 5"}};
+  for (const auto& c : refused) {
+    try {
+      SaveFileAtomically(c.path, "x");
+      ADD_FAILURE() << c.code;
+    } catch (const IOError& e) {
+      EXPECT_TRUE(e.text().startsWith(QString(c.code) + "\r\nDatei: " + c.path + "\r\nGrund: ")) << e.text().toStdString();
+    }
+  }
   EXPECT_THROW(LoadFileBytes(dir + "nothing.DBL"), IOError);
   EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{"Modell.DBL"});
+  EXPECT_TRUE(QFileInfo(dir + "Ordner.DBL").isDir());
+}
+
+namespace {
+
+// While not 0, the data of a file cannot be synced to the disk: fdatasync fails with this error.
+int syncFailure = 0;
+
+}  // namespace
+
+// Takes the place of the C library's for this test program, so a test can make it fail.
+extern "C" int fdatasync(int fd) {
+  if (syncFailure != 0) {
+    errno = syncFailure;
+    return -1;
+  }
+  static const auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fdatasync"));
+  return real(fd);
 }
 
 namespace {
@@ -155,7 +190,8 @@ QString SaveUnderSizeLimit(rlim_t limit, const std::function<void()>& save) {
 
 // A write that fails at its last bytes (a full disk, a quota, a size limit) must not replace
 // the old file, and says which file and why. A small file sits whole in the writer's buffer
-// until the end; a large one goes out in pieces and ends with a buffered tail.
+// until the end; a large one goes out in pieces and ends with a buffered tail; one whose bytes
+// were all written may still not reach the disk.
 TEST(ModelFileValues, SaveCutAtItsLastBytesKeepsTheOldFileAndRaises) {
   const QString dir = TestEnvironment::Root() + "cut/";
   QDir().mkpath(dir);
@@ -164,27 +200,34 @@ TEST(ModelFileValues, SaveCutAtItsLastBytesKeepsTheOldFileAndRaises) {
   struct Case {
     const char* name;
     qsizetype size;
+    bool cutShort;   // else every byte is written and the sync fails
+    int error;       // whose text is the reason
     std::function<void(qsizetype)> save;
   };
+  auto small = [&](qsizetype n) { SaveFileAtomically(path, QByteArray(n, 'n')); };
   const Case cases[] = {
-      {"small", 1000, [&](qsizetype n) { SaveFileAtomically(path, QByteArray(n, 'n')); }},
-      {"large", 2 * 256 * 1024 + 5000,
+      {"small", 1000, true, EFBIG, small},
+      {"large", 2 * 256 * 1024 + 5000, true, EFBIG,
        [&](qsizetype n) {
          SaveFileAtomically(path, [n](BinWriter& out) {
            for (qsizetype i = 0; i < n / 4; ++i) out.writeInt32(0x6e6e6e6e);
          });
        }},
+      {"not synced", 1000, false, EIO, small},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SaveFileAtomically(path, old);
-    const QString error = SaveUnderSizeLimit(static_cast<rlim_t>(c.size - 100), [&] { c.save(c.size); });
+    const QString error = SaveUnderSizeLimit(c.cutShort ? static_cast<rlim_t>(c.size - 100) : RLIM_INFINITY, [&] {
+      if (!c.cutShort) syncFailure = c.error;
+      c.save(c.size);
+    });
     EXPECT_EQ(LoadFileBytes(path), old);
     const QStringList lines = error.split("\r\n");
     ASSERT_EQ(lines.size(), 3) << error.toStdString();
     EXPECT_EQ(lines.at(0), "E/A-Fehler 101");
     EXPECT_EQ(lines.at(1), "Datei: " + path);
-    EXPECT_TRUE(lines.at(2).startsWith("Grund: ") && lines.at(2).size() > 8) << error.toStdString();
+    EXPECT_EQ(lines.at(2), "Grund: " + QString::fromLocal8Bit(std::strerror(c.error)));
     EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{"Modell.DBL"});
     // Without the limit the same save goes through.
     c.save(c.size);
@@ -192,30 +235,44 @@ TEST(ModelFileValues, SaveCutAtItsLastBytesKeepsTheOldFileAndRaises) {
   }
 }
 
-// Only regular files are read: a FIFO would block the open until someone writes into it.
+// Only regular files are read: a FIFO would block the open until someone writes into it. A
+// link is read as what it leads to.
 TEST(ModelFileValues, OnlyRegularFilesAreRead) {
   const QString dir = TestEnvironment::Root() + "special/";
   QDir().mkpath(dir + "Ordner.DBL");
   const QString fifo = dir + "pipe.DBL";
-  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-  struct Case { QString path; const char* reason; };
+  auto pipe = std::make_unique<ScopedFifo>(fifo);
+  ASSERT_TRUE(pipe->made());
+  ASSERT_TRUE(QFile::link(fifo, dir + "zur-pipe.DBL"));
+  SaveFileAtomically(dir + "Modell.DBL", QByteArray("DBL"));
+  ASSERT_TRUE(QFile::link(dir + "Modell.DBL", dir + "zum-modell.DBL"));
+  struct Case { QString path; const char* reason; };  // no reason: read
   const Case cases[] = {
       {fifo, "Der Name bezeichnet eine Pipe (FIFO), keine Datei"},
+      {dir + "zur-pipe.DBL", "Der Name bezeichnet eine Pipe (FIFO), keine Datei"},
       {dir + "Ordner.DBL", "Der Name bezeichnet einen Ordner, keine Datei"},
       {"/dev/null", "Der Name bezeichnet ein Gerät, keine Datei"},
+      {dir + "zum-modell.DBL", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path.toStdString());
+    QFile file(c.path);
+    if (!c.reason) {
+      EXPECT_EQ(LoadFileBytes(c.path), QByteArray("DBL"));
+      OpenFileForReading(file);
+      EXPECT_TRUE(file.isOpen());
+      continue;
+    }
     try {
       LoadFileBytes(c.path);
       ADD_FAILURE() << "read";
     } catch (const IOError& e) {
       EXPECT_EQ(e.text(), "E/A-Fehler 5\r\nDatei: " + c.path + "\r\nGrund: " + QString::fromUtf8(c.reason));
     }
-    QFile file(c.path);
     EXPECT_THROW(OpenFileForReading(file), IOError);
     EXPECT_FALSE(file.isOpen());
   }
+  pipe.reset();
   QDir(dir).removeRecursively();
 }
 

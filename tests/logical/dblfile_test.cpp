@@ -539,9 +539,11 @@ TEST_F(DblFileTest, FileCutShortAnywhereRaisesAndLeavesNoName) {
     CProject p;
     try {
       p.OpenFile(path);
-    } catch (const IOError&) {
+    } catch (const IOError& e) {
       EXPECT_TRUE(p.getFileName().isEmpty());
       EXPECT_TRUE(p.getNoName());
+      // Several files may be opened at once: the error says which one.
+      EXPECT_TRUE(e.text().endsWith("\r\nDatei: " + path)) << e.text().toStdString();
       throw;
     }
   });

@@ -275,6 +275,13 @@ TEST_F(PaneTest, MayCloseAsksOnlyWhenModifiedAndKeepsTheProject) {
   EXPECT_TRUE(pane.MayClose());
   EXPECT_FALSE(project().isModified());
   EXPECT_EQ(project().getEntityCount(), 1);
+
+  // A saved project's question names its file.
+  table("LIEFERANT");
+  messages.clear();
+  messages.answerYesNoCancel(kIdCancel);
+  EXPECT_FALSE(pane.MayClose());
+  EXPECT_EQ(messages.texts(), QStringList{"Sollen die Änderungen gespeichert werden?\r\nDatei: " + *dialogs.saveAnswer});
 }
 
 TEST_F(PaneTest, PictureExportCoversTheBoxesWithTheMargin) {

@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <sys/stat.h>
+#include <memory>
 
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/OldFiles.h"
@@ -20,6 +20,7 @@
 #include "platform/RecordingMessageService.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedDefDir.h"
+#include "support/ScopedFifo.h"
 #include "support/ScopedFolders.h"
 #include "support/TestDialogService.h"
 #include "support/TestEnvironment.h"
@@ -64,52 +65,65 @@ TEST(LogicalMainWindow, NewWindowMergesItsMenusAndClosesThroughItsOwnCommand) {
 
 // A FIFO blocks whoever opens it until something writes into it. As model file (from the command
 // line, the open dialog and the recent-file list) or as "erm.def" it gets the read error naming
-// it, and the start goes on.
+// it, and the start goes on. A file cut short is named on every way in as well: with several
+// files opened at once the user sees which one failed.
 TEST(LogicalMainWindow, AFifoGetsTheReadErrorOnEveryWayInAndNeverBlocks) {
   RecordingMessageService messages;
   TestDialogService dialogs;
   ScopedFolders folders;
   ScopedDefDir defs;
   WriteRegString(kRegKey, "DefPath", DefDir);
-  ASSERT_EQ(::mkfifo(QFile::encodeName(defs.path("erm.def")).constData(), 0600), 0);
+  const ScopedFifo ermFifo(defs.path("erm.def"));
+  ASSERT_TRUE(ermFifo.made());
   const QString folder = TestEnvironment::Root() + "fifo/";
   QDir().mkpath(folder);
   const QString pipe = folder + "pipe.DBL";
-  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  auto pipeFifo = std::make_unique<ScopedFifo>(pipe);
+  ASSERT_TRUE(pipeFifo->made());
+  const QString cut = folder + "cut.DBL";
+  QFile cutFile(cut);
+  ASSERT_TRUE(cutFile.open(QIODevice::WriteOnly));
+  cutFile.write("DBL");
+  cutFile.close();
   auto readError = [](const QString& file) {
     return RecordingMessageService::Entry{
         "error", "Quandrel", "E/A-Fehler 5\r\nDatei: " + file + "\r\nGrund: Der Name bezeichnet eine Pipe (FIFO), keine Datei"};
   };
+  const QList<RecordingMessageService::Entry> bothErrors = {
+      readError(pipe), {"error", "Quandrel", "Versuch hinter dem Dateiende zu lesen\r\nDatei: " + cut}};
   L::LogicalWindowFactory factory;
   InstallChildWindowFactory(&factory);
   {
-    TFMain main({pipe});
+    TFMain main({pipe, cut});
     main.show();
     ASSERT_EQ(messages.entries().size(), 1);
     EXPECT_EQ(messages.entries().at(0), readError(defs.path("erm.def")));
 
+    messages.clear();
     main.TimerParameterTimer();
-    ASSERT_EQ(messages.entries().size(), 2);
-    EXPECT_EQ(messages.entries().at(1), readError(pipe));
+    EXPECT_EQ(messages.entries(), bothErrors);
 
-    main.dialogs.openFiles = [&](QWidget*, const OpenDialogSetup&) { return QStringList{pipe}; };
+    messages.clear();
+    main.dialogs.openFiles = [&](QWidget*, const OpenDialogSetup&) { return QStringList{pipe, cut}; };
     main.MnOeffnenClick();
-    ASSERT_EQ(messages.entries().size(), 3);
-    EXPECT_EQ(messages.entries().at(2), readError(pipe));
+    EXPECT_EQ(messages.entries(), bothErrors);
 
-    OldFiles().addFile(pipe);
-    TMyMenuItem* recent = nullptr;
-    for (QAction* action : main.findChild<QMenu*>("MnDatei")->actions())
-      if (auto* item = qobject_cast<TMyMenuItem*>(action); item && item->FileName == pipe) recent = item;
-    ASSERT_NE(recent, nullptr);
-    recent->trigger();
-    ASSERT_EQ(messages.entries().size(), 4);
-    EXPECT_EQ(messages.entries().at(3), readError(pipe));
+    messages.clear();
+    for (const QString& file : {pipe, cut}) {
+      OldFiles().addFile(file);
+      TMyMenuItem* recent = nullptr;
+      for (QAction* action : main.findChild<QMenu*>("MnDatei")->actions())
+        if (auto* item = qobject_cast<TMyMenuItem*>(action); item && item->FileName == file) recent = item;
+      ASSERT_NE(recent, nullptr);
+      recent->trigger();
+    }
+    EXPECT_EQ(messages.entries(), bothErrors);
     for (TSubForm* child : main.childForms()) child->setCloseAgreed(true);
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   InstallChildWindowFactory(nullptr);
   OldFiles().clear();
   QFile::remove(TestEnvironment::Root() + "config/BRAVOLT/QUANDREL.ini");
+  pipeFifo.reset();
   QDir(folder).removeRecursively();
 }

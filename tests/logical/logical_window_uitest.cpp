@@ -306,21 +306,29 @@ TEST_F(WindowTest, ADamagedCopyFileIsReportedAndThePasteInsertsNothing) {
   auto source = open();
   table(*source, "A", 10, 10);
   table(*source, "B", 10, 300);
-  action(*source, "MnKopierenAllerEntities")->trigger();
-  const QStringList lines = ClipboardLines(QGuiApplication::clipboard()->text());
-  QFile first(lines[3]);
-  ASSERT_TRUE(first.open(QIODevice::ReadWrite));
-  first.resize(20);  // cut short inside the record
-  first.close();
-  auto target = open();
-  messages.clear();
-  action(*target, "MnInsertEntityFromClipboard")->trigger();
-  // The damaged file ends the paste before anything came in, the good one after it included.
-  EXPECT_EQ(target->getProject()->getEntityCount(), 0);
-  EXPECT_EQ(target->getPanel()->root(L::kTypEntity)->childCount(), 0);
-  EXPECT_FALSE(target->getProject()->isModified());
-  EXPECT_EQ(messages.texts(),
-            QStringList{"E/A-Fehler 100\r\nDatei: " + lines[3] + "\r\nGrund: Versuch hinter dem Dateiende zu lesen"});
+  const struct {
+    const char* which;
+    int line;  // of the clipboard text
+  } cases[] = {{"first", 3}, {"last", 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.which);
+    action(*source, "MnKopierenAllerEntities")->trigger();
+    const QStringList lines = ClipboardLines(QGuiApplication::clipboard()->text());
+    ASSERT_EQ(lines.size(), 5);
+    QFile damaged(lines[c.line]);
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    damaged.resize(20);  // cut short inside the record
+    damaged.close();
+    auto target = open();
+    messages.clear();
+    action(*target, "MnInsertEntityFromClipboard")->trigger();
+    // Every file is read before anything comes in: a damaged one anywhere leaves the model as it was.
+    EXPECT_EQ(target->getProject()->getEntityCount(), 0);
+    EXPECT_EQ(target->getPanel()->root(L::kTypEntity)->childCount(), 0);
+    EXPECT_FALSE(target->getProject()->isModified());
+    EXPECT_EQ(messages.texts(), QStringList{"E/A-Fehler 100\r\nDatei: " + lines[c.line] +
+                                            "\r\nGrund: Versuch hinter dem Dateiende zu lesen"});
+  }
 }
 
 // Commands that insert many tables at once show each distinct box once, with its count: the

@@ -86,11 +86,12 @@ TEST_F(ProjectTest, SaveOnANewProjectAsksForAName) {
   EXPECT_EQ(r.filter, "Datenbank Modell *.DBL|*.DBL|Alle Dateien *.*|*.*|");
   EXPECT_FALSE(r.saveAsOptions);
 
-  dialogs.saveAnswer = dir + "ABC.txt";  // "Speichern" keeps what was typed
+  dialogs.saveAnswer = dir + "ABC.txt";  // another extension: the model's is appended
   EXPECT_TRUE(project->SaveFile(out));
-  EXPECT_EQ(out, dir + "ABC.txt");
-  EXPECT_EQ(project->getFileName(), dir + "ABC.txt");
-  EXPECT_TRUE(QFile::exists(dir + "ABC.txt"));
+  EXPECT_EQ(out, dir + "ABC.txt.dbl");
+  EXPECT_EQ(project->getFileName(), dir + "ABC.txt.dbl");
+  EXPECT_TRUE(QFile::exists(dir + "ABC.txt.dbl"));
+  EXPECT_FALSE(QFile::exists(dir + "ABC.txt"));
   EXPECT_FALSE(project->getNoName());
   EXPECT_FALSE(project->isModified());
 
@@ -142,8 +143,8 @@ TEST_F(ProjectTest, SaveAsWritesTheChosenFileWhenItHasTheModelsExtension) {
   EXPECT_EQ(dialogs.saveRequests.first().fileName, "");
 }
 
-// Before a save replaces a file it asks, about the file it will write ("Speichern unter" appends
-// the extension to another), never about the name typed; "Nein" writes nothing.
+// Before a save replaces a file it asks, about the file it will write (both saves append the
+// extension to another), never about the name typed; "Nein" writes nothing.
 TEST_F(ProjectTest, ASaveThatWouldReplaceAFileAsksAboutTheFileItWrites) {
   enum Command { Save, SaveAs };
   const struct {
@@ -153,6 +154,9 @@ TEST_F(ProjectTest, ASaveThatWouldReplaceAFileAsksAboutTheFileItWrites) {
   } cases[] = {
       {Save, "Kunden.DBL", "Kunden.DBL", true, true},
       {Save, "Kunden.DBL", "Kunden.DBL", true, false},
+      {Save, "Alt.txt", "Alt.txt.dbl", true, true},
+      {Save, "Alt.txt", "Alt.txt.dbl", true, false},
+      {Save, "Neu.txt", "Neu.txt.dbl", false, true},  // only the typed name exists
       {SaveAs, "Kunden.dbl", "Kunden.dbl", true, true},
       {SaveAs, "Kunden.dbl", "Kunden.dbl", true, false},
       {SaveAs, "Alt.txt", "Alt.txt.dbl", true, true},

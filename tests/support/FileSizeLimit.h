@@ -5,25 +5,28 @@
 
 #include <csignal>
 
+#include "platform/AtomicFile.h"
+
 class FileSizeLimit {
  public:
   explicit FileSizeLimit(rlim_t bytes) {
     getrlimit(RLIMIT_FSIZE, &previous_);
-    // Past the limit the system sends SIGXFSZ, which would end the process; ignored, the
-    // write fails with EFBIG instead.
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    // Past the limit the system sends SIGXFSZ, which ends a process that has not dealt with it
+    // the way the program does at start.
+    sigaction(SIGXFSZ, nullptr, &previousAction_);
+    IgnoreFileSizeSignal();
     rlimit limit = previous_;
     limit.rlim_cur = bytes;
     setrlimit(RLIMIT_FSIZE, &limit);
   }
   ~FileSizeLimit() {
     setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousHandler_);
+    sigaction(SIGXFSZ, &previousAction_, nullptr);
   }
   FileSizeLimit(const FileSizeLimit&) = delete;
   FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
  private:
   rlimit previous_{};
-  void (*previousHandler_)(int) = SIG_DFL;
+  struct sigaction previousAction_ {};
 };

@@ -41,13 +41,14 @@ inline void ViewDrag(QGraphicsView& view, QPointF from, QPointF by) {
 
 // What may come before a drag, each done on the item at a scene point: the ways the user ends up
 // in a menu or dialog that takes the mouse's release away from the diagram.
-enum class BeforeDrag { RightClickEscaped, RightClickDuringLeftPress, DoubleClick };
+enum class BeforeDrag { RightClickEscaped, RightClickDuringLeftPress, DoubleClick, MiddleDrag };
 
 inline const char* BeforeDragName(BeforeDrag b) {
   switch (b) {
     case BeforeDrag::RightClickEscaped: return "right click, menu closed with Escape";
     case BeforeDrag::RightClickDuringLeftPress: return "right click while the left button is held";
     case BeforeDrag::DoubleClick: return "double click (the properties take the release)";
+    case BeforeDrag::MiddleDrag: return "drag with the middle button, which moves nothing";
   }
   return "";
 }
@@ -68,9 +69,14 @@ inline bool DoBeforeDrag(QGraphicsView& view, BeforeDrag what, QPointF at) {
       ViewMouse(view, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
       ViewMouse(view, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
       return true;
+    case BeforeDrag::MiddleDrag:
+      ViewMouse(view, QEvent::MouseButtonPress, at, Qt::MiddleButton, Qt::MiddleButton);
+      ViewMouse(view, QEvent::MouseMove, at + QPointF(30, 40), Qt::NoButton, Qt::MiddleButton);
+      ViewMouse(view, QEvent::MouseButtonRelease, at + QPointF(30, 40), Qt::MiddleButton, Qt::NoButton);
+      return true;
   }
   return false;
 }
 
 inline constexpr BeforeDrag kAllBeforeDrag[] = {BeforeDrag::RightClickEscaped, BeforeDrag::RightClickDuringLeftPress,
-                                                BeforeDrag::DoubleClick};
+                                                BeforeDrag::DoubleClick, BeforeDrag::MiddleDrag};
