@@ -1,7 +1,6 @@
 #include "app/CommandLine.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include "platform/NativeName.h"
 
@@ -12,8 +11,11 @@ QStringList ModelFileParameters(const QStringList& parameters) {
     const QString& p = parameters.at(i);
     if (p.isEmpty() || (i == 0 && p == QLatin1String("=open")))
       out.append(p);
+    else if (p.startsWith(QLatin1Char('/')))
+      out.append(QDir::cleanPath(p));
     else
-      out.append(QDir::cleanPath(QFileInfo(p).absoluteFilePath()));
+      // Joined by hand: QFileInfo would take the name through UTF-8 and lose its other bytes.
+      out.append(QDir::cleanPath(nativename::CurrentFolder() + QLatin1Char('/') + p));
   }
   return out;
 }

@@ -21,6 +21,10 @@ bool IsOne(const QString& value) { return value == QLatin1String("1"); }
 
 DefinitionContent ReadEditorDefinition(const QByteArray& bytes, const QString& fileName) {
   DefTextReader r(bytes, fileName);
+  return ReadEditorDefinition(r);
+}
+
+DefinitionContent ReadEditorDefinition(DefTextReader& r) {
   DefinitionContent d;
   r.readNumberLine();  // the version is not examined
   d.name = r.readLine();

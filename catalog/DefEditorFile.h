@@ -11,9 +11,13 @@
 
 namespace catalog {
 
+class DefTextReader;
+
 // Raises IOError when line 1, 19 or 22 holds no whole number. A sequence value that is no whole
 // number is reported ("Fehler" / "Fehlerhafter Eintrag in Sequenz") and read as 0. Reading stops
-// at the end of the file wherever it is. fileName is named in the read error.
+// at the end of the file wherever it is.
+DefinitionContent ReadEditorDefinition(DefTextReader& r);
+// fileName, when given, is named in the read error.
 DefinitionContent ReadEditorDefinition(const QByteArray& bytes, const QString& fileName = {});
 
 // The file's lines: the count line with its comment, the end line of nine X and an empty line.

@@ -74,7 +74,7 @@ void ListDefinitionFiles(const QString& folder, QList<DefListEntry>& listed) {
     return ka != kb ? ka < kb : a < b;
   });
   for (const QString& n : names) {
-    DefTextReader reader = DefTextReader::OfFile(dir + n);
+    auto reader = DefTextReader::OfFile(dir + n);
     DefListEntry e;
     e.fileName = n;
     reader.readLine();

@@ -94,7 +94,7 @@ void CDataBase_TypListe::LoadFromDefFile(const QString& fileName) {
     if (path.isEmpty()) path = fallback;
   }
   *this = CDataBase_TypListe();
-  catalog::DefTextReader r = catalog::DefTextReader::OfFile(path);
+  auto r = catalog::DefTextReader::OfFile(path);
   r.readLine();        // title
   r.readNumberLine();  // format version
   MaxNameLength = r.readNumberLine();
@@ -116,7 +116,7 @@ void CDataBase_TypListe::EnsureErmDef() {
   catalog::DefFolderIndex folder(DefDir);
   const QString erm = folder.find(catalog::ErmDefFileName());
   if (!erm.isEmpty()) {
-    catalog::DefTextReader r = catalog::DefTextReader::OfFile(erm);
+    auto r = catalog::DefTextReader::OfFile(erm);
     r.readLine();
     if (r.readLine().contains(QLatin1String("Version"))) return;
     // A folder of the older form: its built-in files go; definitions of the user's own stay.

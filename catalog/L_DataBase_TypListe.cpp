@@ -5,6 +5,7 @@
 #include "catalog/DefText.h"
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
+#include "platform/Codec.h"
 #include "platform/IOError.h"
 
 namespace L {
@@ -70,7 +71,7 @@ void CDataBase_TypListe::LoadFromDefFile(const QString& fileName, QString& dbsNa
   WriteDefaultDefFiles();
   const QString path = DefinitionFileToRead(fileName);
   reset();
-  catalog::DefTextReader r = catalog::DefTextReader::OfFile(path);
+  auto r = catalog::DefTextReader::OfFile(path);
   r.readNumberLine();  // format version
   DBSName = r.readLine();
   DBSRemark = r.readLine();
@@ -172,7 +173,8 @@ void CDataBase_TypListe::WriteDefaultDefFiles() {
   if (!interbase.isEmpty()) {
     std::int32_t version = 0;
     // A first line without a number counts as the old format too.
-    refreshAll = !catalog::FirstLineNumber(LoadFileBytes(interbase), version) || version == 2;
+    const QByteArray firstLine = codec::ToAnsi(catalog::DefTextReader::OfFile(interbase).readLine());
+    refreshAll = !catalog::FirstLineNumber(firstLine, version) || version == 2;
     if (refreshAll) folder.remove(QStringLiteral("mysql.def"));
   }
   for (const catalog::BuiltInDefinition& def : catalog::BuiltInDefinitions())

@@ -89,11 +89,13 @@ void BinReader::fill(qsizetype n) {
   data_.resize(have);
 }
 
+void BinReader::pastEnd() {
+  pos_ = total_ - base_;
+  throw IOError::PastEnd();
+}
+
 const char* BinReader::take(qsizetype n) {
-  if (n < 0 || n > remaining()) {
-    pos_ = total_ - base_;
-    throw IOError::PastEnd();
-  }
+  if (n < 0 || n > remaining()) pastEnd();
   if (n > 0 && pos_ + n > data_.size()) fill(n);
   const char* p = data_.constData() + pos_;
   pos_ += n;
@@ -127,15 +129,17 @@ QByteArray BinReader::readBytes(qsizetype n) {
   return QByteArray(p, n);
 }
 
+QString BinReader::readAnsi(qsizetype n) {
+  if (n > kLongestFileString) pastEnd();
+  return codec::FromAnsi(take(n), n);
+}
+
 void BinReader::skip(qsizetype n) { take(n); }
 
 std::int32_t BinReader::readCount(qsizetype minBytesPerItem) {
   const std::int32_t n = readInt32();
   if (n < 0 && refuseNegative_) throw IOError(QStringLiteral("Ungültige Anzahl %1").arg(n));
-  if (n > 0 && minBytesPerItem > 0 && static_cast<qsizetype>(n) > remaining() / minBytesPerItem) {
-    pos_ = total_ - base_;
-    throw IOError::PastEnd();
-  }
+  if (n > 0 && minBytesPerItem > 0 && static_cast<qsizetype>(n) > remaining() / minBytesPerItem) pastEnd();
   return n;
 }
 
@@ -199,7 +203,7 @@ void ReadLStr(BinReader& file, QString& text) {
     text.clear();
     return;
   }
-  text = codec::FromAnsi(file.readBytes(n));
+  text = file.readAnsi(n);
 }
 
 QString ReadLStr(BinReader& file) {

@@ -12,6 +12,11 @@
 class QFile;
 class QIODevice;
 
+// The longest string a model, definition or copy file may hold. The program writes none longer
+// (its strings are names, types and texts typed into dialogs), so a longer one is damage and is
+// refused before anything is allocated for it.
+constexpr qsizetype kLongestFileString = 16 * 1024 * 1024;
+
 // Collects a file in memory; SaveFileAtomically puts it on disk in one step. A writer made for a
 // device hands what it collected on to that device in pieces, so a large file never sits in
 // memory whole.
@@ -52,6 +57,9 @@ class BinReader {
   bool readBool();
   double readDouble();
   QByteArray readBytes(qsizetype n);
+  // n bytes of Windows-1252 text, decoded straight from the read buffer; above
+  // kLongestFileString the read error.
+  QString readAnsi(qsizetype n);
   void skip(qsizetype n);
   qsizetype pos() const { return base_ + pos_; }
   qsizetype remaining() const { return total_ - pos(); }
@@ -70,6 +78,8 @@ class BinReader {
 
  private:
   const char* take(qsizetype n);
+  // The read error; nothing more is read after it.
+  [[noreturn]] void pastEnd();
   // Makes n bytes from the current position available in data_.
   void fill(qsizetype n);
   QByteArray data_;

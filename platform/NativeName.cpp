@@ -1,6 +1,9 @@
 #include "platform/NativeName.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
 
 namespace nativename {
 
@@ -79,6 +82,11 @@ bool QtCanName(const QString& name) { return Encode(name) == name.toUtf8(); }
 bool Exists(const QString& name) {
   struct stat st {};
   return !name.isEmpty() && ::stat(Encode(name).constData(), &st) == 0;
+}
+
+QString CurrentFolder() {
+  const std::unique_ptr<char, decltype(&std::free)> path(::getcwd(nullptr, 0), &std::free);
+  return path ? Decode(QByteArray(path.get())) : QString();
 }
 
 }  // namespace nativename

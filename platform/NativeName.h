@@ -15,5 +15,8 @@ QByteArray Encode(const QString& name);
 bool QtCanName(const QString& name);
 // True when the name exists (a link counts by its target).
 bool Exists(const QString& name);
+// The current folder as the system names it; QDir::currentPath() loses the bytes that are not
+// UTF-8. Empty when the system cannot tell it.
+QString CurrentFolder();
 
 }  // namespace nativename

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "catalog/DefEditorFile.h"
+#include "catalog/DefText.h"
 #include "catalog/ui/TFL_EditDataTyp.h"
 #include "catalog/ui/CatalogPages.h"
 #include "frame/Helpers.h"
@@ -218,7 +219,8 @@ void TFL_CreateDatatypes::LoadDefFile(const QString& fileName) {
     return;
   }
   // The whole file is read before anything of the dialog changes.
-  const catalog::DefinitionContent d = catalog::ReadEditorDefinition(LoadFileBytes(fileName), fileName);
+  auto reader = catalog::DefTextReader::OfFile(fileName);
+  const catalog::DefinitionContent d = catalog::ReadEditorDefinition(reader);
   ETargetDBS->setText(d.name);
   EComment->setText(d.remark);
   cbIntegerAutoNumberIdentity->setChecked(d.integerIdentify);

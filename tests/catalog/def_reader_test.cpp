@@ -4,6 +4,7 @@
 
 #include "catalog/K_DataBase_TypListe.h"
 #include "catalog/L_DataBase_TypListe.h"
+#include "frame/ModelFileValues.h"
 #include "platform/Codec.h"
 #include "platform/IOError.h"
 #include "platform/RecordingMessageService.h"
@@ -226,6 +227,46 @@ TEST(DefinitionReader, NumberLinesThatHoldNoNumberRaise) {
   dir.write("empty.def", Crlf(lines));
   L::CDataBase_TypListe c;
   EXPECT_THROW(c.LoadFromDefFile(dir.path("empty.def")), IOError);
+}
+
+// A line is a string of the file: one above the longest a file may hold is the read error,
+// however it is read. A CR before the line end is no part of the line.
+TEST(DefinitionReader, LinesAboveTheLongestStringAreTheReadError) {
+  const QByteArray longest(kLongestFileString, 'x');
+  const struct {
+    const char* name;
+    int line;
+    QByteArray text;
+    bool lastLine;  // the file ends with it, without a line end
+    bool refused;
+  } cases[] = {
+      {"system name of the longest length", 2, longest, false, false},
+      {"system name one longer", 2, longest + "x", false, true},
+      {"number with a long rest of its line", 19, "31" + QByteArray(kLongestFileString - 1, ' '), false, true},
+      {"long line before the number", 19, QByteArray(kLongestFileString + 1, ' ') + "\n31", false, true},
+      {"last reserved word, no line end", 30, longest + "x", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedDefDir dir;
+    QByteArrayList lines;
+    for (const QString& line : BaseLines()) lines << codec::ToAnsi(line);
+    lines[c.line - 1] = c.text;
+    dir.write("long.def", lines.join("\r\n") + (c.lastLine ? "" : "\r\n"));
+    L::CDataBase_TypListe catalogue;
+    if (!c.refused) {
+      catalogue.LoadFromDefFile(dir.path("long.def"));
+      EXPECT_EQ(catalogue.getDBSName().size(), kLongestFileString);
+      EXPECT_EQ(Words(catalogue), QStringList({"SELECT", "FROM"}));
+      continue;
+    }
+    try {
+      catalogue.LoadFromDefFile(dir.path("long.def"));
+      ADD_FAILURE();
+    } catch (const IOError& e) {
+      EXPECT_EQ(e.text(), "Versuch hinter dem Dateiende zu lesen\r\nDatei: " + dir.path("long.def"));
+    }
+  }
 }
 
 TEST(DefinitionReader, MissingFileFallsBackToDatenbankDef) {

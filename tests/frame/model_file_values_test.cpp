@@ -75,6 +75,26 @@ TEST(ModelFileValues, ReadingPastTheEndRaises) {
   EXPECT_THROW(b.readBool(), IOError);
 }
 
+// A string above the longest a file may hold is the read error even where the file holds it.
+TEST(ModelFileValues, StringsAboveTheLongestAreTheReadError) {
+  for (const qsizetype length : {kLongestFileString, kLongestFileString + 1}) {
+    SCOPED_TRACE(length);
+    const QByteArray bytes = ByteBuilder().i32(static_cast<std::int32_t>(length)).bytes() + QByteArray(length + 4, 'x');
+    BinReader r(bytes);
+    if (length <= kLongestFileString) {
+      EXPECT_EQ(ReadLStr(r).size(), length);
+      continue;
+    }
+    try {
+      ReadLStr(r);
+      ADD_FAILURE();
+    } catch (const IOError& e) {
+      EXPECT_EQ(e.text(), QStringLiteral("Versuch hinter dem Dateiende zu lesen"));
+    }
+    EXPECT_THROW(r.readInt32(), IOError);  // nothing more is read
+  }
+}
+
 TEST(ModelFileValues, VersionsUpToTheNewestAreReadNewerOnesRefused) {
   struct Case { std::int32_t stored; bool refused; };
   const Case cases[] = {{-1, false}, {0, false}, {5, false}, {6, true}, {INT32_MAX, true}};

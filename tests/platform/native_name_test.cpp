@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 
 #include "app/CommandLine.h"
@@ -33,35 +34,63 @@ TEST(NativeName, EveryByteSequenceComesBackAsItWas) {
   EXPECT_FALSE(nativename::QtCanName(nativename::Decode("/daten/a\xe4.DBL")));
 }
 
-// A file whose name holds a Latin-1 byte is named on the command line, read and saved again
-// under its own name.
+// While it lives, the process works in another folder.
+class ScopedCurrentFolder {
+ public:
+  explicit ScopedCurrentFolder(const QByteArray& folder) : previous_(::open(".", O_RDONLY | O_DIRECTORY)) {
+    EXPECT_EQ(::chdir(folder.constData()), 0);
+  }
+  ~ScopedCurrentFolder() {
+    EXPECT_EQ(::fchdir(previous_), 0);
+    ::close(previous_);
+  }
+  ScopedCurrentFolder(const ScopedCurrentFolder&) = delete;
+  ScopedCurrentFolder& operator=(const ScopedCurrentFolder&) = delete;
+
+ private:
+  int previous_;
+};
+
+// A file whose name holds a Latin-1 byte is named on the command line, by its full name or
+// relative to the current folder, read and saved again under its own name.
 TEST(NativeName, AFileNamedInLatin1IsOpenedAndSavedUnderItsName) {
   const QString dir = TestEnvironment::Root() + "latin1/";
   QDir().mkpath(dir);
-  const QByteArray native = QFile::encodeName(dir) + "Kunden\xe4.DBL";
-  const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-  ASSERT_GE(fd, 0);
-  const QByteArray content = QByteArray("XYZ") + QByteArray::fromHex("05000000" "2a000000");
-  ASSERT_EQ(::write(fd, content.constData(), content.size()), content.size());
-  ::close(fd);
+  const QByteArray folder = QFile::encodeName(dir);
+  const QByteArray native = folder + "Kunden\xe4.DBL";
+  for (const bool relative : {false, true}) {
+    SCOPED_TRACE(relative ? "relative" : "absolute");
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0);
+    const QByteArray content = QByteArray("XYZ") + QByteArray::fromHex("05000000" "2a000000");
+    ASSERT_EQ(::write(fd, content.constData(), content.size()), content.size());
+    ::close(fd);
 
-  const char* argv[] = {"quandrel", native.constData()};
-  const QStringList parameters = ModelFileParameters(CommandLineArguments(2, argv));
-  ASSERT_EQ(parameters.size(), 1);
-  const QString name = parameters.at(0);
-  RecordingMessageService messages;
-  std::int32_t version = 0, value = 0;
-  EXPECT_TRUE(LoadModelFile(name, "XYZ", 5, version, [&](BinReader& in) { value = in.readInt32(); }));
-  EXPECT_TRUE(messages.entries().isEmpty()) << messages.entries().value(0).text.toStdString();
-  EXPECT_EQ(version, 5);
-  EXPECT_EQ(value, 42);
+    QStringList parameters;
+    {
+      // The name as main() takes it, made absolute while the shell's folder is current.
+      std::optional<ScopedCurrentFolder> inFolder;
+      if (relative) inFolder.emplace(folder);
+      const char* argv[] = {"quandrel", relative ? "Kunden\xe4.DBL" : native.constData()};
+      parameters = ModelFileParameters(CommandLineArguments(2, argv));
+    }
+    ASSERT_EQ(parameters.size(), 1);
+    const QString name = parameters.at(0);
+    EXPECT_EQ(nativename::Encode(name), native);
+    RecordingMessageService messages;
+    std::int32_t version = 0, value = 0;
+    EXPECT_TRUE(LoadModelFile(name, "XYZ", 5, version, [&](BinReader& in) { value = in.readInt32(); }));
+    EXPECT_TRUE(messages.entries().isEmpty()) << messages.entries().value(0).text.toStdString();
+    EXPECT_EQ(version, 5);
+    EXPECT_EQ(value, 42);
 
-  SaveModelFile(name, false, [](BinWriter& out) {
-    WriteModelHeader(out, "XYZ", 5);
-    out.writeInt32(43);
-  });
-  EXPECT_EQ(LoadFileBytes(name), QByteArray("XYZ") + QByteArray::fromHex("05000000" "2b000000"));
-  // The same file, and no second one beside it.
-  EXPECT_EQ(::unlink(native.constData()), 0);
-  EXPECT_TRUE(QDir(dir).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    SaveModelFile(name, false, [](BinWriter& out) {
+      WriteModelHeader(out, "XYZ", 5);
+      out.writeInt32(43);
+    });
+    EXPECT_EQ(LoadFileBytes(name), QByteArray("XYZ") + QByteArray::fromHex("05000000" "2b000000"));
+    // The same file, and no second one beside it.
+    EXPECT_EQ(::unlink(native.constData()), 0);
+    EXPECT_TRUE(QDir(dir).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+  }
 }
