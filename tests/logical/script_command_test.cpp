@@ -7,6 +7,7 @@
 #include "logical/script/L_ScriptOptions.h"
 #include "logical/script_models.h"
 #include "logical/script_support.h"
+#include "platform/Clock.h"
 #include "platform/IOError.h"
 #include "platform/Launcher.h"
 #include "platform/RecordingMessageService.h"
@@ -23,16 +24,20 @@ class ScriptCommandTest : public ::testing::Test {
   RecordingMessageService messages;
   RecordingLauncher launcher;
   TestDialogService dialogs;
+  // A save stamps the date: two saves must not straddle a second.
+  FixedClock clock{QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15))};
   sscript::Target t{"interbase.def"};
   QString dir = TestEnvironment::Root() + "tmp/cmd/";
   int dialogCalls = 0;
   QString dialogSaw;
 
   ScriptCommandTest() {
+    InstallClock(&clock);
     QDir().mkpath(dir);
     smodel::AddTable(t.p(), "A", "PK_A", {{"K", "INTEGER", 0, 0, true}});
     t.p().setModified(false);
   }
+  ~ScriptCommandTest() override { InstallClock(nullptr); }
   // The dialog answers OK with that file name and options, or cancels.
   void answer(bool ok, const QString& fileName = QString(), L::TScriptOptions options = {}) {
     dialogs.scriptOptions = [=, this](L::CProject&, QString& name, L::TScriptOptions& o) {
