@@ -27,6 +27,10 @@ QList<const CAttrib*> KeyColumns(const CEntity& table) {
   return columns;
 }
 
+bool InKeyClause(const CEntity& table, const CAttrib& column) {
+  return column.getPrimaryKey() || ((table.isWeakEntity() || table.isWeakByRelation()) && column.getForeignKey());
+}
+
 QList<ColumnPair> KeyOrderedPairs(const CRelation& relation, const CEntity& parent, const CEntity& child) {
   const QList<const CAttrib*> key = KeyColumns(parent);
   struct Placed {

@@ -15,6 +15,8 @@ class CRelation;
 // foreign-key columns, each column once. The key clause, the unique index and the copies the
 // primary-key transfer makes all take these.
 QList<const CAttrib*> KeyColumns(const CEntity& table);
+// Whether column is one of KeyColumns(table), without building the list.
+bool InKeyClause(const CEntity& table, const CAttrib& column);
 
 struct ColumnPair {
   const CAttrib* parent;

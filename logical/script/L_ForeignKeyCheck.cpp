@@ -17,8 +17,7 @@ using Columns = QVarLengthArray<const CAttrib*, 8>;
 // Whether the parent columns are exactly the parent's key, each once, or exactly one column the
 // script writes UNIQUE. Runs once over the parent's columns and allocates nothing for small keys.
 bool ReferencesKey(const CEntity& parent, const Columns& linked) {
-  const bool weak = parent.isWeakEntity() || parent.isWeakByRelation();
-  auto inKey = [weak](const CAttrib* a) { return a->getPrimaryKey() || (weak && a->getForeignKey()); };
+  auto inKey = [&parent](const CAttrib* a) { return InKeyClause(parent, *a); };
   qsizetype keySize = 0;
   for (std::int32_t i = 0; i < parent.getAttribCount(); ++i) keySize += inKey(parent.getAttrib(i)) ? 1 : 0;
   bool whole = linked.size() == keySize;
