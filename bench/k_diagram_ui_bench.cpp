@@ -18,7 +18,7 @@
 #include "conceptual/diagram/ui/TFMainKonzept.h"
 #include "conceptual/model/K_DialogService.h"
 #include "conceptual_bench_model.h"
-#include "frame/ui/TFSubForm.h"
+#include "frame/ui/TSubForm.h"
 #include "frame/ui/DiagramView.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "catalog/TypeWordLists.h"
-#include "frame/ui/TFOroGrid.h"
+#include "frame/ui/TOroGrid.h"
 #include "platform/ui/DialogParts.h"
 
 NameSyntaxEdits AddNameSyntaxRows(QWidget* page, QFormLayout* form) {

@@ -19,7 +19,7 @@
 #include "frame/Helpers.h"
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
-#include "frame/ui/TFOroGrid.h"
+#include "frame/ui/TOroGrid.h"
 #include "platform/Codec.h"
 #include "platform/FileFilter.h"
 #include "platform/ui/DialogParts.h"

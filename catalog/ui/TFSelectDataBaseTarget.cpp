@@ -7,7 +7,7 @@
 
 #include "catalog/DefFolder.h"
 #include "frame/Records.h"
-#include "frame/ui/TFOroGrid.h"
+#include "frame/ui/TOroGrid.h"
 #include "platform/Guard.h"
 #include "platform/ui/DialogParts.h"
 

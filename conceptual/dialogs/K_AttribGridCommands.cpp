@@ -1,7 +1,7 @@
 #include "conceptual/dialogs/K_AttribGridCommands.h"
 
 #include "conceptual/model/K_CAttribliste.h"
-#include "frame/ui/TFOroGrid.h"
+#include "frame/ui/TOroGrid.h"
 
 AttribGridCommands::AttribGridCommands(TOroGrid* grid, QWidget* measure, const QStringList& titles, RowCells cells)
     : grid_(grid), measure_(measure), titles_(titles), cells_(cells) {}

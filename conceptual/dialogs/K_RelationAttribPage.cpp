@@ -6,7 +6,7 @@
 
 #include "conceptual/model/K_CAttrib.h"
 #include "conceptual/model/K_Project.h"
-#include "frame/ui/TFOroGrid.h"
+#include "frame/ui/TOroGrid.h"
 #include "platform/ui/DialogParts.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "conceptual/model/K_Project.h"
 #include "frame/Messages.h"
 #include "frame/ModelNames.h"
-#include "frame/ui/TFOroGrid.h"
+#include "frame/ui/TOroGrid.h"
 #include "frame/ui/DrawListPainter.h"
 #include "platform/Codec.h"
 #include "platform/TextRules.h"

@@ -8,7 +8,7 @@
 #include "catalog/K_DataBase_TypListe.h"
 #include "catalog/ui/CatalogPages.h"
 #include "conceptual/model/K_Modell.h"
-#include "frame/ui/TFOroGrid.h"
+#include "frame/ui/TOroGrid.h"
 #include "frame/TypeCodeTexts.h"
 #include "platform/ui/DialogParts.h"
 #include "platform/ui/FormLook.h"

@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "conceptual/dialogs/K_RelationCommon.h"
+#include "conceptual/dialogs/K_RelationDialog.h"
 #include "conceptual/model/K_Project.h"
 #include "conceptual/model/K_RelationPreview.h"
 #include "frame/Messages.h"

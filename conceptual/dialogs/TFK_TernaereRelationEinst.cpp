@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "conceptual/dialogs/K_RelationCommon.h"
+#include "conceptual/dialogs/K_RelationDialog.h"
 #include "conceptual/model/K_Project.h"
 #include "conceptual/model/K_RelationPreview.h"
 #include "frame/Messages.h"

@@ -4,7 +4,7 @@
 // attributes is written only on OK; attribute commands change the relation at once.
 #include <cstdint>
 
-#include "conceptual/dialogs/K_RelationCommon.h"
+#include "conceptual/dialogs/K_RelationDialog.h"
 
 class QComboBox;
 class QLabel;

@@ -6,7 +6,7 @@
 #include <exception>
 #include <functional>
 
-#include "frame/ui/TFSubForm.h"
+#include "frame/ui/TSubForm.h"
 
 class QTimer;
 

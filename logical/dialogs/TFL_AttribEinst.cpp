@@ -12,7 +12,7 @@
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/Messages.h"
 #include "frame/ModelNames.h"
-#include "frame/ui/TFOroGrid.h"
+#include "frame/ui/TOroGrid.h"
 #include "frame/ui/AttribBoxes.h"
 #include "logical/model/L_AttribRules.h"
 #include "logical/model/L_CAttrib.h"

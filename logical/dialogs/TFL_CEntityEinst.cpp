@@ -16,7 +16,7 @@
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/ModelNames.h"
 #include "frame/Records.h"
-#include "frame/ui/TFOroGrid.h"
+#include "frame/ui/TOroGrid.h"
 #include "frame/ui/DrawListPainter.h"
 #include "logical/diagram/L_EntityLayout.h"
 #include "logical/dialogs/TFL_AttribEinst.h"

@@ -12,7 +12,7 @@
 #include "catalog/L_DataBase_TypListe.h"
 #include "catalog/ui/CatalogPages.h"
 #include "frame/Records.h"
-#include "frame/ui/TFOroGrid.h"
+#include "frame/ui/TOroGrid.h"
 #include "frame/TypeCodeTexts.h"
 #include "logical/model/L_Modell.h"
 #include "platform/ui/DialogParts.h"

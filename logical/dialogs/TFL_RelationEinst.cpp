@@ -21,7 +21,7 @@
 #include "frame/ModelNames.h"
 #include "frame/NotationPreview.h"
 #include "frame/ui/RelationChoices.h"
-#include "frame/ui/TFOroGrid.h"
+#include "frame/ui/TOroGrid.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CEntity.h"
 #include "logical/model/L_CRelation.h"

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QStringList>
 
-#include "frame/ui/TFSubForm.h"
+#include "frame/ui/TSubForm.h"
 #include "platform/IOError.h"
 
 class FakeChild final : public TSubForm {

@@ -17,7 +17,7 @@
 #include "frame/OldFiles.h"
 #include "frame/Records.h"
 #include "app/ui/TFMain.h"
-#include "frame/ui/TFRecentFiles.h"
+#include "frame/ui/RecentFileMenu.h"
 #include "mainwin_fakes.h"
 #include "platform/RecordingMessageService.h"
 #include "support/RecordingLauncher.h"

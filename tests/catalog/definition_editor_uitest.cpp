@@ -15,7 +15,7 @@
 #include "catalog/L_DataBase_TypListe.h"
 #include "catalog/ui/TFL_CreateDatatypes.h"
 #include "catalog/ui/TFL_EditDataTyp.h"
-#include "frame/ui/TFOroGrid.h"
+#include "frame/ui/TOroGrid.h"
 #include "platform/Codec.h"
 #include "platform/RecordingMessageService.h"
 #include "platform/ui/PagedPanels.h"

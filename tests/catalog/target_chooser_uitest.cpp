@@ -6,7 +6,7 @@
 
 #include "catalog/L_DataBase_TypListe.h"
 #include "catalog/ui/TFSelectDataBaseTarget.h"
-#include "frame/ui/TFOroGrid.h"
+#include "frame/ui/TOroGrid.h"
 #include "platform/RecordingMessageService.h"
 #include "support/GridStyleWidth.h"
 #include "support/QStringPrinter.h"

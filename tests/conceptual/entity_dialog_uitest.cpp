@@ -15,7 +15,7 @@
 
 #include "conceptual/conceptual_fixtures.h"
 #include "conceptual/dialogs/TFK_CEntityEinst.h"
-#include "frame/ui/TFOroGrid.h"
+#include "frame/ui/TOroGrid.h"
 #include "platform/RecordingMessageService.h"
 #include "platform/ui/ColorConv.h"
 #include "platform/ui/FormLook.h"

@@ -10,7 +10,7 @@
 #include "conceptual/dialogs/K_UiDialogService.h"
 #include "conceptual/dialogs/TFK_ModellEinst.h"
 #include "frame/ModelFileValues.h"
-#include "frame/ui/TFOroGrid.h"
+#include "frame/ui/TOroGrid.h"
 #include "platform/RecordingMessageService.h"
 #include "platform/ui/PagedPanels.h"
 #include "platform/ui/SpinEdit.h"

@@ -15,7 +15,7 @@
 #include "conceptual/dialogs/TFK_TernaereRelationEinst.h"
 #include "conceptual/model/K_RelationPreview.h"
 #include "frame/ModelNames.h"
-#include "frame/ui/TFOroGrid.h"
+#include "frame/ui/TOroGrid.h"
 #include "platform/RecordingMessageService.h"
 #include "platform/ui/PagedPanels.h"
 #include "platform/ui/SegmentPaintBox.h"

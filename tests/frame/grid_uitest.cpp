@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "frame/ui/TFOroGrid.h"
+#include "frame/ui/TOroGrid.h"
 #include "platform/RecordingMessageService.h"
 #include "support/GridStyleWidth.h"
 #include "support/RecordingLauncher.h"

@@ -13,7 +13,7 @@
 #include "frame/Helpers.h"
 #include "frame/Records.h"
 #include "app/ui/TFMain.h"
-#include "frame/ui/TFRecentFiles.h"
+#include "frame/ui/RecentFileMenu.h"
 #include "logical/diagram/ui/L_PEntity.h"
 #include "logical/diagram/ui/TFMainLogisches.h"
 #include "logical/model/L_Project.h"

@@ -10,7 +10,7 @@
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/ModelFileValues.h"
 #include "frame/Records.h"
-#include "frame/ui/TFOroGrid.h"
+#include "frame/ui/TOroGrid.h"
 #include "logical/dialogs/TFL_ModellEinst.h"
 #include "logical/model/L_Modell.h"
 #include "platform/RecordingMessageService.h"

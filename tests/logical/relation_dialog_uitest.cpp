@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "frame/NotationPreview.h"
-#include "frame/ui/TFOroGrid.h"
+#include "frame/ui/TOroGrid.h"
 #include "logical/dialogs/L_UiDialogService.h"
 #include "logical/dblfile_builders.h"
 #include "logical/dialogs/TFL_RelationEinst.h"

@@ -11,7 +11,7 @@
 #include <QToolButton>
 
 #include "frame/Records.h"
-#include "frame/ui/TFOroGrid.h"
+#include "frame/ui/TOroGrid.h"
 #include "logical/dialogs/TFL_CEntityEinst.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CEntity.h"

@@ -5,7 +5,7 @@
 #include <QStyleOptionViewItem>
 #include <algorithm>
 
-#include "frame/ui/TFOroGrid.h"
+#include "frame/ui/TOroGrid.h"
 
 inline int StyleWidth(const TOroGrid& g, int c, int r) {
   QStyleOptionViewItem option;

@@ -1,4 +1,4 @@
-#include "frame/ui/TFOroGrid.h"
+#include "frame/ui/TOroGrid.h"
 
 #include <QApplication>
 #include <QFontMetrics>

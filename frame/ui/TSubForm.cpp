@@ -1,4 +1,4 @@
-#include "frame/ui/TFSubForm.h"
+#include "frame/ui/TSubForm.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -7,7 +7,7 @@
 #include <QMenu>
 
 #include "frame/OldFiles.h"
-#include "frame/ui/TFRecentFiles.h"
+#include "frame/ui/RecentFileMenu.h"
 #include "platform/Guard.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "conceptual/dialogs/K_RelationCommon.h"
+#include "conceptual/dialogs/K_RelationDialog.h"
 
 #include <QComboBox>
 #include <QFormLayout>

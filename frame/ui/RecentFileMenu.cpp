@@ -1,4 +1,4 @@
-#include "frame/ui/TFRecentFiles.h"
+#include "frame/ui/RecentFileMenu.h"
 
 #include <QMenu>
 
