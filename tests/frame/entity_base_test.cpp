@@ -106,14 +106,8 @@ TEST(EntityBase, ShownPositionFollowsTheZoomWhileTheStoredGeometryStays) {
 }
 
 TEST(EntityBase, RecordReadBackAtAnotherZoomWritesWhatWasRead) {
-  TEntityBox box;
-  box.BackColor = 0xDCDCDC;
-  box.LinieColor = 0x101010;
-  box.HeaderColor = 0xFF0000;
-  box.PKFKColor = 0x0000FF;
-  box.AttribColor = 0x202020;
-  box.DatentypColor = 0x303030;
-  Entity e(true, "kunde", box);
+  // Background, header, key, attribute, data-type and line colour; width and height.
+  Entity e(true, "kunde", TEntityBox{{}, 0xDCDCDC, 0xFF0000, 0x0000FF, 0x202020, 0x303030, 0x101010, 100, 200});
   e.setTop(40);
   e.setLeft(60);
   e.setBoxSize(170, 90);

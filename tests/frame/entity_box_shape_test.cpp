@@ -28,16 +28,8 @@ EntityBoxContent Kunde() {
   return c;
 }
 
-TEntityBox Colours() {
-  TEntityBox box;
-  box.BackColor = 0xFFFFFF;
-  box.HeaderColor = 1;
-  box.PKFKColor = 2;
-  box.AttribColor = 3;
-  box.DatentypColor = 4;
-  box.LinieColor = 5;
-  return box;
-}
+// Background, header, key, attribute, data-type and line colour; width and height.
+const TEntityBox kColours{{}, 0xFFFFFF, 1, 2, 3, 4, 5, 100, 200};
 
 }  // namespace
 
@@ -110,7 +102,7 @@ TEST(EntityBoxShape, Drawing) {
     content.Weak = c.weak;
     content.NameOnly = c.nameOnly;
     DrawList out;
-    DrawEntityBox(content, measurer, Colours(), EntityBoxSize{127, 67}, 10, 20, c.dragging, out);
+    DrawEntityBox(content, measurer, kColours, EntityBoxSize{127, 67}, 10, 20, c.dragging, out);
     EXPECT_EQ(DumpDrawList(out), c.expected) << c.what;
   }
 }
