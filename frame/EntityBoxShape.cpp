@@ -55,6 +55,7 @@ QString TypeSuffix(const EntityBoxRow& row) { return QStringLiteral(" , ") + row
 }  // namespace
 
 TFontSpec EntityBoxFont(const ProjectProperties* project, std::int32_t k, std::int32_t zoom) {
+  if (k == 5) k = 3;
   TFontSpec f;
   if (!project) {
     f.Size = ZoomFontSize(8, zoom);

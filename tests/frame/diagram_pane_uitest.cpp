@@ -6,7 +6,7 @@
 #include <QTreeWidget>
 #include <stdexcept>
 
-#include "frame/ui/DiagramPane.h"
+#include "frame/ui/DiagramPaneBase.h"
 #include "frame/ui/DiagramView.h"
 #include "platform/RecordingMessageService.h"
 #include "support/QStringPrinter.h"

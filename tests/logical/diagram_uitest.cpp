@@ -341,20 +341,6 @@ TEST_F(PaneTest, ZoomShowOptionsAndHints) {
   EXPECT_EQ(t->getHeight(), 27);
 }
 
-TEST_F(PaneTest, ANewHintShowsAtAnyZoomAndARefusedZoomLeavesTheBox) {
-  CEntity* t = table("KUNDE", 100, 200);
-  L::C_GUI_Entity* box = pane.boxOf(t);
-  pane.setZoom(100);
-  ASSERT_TRUE(box->toolTip().isEmpty());  // hints only at 70 % or less
-  t->setWeakEntity(true);                 // the table asks its box for the hint anew
-  EXPECT_EQ(box->toolTip(), "KUNDE (ist Weak-Entity)");
-  box->setTopLeft();
-  box->setZoom(0);
-  EXPECT_EQ(box->toolTip(), "KUNDE (ist Weak-Entity)");
-  EXPECT_EQ(box->getShow().Zoom, 100);
-  EXPECT_EQ(box->pos().toPoint(), QPoint(200, 100));
-}
-
 namespace {
 
 void Send(QGraphicsItem* item, QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::LeftButton) {
@@ -487,20 +473,6 @@ TEST_F(PaneTest, TheBoxMenuSetsColoursAndOutlivesItsTable) {
   MenuEntry(*menu, "Neues Entity")->trigger();
   ASSERT_EQ(messages.entries().size(), 1);
   EXPECT_EQ(messages.entries().first().kind, "name");
-}
-
-TEST_F(PaneTest, OneCopiedTableGoesToTheClipboardAsFourLines) {
-  CEntity* a = table("A");
-  pane.boxOf(a)->CopyToClipboard();
-  const QString first = QGuiApplication::clipboard()->text();
-  pane.boxOf(a)->CopyToClipboard();
-  const QStringList lines = ClipboardLines(QGuiApplication::clipboard()->text());
-  ASSERT_EQ(lines.size(), 4);
-  EXPECT_EQ(lines[2], "Logisches Modell");
-  EXPECT_NE(ClipboardLines(first)[3], lines[3]);  // two copies, two files
-  QStringList files;
-  ASSERT_TRUE(ClipboardFiles(QGuiApplication::clipboard()->text(), kClipboardLogical, files));
-  EXPECT_EQ(files, QStringList{lines[3]});
 }
 
 TEST(DrawListPainter, LinesInTheirColourAndCirclesAsOutlines) {

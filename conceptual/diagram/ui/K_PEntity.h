@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "conceptual/diagram/K_DiagramLayout.h"
-#include "conceptual/diagram/K_EntityBoxGeometry.h"
 #include "conceptual/model/K_EntityInterface.h"
 #include "conceptual/model/K_PaneCommands.h"
+#include "frame/EntityBoxShape.h"
 #include "frame/ui/DiagramPaneBase.h"
 
 class QTimer;
@@ -43,7 +43,7 @@ class TK_PEntity : public DiagramPaneBase, public EntityInterface, public PaneCo
 
   void NewProject();
   void ExportPicture();
-  void setShowOption(int showOption, int typeMode);
+  void setShowOption(int showOption, int nameLength);
   void setZoom(int percent);
   void setAllRelationFont(int step);
 
@@ -69,7 +69,7 @@ class TK_PEntity : public DiagramPaneBase, public EntityInterface, public PaneCo
   void Neuzeichnen() override;
   // A box or diamond moved or changed its size on its own: the lines are laid out again before
   // the next frame.
-  void requestLayout();
+  void requestLayout() override;
   QTimer* getLayoutTimer() const { return LayoutTimer; }
 
   QTreeWidgetItem* root(int index) const;
@@ -82,8 +82,9 @@ class TK_PEntity : public DiagramPaneBase, public EntityInterface, public PaneCo
   void MnNeuClick() override;
 
   // A box or diamond whose object is gone.
-  void ItemFreed(const CEntity* entity, C_GUI_Entity* box);
+  void ItemFreed(const EntityBase* entity, EntityBoxItem* box) override;
   void ItemFreed(const CRelationBase* relation, C_GUI_RelationBase* diamond);
+  bool DeleteUnrelatedEntity(EntityBase& entity) override;
 
  private:
   ProjectProperties& properties() const override;

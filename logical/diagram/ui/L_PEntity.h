@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "frame/ui/DiagramPaneBase.h"
-#include "logical/diagram/L_EntityLayout.h"
+#include "frame/EntityBoxShape.h"
 #include "logical/model/L_EntityInterface.h"
 #include "logical/model/L_PaneCommands.h"
 
@@ -81,8 +81,9 @@ class TL_PEntity : public DiagramPaneBase, public EntityInterface, public PaneCo
   QAction* getGeneratorItem() const { return GeneratorItem; }
   QAction* getSequenzItem() const { return SequenzItem; }
 
-  // A box whose table is gone.
-  void ItemFreed(C_GUI_Entity* box);
+  // EntityBoxPane
+  void ItemFreed(const EntityBase* table, EntityBoxItem* box) override;
+  bool DeleteUnrelatedEntity(EntityBase& table) override;
 
  private:
   ProjectProperties& properties() const override;

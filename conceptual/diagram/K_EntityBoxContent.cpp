@@ -1,4 +1,4 @@
-#include "conceptual/diagram/K_EntityBoxGeometry.h"
+#include "conceptual/diagram/K_EntityBoxContent.h"
 
 #include "conceptual/model/K_CAttrib.h"
 #include "conceptual/model/K_CEntity.h"
@@ -17,12 +17,14 @@ bool Shown(const CAttrib& a, std::int32_t option) {
   }
 }
 
+}  // namespace
+
 // A key that is also multi-valued shows "{M}" written over "PK".
-EntityBoxContent Content(const CEntity& e, const TEntityShow& show) {
+EntityBoxContent MakeBoxContent(const CEntity& e, const TEntityShow& show) {
   EntityBoxContent c;
   c.Name = e.getName();
-  for (std::int32_t k = 1; k <= 4; ++k) c.Fonts[k - 1] = EntityFont(e.getProject(), k, show.Zoom);
-  c.Weak = e.isWeakEntity() || e.isWeakByRelation();
+  for (std::int32_t k = 1; k <= 4; ++k) c.Fonts[k - 1] = EntityBoxFont(e.getProject(), k, show.Zoom);
+  c.Weak = e.isWeak();
   c.NameOnly = show.ShowOption == 4;
   c.TypesShown = show.ShowOption == 5;
   c.MarkSamples = {QStringLiteral("PK"), QStringLiteral("{M}")};
@@ -32,27 +34,12 @@ EntityBoxContent Content(const CEntity& e, const TEntityShow& show) {
     if (!Shown(*a, show.ShowOption)) continue;
     EntityBoxRow row;
     row.Name = a->getName();
-    if (c.TypesShown) row.Type = a->getDataTypNameShort(show.TypeMode);
+    if (c.TypesShown) row.Type = a->getDataTypNameShort(show.NameLength);
     if (a->isPrimaryKey()) row.Marks << QStringLiteral("PK");
     if (a->getMultiAttribut()) row.Marks << QStringLiteral("{M}");
     c.Rows.push_back(std::move(row));
   }
   return c;
-}
-
-}  // namespace
-
-TFontSpec EntityFont(const CProject* project, std::int32_t k, std::int32_t zoom) {
-  return EntityBoxFont(project, k, zoom);
-}
-
-TBoxSize setGrenzen(const CEntity& e, const TextMeasurer& m, const TEntityShow& show) {
-  return MeasureEntityBox(Content(e, show), m);
-}
-
-void zeichne2(const CEntity& e, const TextMeasurer& m, const TEntityShow& show, TBoxSize size, std::int32_t top,
-              std::int32_t left, DrawList& out) {
-  DrawEntityBox(Content(e, show), m, e.getBox(), size, top, left, show.Dragging, out);
 }
 
 }  // namespace K
