@@ -12,6 +12,7 @@
 #include "frame/DrawList.h"
 #include "platform/TextMeasurer.h"
 
+class EntityBase;
 class ProjectProperties;
 struct TEntityBox;
 
@@ -63,6 +64,12 @@ struct EntityBoxContent {
   // The shown rows, in order.
   std::vector<EntityBoxRow> Rows;
 };
+
+// What every box shows of its entity: the name, the project's fonts 1 to 4 at the show's zoom,
+// whether it is weak, shows the name only (option 4) or the types too (option 5). The side adds
+// the mark samples and the rows.
+EntityBoxContent EntityBoxContentOf(const EntityBase& entity, const ProjectProperties* project,
+                                    const TEntityShow& show);
 
 EntityBoxSize MeasureEntityBox(const EntityBoxContent& content, const TextMeasurer& measurer);
 

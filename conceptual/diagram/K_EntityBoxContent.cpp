@@ -21,12 +21,7 @@ bool Shown(const CAttrib& a, std::int32_t option) {
 
 // A key that is also multi-valued shows "{M}" written over "PK".
 EntityBoxContent MakeBoxContent(const CEntity& e, const TEntityShow& show) {
-  EntityBoxContent c;
-  c.Name = e.getName();
-  for (std::int32_t k = 1; k <= 4; ++k) c.Fonts[k - 1] = EntityBoxFont(e.getProject(), k, show.Zoom);
-  c.Weak = e.isWeak();
-  c.NameOnly = show.ShowOption == 4;
-  c.TypesShown = show.ShowOption == 5;
+  EntityBoxContent c = EntityBoxContentOf(e, e.getProject(), show);
   c.MarkSamples = {QStringLiteral("PK"), QStringLiteral("{M}")};
   if (c.NameOnly) return c;
   for (std::int32_t i = 0; i < e.getAttribCount(); ++i) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "frame/EntityBoxShape.h"
 #include "frame/Messages.h"
 #include "frame/ui/EntityBoxPane.h"
 
@@ -57,6 +58,9 @@ class DiagramPaneBase : public QSplitter, public EntityBoxPane {
   QTreeWidget* getTree() const { return Tree; }
   DiagramView* getView() const { return View; }
   const TextMeasurer& measurer() const final { return *Measurer; }
+  // How the entity boxes show their entities, and the zoom.
+  const TEntityShow& getShow() const final { return Show; }
+  int getZoom() const { return Show.Zoom; }
   // Tests measure with fixed metrics; everything is measured again.
   virtual void setMeasurer(std::unique_ptr<TextMeasurer> measurer);
   bool linesDrawn() const { return LinesDrawn; }
@@ -184,6 +188,7 @@ class DiagramPaneBase : public QSplitter, public EntityBoxPane {
   QStatusBar* StatusBar = nullptr;
   bool LinesDrawn = true;
   bool Loading = false;
+  TEntityShow Show;
 
  private:
   QHash<quint64, QTreeWidgetItem*> Nodes;

@@ -12,9 +12,9 @@
 #include "frame/ModelNames.h"
 #include "frame/ui/EntityBoxPane.h"
 
-EntityBoxItem::EntityBoxItem(EntityBase* entity, EntityBoxPane* pane, const TEntityShow& show,
-                             const QString& clipboardKind)
-    : Entity(entity), Pane(pane), Show(show), ClipboardKind(clipboardKind) {
+EntityBoxItem::EntityBoxItem(EntityBase* entity, EntityBoxPane* pane, const QString& clipboardKind,
+                             const QStringList& colorCaptions)
+    : Entity(entity), Pane(pane), Show(pane->getShow()), ClipboardKind(clipboardKind), ColorCaptions(colorCaptions) {
   Entity->setView(this);
   setAcceptHoverEvents(false);
 }
@@ -155,9 +155,8 @@ QMenu* EntityBoxItem::CreatePopupMenu() {
   addItemCommand(menu, QStringLiteral("Eigenschaften"), [this] { MnEigenschaftenClick(); });
   menu->addSeparator();
   QMenu* colours = menu->addMenu(QStringLiteral("Farben"));
-  const QStringList captions = colorCaptions();
-  for (int i = 0; i < captions.size(); ++i) {
-    addItemCommand(colours, captions[i], [this, i] { SetColorPreset(i + 1); });
+  for (int i = 0; i < ColorCaptions.size(); ++i) {
+    addItemCommand(colours, ColorCaptions[i], [this, i] { SetColorPreset(i + 1); });
   }
   menu->addSeparator();
   addNewEntityEntries(menu);

@@ -2,8 +2,8 @@
 // The box that shows a table or an entity on a diagram: the view of its entity's data. It keeps
 // the box measured and where its entity is shown, follows zoom steps, shows the entity's name
 // as hint, hands drags on to the entity, copies the entity to the clipboard, asks before it
-// deletes the entity and builds the box's pop-up menu. A side says what its box shows, its
-// colour entries and the entries for a new entity.
+// deletes the entity and builds the box's pop-up menu. A side says what its box shows, what its
+// colour entries do and the entries for a new entity.
 #include <QString>
 #include <QStringList>
 
@@ -52,13 +52,14 @@ class EntityBoxItem : public DiagramItem, public BoxView {
   QMenu* CreatePopupMenu() override;
 
  protected:
-  // clipboardKind names the model kind in the clipboard text.
-  EntityBoxItem(EntityBase* entity, EntityBoxPane* pane, const TEntityShow& show, const QString& clipboardKind);
+  // The box takes the pane's show options. clipboardKind names the model kind in the clipboard
+  // text; colorCaptions are the colour entries of the pop-up menu.
+  EntityBoxItem(EntityBase* entity, EntityBoxPane* pane, const QString& clipboardKind,
+                const QStringList& colorCaptions);
 
   EntityBoxPane* pane() const { return Pane; }
   // What the box shows of its entity.
   virtual EntityBoxContent content(const TEntityShow& show) const = 0;
-  virtual QStringList colorCaptions() const = 0;
   // The entries between the colours and "Entity löschen".
   virtual void addNewEntityEntries(QMenu* menu) = 0;
 
@@ -73,5 +74,6 @@ class EntityBoxItem : public DiagramItem, public BoxView {
   EntityBoxPane* Pane;
   TEntityShow Show;
   QString ClipboardKind;
+  QStringList ColorCaptions;
   EntityBoxSize Size;
 };

@@ -1,14 +1,16 @@
 #pragma once
-// What an entity box asks of the pane that shows it: the measurer of its texts, the project's
-// modified mark, the hold on the relation lines while it is dragged, a layout after it moved or
+// What an entity box asks of the pane that shows it: the measurer of its texts, the show
+// options, the project's modified mark, the hold on the relation lines while it is dragged, a layout after it moved or
 // changed its size, its end once its entity is gone, and the deletion of its entity.
 class EntityBase;
 class EntityBoxItem;
 class TextMeasurer;
+struct TEntityShow;
 
 class EntityBoxPane {
  public:
   virtual const TextMeasurer& measurer() const = 0;
+  virtual const TEntityShow& getShow() const = 0;
   virtual void markProjectModified() = 0;
   // True while a box is dragged: relation lines are not drawn meanwhile.
   virtual void setMoving(bool moving) = 0;

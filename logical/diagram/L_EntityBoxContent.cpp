@@ -22,12 +22,7 @@ bool Shown(const CAttrib& a, std::int32_t option) {
 // The mark column is wide enough for "PK,(FK)" in a table that is weak by relation, and for
 // "PK,FK" where a column is both keys; a foreign-key column of such a table is named in blue.
 EntityBoxContent MakeBoxContent(const CEntity& t, const TEntityShow& show) {
-  EntityBoxContent c;
-  c.Name = t.getName();
-  for (std::int32_t k = 1; k <= 4; ++k) c.Fonts[k - 1] = EntityBoxFont(t.getProject(), k, show.Zoom);
-  c.Weak = t.isWeak();
-  c.NameOnly = show.ShowOption == 4;
-  c.TypesShown = show.ShowOption == 5;
+  EntityBoxContent c = EntityBoxContentOf(t, t.getProject(), show);
   c.MarkSamples = {t.isWeakByRelation() ? QStringLiteral("PK,(FK)") : QStringLiteral("PK")};
   for (std::int32_t i = 0; i < t.getAttribCount(); ++i) {
     const CAttrib* a = t.getAttrib(i);

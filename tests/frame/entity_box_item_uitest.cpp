@@ -39,6 +39,7 @@ class FakeEntity final : public EntityBase {
 class FakePane final : public EntityBoxPane {
  public:
   const TextMeasurer& measurer() const override { return Measurer; }
+  const TEntityShow& getShow() const override { return Show; }
   void markProjectModified() override { Calls << "modified"; }
   void setMoving(bool moving) override { Calls << (moving ? "moving on" : "moving off"); }
   void requestLayout() override { Calls << "layout"; }
@@ -55,6 +56,7 @@ class FakePane final : public EntityBoxPane {
   void InsertEntity() override { Calls << "insert"; }
 
   FixedTextMeasurer Measurer;
+  TEntityShow Show;
   std::unique_ptr<FakeEntity> Entity;
   bool Related = false;
   QStringList Calls;
@@ -63,8 +65,7 @@ class FakePane final : public EntityBoxPane {
 // Shows the name alone, in the default fonts: 8 points at 100 %.
 class FakeBox final : public EntityBoxItem {
  public:
-  FakeBox(FakeEntity* entity, FakePane* pane, const QString& kind)
-      : EntityBoxItem(entity, pane, TEntityShow{}, kind) {}
+  FakeBox(FakeEntity* entity, FakePane* pane, const QString& kind) : EntityBoxItem(entity, pane, kind, {"Rot", "Grün"}) {}
   void SetColorPreset(int preset) override { Presets << preset; }
   QList<int> Presets;
 
@@ -77,7 +78,6 @@ class FakeBox final : public EntityBoxItem {
     c.MarkSamples = {"PK"};
     return c;
   }
-  QStringList colorCaptions() const override { return {"Rot", "Grün"}; }
   void addNewEntityEntries(QMenu* menu) override {
     addItemCommand(menu, "Neues Entity", [this] { pane()->InsertEntity(); });
   }

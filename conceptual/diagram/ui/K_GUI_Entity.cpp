@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "conceptual/diagram/K_EntityBoxContent.h"
-#include "conceptual/diagram/ui/K_PEntity.h"
 #include "conceptual/model/K_CEntity.h"
 #include "conceptual/model/K_Project.h"
 #include "frame/ClipboardText.h"
+#include "frame/ui/EntityBoxPane.h"
 #include "platform/ui/ChoiceDialogs.h"
 
 namespace K {
@@ -43,21 +43,19 @@ bool ApplyColorEntry(int preset, TColor& back, CProject& project, const std::fun
   return true;
 }
 
-C_GUI_Entity::C_GUI_Entity(CEntity* entity, TK_PEntity* pane)
-    : EntityBoxItem(entity, pane, pane->getShow(), kClipboardKonzept) {}
+C_GUI_Entity::C_GUI_Entity(CEntity* entity, EntityBoxPane* pane)
+    : EntityBoxItem(entity, pane, kClipboardKonzept, ColorPresetCaptions()) {}
 
-CEntity* C_GUI_Entity::getC_Entity() const { return static_cast<CEntity*>(entity()); }
-
-EntityBoxContent C_GUI_Entity::content(const TEntityShow& show) const { return MakeBoxContent(*getC_Entity(), show); }
-
-QStringList C_GUI_Entity::colorCaptions() const { return ColorPresetCaptions(); }
+EntityBoxContent C_GUI_Entity::content(const TEntityShow& show) const {
+  return MakeBoxContent(*static_cast<const CEntity*>(entity()), show);
+}
 
 void C_GUI_Entity::addNewEntityEntries(QMenu* menu) {
   addItemCommand(menu, QStringLiteral("Neues Entity"), [this] { pane()->InsertEntity(); });
 }
 
 void C_GUI_Entity::SetColorPreset(int preset) {
-  CEntity* entity = getC_Entity();
+  auto* entity = static_cast<CEntity*>(this->entity());
   if (!entity) return;
   TEntityBox& box = entity->getBox();
   const bool set = ApplyColorEntry(preset, box.BackColor, *entity->getProject(), [&box](const TColorPreset& p) {

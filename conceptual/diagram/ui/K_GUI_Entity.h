@@ -11,20 +11,16 @@ namespace K {
 
 class CEntity;
 class CProject;
-class TK_PEntity;
 
 class C_GUI_Entity : public EntityBoxItem {
   Q_OBJECT
  public:
-  C_GUI_Entity(CEntity* entity, TK_PEntity* pane);
-
-  CEntity* getC_Entity() const;
+  C_GUI_Entity(CEntity* entity, EntityBoxPane* pane);
   // 1 to 6 in menu order; 7 asks for a colour.
   void SetColorPreset(int preset) override;
 
  protected:
   EntityBoxContent content(const TEntityShow& show) const override;
-  QStringList colorCaptions() const override;
   void addNewEntityEntries(QMenu* menu) override;
 };
 

@@ -11,7 +11,6 @@
 #include "conceptual/diagram/K_DiagramLayout.h"
 #include "conceptual/model/K_EntityInterface.h"
 #include "conceptual/model/K_PaneCommands.h"
-#include "frame/EntityBoxShape.h"
 #include "frame/ui/DiagramPaneBase.h"
 
 class QTimer;
@@ -36,8 +35,6 @@ class TK_PEntity : public DiagramPaneBase, public EntityInterface, public PaneCo
   CProject* getProject() const { return Project.get(); }
   // The layout measures with the same metrics.
   void setMeasurer(std::unique_ptr<TextMeasurer> measurer) override;
-  const TEntityShow& getShow() const { return Show; }
-  int getZoom() const { return Show.Zoom; }
   // The symbols of the tree: 0 roots, 1 entities, 2 relations.
   void setImages(const QList<QIcon>& images);
 
@@ -113,7 +110,6 @@ class TK_PEntity : public DiagramPaneBase, public EntityInterface, public PaneCo
   QHash<const CEntity*, C_GUI_Entity*> Boxes;
   QHash<const CRelationBase*, C_GUI_RelationBase*> Diamonds;
   QHash<quint64, C_GUI_RelationLines*> Lines;
-  TEntityShow Show;
 };
 
 }  // namespace K

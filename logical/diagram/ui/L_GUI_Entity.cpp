@@ -3,22 +3,20 @@
 #include <QMenu>
 
 #include "frame/ClipboardText.h"
+#include "frame/ui/EntityBoxPane.h"
 #include "logical/diagram/L_EntityBoxContent.h"
-#include "logical/diagram/ui/L_PEntity.h"
 #include "logical/model/L_CEntity.h"
 #include "platform/Guard.h"
 
 namespace L {
 
-C_GUI_Entity::C_GUI_Entity(CEntity* table, TL_PEntity* pane)
-    : EntityBoxItem(table, pane, pane->getShow(), kClipboardLogical) {}
+C_GUI_Entity::C_GUI_Entity(CEntity* table, EntityBoxPane* pane)
+    : EntityBoxItem(table, pane, kClipboardLogical,
+                    {QStringLiteral("Hintergrund  Weiß"), QStringLiteral("Hintergrund  Grau"),
+                     QStringLiteral("Hintergrund  Blau")}) {}
 
-CEntity* C_GUI_Entity::getC_Entity() const { return static_cast<CEntity*>(entity()); }
-
-EntityBoxContent C_GUI_Entity::content(const TEntityShow& show) const { return MakeBoxContent(*getC_Entity(), show); }
-
-QStringList C_GUI_Entity::colorCaptions() const {
-  return {QStringLiteral("Hintergrund  Weiß"), QStringLiteral("Hintergrund  Grau"), QStringLiteral("Hintergrund  Blau")};
+EntityBoxContent C_GUI_Entity::content(const TEntityShow& show) const {
+  return MakeBoxContent(*static_cast<const CEntity*>(entity()), show);
 }
 
 void C_GUI_Entity::addNewEntityEntries(QMenu* menu) {
@@ -30,7 +28,7 @@ void C_GUI_Entity::addNewEntityEntries(QMenu* menu) {
 }
 
 void C_GUI_Entity::SetColorPreset(int preset) {
-  CEntity* table = getC_Entity();
+  auto* table = static_cast<CEntity*>(entity());
   if (!table) return;
   const TColor back = preset == 1 ? clr::White : preset == 2 ? RGBColor(0xDC, 0xDC, 0xDC) : clr::Blue;
   const TColor header = preset == 3 ? clr::White : clr::Blue;

@@ -6,20 +6,16 @@
 namespace L {
 
 class CEntity;
-class TL_PEntity;
 
 class C_GUI_Entity : public EntityBoxItem {
   Q_OBJECT
  public:
-  C_GUI_Entity(CEntity* table, TL_PEntity* pane);
-
-  CEntity* getC_Entity() const;
+  C_GUI_Entity(CEntity* table, EntityBoxPane* pane);
   // 1 white, 2 grey, 3 blue.
   void SetColorPreset(int preset) override;
 
  protected:
   EntityBoxContent content(const TEntityShow& show) const override;
-  QStringList colorCaptions() const override;
   // The disabled "Löschen", and "Neues Entity", which needs only the pane.
   void addNewEntityEntries(QMenu* menu) override;
 };

@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "frame/ui/DiagramPaneBase.h"
-#include "frame/EntityBoxShape.h"
 #include "logical/model/L_EntityInterface.h"
 #include "logical/model/L_PaneCommands.h"
 
@@ -32,8 +31,6 @@ class TL_PEntity : public DiagramPaneBase, public EntityInterface, public PaneCo
   ~TL_PEntity() override;
 
   CProject* getProject() const { return Project.get(); }
-  const TEntityShow& getShow() const { return Show; }
-  int getZoom() const { return Show.Zoom; }
 
   // A new, empty project for that target system.
   void NewProject(const QString& defFile);
@@ -109,7 +106,6 @@ class TL_PEntity : public DiagramPaneBase, public EntityInterface, public PaneCo
   QAction* GeneratorItem = nullptr;
   QAction* SequenzItem = nullptr;
   QString DefFile;
-  TEntityShow Show;
 };
 
 }  // namespace L
