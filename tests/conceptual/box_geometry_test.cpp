@@ -42,7 +42,7 @@ class KBoxGeometryTest : public ::testing::Test {
   }
 };
 
-TEST_F(KBoxGeometryTest, BoxSizeFollowsNameAttributesShowOptionAndTypeMode) {
+TEST_F(KBoxGeometryTest, BoxSizeFollowsNameAttributesShowOptionAndNameLength) {
   CEntity* empty = ktest::AddEntity(project, "AB");
   CEntity* kunde = ktest::AddEntity(project, "KUNDE");
   EXPECT_EQ(size(empty, 1), (EntityBoxSize{47, 33}));  // markW 24 + 23 beats the name's 20 + 10
@@ -52,7 +52,7 @@ TEST_F(KBoxGeometryTest, BoxSizeFollowsNameAttributesShowOptionAndTypeMode) {
   CEntity* e = ktest::AddEntity(project, "KUNDE", {"*KNR:INTEGER", "NAME", "ORT"});
   e->getAttrib(2)->setMultiAttribut(true);
   struct Case {
-    int option, typeMode;
+    int option, nameLength;
     EntityBoxSize expected;
   };
   const Case cases[] = {
@@ -64,7 +64,7 @@ TEST_F(KBoxGeometryTest, BoxSizeFollowsNameAttributesShowOptionAndTypeMode) {
       {5, 3, {135, 84}},  // KNR + " , INTEG" and NAME + " , CHAR" are both 88
       {5, 4, {151, 84}},  // KNR + " , INTEGER": 24 + 80
   };
-  for (const Case& c : cases) EXPECT_EQ(size(e, c.option, c.typeMode), c.expected) << c.option << "/" << c.typeMode;
+  for (const Case& c : cases) EXPECT_EQ(size(e, c.option, c.nameLength), c.expected) << c.option << "/" << c.nameLength;
 
   // The data-type font counts in the row height only where types are shown.
   project.setEntityFontSize(4, 10);
