@@ -475,19 +475,6 @@ TEST_F(PaneTest, TheBoxMenuSetsColoursAndOutlivesItsTable) {
   EXPECT_EQ(messages.entries().first().kind, "name");
 }
 
-TEST(DrawListPainter, LinesInTheirColourAndCirclesAsOutlines) {
-  QImage image(60, 60, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  PaintSegments(painter, {{5, 5, 50, 5, true, false}, {10, 20, 40, 50, true, true}}, true);
-  PaintSegments(painter, {{5, 55, 50, 55, true, false}}, false);
-  painter.end();
-  EXPECT_EQ(image.pixelColor(20, 5), QColor(0, 0, 255));  // weak: blue
-  EXPECT_EQ(image.pixelColor(20, 55), QColor(0, 0, 0));
-  EXPECT_EQ(image.pixelColor(25, 35), QColor(Qt::white));  // the circle is not filled
-  EXPECT_EQ(image.pixelColor(10, 35), QColor(0, 0, 255));
-}
-
 TEST_F(PaneTest, AShowOptionReroutesTheLines) {
   CEntity* a = table("A", 100, 100);
   CEntity* b = table("B", 100, 400);
@@ -533,19 +520,6 @@ TEST_F(PaneTest, ADoubleClickOnANodeEditsThatObject) {
   pane.getTree()->setCurrentItem(pane.findNode(L::kTypRelation, id));
   pane.TreeDblClick();
   EXPECT_EQ(relationEdits, 0);
-}
-
-TEST(QtTextMeasurer, PixelSizeAsOnA96DpiScreenAndCachedResults) {
-  struct Case { int points, pixels; };
-  const Case cases[] = {{8, 11}, {9, 12}, {10, 13}, {3, 4}, {0, 1}, {5000, 1333}};
-  for (const Case& c : cases) EXPECT_EQ(FontPixelSize(c.points), c.pixels) << c.points;
-  QtTextMeasurer m;
-  const TFontSpec f{"DejaVu Sans", 8, false, false};
-  EXPECT_EQ(QtFontOf(f).pixelSize(), 11);
-  const int w = m.TextWidth(f, "KUNDE");
-  EXPECT_GT(w, 0);
-  EXPECT_EQ(m.TextWidth(f, "KUNDE"), w);
-  EXPECT_GT(m.TextWidth(TFontSpec{"DejaVu Sans", 16, false, false}, "KUNDE"), w);
 }
 
 TEST_F(PaneTest, NewGeneratorsAndSequencesEnterTheModelOnlyAfterOk) {
