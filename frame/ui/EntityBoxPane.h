@@ -1,7 +1,8 @@
 #pragma once
 // What an entity box asks of the pane that shows it: the measurer of its texts, the show
-// options, the project's modified mark, the hold on the relation lines while it is dragged, a layout after it moved or
-// changed its size, its end once its entity is gone, and the deletion of its entity.
+// options, the project's modified mark, the hold on the relation lines while it is dragged, a
+// layout after it moved or changed its size, its end once its entity is gone, the deletion of
+// its entity and a new entity.
 class EntityBase;
 class EntityBoxItem;
 class TextMeasurer;

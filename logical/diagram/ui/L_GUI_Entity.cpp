@@ -10,10 +10,18 @@
 
 namespace L {
 
+namespace {
+
+const QStringList& TableColorCaptions() {
+  static const QStringList captions{QStringLiteral("Hintergrund  Weiß"), QStringLiteral("Hintergrund  Grau"),
+                                    QStringLiteral("Hintergrund  Blau")};
+  return captions;
+}
+
+}  // namespace
+
 C_GUI_Entity::C_GUI_Entity(CEntity* table, EntityBoxPane* pane)
-    : EntityBoxItem(table, pane, kClipboardLogical,
-                    {QStringLiteral("Hintergrund  Weiß"), QStringLiteral("Hintergrund  Grau"),
-                     QStringLiteral("Hintergrund  Blau")}) {}
+    : EntityBoxItem(table, pane, kClipboardLogical, TableColorCaptions()) {}
 
 EntityBoxContent C_GUI_Entity::content(const TEntityShow& show) const {
   return MakeBoxContent(*static_cast<const CEntity*>(entity()), show);
