@@ -19,7 +19,7 @@
 #include "catalog/K_DataBase_TypListe.h"
 #include "conceptual/diagram/K_DiagramLayout.h"
 #include "conceptual/diagram/K_DiamondGeometry.h"
-#include "conceptual/diagram/K_EntityBoxGeometry.h"
+#include "conceptual/diagram/K_EntityBoxContent.h"
 #include "conceptual/model/K_Project.h"
 #include "frame/Records.h"
 #include "tests/tools/StderrMessages.h"
@@ -98,17 +98,17 @@ int Run(const QStringList& args) {
 
   // As the pane: every box and diamond steps from 100 % to the zoom and measures itself with
   // the show option and the font step.
-  const K::TEntityShow show{a.show, a.types, a.zoom, false};
+  const TEntityShow show{a.show, a.types, a.zoom, false};
   const K::TDiamondShow diamondShow{a.zoom, a.step};
   for (std::int32_t i = 0; i < model.getEntityCount(); ++i) {
     K::CEntity& e = *model.getEntity(i);
     e.setZoom(a.zoom);
-    const K::TBoxSize size = K::setGrenzen(e, measurer, show);
+    const EntityBoxSize size = MeasureEntityBox(K::MakeBoxContent(e, show), measurer);
     e.setBoxSize(size.Width, size.Height);
   }
   auto diamond = [&](K::CRelationBase& r) {
     r.setZoom(a.zoom);
-    const K::TBoxSize size = K::setGrenzen(r, measurer, diamondShow);
+    const EntityBoxSize size = K::setGrenzen(r, measurer, diamondShow);
     r.getBox().Width = size.Width;
     r.getBox().Height = size.Height;
   };

@@ -13,7 +13,7 @@
 
 #include "conceptual/diagram/K_DiagramLayout.h"
 #include "conceptual/diagram/K_DiamondGeometry.h"
-#include "conceptual/diagram/K_EntityBoxGeometry.h"
+#include "conceptual/diagram/K_EntityBoxContent.h"
 #include "conceptual/model/K_CAttrib.h"
 #include "conceptual/model/K_CEntity.h"
 #include "conceptual/model/K_CRelation.h"
@@ -52,7 +52,7 @@ std::unique_ptr<K::CProject> GridModel(int entities) {
     K::CEntity* added = project->AddEntity(std::move(e));
     added->setTop(20 + (i / kPerRow) * 300);
     added->setLeft(20 + (i % kPerRow) * 300);
-    const K::TBoxSize s = K::setGrenzen(*added, measurer, K::TEntityShow{});
+    const EntityBoxSize s = MeasureEntityBox(K::MakeBoxContent(*added, TEntityShow{}), measurer);
     added->setBoxSize(s.Width, s.Height);
     list.append(added);
   }
@@ -65,7 +65,7 @@ std::unique_ptr<K::CProject> GridModel(int entities) {
   auto place = [&](K::CRelationBase* r, const K::CEntity* a, const K::CEntity* b) {
     r->setTop((a->getTop() + b->getTop()) / 2 + 150);
     r->setLeft((a->getLeft() + b->getLeft()) / 2 + 150);
-    const K::TBoxSize s = K::setGrenzen(*r, measurer, K::TDiamondShow{});
+    const EntityBoxSize s = K::setGrenzen(*r, measurer, K::TDiamondShow{});
     r->getBox().Width = s.Width;
     r->getBox().Height = s.Height;
   };

@@ -1,8 +1,8 @@
 #pragma once
 // What an entity of either model kind (a conceptual entity, a logical table) shares besides its
-// kind, number and name: short name, weak flags, description, and the box that shows it on the
-// diagram: the box's data, the copy of its geometry at 100 % that the model files store, and the
-// view. A working copy for the dialogs ("clone") has no box.
+// kind and number: name, short name, weak flags, description, property dialog, record, and the
+// box that shows it on the diagram: the box's data, the copy of its geometry at 100 % that the
+// model files store, and the view. A working copy for the dialogs ("clone") has no box.
 #include <QString>
 #include <cstdint>
 
@@ -17,16 +17,28 @@ class EntityBase {
   EntityBase(const EntityBase&) = delete;
   EntityBase& operator=(const EntityBase&) = delete;
 
+  // The model object's name and property dialog.
+  virtual const QString& getName() const = 0;
+  virtual void Edit() = 0;
+  // The entity's record as the model file and the clipboard files hold it.
+  virtual void SaveToFile(BinWriter& file) = 0;
+
   const QString& getKurzName() const { return KurzName; }
   void setKurzName(const QString& name) { KurzName = name; }
   bool isWeakEntity() const { return WeakEntity; }
   void setWeakEntity(bool v);
   bool isWeakByRelation() const { return WeakByRelation; }
   void setWeakByRelation(bool v) { WeakByRelation = v; }
+  // Weak by its own flag or by a relation: the box draws it so.
+  bool isWeak() const { return WeakEntity || WeakByRelation; }
   const QString& getBeschreibung() const { return Beschreibung; }
   void setBeschreibung(const QString& text) { Beschreibung = text; }
 
   // ---- box
+  // The diagram's view of this entity (not owned); nullptr when none. A view that ends before
+  // its entity must unset itself.
+  void setView(BoxView* view) { View = view; }
+  BoxView* getView() const { return View; }
   bool hasBox() const { return HasBox; }
   const TEntityBox& getBox() const { return Box; }
   // The size the box measured for itself.
@@ -80,6 +92,5 @@ class EntityBase {
   std::int32_t Height = -1;
   TEntityBox Box;
   bool HasBox;
-  // Not owned; the side's entity hands it out as its own kind of view.
   BoxView* View = nullptr;
 };

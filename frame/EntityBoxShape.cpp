@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "frame/DiagramZoom.h"
+#include "frame/EntityBase.h"
 #include "frame/EntityBoxRecord.h"
 #include "frame/ProjectProperties.h"
 
@@ -55,6 +56,7 @@ QString TypeSuffix(const EntityBoxRow& row) { return QStringLiteral(" , ") + row
 }  // namespace
 
 TFontSpec EntityBoxFont(const ProjectProperties* project, std::int32_t k, std::int32_t zoom) {
+  if (k == 5) k = 3;
   TFontSpec f;
   if (!project) {
     f.Size = ZoomFontSize(8, zoom);
@@ -65,6 +67,17 @@ TFontSpec EntityBoxFont(const ProjectProperties* project, std::int32_t k, std::i
   f.Bold = project->getEntityFontBold(k) == 1;
   f.Italic = project->getEntityFontItalic(k) == 1;
   return f;
+}
+
+EntityBoxContent EntityBoxContentOf(const EntityBase& entity, const ProjectProperties* project,
+                                    const TEntityShow& show) {
+  EntityBoxContent c;
+  c.Name = entity.getName();
+  for (std::int32_t k = 1; k <= 4; ++k) c.Fonts[k - 1] = EntityBoxFont(project, k, show.Zoom);
+  c.Weak = entity.isWeak();
+  c.NameOnly = show.ShowOption == 4;
+  c.TypesShown = show.ShowOption == 5;
+  return c;
 }
 
 EntityBoxSize MeasureEntityBox(const EntityBoxContent& c, const TextMeasurer& m) {

@@ -3,6 +3,7 @@
 // being dragged, a 3-pixel shadow band along its right and bottom edges; the name in a header,
 // and below it one row per shown attribute with its key marks, its name and its type text. Each
 // side says what its box shows (EntityBoxContent); sizes and drawings are computed here alone.
+// Both sides show their boxes by the same record (TEntityShow) and fonts (EntityBoxFont).
 #include <QStringList>
 #include <cstdint>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "frame/DrawList.h"
 #include "platform/TextMeasurer.h"
 
+class EntityBase;
 class ProjectProperties;
 struct TEntityBox;
 
@@ -20,8 +22,21 @@ struct EntityBoxSize {
   bool operator==(const EntityBoxSize&) const = default;
 };
 
-// Entity font k (1 name, 2 key marks, 3 attribute names, 4 data types) of the project at the
-// zoom. Without a project: the default font at size 8. Colours are the box's, not the font's.
+// How a box shows its entity. ShowOption: 1 all attributes, 2 key attributes (a table's primary
+// and foreign keys, an entity's keys), 3 primary-key attributes, 4 the name only, 5 all
+// attributes with data types. NameLength: 1 to 3 cut type names to 3, 4 or 5 characters, 4
+// shows them whole.
+struct TEntityShow {
+  std::int32_t ShowOption = 1;
+  std::int32_t NameLength = 3;
+  std::int32_t Zoom = 100;
+  // While dragged a box draws only its frame, name and rules, without shadow.
+  bool Dragging = false;
+};
+
+// Entity font k (1 name, 2 key marks, 3 attribute names, 4 data types; 5 is font 3, drawn in
+// blue) of the project at the zoom. Without a project: the default font at size 8. Colours are
+// the box's, not the font's.
 TFontSpec EntityBoxFont(const ProjectProperties* project, std::int32_t k, std::int32_t zoom);
 
 struct EntityBoxRow {
@@ -49,6 +64,12 @@ struct EntityBoxContent {
   // The shown rows, in order.
   std::vector<EntityBoxRow> Rows;
 };
+
+// What every box shows of its entity: the name, the project's fonts 1 to 4 at the show's zoom,
+// whether it is weak, shows the name only (option 4) or the types too (option 5). The side adds
+// the mark samples and the rows.
+EntityBoxContent EntityBoxContentOf(const EntityBase& entity, const ProjectProperties* project,
+                                    const TEntityShow& show);
 
 EntityBoxSize MeasureEntityBox(const EntityBoxContent& content, const TextMeasurer& measurer);
 

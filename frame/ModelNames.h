@@ -16,6 +16,9 @@ QString CheckTextProposal(const QString& name);
 QString InvalidNameText();
 // The question before an object is deleted: the question's start, the name in quotes, "löschen?".
 QString DeleteQuestionText(const QString& question, const QString& name);
+// The caption and the start of the question before a table or entity is deleted.
+inline const QString kEntityDeleteCaption = QStringLiteral("Entity löschen");
+inline const QString kEntityDeleteQuestion = QStringLiteral("Wollen Sie wirklich das Entity");
 // The notice that an entity with relations stays.
 void ShowEntityHasRelations();
 

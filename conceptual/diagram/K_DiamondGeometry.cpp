@@ -43,8 +43,8 @@ bool IsWeakDiamond(const CRelationBase& r) {
   return r.getTyp() == kTypRelation && static_cast<const CRelation&>(r).getWeakRelation();
 }
 
-TBoxSize setGrenzen(const CRelationBase& r, const TextMeasurer& m, const TDiamondShow& show) {
-  if (show.FontStep == kSymbolOnly) return TBoxSize{25, 25};
+EntityBoxSize setGrenzen(const CRelationBase& r, const TextMeasurer& m, const TDiamondShow& show) {
+  if (show.FontStep == kSymbolOnly) return EntityBoxSize{25, 25};
   const CProject* p = r.getProject();
   const double factor = DiamondFactor(p ? p->getZusatzFaktorY() : 0.2);
   const std::int64_t w = m.TextWidth(RelationFont(p, show.Zoom, show.FontStep), DiamondText(r));
@@ -55,10 +55,10 @@ TBoxSize setGrenzen(const CRelationBase& r, const TextMeasurer& m, const TDiamon
     height += 8;
     width += 14;
   }
-  return TBoxSize{Narrow(width), Narrow(height)};
+  return EntityBoxSize{Narrow(width), Narrow(height)};
 }
 
-void zeichne2(const CRelationBase& r, const TextMeasurer& m, const TDiamondShow& show, TBoxSize size,
+void zeichne2(const CRelationBase& r, const TextMeasurer& m, const TDiamondShow& show, EntityBoxSize size,
               std::int32_t top, std::int32_t left, DrawList& out) {
   const TDiamondBox& box = r.getBox();
   const bool weak = IsWeakDiamond(r);

@@ -3,8 +3,8 @@
 // zoom plus the font step and the project's extra-height factor, and its drawing as a DrawList.
 #include <cstdint>
 
-#include "conceptual/diagram/K_EntityBoxGeometry.h"
 #include "frame/DrawList.h"
+#include "frame/EntityBoxShape.h"
 #include "platform/TextMeasurer.h"
 
 namespace K {
@@ -34,10 +34,10 @@ QString DiamondText(const CRelationBase& relation);
 // Only a binary relation has a weak diamond.
 bool IsWeakDiamond(const CRelationBase& relation);
 
-TBoxSize setGrenzen(const CRelationBase& relation, const TextMeasurer& measurer, const TDiamondShow& show);
+EntityBoxSize setGrenzen(const CRelationBase& relation, const TextMeasurer& measurer, const TDiamondShow& show);
 
 // Appends the diamond of that size with its upper left corner at (left, top).
-void zeichne2(const CRelationBase& relation, const TextMeasurer& measurer, const TDiamondShow& show, TBoxSize size,
+void zeichne2(const CRelationBase& relation, const TextMeasurer& measurer, const TDiamondShow& show, EntityBoxSize size,
               std::int32_t top, std::int32_t left, DrawList& out);
 
 }  // namespace K

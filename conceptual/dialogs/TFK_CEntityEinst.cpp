@@ -14,7 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "conceptual/diagram/K_EntityBoxGeometry.h"
+#include "conceptual/diagram/K_EntityBoxContent.h"
 #include "conceptual/dialogs/TFK_AttribEinst.h"
 #include "conceptual/model/K_CAttrib.h"
 #include "conceptual/model/K_Project.h"
@@ -359,9 +359,9 @@ DrawList TFK_CEntityEinst::PreviewDrawing() const {
   DrawList out;
   if (!preview_) return out;
   const QtTextMeasurer measurer;
-  const K::TEntityShow show;
-  const K::TBoxSize size = K::setGrenzen(*preview_, measurer, show);
-  K::zeichne2(*preview_, measurer, show, size, preview_->getTop(), preview_->getLeft(), out);
+  const EntityBoxContent content = K::MakeBoxContent(*preview_, TEntityShow());
+  DrawEntityBox(content, measurer, preview_->getBox(), MeasureEntityBox(content, measurer), preview_->getTop(),
+                preview_->getLeft(), false, out);
   return out;
 }
 

@@ -41,10 +41,6 @@ CEntity::~CEntity() {
 
 EntityInterface* CEntity::pane() const { return Project ? Project->getPEntity() : nullptr; }
 
-void CEntity::setView(EntityBoxView* view) { View = view; }
-
-EntityBoxView* CEntity::getView() const { return static_cast<EntityBoxView*>(View); }
-
 void CEntity::Edit() {
   takeGeometryFromBox();
   const QString oldName = getName();

@@ -20,7 +20,6 @@ namespace K {
 class CDataBase_TypListe;
 class CEntity;
 class CProject;
-class EntityBoxView;
 class EntityInterface;
 // The model's entities; the model owns them.
 using EntityList = OwnerList<CEntity>;
@@ -35,6 +34,8 @@ class CEntity : public CObject, public EntityBase {
           CDataBase_TypListe* typListe = nullptr);
   ~CEntity() override;
 
+  // One name for the model object and the entity part.
+  const QString& getName() const final { return CObject::getName(); }
   // The entity dialog; OK copies the edited working copy into this entity.
   void Edit() override;
   // Copies kind, name, short name, flags, description, the attributes (new numbers) and the
@@ -42,8 +43,6 @@ class CEntity : public CObject, public EntityBase {
   void Assign(const CEntity& source);
 
   // ---- box
-  void setView(EntityBoxView* view);
-  EntityBoxView* getView() const;
   using EntityBase::getBox;
   TEntityBox& getBox() { return Box; }
   // All six colours at once, without marking the project modified.
@@ -70,7 +69,7 @@ class CEntity : public CObject, public EntityBase {
 
   // ---- file
   std::int32_t getRecordVersion() const { return RecordVersion; }
-  void SaveToFile(BinWriter& file);
+  void SaveToFile(BinWriter& file) override;
   // withListVersion: whether the attribute list carries its own version (decided by the
   // model record that holds the entity; a copy file always has it).
   void LoadFromFile(BinReader& file, bool withListVersion = true);

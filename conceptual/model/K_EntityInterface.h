@@ -1,7 +1,7 @@
 #pragma once
 // The callbacks through which conceptual model objects keep the diagram pane (object tree and
-// drawing) in step, and the views of entity boxes and relation diamonds. The pane installs them;
-// headless code runs with none installed.
+// drawing) in step, and the view of a relation diamond. The pane installs them; headless code
+// runs with none installed.
 #include <QString>
 
 #include "frame/BoxView.h"
@@ -22,8 +22,7 @@ class EntityInterface {
   virtual void setMoving(bool moving) = 0;
 };
 
-// The views of entity boxes and relation diamonds.
-class EntityBoxView : public BoxView {};
+// The view of a relation's diamond.
 class RelationBoxView : public BoxView {};
 
 }  // namespace K

@@ -61,7 +61,7 @@ CEntity* CModell::getCEntity_Object_ID(std::int32_t id) const {
   return e;
 }
 
-EntityBoxView* CModell::getGUI_Entity_Object_ID(std::int32_t id) const {
+BoxView* CModell::getGUI_Entity_Object_ID(std::int32_t id) const {
   CEntity* e = getCEntity_Object_ID(id);
   return e ? e->getView() : nullptr;
 }

@@ -18,7 +18,6 @@ class CCounter;
 namespace K {
 
 class CProject;
-class EntityBoxView;
 class EntityInterface;
 
 // What one file's model records share while they are read: "ERM.def" is read at most once.
@@ -55,7 +54,7 @@ class CModell : public ModelBase {
   CEntity* getCEntity_Object_ID(std::int32_t id) const;
   // As getCEntity_Object_ID without the report.
   CEntity* findCEntity_Object_ID(std::int32_t id) const;
-  EntityBoxView* getGUI_Entity_Object_ID(std::int32_t id) const;
+  BoxView* getGUI_Entity_Object_ID(std::int32_t id) const;
 
   // Files an entity (kind 1), relation (2) or ternary relation (8); the model owns it then.
   // Another kind is reported and the object is dropped. Gives the filed object or nullptr.

@@ -7,10 +7,74 @@
 
 #include "frame/Messages.h"
 #include "frame/ProjectProperties.h"
-#include "frame/ui/DiagramPane.h"
+#include "frame/ui/DiagramView.h"
 #include "frame/ui/TreeLook.h"
+#include "platform/Guard.h"
 #include "platform/MessageService.h"
 #include "platform/ui/QtTextMeasurer.h"
+
+PaneParts AddTreeAndDiagram(QSplitter& pane, const PaneReactions& reactions) {
+  auto* tree = new QTreeWidget(&pane);
+  tree->setObjectName(QStringLiteral("TreeView1"));
+  tree->setHeaderHidden(true);
+  tree->setSortingEnabled(false);
+  tree->setExpandsOnDoubleClick(false);
+  tree->setContextMenuPolicy(Qt::CustomContextMenu);
+  auto* view = new DiagramView(&pane);
+  view->setObjectName(QStringLiteral("ScrollBox1"));
+  pane.addWidget(tree);
+  pane.addWidget(view);
+  pane.setStretchFactor(1, 1);
+  pane.setSizes({170, 800});
+  // The splitter between tree and diagram is blue.
+  pane.setStyleSheet(QStringLiteral("QSplitter::handle { background-color: #0000FF; }"));
+
+  QObject::connect(tree, &QTreeWidget::itemDoubleClicked, &pane,
+                   [work = reactions.TreeDoubleClick] { Guarded(work); });
+  QObject::connect(tree, &QTreeWidget::customContextMenuRequested, &pane,
+                   [tree, menu = reactions.TreeMenu](QPoint at) {
+                     if (QTreeWidgetItem* node = tree->itemAt(at)) tree->setCurrentItem(node);
+                     menu(tree->viewport()->mapToGlobal(at));
+                   });
+  QObject::connect(view, &DiagramView::backgroundContextMenu, &pane, reactions.DiagramMenu);
+  QObject::connect(view, &DiagramView::backgroundDoubleClicked, &pane,
+                   [work = reactions.DiagramDoubleClick] { Guarded(work); });
+  return {tree, view};
+}
+
+QAction* PopupCommand(QMenu* menu, const QString& caption, const std::function<void()>& work) {
+  QAction* a = menu->addAction(caption);
+  if (work) QObject::connect(a, &QAction::triggered, menu, [work] { Guarded(work); });
+  return a;
+}
+
+quint64 ObjectNodeKey(std::int32_t kind, std::int32_t id) {
+  return (static_cast<quint64>(static_cast<quint32>(kind)) << 32) | static_cast<quint32>(id);
+}
+
+namespace {
+
+// The tree's popup: the object's properties, a new object, the tree's own settings.
+QMenu* MakeTreePopup(QWidget* pane, const std::function<void()>& properties, const std::function<void()>& neu,
+                     const std::function<void()>& treeSettings) {
+  auto* popup = new QMenu(pane);
+  popup->setObjectName(QStringLiteral("PopupMenuTree"));
+  PopupCommand(popup, QStringLiteral("Eigenschaften"), properties);
+  popup->addSeparator();
+  PopupCommand(popup, QStringLiteral("Neu"), neu);
+  popup->addSeparator();
+  PopupCommand(popup, QStringLiteral("Eigenschaften des Objekt-Baumes"), treeSettings);
+  return popup;
+}
+
+// The object commands show only on an object's node, not on a root.
+void PrepareTreePopup(QMenu& popup, bool objectNode) {
+  const QList<QAction*> actions = popup.actions();
+  actions[0]->setVisible(objectNode);
+  actions[1]->setVisible(objectNode);
+}
+
+}  // namespace
 
 DiagramPaneBase::DiagramPaneBase(const QString& name, QWidget* parent)
     : QSplitter(Qt::Horizontal, parent), Measurer(std::make_unique<QtTextMeasurer>()) {
@@ -43,7 +107,13 @@ std::int32_t DiagramPaneBase::IdOf(const QTreeWidgetItem* node) { return node ? 
 
 // ---- project
 
-void DiagramPaneBase::applyDiagramSettings() { ApplyDiagramSettings(*View, properties()); }
+void DiagramPaneBase::applyDiagramSettings() {
+  const ProjectProperties& project = properties();
+  View->setDiagramColor(project.getDiagrammColor());
+  View->setDiagramSize(project.getDiagrammWidth(), project.getDiagrammHeight());
+}
+
+void DiagramPaneBase::markProjectModified() { properties().setModified(true); }
 
 void DiagramPaneBase::StartEmptyProject() {
   DropItems();

@@ -1,10 +1,11 @@
 #pragma once
 // What the working areas of both model windows share: the object tree beside the diagram with
-// the bookkeeping of its nodes and its popups, the measurer of the boxes' texts, loading a file,
-// the close question and the settings dialogs. A pane of a model kind adds its project, its
-// items and their layout through the hooks below.
+// the bookkeeping of its nodes and its popups, the measurer of the boxes' texts, what the entity
+// boxes ask of their pane, loading a file, the close question and the settings dialogs. A pane
+// of a model kind adds its project, its items and their layout through the hooks below.
 #include <QHash>
 #include <QList>
+#include <QPoint>
 #include <QSplitter>
 #include <QString>
 #include <QStringList>
@@ -12,23 +13,54 @@
 #include <functional>
 #include <memory>
 
+#include "frame/EntityBoxShape.h"
+#include "frame/Messages.h"
+#include "frame/ui/EntityBoxPane.h"
+
 class DiagramView;
 class ProjectProperties;
+class QAction;
 class QGraphicsObject;
 class QMenu;
 class QStatusBar;
 class QTreeWidget;
 class QTreeWidgetItem;
-class TextMeasurer;
 
-class DiagramPaneBase : public QSplitter {
+// What a pane does on the mouse commands of its tree and diagram. The double clicks run
+// guarded; a right click on a tree node makes it current first.
+struct PaneReactions {
+  std::function<void()> TreeDoubleClick;
+  std::function<void(QPoint globalPos)> TreeMenu;
+  std::function<void(QPoint globalPos)> DiagramMenu;
+  std::function<void()> DiagramDoubleClick;
+};
+
+struct PaneParts {
+  QTreeWidget* Tree;
+  DiagramView* View;
+};
+
+// The tree ("TreeView1", 170 wide) left of the diagram ("ScrollBox1"), which takes what the
+// pane grows by.
+PaneParts AddTreeAndDiagram(QSplitter& pane, const PaneReactions& reactions);
+
+// A popup command whose work runs guarded; without work the item does nothing.
+QAction* PopupCommand(QMenu* menu, const QString& caption, const std::function<void()>& work);
+
+// An object's tree node by its kind and number.
+quint64 ObjectNodeKey(std::int32_t kind, std::int32_t id);
+
+class DiagramPaneBase : public QSplitter, public EntityBoxPane {
   Q_OBJECT
  public:
   ~DiagramPaneBase() override;
 
   QTreeWidget* getTree() const { return Tree; }
   DiagramView* getView() const { return View; }
-  const TextMeasurer& measurer() const { return *Measurer; }
+  const TextMeasurer& measurer() const final { return *Measurer; }
+  // How the entity boxes show their entities, and the zoom.
+  const TEntityShow& getShow() const final { return Show; }
+  int getZoom() const { return Show.Zoom; }
   // Tests measure with fixed metrics; everything is measured again.
   virtual void setMeasurer(std::unique_ptr<TextMeasurer> measurer);
   bool linesDrawn() const { return LinesDrawn; }
@@ -61,11 +93,16 @@ class DiagramPaneBase : public QSplitter {
   QMenu* getDiagramPopup() const { return DiagramPopup; }
 
   // The insert commands both diagram popups offer.
-  virtual void InsertEntity() = 0;
+  void InsertEntity() override = 0;
   virtual void InsertRelation() = 0;
   virtual void InsertExample1() = 0;
   virtual void InsertExample2() = 0;
   virtual void InsertExample3() = 0;
+
+  // What the entity boxes ask besides: by default a box that moved or changed its size on its
+  // own needs no layout.
+  void markProjectModified() final;
+  void requestLayout() override {}
 
  protected:
   // name is the pane's object name and the module its messages name.
@@ -116,6 +153,32 @@ class DiagramPaneBase : public QSplitter {
   // An item whose object is gone leaves the scene and is deleted once its event is done.
   static void ReleaseItem(QGraphicsObject* item);
 
+  // Asks for a new entity's name until the catalogue takes it; empty when cancelled.
+  template <typename Catalogue>
+  static QString AskNewEntityName(const Catalogue& types) {
+    for (;;) {
+      QString name = InputName(QStringLiteral("Bitte den Namen eingeben"), QStringLiteral("Entity-Namen"), QString());
+      if (name.isEmpty()) return name;
+      if (!types.MakeValidName(name)) {
+        ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Der Entity-Name muss mit einem Buchstaben beginnen"));
+        continue;
+      }
+      if (types.CheckNameLength(true, QStringLiteral("Entity"), name)) return name;
+    }
+  }
+
+  // A pasted entity's name: "_Kopie" is added for each entity of that name met, with a note each time.
+  template <typename EntityList>
+  static QString PastedEntityName(QString name, const EntityList& entities) {
+    for (const auto* e : entities) {
+      if (e->getName() == name) {
+        ShowWarningBox(QStringLiteral("Hinweis"), QStringLiteral("Es gibt schon ein Entity mit diesem Namen"));
+        name += QStringLiteral("_Kopie");
+      }
+    }
+    return name;
+  }
+
   std::unique_ptr<TextMeasurer> Measurer;
   QTreeWidget* Tree;
   DiagramView* View;
@@ -125,6 +188,7 @@ class DiagramPaneBase : public QSplitter {
   QStatusBar* StatusBar = nullptr;
   bool LinesDrawn = true;
   bool Loading = false;
+  TEntityShow Show;
 
  private:
   QHash<quint64, QTreeWidgetItem*> Nodes;

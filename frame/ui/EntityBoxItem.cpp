@@ -5,51 +5,87 @@
 #include <QMenu>
 
 #include "frame/ClipboardText.h"
-#include "frame/EntityBoxRecord.h"
+#include "frame/EntityBase.h"
 #include "frame/Helpers.h"
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
+#include "frame/ModelNames.h"
+#include "frame/ui/EntityBoxPane.h"
+
+EntityBoxItem::EntityBoxItem(EntityBase* entity, EntityBoxPane* pane, const QString& clipboardKind,
+                             const QStringList& colorCaptions)
+    : Entity(entity), Pane(pane), Show(pane->getShow()), ClipboardKind(clipboardKind), ColorCaptions(colorCaptions) {
+  Entity->setView(this);
+  setAcceptHoverEvents(false);
+}
+
+EntityBoxItem::~EntityBoxItem() {
+  if (Entity) Entity->setView(nullptr);
+}
+
+TEntityShow EntityBoxItem::getShow() const {
+  TEntityShow show = Show;
+  if (Entity) show.Zoom = Entity->getZoom();
+  return show;
+}
+
+void EntityBoxItem::setShowOption(int showOption, int nameLength) {
+  Show.ShowOption = showOption;
+  Show.NameLength = nameLength;
+  CalcGrenzen();
+}
 
 void EntityBoxItem::placeAtEntity() {
-  const TEntityBox* box = entityBox();
-  setPos(box->ShownLeft, box->ShownTop);
+  const TEntityBox& box = Entity->getBox();
+  setPos(box.ShownLeft, box.ShownTop);
+}
+
+void EntityBoxItem::makeDrawing(DrawList& list) {
+  if (!Entity) return;
+  DrawEntityBox(content(getShow()), Pane->measurer(), Entity->getBox(), Size, 0, 0, isDragging(), list);
 }
 
 void EntityBoxItem::CalcGrenzen() {
-  if (!entityBox()) {
+  if (!Entity) {
     ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Modul setGrenzen: _C_Entity is nil"));
     return;
   }
-  Size = measure();
+  Size = MeasureEntityBox(content(getShow()), Pane->measurer());
   setItemSize(Size.Width, Size.Height);
-  storeSize(Size);
+  Entity->setBoxSize(Size.Width, Size.Height);
   rebuildDrawing();
 }
 
 void EntityBoxItem::Neuzeichnen() {
   CalcGrenzen();
-  if (entityBox()) boxChanged();
+  if (Entity) Pane->requestLayout();
 }
 
 void EntityBoxItem::setHint() {
-  if (!entityBox()) {
+  if (!Entity) {
     ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Modul setTopLeft: _C_Entity is nil"));
     return;
   }
-  QString hint = entityName();
-  if (entityWeak()) hint += QStringLiteral(" (ist Weak-Entity)");
+  QString hint = Entity->getName();
+  if (Entity->isWeak()) hint += QStringLiteral(" (ist Weak-Entity)");
   setHintText(hint);
   setHintsShown(true);
 }
 
 void EntityBoxItem::Moved() {
-  if (!entityBox()) return;
+  if (!Entity) return;
   placeAtEntity();
-  boxChanged();
+  Pane->requestLayout();
+}
+
+void EntityBoxItem::Freed() {
+  const EntityBase* entity = Entity;
+  Entity = nullptr;
+  Pane->ItemFreed(entity, this);
 }
 
 void EntityBoxItem::setTopLeft() {
-  if (!entityBox()) {
+  if (!Entity) {
     ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Modul setTopLeft: _C_Entity is nil"));
     return;
   }
@@ -58,52 +94,59 @@ void EntityBoxItem::setTopLeft() {
 }
 
 void EntityBoxItem::setZoom(int percent) {
-  if (!entityBox() || percent <= 0) return;
-  zoomEntity(percent);
+  if (!Entity || percent <= 0) return;
+  Entity->setZoom(percent);
   placeAtEntity();
   setHintsShown(percent <= 70);
   CalcGrenzen();
 }
 
 void EntityBoxItem::dragStarted() {
-  setPaneMoving(true);
+  Pane->setMoving(true);
   rebuildDrawing();
 }
 
 void EntityBoxItem::dragMoved(QPoint topLeft) {
-  if (!entityBox()) {
+  if (!Entity) {
     ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Modul MouseMove: _C_Entity is nil"));
     return;
   }
-  markProjectModified();
-  setShownPosition(topLeft.y(), topLeft.x());
+  Pane->markProjectModified();
+  Entity->setShownPosition(topLeft.y(), topLeft.x());
 }
 
 void EntityBoxItem::dragEnded(QPoint topLeft) {
-  if (entityBox()) {
-    setShownPosition(topLeft.y(), topLeft.x());
-    boxChanged();
+  if (Entity) {
+    Entity->setShownPosition(topLeft.y(), topLeft.x());
+    Pane->requestLayout();
   }
   rebuildDrawing();
-  setPaneMoving(false);
+  Pane->setMoving(false);
 }
 
 void EntityBoxItem::MnEigenschaftenClick() {
-  if (!entityBox()) return;
-  editEntity();
+  if (!Entity) return;
+  Entity->Edit();
   // The dialog may have deleted the entity.
-  if (entityBox()) setHint();
+  if (Entity) setHint();
 }
 
 void EntityBoxItem::CopyToClipboard() {
-  if (!entityBox()) return;
+  if (!Entity) return;
   const QString file = MakeTempFileName(kClipboardFilePrefix, QStringLiteral("tmp"));
   BinWriter writer;
-  writeRecord(writer);
+  Entity->SaveToFile(writer);
   SaveFileAtomically(file, writer.data());
   if (QClipboard* clipboard = QGuiApplication::clipboard()) {
-    clipboard->setText(MakeClipboardText(clipboardKind(), {file}));
+    clipboard->setText(MakeClipboardText(ClipboardKind, {file}));
   }
+}
+
+void EntityBoxItem::DeleteEntity() {
+  if (!Entity) return;
+  if (!AskYesNo(kEntityDeleteCaption, DeleteQuestionText(kEntityDeleteQuestion, Entity->getName()))) return;
+  // The deletion frees this box through Freed.
+  if (!Pane->DeleteUnrelatedEntity(*Entity)) ShowEntityHasRelations();
 }
 
 QMenu* EntityBoxItem::CreatePopupMenu() {
@@ -112,9 +155,8 @@ QMenu* EntityBoxItem::CreatePopupMenu() {
   addItemCommand(menu, QStringLiteral("Eigenschaften"), [this] { MnEigenschaftenClick(); });
   menu->addSeparator();
   QMenu* colours = menu->addMenu(QStringLiteral("Farben"));
-  const QStringList captions = colorCaptions();
-  for (int i = 0; i < captions.size(); ++i) {
-    addItemCommand(colours, captions[i], [this, i] { SetColorPreset(i + 1); });
+  for (int i = 0; i < ColorCaptions.size(); ++i) {
+    addItemCommand(colours, ColorCaptions[i], [this, i] { SetColorPreset(i + 1); });
   }
   menu->addSeparator();
   addNewEntityEntries(menu);

@@ -13,7 +13,7 @@
 #include "platform/ui/DialogParts.h"
 
 ListFormTexts EntityListTexts() {
-  return {QStringLiteral("Wollen Sie wirklich das Entity"), QStringLiteral("Entity löschen"), false, {}};
+  return {kEntityDeleteQuestion, kEntityDeleteCaption, false, {}};
 }
 
 ListFormTexts RelationListTexts() {

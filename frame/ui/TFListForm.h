@@ -16,7 +16,7 @@ class QLabel;
 
 // What a kind shows beside its objects.
 struct ListFormTexts {
-  // "Wollen Sie wirklich das Entity" and its caption.
+  // The start of the delete question, and its caption.
   QString deleteQuestion;
   QString deleteCaption;
   bool editOnDoubleClick = true;

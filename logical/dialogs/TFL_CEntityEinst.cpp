@@ -18,7 +18,7 @@
 #include "frame/Records.h"
 #include "frame/ui/TOroGrid.h"
 #include "frame/ui/DrawListPainter.h"
-#include "logical/diagram/L_EntityLayout.h"
+#include "logical/diagram/L_EntityBoxContent.h"
 #include "logical/dialogs/TFL_AttribEinst.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CEntity.h"
@@ -53,10 +53,9 @@ class EntityPreview : public QWidget {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(project_ ? project_->getDiagrammColor() : clr::White));
     if (!table_) return;
-    const L::TEntityShow show;
-    const L::TEntitySize size = L::setGrenzen(*table_, measurer_, show);
+    const EntityBoxContent content = L::MakeBoxContent(*table_, TEntityShow());
     DrawList list;
-    L::zeichne2(*table_, measurer_, show, size, 30, 60, list);
+    DrawEntityBox(content, measurer_, table_->getBox(), MeasureEntityBox(content, measurer_), 30, 60, false, list);
     PaintDrawList(painter, list);
   }
 

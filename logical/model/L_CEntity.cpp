@@ -59,10 +59,6 @@ CAttrib* CEntity::hold(CAttrib* attrib) {
 
 EntityInterface* CEntity::pane() const { return Project ? Project->getPEntity() : nullptr; }
 
-void CEntity::setView(EntityBoxView* view) { View = view; }
-
-EntityBoxView* CEntity::getView() const { return static_cast<EntityBoxView*>(View); }
-
 void CEntity::markModified() const {
   if (Project) Project->setModified(true);
 }

@@ -29,7 +29,6 @@ struct ColumnFlagCounts {
 class CDataBase_TypListe;
 class CEntity;
 class CProject;
-class EntityBoxView;
 class EntityInterface;
 class IndexNames;
 // The model's tables; the model owns them.
@@ -47,16 +46,14 @@ class CEntity : public CObject, public EntityBase {
           CDataBase_TypListe* catalogue = nullptr);
   ~CEntity() override;
 
+  // One name for the model object and the entity part.
+  const QString& getName() const final { return CObject::getName(); }
   // The table dialog; OK copies the edited working copy into this table.
   void Edit() override;
   // Copies the data of another table; columns become new objects with the source's numbers.
   void Assign(const CEntity& source);
 
   // ---- box
-  // The diagram's view of this table (not owned); nullptr when none. A view that ends before
-  // its table must unset itself.
-  void setView(EntityBoxView* view);
-  EntityBoxView* getView() const;
   // Moves the box to this 100 % position without touching the table's stored position.
   void setBoxPosition(std::int32_t top, std::int32_t left);
   // Each marks the project modified, then stores the colour.
@@ -128,7 +125,7 @@ class CEntity : public CObject, public EntityBase {
 
   // ---- file
   std::int32_t getRecordVersion() const { return RecordVersion; }
-  void SaveToFile(BinWriter& file);
+  void SaveToFile(BinWriter& file) override;
   // keepForeignKeys false drops every foreign-key column (model records of version 1).
   void LoadFromFile(BinReader& file, bool keepForeignKeys);
   // A table record from a copy file: the columns lose their foreign-key links and belong to

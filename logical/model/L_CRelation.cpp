@@ -28,7 +28,7 @@ void CRelation::Edit() {
     if (EntityInterface* p = Project->getPEntity()) p->Int_RenameCObject(this, oldName, getName());
   }
   // The child's columns may have changed.
-  if (EntityBoxView* view = child->getView()) view->Neuzeichnen();
+  if (BoxView* view = child->getView()) view->Neuzeichnen();
 }
 
 void CRelation::add_Attrib_ID(std::int32_t parentAttribId, std::int32_t childAttribId) {

@@ -3,8 +3,6 @@
 // step. The pane installs itself on its project; headless code runs with none installed.
 #include <QString>
 
-#include "frame/BoxView.h"
-
 namespace L {
 
 class CObject;
@@ -20,8 +18,5 @@ class EntityInterface {
   // True while a table box is dragged: relation lines are not drawn meanwhile.
   virtual void setMoving(bool moving) = 0;
 };
-
-// The view of a table's box.
-class EntityBoxView : public BoxView {};
 
 }  // namespace L

@@ -87,7 +87,7 @@ CEntity* CModell::getCEntity_Object_ID(std::int32_t id) const {
   return t;
 }
 
-EntityBoxView* CModell::getGUI_Entity_Object_ID(std::int32_t id) const {
+BoxView* CModell::getGUI_Entity_Object_ID(std::int32_t id) const {
   CEntity* t = findCEntity_Object_ID(id);
   if (!t) {
     ShowErrorBox(kCaption, QStringLiteral("Fehler in Modul CModell, Methode getGUI_Entity_Object_ID, result = nil"));
@@ -226,7 +226,7 @@ void CModell::DeleteRelation(CRelation* relation, bool withTreeNode) {
       }
     }
     if (changed > 0) {
-      if (EntityBoxView* view = child->getView()) view->Neuzeichnen();
+      if (BoxView* view = child->getView()) view->Neuzeichnen();
       if (EntityInterface* p = pane()) p->RepaintDiagram();
     }
   }

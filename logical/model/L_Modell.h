@@ -24,7 +24,6 @@ namespace L {
 class CDataBase_TypListe;
 class CDomain;
 class CProject;
-class EntityBoxView;
 class IndexNames;
 class ScriptFile;
 struct InlineConstraints;
@@ -76,7 +75,7 @@ class CModell : public ModelBase {
   // As getCEntity_Object_ID without the report.
   CEntity* findCEntity_Object_ID(std::int32_t id) const;
   // The box of that table; none is reported.
-  EntityBoxView* getGUI_Entity_Object_ID(std::int32_t id) const;
+  BoxView* getGUI_Entity_Object_ID(std::int32_t id) const;
 
   // Files a table, relation, generator or sequence into its list; the model owns it from then
   // on and gives it back. The model holds no objects of other kinds: a domain is freed and

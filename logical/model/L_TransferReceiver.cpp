@@ -78,7 +78,7 @@ void CTransferReceiver::AddAttribute(std::int32_t tableId, const TAttribRec& r, 
 }
 
 void CTransferReceiver::remeasure(CEntity& table) {
-  if (EntityBoxView* view = table.getView()) view->Neuzeichnen();
+  if (BoxView* view = table.getView()) view->Neuzeichnen();
 }
 
 // ---- relations

@@ -5,7 +5,7 @@
 
 #include "conceptual/conceptual_fixtures.h"
 #include "conceptual/diagram/K_DiamondGeometry.h"
-#include "conceptual/diagram/K_EntityBoxGeometry.h"
+#include "conceptual/diagram/K_EntityBoxContent.h"
 #include "conceptual/model/K_CAttrib.h"
 #include "conceptual/model/K_Project.h"
 #include "platform/RecordingMessageService.h"
@@ -14,9 +14,7 @@
 #include "support/ScopedDefDir.h"
 
 using K::CEntity;
-using K::TBoxSize;
 using K::TDiamondShow;
-using K::TEntityShow;
 
 namespace {
 
@@ -31,31 +29,31 @@ class KBoxGeometryTest : public ::testing::Test {
   K::CProject project{&pane};
   FixedTextMeasurer measurer;
 
-  TBoxSize size(const CEntity* e, int option, int typeMode = 3, int zoom = 100) {
-    return K::setGrenzen(*e, measurer, TEntityShow{option, typeMode, zoom, false});
+  EntityBoxSize size(const CEntity* e, int option, int nameLength = 3, int zoom = 100) {
+    return MeasureEntityBox(K::MakeBoxContent(*e, TEntityShow{option, nameLength, zoom, false}), measurer);
   }
-  QString draw(const CEntity* e, const TEntityShow& show, TBoxSize s, int top, int left) {
+  QString draw(const CEntity* e, const TEntityShow& show, EntityBoxSize s, int top, int left) {
     DrawList out;
-    K::zeichne2(*e, measurer, show, s, top, left, out);
+    DrawEntityBox(K::MakeBoxContent(*e, show), measurer, e->getBox(), s, top, left, show.Dragging, out);
     return DumpDrawList(out);
   }
-  TBoxSize diamond(const K::CRelationBase* r, int step = 1, int zoom = 100) {
+  EntityBoxSize diamond(const K::CRelationBase* r, int step = 1, int zoom = 100) {
     return K::setGrenzen(*r, measurer, TDiamondShow{zoom, step});
   }
 };
 
-TEST_F(KBoxGeometryTest, BoxSizeFollowsNameAttributesShowOptionAndTypeMode) {
+TEST_F(KBoxGeometryTest, BoxSizeFollowsNameAttributesShowOptionAndNameLength) {
   CEntity* empty = ktest::AddEntity(project, "AB");
   CEntity* kunde = ktest::AddEntity(project, "KUNDE");
-  EXPECT_EQ(size(empty, 1), (TBoxSize{47, 33}));  // markW 24 + 23 beats the name's 20 + 10
-  EXPECT_EQ(size(kunde, 1), (TBoxSize{60, 33}));  // no attributes: nameH + 13 + rowH div 2
-  EXPECT_EQ(size(kunde, 4), (TBoxSize{60, 27}));  // name only: nameH + 13
+  EXPECT_EQ(size(empty, 1), (EntityBoxSize{47, 33}));  // markW 24 + 23 beats the name's 20 + 10
+  EXPECT_EQ(size(kunde, 1), (EntityBoxSize{60, 33}));  // no attributes: nameH + 13 + rowH div 2
+  EXPECT_EQ(size(kunde, 4), (EntityBoxSize{60, 27}));  // name only: nameH + 13
 
   CEntity* e = ktest::AddEntity(project, "KUNDE", {"*KNR:INTEGER", "NAME", "ORT"});
   e->getAttrib(2)->setMultiAttribut(true);
   struct Case {
-    int option, typeMode;
-    TBoxSize expected;
+    int option, nameLength;
+    EntityBoxSize expected;
   };
   const Case cases[] = {
       {1, 3, {79, 84}},   // widest row NAME 32 + 20 + markW 24 + 3; 24 + 3 rows of 17 + 3 + 6
@@ -66,36 +64,36 @@ TEST_F(KBoxGeometryTest, BoxSizeFollowsNameAttributesShowOptionAndTypeMode) {
       {5, 3, {135, 84}},  // KNR + " , INTEG" and NAME + " , CHAR" are both 88
       {5, 4, {151, 84}},  // KNR + " , INTEGER": 24 + 80
   };
-  for (const Case& c : cases) EXPECT_EQ(size(e, c.option, c.typeMode), c.expected) << c.option << "/" << c.typeMode;
+  for (const Case& c : cases) EXPECT_EQ(size(e, c.option, c.nameLength), c.expected) << c.option << "/" << c.nameLength;
 
   // The data-type font counts in the row height only where types are shown.
   project.setEntityFontSize(4, 10);
-  EXPECT_EQ(size(e, 1), (TBoxSize{79, 84}));
-  EXPECT_EQ(size(e, 5, 3), (TBoxSize{24 + 80 + 47, 27 + 3 * 19 + 7}));
+  EXPECT_EQ(size(e, 1), (EntityBoxSize{79, 84}));
+  EXPECT_EQ(size(e, 5, 3), (EntityBoxSize{24 + 80 + 47, 27 + 3 * 19 + 7}));
 
   // At 50 % the fonts are 5 and 4 while the fixed margins stay: name 25 wide and 9 high.
   project.setEntityFontSize(4, 8);
-  EXPECT_EQ(size(e, 1, 3, 50), (TBoxSize{16 + 20 + 12 + 3, 19 + 3 + 3 * 13 + 4}));
+  EXPECT_EQ(size(e, 1, 3, 50), (EntityBoxSize{16 + 20 + 12 + 3, 19 + 3 + 3 * 13 + 4}));
 }
 
 TEST_F(KBoxGeometryTest, FontSizesAreClampedForMeasuring) {
   CEntity* e = ktest::AddEntity(project, "KUNDE");
   project.setEntityFontSize(1, 0);
-  EXPECT_EQ(size(e, 4), (TBoxSize{47, 18}));  // size 1: name 5 wide, 5 high; markW 24 + 23 wins
+  EXPECT_EQ(size(e, 4), (EntityBoxSize{47, 18}));  // size 1: name 5 wide, 5 high; markW 24 + 23 wins
   project.setEntityFontSize(1, 50000);
-  EXPECT_EQ(size(e, 4), (TBoxSize{5010, 1017}));
+  EXPECT_EQ(size(e, 4), (EntityBoxSize{5010, 1017}));
   EXPECT_EQ(project.getEntityFontSize(1), 50000);  // the stored size stays
   project.setEntityFontSize(1, -7);
-  EXPECT_EQ(size(e, 4, 3, 200), (TBoxSize{71, 18}));  // the marks at 200 %: 48 + 23
-  EXPECT_EQ(K::EntityFont(&project, 2, 50).Size, 4);
+  EXPECT_EQ(size(e, 4, 3, 200), (EntityBoxSize{71, 18}));  // the marks at 200 %: 48 + 23
+  EXPECT_EQ(EntityBoxFont(&project, 2, 50).Size, 4);
 }
 
 TEST_F(KBoxGeometryTest, DrawingOfAWeakBoxWithAMultiValuedKey) {
   CEntity* e = ktest::AddEntity(project, "KUNDE", {"*KNR:INTEGER", "NAME"});
   e->getAttrib(0)->setMultiAttribut(true);
   e->setWeakEntity(true);
-  const TBoxSize s = size(e, 1);
-  ASSERT_EQ(s, (TBoxSize{79, 67}));
+  const EntityBoxSize s = size(e, 1);
+  ASSERT_EQ(s, (EntityBoxSize{79, 67}));
   const QString frame =
       "polygon 25,10 91,10 96,15 96,69 91,74 25,74 20,69 20,15 pen 0 fill ffffff\n";
   const QString shadow =
@@ -142,7 +140,7 @@ TEST_F(KBoxGeometryTest, DiamondSizes) {
     QString label;
     int step;
     double factor;
-    TBoxSize plain, weak;
+    EntityBoxSize plain, weak;
   };
   const Case cases[] = {
       {"", 1, 0.2, {50, 50}, {64, 58}},
@@ -171,13 +169,13 @@ TEST_F(KBoxGeometryTest, DiamondSizes) {
   project.setRelationFontSize(10);
   r->setLabelname("ABCDEFGHIJ");
   weak->setLabelname("ABCDEFGHIJ");
-  EXPECT_EQ(diamond(r, 0), (TBoxSize{150, 70}));
-  EXPECT_EQ(diamond(weak, 0), (TBoxSize{164, 78}));
+  EXPECT_EQ(diamond(r, 0), (EntityBoxSize{150, 70}));
+  EXPECT_EQ(diamond(weak, 0), (EntityBoxSize{164, 78}));
   // Zoom 50 then the step: 5 + 1 per character. Sizes below 1 measure as 1.
-  EXPECT_EQ(diamond(r, 1, 50), (TBoxSize{110, 62}));
-  EXPECT_EQ(diamond(r, -4, 10), (TBoxSize{60, 52}));
+  EXPECT_EQ(diamond(r, 1, 50), (EntityBoxSize{110, 62}));
+  EXPECT_EQ(diamond(r, -4, 10), (EntityBoxSize{60, 52}));
   project.setRelationFontSize(100000);
-  EXPECT_EQ(diamond(r, 4), (TBoxSize{10050, 2050}));
+  EXPECT_EQ(diamond(r, 4), (EntityBoxSize{10050, 2050}));
 }
 
 TEST_F(KBoxGeometryTest, DiamondDrawing) {

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "conceptual/conceptual_fixtures.h"
-#include "conceptual/diagram/K_EntityBoxGeometry.h"
+#include "conceptual/diagram/K_EntityBoxContent.h"
 #include "conceptual/model/K_Project.h"
 #include "frame/DiagramZoom.h"
 #include "platform/RecordingMessageService.h"
@@ -129,7 +129,7 @@ TEST_F(DbkLayoutTool, OptionsAreAppliedAfterLoading) {
     ASSERT_EQ(res.code, 0);
     EXPECT_TRUE(res.lines.contains("diamond " + id(r) + " " + c.diamond));
     for (const K::CEntity* e : {a, b, s}) {
-      const K::TBoxSize size = K::setGrenzen(*e, m, K::TEntityShow{c.show, c.types, c.zoom, false});
+      const EntityBoxSize size = MeasureEntityBox(K::MakeBoxContent(*e, TEntityShow{c.show, c.types, c.zoom, false}), m);
       EXPECT_TRUE(res.lines.contains(QString("box %1 %2 %3 %4 %5")
                                          .arg(e->getObject_ID())
                                          .arg(ZoomScale(e->getLeft(), c.zoom, 100))

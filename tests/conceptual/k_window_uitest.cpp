@@ -119,7 +119,7 @@ TEST_F(KWindowTest, TheTenSizeStepsAreOneExclusiveGroup) {
     if (s->isChecked()) checked << s->text();
   }
   EXPECT_EQ(checked, QStringList{"Alle Relationen als Symbol"});
-  EXPECT_EQ(w->getPanel()->diamondOf(r)->getSize(), (K::TBoxSize{25, 25}));
+  EXPECT_EQ(w->getPanel()->diamondOf(r)->getSize(), (EntityBoxSize{25, 25}));
 }
 
 TEST_F(KWindowTest, CaptionsForNewOpenedAndSavedProjects) {

@@ -8,7 +8,7 @@
 #include "app/ui/K_WindowTransferHost.h"
 #include "frame/OldFiles.h"
 #include "app/ui/TFMain.h"
-#include "logical/diagram/L_EntityLayout.h"
+#include "logical/diagram/L_EntityBoxContent.h"
 #include "logical/diagram/ui/L_GUI_Entity.h"
 #include "logical/diagram/ui/L_PEntity.h"
 #include "logical/diagram/ui/TFMainLogisches.h"
@@ -129,8 +129,8 @@ TEST_F(WindowTransfer, EveryBoxIsMeasuredAfterItsLastColumn) {
   bool linkTableSeen = false;
   for (const L::CEntity* t : window->getProject()->getEntityList()) {
     SCOPED_TRACE(t->getName().toStdString());
-    const L::TEntitySize fresh = L::setGrenzen(*t, pane->measurer(), pane->getShow());
-    EXPECT_EQ(L::TEntitySize({t->getWidth(), t->getHeight()}), fresh);
+    const EntityBoxSize fresh = MeasureEntityBox(L::MakeBoxContent(*t, pane->getShow()), pane->measurer());
+    EXPECT_EQ(EntityBoxSize({t->getWidth(), t->getHeight()}), fresh);
     ASSERT_NE(pane->boxOf(t), nullptr);
     EXPECT_EQ(pane->boxOf(t)->getSize(), fresh);
     for (std::int32_t i = 0; i < t->getAttribCount(); ++i)

@@ -23,6 +23,9 @@ class Entity : public EntityBase {
  public:
   explicit Entity(bool withBox = true, const QString& kurzName = "kunde", const TEntityBox& box = TEntityBox())
       : EntityBase(kurzName, withBox, box) {}
+  const QString& getName() const override { return Name; }
+  void Edit() override {}
+  void SaveToFile(BinWriter&) override {}
   void show(BoxView* view) { View = view; }
   using EntityBase::assignEntity;
   using EntityBase::readBoxRecord;
@@ -42,6 +45,7 @@ class Entity : public EntityBase {
     readGeometry(r);
     readBoxRecord(r);
   }
+  QString Name;
 };
 
 struct Pos {

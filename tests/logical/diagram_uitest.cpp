@@ -341,20 +341,6 @@ TEST_F(PaneTest, ZoomShowOptionsAndHints) {
   EXPECT_EQ(t->getHeight(), 27);
 }
 
-TEST_F(PaneTest, ANewHintShowsAtAnyZoomAndARefusedZoomLeavesTheBox) {
-  CEntity* t = table("KUNDE", 100, 200);
-  L::C_GUI_Entity* box = pane.boxOf(t);
-  pane.setZoom(100);
-  ASSERT_TRUE(box->toolTip().isEmpty());  // hints only at 70 % or less
-  t->setWeakEntity(true);                 // the table asks its box for the hint anew
-  EXPECT_EQ(box->toolTip(), "KUNDE (ist Weak-Entity)");
-  box->setTopLeft();
-  box->setZoom(0);
-  EXPECT_EQ(box->toolTip(), "KUNDE (ist Weak-Entity)");
-  EXPECT_EQ(box->getShow().Zoom, 100);
-  EXPECT_EQ(box->pos().toPoint(), QPoint(200, 100));
-}
-
 namespace {
 
 void Send(QGraphicsItem* item, QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::LeftButton) {
@@ -489,33 +475,6 @@ TEST_F(PaneTest, TheBoxMenuSetsColoursAndOutlivesItsTable) {
   EXPECT_EQ(messages.entries().first().kind, "name");
 }
 
-TEST_F(PaneTest, OneCopiedTableGoesToTheClipboardAsFourLines) {
-  CEntity* a = table("A");
-  pane.boxOf(a)->CopyToClipboard();
-  const QString first = QGuiApplication::clipboard()->text();
-  pane.boxOf(a)->CopyToClipboard();
-  const QStringList lines = ClipboardLines(QGuiApplication::clipboard()->text());
-  ASSERT_EQ(lines.size(), 4);
-  EXPECT_EQ(lines[2], "Logisches Modell");
-  EXPECT_NE(ClipboardLines(first)[3], lines[3]);  // two copies, two files
-  QStringList files;
-  ASSERT_TRUE(ClipboardFiles(QGuiApplication::clipboard()->text(), kClipboardLogical, files));
-  EXPECT_EQ(files, QStringList{lines[3]});
-}
-
-TEST(DrawListPainter, LinesInTheirColourAndCirclesAsOutlines) {
-  QImage image(60, 60, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  PaintSegments(painter, {{5, 5, 50, 5, true, false}, {10, 20, 40, 50, true, true}}, true);
-  PaintSegments(painter, {{5, 55, 50, 55, true, false}}, false);
-  painter.end();
-  EXPECT_EQ(image.pixelColor(20, 5), QColor(0, 0, 255));  // weak: blue
-  EXPECT_EQ(image.pixelColor(20, 55), QColor(0, 0, 0));
-  EXPECT_EQ(image.pixelColor(25, 35), QColor(Qt::white));  // the circle is not filled
-  EXPECT_EQ(image.pixelColor(10, 35), QColor(0, 0, 255));
-}
-
 TEST_F(PaneTest, AShowOptionReroutesTheLines) {
   CEntity* a = table("A", 100, 100);
   CEntity* b = table("B", 100, 400);
@@ -561,19 +520,6 @@ TEST_F(PaneTest, ADoubleClickOnANodeEditsThatObject) {
   pane.getTree()->setCurrentItem(pane.findNode(L::kTypRelation, id));
   pane.TreeDblClick();
   EXPECT_EQ(relationEdits, 0);
-}
-
-TEST(QtTextMeasurer, PixelSizeAsOnA96DpiScreenAndCachedResults) {
-  struct Case { int points, pixels; };
-  const Case cases[] = {{8, 11}, {9, 12}, {10, 13}, {3, 4}, {0, 1}, {5000, 1333}};
-  for (const Case& c : cases) EXPECT_EQ(FontPixelSize(c.points), c.pixels) << c.points;
-  QtTextMeasurer m;
-  const TFontSpec f{"DejaVu Sans", 8, false, false};
-  EXPECT_EQ(QtFontOf(f).pixelSize(), 11);
-  const int w = m.TextWidth(f, "KUNDE");
-  EXPECT_GT(w, 0);
-  EXPECT_EQ(m.TextWidth(f, "KUNDE"), w);
-  EXPECT_GT(m.TextWidth(TFontSpec{"DejaVu Sans", 16, false, false}, "KUNDE"), w);
 }
 
 TEST_F(PaneTest, NewGeneratorsAndSequencesEnterTheModelOnlyAfterOk) {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "logical/dblfile_builders.h"
-#include "logical/diagram/L_EntityLayout.h"
+#include "logical/diagram/L_EntityBoxContent.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_Project.h"
 #include "platform/RecordingMessageService.h"
@@ -11,8 +11,6 @@
 
 using L::CAttrib;
 using L::CEntity;
-using L::TEntityShow;
-using L::TEntitySize;
 
 namespace {
 
@@ -33,8 +31,11 @@ class EntityLayoutTest : public ::testing::Test {
     a->setForeignKey(fk);
     return t->addAttrib(std::move(a));
   }
-  TEntitySize size(const CEntity* t, int option, int nameLength = 3, int zoom = 100) {
-    return L::setGrenzen(*t, measurer, TEntityShow{option, nameLength, zoom, false});
+  EntityBoxSize size(const CEntity* t, int option, int nameLength = 3, int zoom = 100) {
+    return MeasureEntityBox(L::MakeBoxContent(*t, TEntityShow{option, nameLength, zoom, false}), measurer);
+  }
+  void draw(const CEntity* t, const TEntityShow& show, EntityBoxSize s, int top, int left, DrawList& out) {
+    DrawEntityBox(L::MakeBoxContent(*t, show), measurer, t->getBox(), s, top, left, show.Dragging, out);
   }
 
   RecordingMessageService messages;
@@ -47,13 +48,13 @@ class EntityLayoutTest : public ::testing::Test {
 TEST_F(EntityLayoutTest, SizeFollowsNameColumnsAndShowOption) {
   CEntity* kunde = table("KUNDE");
   CEntity* empty = table("AB");
-  EXPECT_EQ(size(empty, 1), (TEntitySize{39, 33}));  // key width + 23 beats the name's 20 + 10
-  EXPECT_EQ(size(kunde, 1), (TEntitySize{60, 33}));  // no columns: h + 13 + line height div 2
-  EXPECT_EQ(size(kunde, 4), (TEntitySize{60, 27}));  // name only: h + 13
+  EXPECT_EQ(size(empty, 1), (EntityBoxSize{39, 33}));  // key width + 23 beats the name's 20 + 10
+  EXPECT_EQ(size(kunde, 1), (EntityBoxSize{60, 33}));  // no columns: h + 13 + line height div 2
+  EXPECT_EQ(size(kunde, 4), (EntityBoxSize{60, 27}));  // name only: h + 13
   column(kunde, "KNR", true, false);
   column(kunde, "NAME", false, false, "VARCHAR", 40);
   column(kunde, "ORT_FK", false, true, "CHAR", 7);
-  struct Case { int option, nameLength; TEntitySize expected; };
+  struct Case { int option, nameLength; EntityBoxSize expected; };
   const Case cases[] = {
       {1, 3, {87, 84}},    // widest row ORT_FK 48 + 20 + key width 16 + 3
       {2, 3, {87, 67}},    // KNR and ORT_FK
@@ -68,8 +69,8 @@ TEST_F(EntityLayoutTest, SizeFollowsNameColumnsAndShowOption) {
 
   // The data-type font counts in the line height only when types are shown.
   project.setEntityFontSize(4, 10);
-  EXPECT_EQ(size(kunde, 1), (TEntitySize{87, 84}));
-  EXPECT_EQ(size(kunde, 5, 4), (TEntitySize{32 + 150 + 39, 24 + 3 * 19 + 3 + 7}));
+  EXPECT_EQ(size(kunde, 1), (EntityBoxSize{87, 84}));
+  EXPECT_EQ(size(kunde, 5, 4), (EntityBoxSize{32 + 150 + 39, 24 + 3 * 19 + 3 + 7}));
 }
 
 TEST_F(EntityLayoutTest, KeyMarksWidenTheKeyColumn) {
@@ -79,7 +80,7 @@ TEST_F(EntityLayoutTest, KeyMarksWidenTheKeyColumn) {
   t->setWeakByRelation(true);
   EXPECT_EQ(size(t, 1).Width, 24 + 20 + 56 + 3);  // "PK,(FK)" is wider
   // At 50 % the fonts are 5 (name) and 4: "KUNDE" is 25 wide and 9 high.
-  EXPECT_EQ(size(t, 1, 3, 50), (TEntitySize{12 + 20 + 28 + 3, 9 + 10 + 13 + 3 + 4}));
+  EXPECT_EQ(size(t, 1, 3, 50), (EntityBoxSize{12 + 20 + 28 + 3, 9 + 10 + 13 + 3 + 4}));
 }
 
 TEST_F(EntityLayoutTest, DrawingOfAWeakTableWithForeignKeys) {
@@ -88,10 +89,10 @@ TEST_F(EntityLayoutTest, DrawingOfAWeakTableWithForeignKeys) {
   column(t, "ORT", false, true);
   t->setWeakByRelation(true);
   const TEntityShow show;
-  const TEntitySize s = L::setGrenzen(*t, measurer, show);
-  ASSERT_EQ(s, (TEntitySize{103, 67}));
+  const EntityBoxSize s = size(t, show.ShowOption);
+  ASSERT_EQ(s, (EntityBoxSize{103, 67}));
   DrawList out;
-  L::zeichne2(*t, measurer, show, s, 10, 20, out);
+  draw(t, show, s, 10, 20, out);
   EXPECT_EQ(DumpDrawList(out),
             "polygon 25,10 115,10 120,15 120,69 115,74 25,74 20,69 20,15 pen 0 fill f0f0f0\n"
             "polygon 120,15 123,18 123,72 118,77 28,77 25,74 115,74 120,69 pen 0 fill 0\n"
@@ -116,18 +117,17 @@ TEST_F(EntityLayoutTest, NameOnlyDraggingAndTypes) {
 
   // Name only, not weak: frame, shadow and name, nothing else.
   DrawList nameOnly;
-  L::zeichne2(*t, measurer, TEntityShow{4, 3, 100, false}, {63, 27}, 0, 0, nameOnly);
+  draw(t, TEntityShow{4, 3, 100, false}, {63, 27}, 0, 0, nameOnly);
   EXPECT_EQ(DumpDrawList(nameOnly), frame + shadow + "text 6,5 \"KUNDE\" ARIAL 10 bold colour 1 on ffffff\n");
 
   // While dragged: no shadow and no rows.
   DrawList dragged;
-  L::zeichne2(*t, measurer, TEntityShow{1, 3, 100, true}, {63, 27}, 0, 0, dragged);
+  draw(t, TEntityShow{1, 3, 100, true}, {63, 27}, 0, 0, dragged);
   EXPECT_EQ(DumpDrawList(dragged), frame + "text 6,5 \"KUNDE\" ARIAL 10 bold colour 1 on ffffff\nline 0,24 63,24 pen 5\n");
 
   // Types follow the column name measured in the column font.
   DrawList typed;
-  L::zeichne2(*t, measurer, TEntityShow{5, 1, 100, false}, L::setGrenzen(*t, measurer, TEntityShow{5, 1, 100, false}),
-              0, 0, typed);
+  draw(t, TEntityShow{5, 1, 100, false}, size(t, 5, 1), 0, 0, typed);
   EXPECT_TRUE(DumpDrawList(typed).contains("text 63,46 \" , VAR (40)\" Times New Roman 8 italic colour 4 on ffffff\n"))
       << DumpDrawList(typed).toStdString();
   EXPECT_TRUE(messages.texts().isEmpty());

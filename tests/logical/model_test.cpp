@@ -28,7 +28,7 @@ using L::CRelation;
 
 namespace {
 
-class RecordingBox : public L::EntityBoxView {
+class RecordingBox : public BoxView {
  public:
   int redraws = 0;
   void Neuzeichnen() override { ++redraws; }

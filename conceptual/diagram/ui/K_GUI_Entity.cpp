@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "conceptual/diagram/ui/K_PEntity.h"
+#include "conceptual/diagram/K_EntityBoxContent.h"
 #include "conceptual/model/K_CEntity.h"
 #include "conceptual/model/K_Project.h"
 #include "frame/ClipboardText.h"
-#include "frame/Messages.h"
-#include "frame/ModelNames.h"
+#include "frame/ui/EntityBoxPane.h"
 #include "platform/ui/ChoiceDialogs.h"
 
 namespace K {
@@ -44,63 +43,22 @@ bool ApplyColorEntry(int preset, TColor& back, CProject& project, const std::fun
   return true;
 }
 
-C_GUI_Entity::C_GUI_Entity(CEntity* entity, TK_PEntity* pane) : Entity(entity), Pane(pane) {
-  Show = pane->getShow();
-  Show.Zoom = entity->getBox().Zoom;
-  Entity->setView(this);
-  setAcceptHoverEvents(false);
-}
+C_GUI_Entity::C_GUI_Entity(CEntity* entity, EntityBoxPane* pane)
+    : EntityBoxItem(entity, pane, kClipboardKonzept, ColorPresetCaptions()) {}
 
-C_GUI_Entity::~C_GUI_Entity() {
-  if (Entity) Entity->setView(nullptr);
-}
-
-void C_GUI_Entity::makeDrawing(DrawList& list) {
-  if (!Entity) return;
-  TEntityShow show = Show;
-  show.Dragging = isDragging();
-  zeichne2(*Entity, Pane->measurer(), show, getSize(), 0, 0, list);
-}
-
-const TEntityBox* C_GUI_Entity::entityBox() const { return Entity ? &Entity->getBox() : nullptr; }
-QString C_GUI_Entity::entityName() const { return Entity->getName(); }
-bool C_GUI_Entity::entityWeak() const { return Entity->isWeakEntity() || Entity->isWeakByRelation(); }
-EntityBoxSize C_GUI_Entity::measure() const { return setGrenzen(*Entity, Pane->measurer(), Show); }
-void C_GUI_Entity::storeSize(EntityBoxSize size) { Entity->setBoxSize(size.Width, size.Height); }
-void C_GUI_Entity::setShownPosition(std::int32_t top, std::int32_t left) { Entity->setShownPosition(top, left); }
-void C_GUI_Entity::editEntity() { Entity->Edit(); }
-void C_GUI_Entity::markProjectModified() { Pane->getProject()->setModified(true); }
-void C_GUI_Entity::setPaneMoving(bool moving) { Pane->setMoving(moving); }
-void C_GUI_Entity::writeRecord(BinWriter& file) { Entity->SaveToFile(file); }
-QString C_GUI_Entity::clipboardKind() const { return kClipboardKonzept; }
-QStringList C_GUI_Entity::colorCaptions() const { return ColorPresetCaptions(); }
-void C_GUI_Entity::boxChanged() { Pane->requestLayout(); }
-
-void C_GUI_Entity::zoomEntity(std::int32_t percent) {
-  Entity->setZoom(percent);
-  Show.Zoom = percent;
+EntityBoxContent C_GUI_Entity::content(const TEntityShow& show) const {
+  return MakeBoxContent(*static_cast<const CEntity*>(entity()), show);
 }
 
 void C_GUI_Entity::addNewEntityEntries(QMenu* menu) {
-  addItemCommand(menu, QStringLiteral("Neues Entity"), [this] { Pane->InsertEntity(); });
-}
-
-void C_GUI_Entity::Freed() {
-  const CEntity* entity = Entity;
-  Entity = nullptr;
-  Pane->ItemFreed(entity, this);
-}
-
-void C_GUI_Entity::setShowOption(int showOption, int typeMode) {
-  Show.ShowOption = showOption;
-  Show.TypeMode = typeMode;
-  CalcGrenzen();
+  addItemCommand(menu, QStringLiteral("Neues Entity"), [this] { pane()->InsertEntity(); });
 }
 
 void C_GUI_Entity::SetColorPreset(int preset) {
-  if (!Entity) return;
-  TEntityBox& box = Entity->getBox();
-  const bool set = ApplyColorEntry(preset, box.BackColor, *Pane->getProject(), [&box](const TColorPreset& p) {
+  auto* entity = static_cast<CEntity*>(this->entity());
+  if (!entity) return;
+  TEntityBox& box = entity->getBox();
+  const bool set = ApplyColorEntry(preset, box.BackColor, *entity->getProject(), [&box](const TColorPreset& p) {
     box.HeaderColor = p.Font;
     if (p.SetsKey) box.PKFKColor = clr::Red;
     box.AttribColor = clr::Black;
@@ -108,21 +66,6 @@ void C_GUI_Entity::SetColorPreset(int preset) {
     box.LinieColor = clr::Black;
   });
   if (set) rebuildDrawing();
-}
-
-void C_GUI_Entity::DeleteEntity() {
-  if (!Entity) return;
-  if (!AskYesNo(QStringLiteral("Entity löschen"),
-                DeleteQuestionText(QStringLiteral("Wollen Sie wirklich das Entity"), Entity->getName()))) {
-    return;
-  }
-  CProject* project = Pane->getProject();
-  if (project->getModell()->HasRelations(Entity)) {
-    ShowEntityHasRelations();
-    return;
-  }
-  // Frees the entity, which frees this box through Freed.
-  project->DeleteEntity(Entity);
 }
 
 }  // namespace K

@@ -43,7 +43,7 @@ void C_GUI_RelationBase::CalcGrenzen() {
     ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Modul setGrenzen: _C_Relation is nil"));
     return;
   }
-  const TBoxSize size = setGrenzen(*Relation, Pane->measurer(), Show);
+  const EntityBoxSize size = setGrenzen(*Relation, Pane->measurer(), Show);
   Size = size;
   setItemSize(size.Width, size.Height);
   Relation->getBox().Width = size.Width;

@@ -25,7 +25,7 @@ class C_GUI_RelationBase : public DiagramItem, public RelationBoxView {
 
   CRelationBase* getRelationBase() const { return Relation; }
   const TDiamondShow& getShow() const { return Show; }
-  TBoxSize getSize() const { return Size; }
+  EntityBoxSize getSize() const { return Size; }
   // Where the diamond stands at its zoom.
   QPoint shownTopLeft() const;
 
@@ -60,7 +60,7 @@ class C_GUI_RelationBase : public DiagramItem, public RelationBoxView {
 
   CRelationBase* Relation;
   TDiamondShow Show;
-  TBoxSize Size;
+  EntityBoxSize Size;
 };
 
 // The diamond of a binary relation.

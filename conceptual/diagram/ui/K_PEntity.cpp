@@ -8,6 +8,7 @@
 #include <climits>
 
 #include "catalog/K_DataBase_TypListe.h"
+#include "conceptual/diagram/K_EntityBoxContent.h"
 #include "conceptual/diagram/ui/K_GUI_Entity.h"
 #include "conceptual/diagram/ui/K_GUI_RelationLines.h"
 #include "conceptual/diagram/ui/K_GUI_TernaereRelation.h"
@@ -19,7 +20,6 @@
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
 #include "frame/PasteFile.h"
-#include "frame/ui/DiagramPane.h"
 #include "frame/ui/DiagramPicture.h"
 #include "frame/ui/DiagramView.h"
 #include "frame/ui/DrawListPainter.h"
@@ -137,10 +137,10 @@ void TK_PEntity::ShowLoaded() {
 
 // ---- diagram
 
-void TK_PEntity::setShowOption(int showOption, int typeMode) {
+void TK_PEntity::setShowOption(int showOption, int nameLength) {
   Show.ShowOption = showOption;
-  Show.TypeMode = typeMode;
-  for (C_GUI_Entity* box : std::as_const(Boxes)) box->setShowOption(showOption, typeMode);
+  Show.NameLength = nameLength;
+  for (C_GUI_Entity* box : std::as_const(Boxes)) box->setShowOption(showOption, nameLength);
   // Boxes changed their size: the lines follow, as after a zoom.
   Relayout();
 }
@@ -226,10 +226,17 @@ void TK_PEntity::setMoving(bool moving) {
   if (LinesDrawn) Relayout();
 }
 
-void TK_PEntity::ItemFreed(const CEntity* entity, C_GUI_Entity* box) {
-  Boxes.remove(entity);
+void TK_PEntity::ItemFreed(const EntityBase* entity, EntityBoxItem* box) {
+  Boxes.remove(static_cast<const CEntity*>(entity));
   ReleaseItem(box);
   requestLayout();
+}
+
+bool TK_PEntity::DeleteUnrelatedEntity(EntityBase& entity) {
+  auto* e = static_cast<CEntity*>(&entity);
+  if (Project->getModell()->HasRelations(e)) return false;
+  Project->DeleteEntity(e);
+  return true;
 }
 
 void TK_PEntity::ItemFreed(const CRelationBase* relation, C_GUI_RelationBase* diamond) {
@@ -245,7 +252,7 @@ C_GUI_Entity* TK_PEntity::makeBox(CEntity* entity) {
   View->diagramScene()->addItem(box);
   if (entity->getBox().Zoom != Show.Zoom) box->setZoom(Show.Zoom);
   // A file being read measures every box once it is read, with its own fonts.
-  if (!Loading) box->setShowOption(Show.ShowOption, Show.TypeMode);
+  if (!Loading) box->setShowOption(Show.ShowOption, Show.NameLength);
   box->setTopLeft();
   return box;
 }
@@ -530,18 +537,19 @@ void TK_PEntity::ExportPicture() {
       const TDiamondShow show = d ? d->getShow() : TDiamondShow{Show.Zoom, 1};
       const TStationBox b = positions.Diamond(r);
       DrawList list;
-      zeichne2(r, *Measurer, show, TBoxSize{static_cast<std::int32_t>(b.Width), static_cast<std::int32_t>(b.Height)},
+      zeichne2(r, *Measurer, show, EntityBoxSize{static_cast<std::int32_t>(b.Width), static_cast<std::int32_t>(b.Height)},
                static_cast<std::int32_t>(b.Top - offset.y()), static_cast<std::int32_t>(b.Left - offset.x()), list);
       PaintDrawList(painter, list);
     };
     for (const CEntity* e : model.getEntityList()) {
       const C_GUI_Entity* box = boxOf(e);
-      TEntityShow show = box ? box->getShow() : Show;
-      show.Dragging = false;
+      const TEntityShow show = box ? box->getShow() : Show;
       const TStationBox b = positions.Entity(*e);
       DrawList list;
-      zeichne2(*e, *Measurer, show, TBoxSize{static_cast<std::int32_t>(b.Width), static_cast<std::int32_t>(b.Height)},
-               static_cast<std::int32_t>(b.Top - offset.y()), static_cast<std::int32_t>(b.Left - offset.x()), list);
+      DrawEntityBox(MakeBoxContent(*e, show), *Measurer, e->getBox(),
+                    EntityBoxSize{static_cast<std::int32_t>(b.Width), static_cast<std::int32_t>(b.Height)},
+                    static_cast<std::int32_t>(b.Top - offset.y()), static_cast<std::int32_t>(b.Left - offset.x()), false,
+                    list);
       PaintDrawList(painter, list);
     }
     for (const CRelation* r : model.getRelationList()) diamond(*r);

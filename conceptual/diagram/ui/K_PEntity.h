@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "conceptual/diagram/K_DiagramLayout.h"
-#include "conceptual/diagram/K_EntityBoxGeometry.h"
 #include "conceptual/model/K_EntityInterface.h"
 #include "conceptual/model/K_PaneCommands.h"
 #include "frame/ui/DiagramPaneBase.h"
@@ -36,14 +35,12 @@ class TK_PEntity : public DiagramPaneBase, public EntityInterface, public PaneCo
   CProject* getProject() const { return Project.get(); }
   // The layout measures with the same metrics.
   void setMeasurer(std::unique_ptr<TextMeasurer> measurer) override;
-  const TEntityShow& getShow() const { return Show; }
-  int getZoom() const { return Show.Zoom; }
   // The symbols of the tree: 0 roots, 1 entities, 2 relations.
   void setImages(const QList<QIcon>& images);
 
   void NewProject();
   void ExportPicture();
-  void setShowOption(int showOption, int typeMode);
+  void setShowOption(int showOption, int nameLength);
   void setZoom(int percent);
   void setAllRelationFont(int step);
 
@@ -69,7 +66,7 @@ class TK_PEntity : public DiagramPaneBase, public EntityInterface, public PaneCo
   void Neuzeichnen() override;
   // A box or diamond moved or changed its size on its own: the lines are laid out again before
   // the next frame.
-  void requestLayout();
+  void requestLayout() override;
   QTimer* getLayoutTimer() const { return LayoutTimer; }
 
   QTreeWidgetItem* root(int index) const;
@@ -82,8 +79,9 @@ class TK_PEntity : public DiagramPaneBase, public EntityInterface, public PaneCo
   void MnNeuClick() override;
 
   // A box or diamond whose object is gone.
-  void ItemFreed(const CEntity* entity, C_GUI_Entity* box);
+  void ItemFreed(const EntityBase* entity, EntityBoxItem* box) override;
   void ItemFreed(const CRelationBase* relation, C_GUI_RelationBase* diamond);
+  bool DeleteUnrelatedEntity(EntityBase& entity) override;
 
  private:
   ProjectProperties& properties() const override;
@@ -112,7 +110,6 @@ class TK_PEntity : public DiagramPaneBase, public EntityInterface, public PaneCo
   QHash<const CEntity*, C_GUI_Entity*> Boxes;
   QHash<const CRelationBase*, C_GUI_RelationBase*> Diamonds;
   QHash<quint64, C_GUI_RelationLines*> Lines;
-  TEntityShow Show;
 };
 
 }  // namespace K

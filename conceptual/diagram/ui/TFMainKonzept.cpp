@@ -118,7 +118,7 @@ void TFMainKonzept::BuildMenus() {
 
 // ---- TSubForm
 
-void TFMainKonzept::setShowEntityOption(int viewOption, int typeMode) { Panel->setShowOption(viewOption, typeMode); }
+void TFMainKonzept::setShowEntityOption(int viewOption, int nameLength) { Panel->setShowOption(viewOption, nameLength); }
 
 void TFMainKonzept::setZoom(int percent) { Panel->setZoom(percent); }
 

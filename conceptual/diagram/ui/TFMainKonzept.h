@@ -26,7 +26,7 @@ class TFMainKonzept : public TModelWindow {
   CProject* getProject() const;
   QActionGroup* getSizeSteps() const { return SizeSteps; }
 
-  void setShowEntityOption(int viewOption, int typeMode) override;
+  void setShowEntityOption(int viewOption, int nameLength) override;
   void setZoom(int percent) override;
   QString getFileName() override;
   void CheckDatabase() override;

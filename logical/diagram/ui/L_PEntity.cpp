@@ -11,10 +11,10 @@
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
 #include "frame/PasteFile.h"
-#include "frame/ui/DiagramPane.h"
 #include "frame/ui/DiagramPicture.h"
 #include "frame/ui/DiagramView.h"
 #include "frame/ui/DrawListPainter.h"
+#include "logical/diagram/L_EntityBoxContent.h"
 #include "logical/diagram/ui/L_GUI_Entity.h"
 #include "logical/diagram/ui/L_GUI_Relation.h"
 #include "logical/model/L_TransferReceiver.h"
@@ -195,14 +195,16 @@ void TL_PEntity::setMoving(bool moving) {
   if (LinesDrawn) Relayout();
 }
 
-void TL_PEntity::ItemFreed(C_GUI_Entity* box) {
-  for (auto it = Boxes.begin(); it != Boxes.end(); ++it) {
-    if (it.value() == box) {
-      Boxes.erase(it);
-      break;
-    }
-  }
+void TL_PEntity::ItemFreed(const EntityBase* table, EntityBoxItem* box) {
+  Boxes.remove(static_cast<const CEntity*>(table));
   ReleaseItem(box);
+}
+
+bool TL_PEntity::DeleteUnrelatedEntity(EntityBase& table) {
+  auto* t = static_cast<CEntity*>(&table);
+  if (Project->getModell()->HasRelations(t)) return false;
+  Project->DeleteEntity(t);
+  return true;
 }
 
 C_GUI_Entity* TL_PEntity::makeBox(CEntity* table) {
@@ -421,11 +423,11 @@ void TL_PEntity::ExportPicture() {
   const QImage image = MakeDiagramPicture(boxes, margin, Project->getDiagrammColor(), [&](QPainter& painter, QPoint offset) {
     for (CEntity* t : tables) {
       DrawList list;
-      const TEntitySize size{t->getWidth(), t->getHeight()};
+      const EntityBoxSize size{t->getWidth(), t->getHeight()};
       TEntityShow show = Show;
       if (C_GUI_Entity* box = boxOf(t)) show = box->getShow();
-      show.Dragging = false;
-      zeichne2(*t, *Measurer, show, size, t->getTop() - offset.y(), t->getLeft() - offset.x(), list);
+      DrawEntityBox(MakeBoxContent(*t, show), *Measurer, t->getBox(), size, t->getTop() - offset.y(),
+                    t->getLeft() - offset.x(), false, list);
       PaintDrawList(painter, list);
     }
     if (Project->getNotation() == 0) return;

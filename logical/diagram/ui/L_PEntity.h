@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "frame/ui/DiagramPaneBase.h"
-#include "logical/diagram/L_EntityLayout.h"
 #include "logical/model/L_EntityInterface.h"
 #include "logical/model/L_PaneCommands.h"
 
@@ -32,8 +31,6 @@ class TL_PEntity : public DiagramPaneBase, public EntityInterface, public PaneCo
   ~TL_PEntity() override;
 
   CProject* getProject() const { return Project.get(); }
-  const TEntityShow& getShow() const { return Show; }
-  int getZoom() const { return Show.Zoom; }
 
   // A new, empty project for that target system.
   void NewProject(const QString& defFile);
@@ -81,8 +78,9 @@ class TL_PEntity : public DiagramPaneBase, public EntityInterface, public PaneCo
   QAction* getGeneratorItem() const { return GeneratorItem; }
   QAction* getSequenzItem() const { return SequenzItem; }
 
-  // A box whose table is gone.
-  void ItemFreed(C_GUI_Entity* box);
+  // EntityBoxPane
+  void ItemFreed(const EntityBase* table, EntityBoxItem* box) override;
+  bool DeleteUnrelatedEntity(EntityBase& table) override;
 
  private:
   ProjectProperties& properties() const override;
@@ -108,7 +106,6 @@ class TL_PEntity : public DiagramPaneBase, public EntityInterface, public PaneCo
   QAction* GeneratorItem = nullptr;
   QAction* SequenzItem = nullptr;
   QString DefFile;
-  TEntityShow Show;
 };
 
 }  // namespace L

@@ -1,4 +1,4 @@
-#include "logical/diagram/L_EntityLayout.h"
+#include "logical/diagram/L_EntityBoxContent.h"
 
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CEntity.h"
@@ -17,15 +17,12 @@ bool Shown(const CAttrib& a, std::int32_t option) {
   }
 }
 
+}  // namespace
+
 // The mark column is wide enough for "PK,(FK)" in a table that is weak by relation, and for
 // "PK,FK" where a column is both keys; a foreign-key column of such a table is named in blue.
-EntityBoxContent Content(const CEntity& t, const TEntityShow& show) {
-  EntityBoxContent c;
-  c.Name = t.getName();
-  for (std::int32_t k = 1; k <= 4; ++k) c.Fonts[k - 1] = EntityFont(t.getProject(), k, show.Zoom);
-  c.Weak = t.isWeakEntity() || t.isWeakByRelation();
-  c.NameOnly = show.ShowOption == 4;
-  c.TypesShown = show.ShowOption == 5;
+EntityBoxContent MakeBoxContent(const CEntity& t, const TEntityShow& show) {
+  EntityBoxContent c = EntityBoxContentOf(t, t.getProject(), show);
   c.MarkSamples = {t.isWeakByRelation() ? QStringLiteral("PK,(FK)") : QStringLiteral("PK")};
   for (std::int32_t i = 0; i < t.getAttribCount(); ++i) {
     const CAttrib* a = t.getAttrib(i);
@@ -51,21 +48,6 @@ EntityBoxContent Content(const CEntity& t, const TEntityShow& show) {
     c.Rows.push_back(std::move(row));
   }
   return c;
-}
-
-}  // namespace
-
-TFontSpec EntityFont(const CProject* project, std::int32_t k, std::int32_t zoom) {
-  return EntityBoxFont(project, k == 5 ? 3 : k, zoom);
-}
-
-TEntitySize setGrenzen(const CEntity& t, const TextMeasurer& m, const TEntityShow& show) {
-  return MeasureEntityBox(Content(t, show), m);
-}
-
-void zeichne2(const CEntity& t, const TextMeasurer& m, const TEntityShow& show, TEntitySize size, std::int32_t top,
-              std::int32_t left, DrawList& out) {
-  DrawEntityBox(Content(t, show), m, t.getBox(), size, top, left, show.Dragging, out);
 }
 
 }  // namespace L
