@@ -10,6 +10,7 @@
 #include "frame/MessageBatch.h"
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
+#include "frame/Notation.h"
 #include "frame/PasteFile.h"
 #include "frame/ui/DiagramPane.h"
 #include "frame/ui/DiagramPicture.h"
@@ -174,7 +175,7 @@ void TL_PEntity::SyncLines() {
     qDeleteAll(Lines);  // lines of relations that are gone
     Lines = std::move(kept);
   }
-  const bool visible = Project->getNotation() != 0;
+  const bool visible = NotationOf(Project->getNotation()).DrawsLines;
   for (C_GUI_Relation* line : std::as_const(Lines)) line->Refresh(visible);
 }
 
@@ -428,7 +429,7 @@ void TL_PEntity::ExportPicture() {
       zeichne2(*t, *Measurer, show, size, t->getTop() - offset.y(), t->getLeft() - offset.x(), list);
       PaintDrawList(painter, list);
     }
-    if (Project->getNotation() == 0) return;
+    if (!NotationOf(Project->getNotation()).DrawsLines) return;
     for (CRelation* r : Project->getRelationList()) PaintSegments(painter, r->getSegments(), r->getWeakRelation(), -offset);
   });
   CopyPictureToClipboard(image);
