@@ -17,7 +17,7 @@
 #include "frame/ui/DiagramView.h"
 #include "frame/ui/DrawListPainter.h"
 #include "logical/diagram/ui/L_GUI_Entity.h"
-#include "logical/diagram/ui/L_GUI_Relation.h"
+#include "logical/diagram/ui/L_RelationLineItem.h"
 #include "logical/model/L_TransferReceiver.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CDomain.h"
@@ -162,12 +162,12 @@ void TL_PEntity::Neuzeichnen() {
 void TL_PEntity::SyncLines() {
   const RelationList& relations = Project->getRelationList();
   {
-    QHash<const void*, C_GUI_Relation*> kept;
+    QHash<const void*, RelationLineItem*> kept;
     kept.reserve(relations.size());
     for (CRelation* r : relations) {
-      C_GUI_Relation* line = Lines.take(r);
+      RelationLineItem* line = Lines.take(r);
       if (!line) {
-        line = new C_GUI_Relation(r);
+        line = new RelationLineItem(r);
         View->diagramScene()->addItem(line);
       }
       kept.insert(r, line);
@@ -176,7 +176,7 @@ void TL_PEntity::SyncLines() {
     Lines = std::move(kept);
   }
   const bool visible = NotationOf(Project->getNotation()).DrawsLines;
-  for (C_GUI_Relation* line : std::as_const(Lines)) line->Refresh(visible);
+  for (RelationLineItem* line : std::as_const(Lines)) line->Refresh(visible);
 }
 
 void TL_PEntity::Relayout() {
