@@ -47,10 +47,8 @@ TFontSpec ChenFont() { return TFontSpec{QStringLiteral("MS Sans Serif"), 8, fals
 
 void AddMarks(const TNotation& notation, const TLineEndMark& end, const TextMeasurer& measurer, TLineDrawing& out) {
   if (notation.ChenTexts) AddChenText(end, measurer, out);
-  for (const TEndMark& m : EndMarks(notation, kConceptualEndMarks, end.x, end.y, end.side, end.cardinality,
-                                    IsMany(end.cardinality), end.solid)) {
-    out.addSegment(m.x1, m.y1, m.x2, m.y2, m.solid, m.ellipse);
-  }
+  ForEachEndMark(notation, kConceptualEndMarks, end.x, end.y, end.side, end.cardinality, IsMany(end.cardinality),
+                 end.solid, [&out](auto... mark) { out.addSegment(mark...); });
 }
 
 }  // namespace K

@@ -32,9 +32,8 @@ class Builder {
   // The notation's marks at one end: Martin's bar and circle for cardinality, the crow's foot
   // where many.
   void marks(const TNotation& notation, const End& e, std::int32_t cardinality, bool many, bool sideSolid) {
-    for (const TEndMark& m : EndMarks(notation, kLogicalEndMarks, e.x, e.y, e.side, cardinality, many, sideSolid)) {
-      seg(m.x1, m.y1, m.x2, m.y2, m.solid, m.ellipse);
-    }
+    ForEachEndMark(notation, kLogicalEndMarks, e.x, e.y, e.side, cardinality, many, sideSolid,
+                   [this](auto... mark) { seg(mark...); });
   }
 
  private:

@@ -7,17 +7,19 @@
 
 namespace {
 
-QString Dump(const TEndMarks& marks) {
+// The marks of one line end as text.
+QString Marks(int code, const TEndMarkStyle& style, TBoxSide side, int cardinality, bool many, bool solid) {
   QString s;
-  for (const TEndMark& m : marks) {
-    s += QString("%1 %2,%3 %4,%5%6; ")
-             .arg(m.ellipse ? "ellipse" : "line")
-             .arg(m.x1)
-             .arg(m.y1)
-             .arg(m.x2)
-             .arg(m.y2)
-             .arg(m.solid ? "" : " dashed");
-  }
+  ForEachEndMark(NotationOf(code), style, 100, 50, side, cardinality, many, solid,
+                 [&s](std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, bool solid, bool ellipse) {
+                   s += QString("%1 %2,%3 %4,%5%6; ")
+                            .arg(ellipse ? "ellipse" : "line")
+                            .arg(x1)
+                            .arg(y1)
+                            .arg(x2)
+                            .arg(y2)
+                            .arg(solid ? "" : " dashed");
+                 });
   return s;
 }
 
@@ -85,7 +87,7 @@ TEST(Notation, MarksAtALineEnd) {
       {0, L, kBoxTop, 2, false, true, ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Dump(EndMarks(NotationOf(c.code), c.style, 100, 50, c.side, c.cardinality, c.many, c.solid)), c.expected)
+    EXPECT_EQ(Marks(c.code, c.style, c.side, c.cardinality, c.many, c.solid), c.expected)
         << c.code << (&c.style == &L ? " logical" : " conceptual") << " side " << c.side << " cardinality "
         << c.cardinality;
   }
