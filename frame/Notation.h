@@ -68,6 +68,7 @@ struct TEndMarkStyle {
   // The crow's foot comes before the bar and the circle in the line's segment list.
   bool CrowsFootFirst;
   // The circle's corners run from the one nearer the box outwards; otherwise top left first.
+  // Painted, a circle so stored on a top or left side comes out 2 px shorter across the line.
   bool CircleFromTheBox;
 };
 inline constexpr TEndMarkStyle kLogicalEndMarks{false, true, true};
