@@ -35,26 +35,25 @@ TEST(KNotationTest, CardinalityTexts) {
 TEST(KNotationTest, ChenTextBesideALineEnd) {
   FixedTextMeasurer measurer;  // "cn" in the Chen font is 16 wide
   struct Case {
-    int code;
     K::TStationSide side;
     int cardinality;
     bool solid, raisedLess;
     QString expected;
   };
   const Case cases[] = {
-      {2, K::kStationBottom, 0, true, false, "\"c\" at 103,54; "},
-      {2, K::kStationTop, 1, true, true, "\"1\" at 103,27; "},
-      {2, K::kStationTop, 2, true, false, "\"cn\" at 103,26; "},
-      {2, K::kStationRight, 3, true, false, "\"n\" at 118,53; "},
-      {2, K::kStationLeft, 3, true, false, "\"n\" at 76,50; "},
-      {2, K::kStationLeft, 5, true, false, "\"?\" at 76,50; "},
+      {K::kStationBottom, 0, true, false, "\"c\" at 103,54; "},
+      {K::kStationTop, 1, true, true, "\"1\" at 103,27; "},
+      {K::kStationTop, 2, true, false, "\"cn\" at 103,26; "},
+      {K::kStationRight, 3, true, false, "\"n\" at 118,53; "},
+      {K::kStationLeft, 3, true, false, "\"n\" at 76,50; "},
+      {K::kStationLeft, 5, true, false, "\"?\" at 76,50; "},
   };
   for (const Case& c : cases) {
     K::TLineDrawing out;
     out.OriginX = 0;
-    K::AddMarks(NotationOf(c.code), TLineEndMark{100, 50, c.side, c.cardinality, c.solid, c.raisedLess}, measurer,
-                out);
-    EXPECT_EQ(Dump(out), c.expected) << c.code << " side " << c.side << " cardinality " << c.cardinality;
+    const TLineEndMark end{100, 50, c.side, c.cardinality, c.solid, c.raisedLess};
+    K::AddMarks(NotationOf(kNotationChen), end, measurer, out);
+    EXPECT_EQ(Dump(out), c.expected) << "side " << c.side << " cardinality " << c.cardinality;
   }
 }
 
