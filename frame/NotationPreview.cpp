@@ -27,8 +27,13 @@ PreviewDrawing NotationPreview(std::int32_t code, int w, int h, int textHeight) 
       d << t;
     }
   }
-  d << PreviewLine(w - 20, mid, w, mid + 20) << PreviewLine(w - 20, mid, w, mid - 20);
-  return d;
+  return d + PreviewCrowsFoot(false, w, mid);
+}
+
+PreviewDrawing PreviewCrowsFoot(bool atLeft, int w, int mid, PreviewSegment::Pen pen) {
+  const int inner = atLeft ? 20 : w - 20;
+  const int end = atLeft ? 0 : w;
+  return {PreviewLine(inner, mid, end, mid + 20, pen), PreviewLine(inner, mid, end, mid - 20, pen)};
 }
 
 PreviewDrawing CardinalityPreview(int parentItem, int childItem, int w, int h) {
@@ -46,6 +51,6 @@ PreviewDrawing CardinalityPreview(int parentItem, int childItem, int w, int h) {
     last = childOptional ? Pen::Dash : Pen::Solid;
     d << PreviewLine(0, mid, w / 2, mid, last);
   }
-  if (childItem > 2) d << PreviewLine(w - 20, mid, w, mid + 20, last) << PreviewLine(w - 20, mid, w, mid - 20, last);
+  if (childItem > 2) d += PreviewCrowsFoot(false, w, mid, last);
   return d;
 }

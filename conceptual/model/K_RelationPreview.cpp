@@ -1,6 +1,7 @@
 #include "conceptual/model/K_RelationPreview.h"
 
 #include "frame/Notation.h"
+#include "frame/NotationPreview.h"
 
 namespace K {
 
@@ -14,17 +15,15 @@ bool AtMostOne(int item) { return item == 1 || item == 2; }
 
 PreviewSegment Line(Pen pen, int x1, int y1, int x2, int y2) { return PreviewLine(x1, y1, x2, y2, pen); }
 
-// The "many" mark at one end: tip at x = end, opening towards inner. Where the notation writes
-// the cardinality instead of a crow's foot, a disc stands for it.
+// The "many" mark at one end: the crow's foot, or a disc where the notation writes the
+// cardinality instead of a crow's foot.
 void ManyMark(PreviewDrawing& d, const TNotation& notation, Pen pen, bool atLeft, int w, int mid) {
   if (notation.ChenTexts) {
     const int x1 = atLeft ? 0 : w - 20;
     d << PreviewShape(PreviewSegment::Kind::Disc, pen, x1, mid - 10, x1 + 20, mid + 10);
     return;
   }
-  const int inner = atLeft ? 20 : w - 20;
-  const int end = atLeft ? 0 : w;
-  d << Line(pen, inner, mid, end, mid + 20) << Line(pen, inner, mid, end, mid - 20);
+  d += PreviewCrowsFoot(atLeft, w, mid, pen);
 }
 
 }  // namespace
