@@ -1,7 +1,6 @@
 #include "conceptual/diagram/K_DiagramLayout.h"
 
 #include <array>
-#include <memory>
 #include <stdexcept>
 
 #include "conceptual/diagram/K_RelationLines.h"
@@ -82,7 +81,7 @@ bool CStationsById::Assign(const std::vector<std::int32_t>& ids) {
 TDiagramLayout Relayout(CModell& model, std::int32_t notationCode, const TextMeasurer& measurer, TLayoutMode mode,
                         const TLayoutPositions& positions) {
   TDiagramLayout out;
-  const std::unique_ptr<CNotation> notation = MakeNotation(notationCode);
+  const TNotation& notation = NotationOf(notationCode);
   const EntityList& entities = model.getEntityList();
   const RelationList& relations = model.getRelationList();
   const TernaereRelationList& ternaries = model.getTernaereRelationList();
@@ -180,7 +179,7 @@ TDiagramLayout Relayout(CModell& model, std::int32_t notationCode, const TextMea
       participants[k].Stations = p < 0 ? nullptr : &stations(p);
       participants[k].Cardinality = rec.Cardinality[k];
     }
-    DrawTernaryRelation(notation.get(), measurer, participants, rec.Diamond, rec.Id, pass, lines);
+    DrawTernaryRelation(notation, measurer, participants, rec.Diamond, rec.Id, pass, lines);
   };
   const auto ternaryRecs = recs.begin() + binaryCount;
 
@@ -188,7 +187,7 @@ TDiagramLayout Relayout(CModell& model, std::int32_t notationCode, const TextMea
   TLineDrawing scratch;
   for (auto rec = recs.begin(); rec != ternaryRecs; ++rec) {
     if (rec->Missing || rec->Self) continue;  // self relations use no stations
-    DrawRelation(notation.get(), measurer, binaryLine(*rec), stations(rec->Ends[0]), stations(rec->Ends[1]), 1,
+    DrawRelation(notation, measurer, binaryLine(*rec), stations(rec->Ends[0]), stations(rec->Ends[1]), 1,
                  scratch);
   }
   if (mode == TLayoutMode::Screen) {
@@ -214,14 +213,14 @@ TDiagramLayout Relayout(CModell& model, std::int32_t notationCode, const TextMea
     if (rec.Missing) continue;
     scratch.clear();
     if (rec.Self) {
-      if (!notation) continue;
+      if (!notation.DrawsLines) continue;
       CRelation& r = *relations[i];
       std::int32_t corner = r.getSelfRelationPos();
-      DrawSelfRelation(notation.get(), measurer, box(rec.Ends[0]), rec.Diamond, corner, rec.Cardinality[0],
+      DrawSelfRelation(notation, measurer, box(rec.Ends[0]), rec.Diamond, corner, rec.Cardinality[0],
                        rec.Cardinality[1], scratch);
       if (corner != r.getSelfRelationPos()) r.setSelfRelationPos(corner);
     } else {
-      DrawRelation(notation.get(), measurer, binaryLine(rec), stations(rec.Ends[0]), stations(rec.Ends[1]), 0,
+      DrawRelation(notation, measurer, binaryLine(rec), stations(rec.Ends[0]), stations(rec.Ends[1]), 0,
                    scratch);
     }
     KeepLines(scratch, lines.Lines);

@@ -4,18 +4,18 @@ namespace K {
 
 namespace {
 
-// The direction away from the box at each side (top, left, bottom, right): the line's stub
-// leaves the box this way. A table, since the side changes without a pattern.
-constexpr std::int64_t kOutward[4][2] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0}};
+// The end of the line's stub, 25 px away from the box.
+std::int64_t StubX(std::int64_t x, TStationSide side) { return x + 25 * kSideAxes[side].outX; }
+std::int64_t StubY(std::int64_t y, TStationSide side) { return y + 25 * kSideAxes[side].outY; }
 
 }  // namespace
 
-void DrawHalfLine(const CNotation* notation, const TextMeasurer& measurer, const TStationBox& e, CStations& stations,
+void DrawHalfLine(const TNotation& notation, const TextMeasurer& measurer, const TStationBox& e, CStations& stations,
                   const TStationBox& d, std::int32_t relationId, std::int32_t otherCardinality,
                   std::int32_t ownCardinality, bool isLeft, std::int32_t pass, TLineDrawing& out) {
-  if (!notation) return;
-  stations.setStationAbstand(notation->StationSpacing());
-  const bool solid = notation->isSolid(otherCardinality);
+  if (!notation.DrawsLines) return;
+  stations.setStationAbstand(notation.StationSpacing);
+  const bool solid = notation.isSolid(otherCardinality);
   const std::int64_t cy = d.Top - 3 + d.Height / 2;
   const std::int64_t cornerX = isLeft ? d.Left : d.Right();
   const std::int64_t outerX = isLeft ? d.Left - 10 : d.Right() + 10;
@@ -46,14 +46,14 @@ void DrawHalfLine(const CNotation* notation, const TextMeasurer& measurer, const
   if (pass != 0) return;
   stations.getStation(side, x, y, relationId);
 
-  const std::int64_t sx = x + 25 * kOutward[side][0], sy = y + 25 * kOutward[side][1];
-  notation->AddMarks(TLineEndMark{x, y, side, ownCardinality, solid, isLeft}, measurer, out);
+  const std::int64_t sx = StubX(x, side), sy = StubY(y, side);
+  AddMarks(notation, TLineEndMark{x, y, side, ownCardinality, solid, isLeft}, measurer, out);
   out.addSegment(x, y, sx, sy, solid);
   out.addSegment(sx, sy, outerX, cy, solid);
   out.addSegment(outerX, cy, cornerX, cy, solid);
 }
 
-void DrawRelation(const CNotation* notation, const TextMeasurer& measurer, const TBinaryLine& line,
+void DrawRelation(const TNotation& notation, const TextMeasurer& measurer, const TBinaryLine& line,
                   CStations& parentStations, CStations& childStations, std::int32_t pass, TLineDrawing& out) {
   const bool isLeft = line.Parent.Left < line.Child.Left;
   DrawHalfLine(notation, measurer, line.Parent, parentStations, line.Diamond, line.RelationId, line.ChildCardinality,
@@ -62,13 +62,13 @@ void DrawRelation(const CNotation* notation, const TextMeasurer& measurer, const
                line.ChildCardinality, !isLeft, pass, out);
 }
 
-void DrawSelfRelation(const CNotation* notation, const TextMeasurer& measurer, const TStationBox& e,
+void DrawSelfRelation(const TNotation& notation, const TextMeasurer& measurer, const TStationBox& e,
                       const TStationBox& d, std::int32_t& corner, std::int32_t parentCardinality,
                       std::int32_t childCardinality, TLineDrawing& out) {
-  if (!notation) return;
+  if (!notation.DrawsLines) return;
   if (corner < 1 || corner > 4) corner = 1;
-  const bool sc = notation->isSolid(childCardinality);
-  const bool sp = notation->isSolid(parentCardinality);
+  const bool sc = notation.isSolid(childCardinality);
+  const bool sp = notation.isSolid(parentCardinality);
   const std::int64_t cy = d.Top - 3 + d.Height / 2;
   const std::int64_t eL = e.Left, eT = e.Top, eR = e.Right(), eB = e.Bottom();
   const std::int64_t dL = d.Left, dR = d.Right();
@@ -118,21 +118,22 @@ void DrawSelfRelation(const CNotation* notation, const TextMeasurer& measurer, c
       parentText = {eR - 43, eT - 25};
       break;
   }
-  if (notation->getCode() == 2) {
+  // Chen's texts stand beside the two ends of the loop rather than at M.
+  if (notation.ChenTexts) {
     out.addLabel(childText.x, childText.y, CardinalityText(childCardinality));
     out.addLabel(parentText.x, parentText.y, CardinalityText(parentCardinality));
     return;
   }
   // The marks at M show the child's cardinality; a crow's foot there takes the parent path's style.
-  notation->AddMarks(TLineEndMark{m.x, m.y, side, childCardinality, sp, false}, measurer, out);
+  AddMarks(notation, TLineEndMark{m.x, m.y, side, childCardinality, sp, false}, measurer, out);
 }
 
-void DrawTernaryLine(const CNotation* notation, const TextMeasurer& measurer, const TStationBox& e, CStations& stations,
+void DrawTernaryLine(const TNotation& notation, const TextMeasurer& measurer, const TStationBox& e, CStations& stations,
                      const TStationBox& d, std::int32_t relationId, std::int32_t cardinality, TTernarySide direction,
                      std::int32_t pass, TLineDrawing& out) {
-  if (!notation) return;
-  stations.setStationAbstand(notation->StationSpacing());
-  const bool solid = notation->isSolid(cardinality);
+  if (!notation.DrawsLines) return;
+  stations.setStationAbstand(notation.StationSpacing);
+  const bool solid = notation.isSolid(cardinality);
   const std::int64_t cy = d.Top - 3 + d.Height / 2;
   std::int64_t px = 0, py = 0, ox = 0, oy = 0;
   switch (direction) {
@@ -192,16 +193,16 @@ void DrawTernaryLine(const CNotation* notation, const TextMeasurer& measurer, co
   }
   if (pass != 0) return;
   stations.getStation(side, x, y, relationId);
-  const std::int64_t sx = x + 25 * kOutward[side][0], sy = y + 25 * kOutward[side][1];
-  notation->AddMarks(TLineEndMark{x, y, side, cardinality, solid, direction == kLeftOf}, measurer, out);
+  const std::int64_t sx = StubX(x, side), sy = StubY(y, side);
+  AddMarks(notation, TLineEndMark{x, y, side, cardinality, solid, direction == kLeftOf}, measurer, out);
   out.addSegment(x, y, sx, sy, solid);
   out.addSegment(sx, sy, ox, oy, solid);
   out.addSegment(ox, oy, px, py, solid);
 }
 
-void DrawTernaryRelation(const CNotation* notation, const TextMeasurer& measurer, const TTernaryEnd (&ends)[3],
+void DrawTernaryRelation(const TNotation& notation, const TextMeasurer& measurer, const TTernaryEnd (&ends)[3],
                          const TStationBox& d, std::int32_t relationId, std::int32_t pass, TLineDrawing& out) {
-  if (!notation) return;
+  if (!notation.DrawsLines) return;
   int iAbove = -1, iBelow = -1, iLeft = -1, iRight = -1;
   for (int i = 0; i < 3; ++i) {
     const TStationBox* b = ends[i].Box;

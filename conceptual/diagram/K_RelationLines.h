@@ -15,8 +15,8 @@ namespace K {
 // Registers (pass 1) or draws (pass 0) the half line from the diamond to entity
 // e. isLeft: e is the left one of the two, so the line leaves the diamond's
 // left corner. other decides the line style, own the marks at e. Nothing
-// happens without a notation.
-void DrawHalfLine(const CNotation* notation, const TextMeasurer& measurer, const TStationBox& e, CStations& stations,
+// happens under a notation that draws no lines.
+void DrawHalfLine(const TNotation& notation, const TextMeasurer& measurer, const TStationBox& e, CStations& stations,
                   const TStationBox& diamond, std::int32_t relationId, std::int32_t otherCardinality,
                   std::int32_t ownCardinality, bool isLeft, std::int32_t pass, TLineDrawing& out);
 
@@ -30,13 +30,13 @@ struct TBinaryLine {
   std::int32_t ParentCardinality = 0;
   std::int32_t ChildCardinality = 3;
 };
-void DrawRelation(const CNotation* notation, const TextMeasurer& measurer, const TBinaryLine& line,
+void DrawRelation(const TNotation& notation, const TextMeasurer& measurer, const TBinaryLine& line,
                   CStations& parentStations, CStations& childStations, std::int32_t pass, TLineDrawing& out);
 
 // A relation from an entity to itself (pass 0 only; stations are not used): two
 // paths from the diamond's corners around the box corner, marks at the point
 // where the child's path ends. A corner outside 1 to 4 is written back as 1.
-void DrawSelfRelation(const CNotation* notation, const TextMeasurer& measurer, const TStationBox& e,
+void DrawSelfRelation(const TNotation& notation, const TextMeasurer& measurer, const TStationBox& e,
                       const TStationBox& diamond, std::int32_t& corner, std::int32_t parentCardinality,
                       std::int32_t childCardinality, TLineDrawing& out);
 
@@ -52,7 +52,7 @@ struct TTernaryEnd {
 enum TTernarySide : std::int32_t { kAbove = 1, kRightOf = 2, kBelow = 3, kLeftOf = 4 };
 
 // One ternary line to entity e from the diamond's corner facing side.
-void DrawTernaryLine(const CNotation* notation, const TextMeasurer& measurer, const TStationBox& e, CStations& stations,
+void DrawTernaryLine(const TNotation& notation, const TextMeasurer& measurer, const TStationBox& e, CStations& stations,
                      const TStationBox& diamond, std::int32_t relationId, std::int32_t cardinality, TTernarySide side,
                      std::int32_t pass, TLineDrawing& out);
 
@@ -60,7 +60,7 @@ void DrawTernaryLine(const CNotation* notation, const TextMeasurer& measurer, co
 // gets a line when it lies clear of the diamond there; one that is furthest in
 // two directions, with the diamond clear on all four sides, keeps only the line
 // with the larger gap.
-void DrawTernaryRelation(const CNotation* notation, const TextMeasurer& measurer, const TTernaryEnd (&ends)[3],
+void DrawTernaryRelation(const TNotation& notation, const TextMeasurer& measurer, const TTernaryEnd (&ends)[3],
                          const TStationBox& diamond, std::int32_t relationId, std::int32_t pass, TLineDrawing& out);
 
 }  // namespace K

@@ -12,9 +12,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "frame/Notation.h"
+
 namespace K {
 
-enum TStationSide : std::int32_t { kStationTop = 0, kStationLeft = 1, kStationBottom = 2, kStationRight = 3 };
+// A station lies on a side of its box, the side the line end's marks point away from.
+using TStationSide = TBoxSide;
+inline constexpr TStationSide kStationTop = kBoxTop;
+inline constexpr TStationSide kStationLeft = kBoxLeft;
+inline constexpr TStationSide kStationBottom = kBoxBottom;
+inline constexpr TStationSide kStationRight = kBoxRight;
 
 struct TStation {
   std::int64_t x = 0;

@@ -15,6 +15,7 @@
 
 #include "conceptual/model/K_Project.h"
 #include "frame/Messages.h"
+#include "frame/Notation.h"
 #include "frame/NotationPreview.h"
 #include "platform/NumberText.h"
 #include "platform/ui/ChoiceDialogs.h"
@@ -298,8 +299,8 @@ void TFK_ProjectEinst::Prepare(K::CProject& project) {
   EZusatzFaktorY->setText(FloatToStrDot(project.getZusatzFaktorY()));
 
   switch (project.getNotation()) {
-    case 2: RChen->setChecked(true); break;
-    case 3: RKraehenfussMartin->setChecked(true); break;
+    case kNotationChen: RChen->setChecked(true); break;
+    case kNotationMartin: RKraehenfussMartin->setChecked(true); break;
     default: RKraehenfussHSZorv->setChecked(true); break;
   }
 
@@ -366,11 +367,11 @@ void TFK_ProjectEinst::BnOkClick() {
     p.setEntityFontColor(k, r.color);
   }
   if (RKraehenfussHSZorv->isChecked())
-    p.setNotation(1);
+    p.setNotation(kNotationCrowsFoot);
   else if (RChen->isChecked())
-    p.setNotation(2);
+    p.setNotation(kNotationChen);
   else if (RKraehenfussMartin->isChecked())
-    p.setNotation(3);
+    p.setNotation(kNotationMartin);
   p.setModified(true);
   accepted_ = true;
   accept();
@@ -398,7 +399,9 @@ void TFK_ProjectEinst::BnUpdateRelationenClick() {
 void TFK_ProjectEinst::cbPrimarykeyTypChange() { SpinPrimaryNumerik->setEnabled(cbPrimarykeyTyp->currentIndex() == 1); }
 
 void TFK_ProjectEinst::DrawNotation() {
-  const int notation = RChen->isChecked() ? 2 : RKraehenfussMartin->isChecked() ? 3 : 1;
+  const int notation = RChen->isChecked()               ? kNotationChen
+                       : RKraehenfussMartin->isChecked() ? kNotationMartin
+                                                         : kNotationCrowsFoot;
   Image_Relation->setDrawing(
       NotationPreview(notation, Image_Relation->width(), Image_Relation->height(), Image_Relation->letterHeight()));
 }

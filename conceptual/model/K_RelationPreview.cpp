@@ -1,5 +1,8 @@
 #include "conceptual/model/K_RelationPreview.h"
 
+#include "frame/Notation.h"
+#include "frame/NotationPreview.h"
+
 namespace K {
 
 namespace {
@@ -12,16 +15,15 @@ bool AtMostOne(int item) { return item == 1 || item == 2; }
 
 PreviewSegment Line(Pen pen, int x1, int y1, int x2, int y2) { return PreviewLine(x1, y1, x2, y2, pen); }
 
-// The "many" mark at one end: tip at x = end, opening towards inner.
-void ManyMark(PreviewDrawing& d, std::int32_t notation, Pen pen, bool atLeft, int w, int mid) {
-  if (notation == 2) {
+// The "many" mark at one end: the crow's foot, or a disc where the notation writes the
+// cardinality instead of a crow's foot.
+void ManyMark(PreviewDrawing& d, const TNotation& notation, Pen pen, bool atLeft, int w, int mid) {
+  if (notation.ChenTexts) {
     const int x1 = atLeft ? 0 : w - 20;
     d << PreviewShape(PreviewSegment::Kind::Disc, pen, x1, mid - 10, x1 + 20, mid + 10);
     return;
   }
-  const int inner = atLeft ? 20 : w - 20;
-  const int end = atLeft ? 0 : w;
-  d << Line(pen, inner, mid, end, mid + 20) << Line(pen, inner, mid, end, mid - 20);
+  d += PreviewCrowsFoot(atLeft, w, mid, pen);
 }
 
 }  // namespace
@@ -34,7 +36,8 @@ bool AttribsToChildChoosable(int parentItem, int childItem) {
 
 bool ParentCardinalityTooMany(int parentItem, int childItem) { return Many(parentItem) && AtMostOne(childItem); }
 
-PreviewDrawing RelationPreview(int p, int c, std::int32_t notation, int w, int h) {
+PreviewDrawing RelationPreview(int p, int c, std::int32_t code, int w, int h) {
+  const TNotation& notation = NotationOf(code);
   PreviewDrawing d;
   if (p == 0 || c == 0) return d;
   const int mid = h / 2;

@@ -19,8 +19,8 @@ bool AttribsToChildChoosable(int parentItem, int childItem);
 bool ParentCardinalityTooMany(int parentItem, int childItem);
 
 // The line between the parent's box (left) and the child's (right) in a box of width W and
-// height H; nothing while either side is not chosen. notation 2 marks "many" with a disc, any
-// other notation with a crow's foot.
+// height H; nothing while either side is not chosen. Chen marks "many" with a disc, any other
+// notation with a crow's foot.
 PreviewDrawing RelationPreview(int parentItem, int childItem, std::int32_t notation, int width, int height);
 
 // The note beside the preview: many to many makes the relation an entity of its own.

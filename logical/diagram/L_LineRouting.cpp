@@ -3,18 +3,17 @@
 #include <algorithm>
 #include <climits>
 
+#include "frame/Notation.h"
 #include "logical/diagram/L_Stations.h"
 
 namespace L {
 
 namespace {
 
-enum class Side { Top, Bottom, Left, Right };
-
 struct End {
   std::int64_t x = 0;
   std::int64_t y = 0;
-  Side side = Side::Top;
+  TBoxSide side = kBoxTop;
   bool parent = true;
 };
 
@@ -30,27 +29,11 @@ class Builder {
     Out.append(TRelationGraphicRec{Narrow(x1), Narrow(y1), Narrow(x2), Narrow(y2), solid, circle});
   }
 
-  // Crow's foot when many; under the Martin notation a bar unless the code is 2 and a circle
-  // for 0 and 2. Martin marks are always solid.
-  void marks(const End& e, std::int32_t cardinality, bool many, bool sideSolid, bool martin) {
-    std::int64_t ux = 0, uy = 0, vx = 0, vy = 0;
-    switch (e.side) {
-      case Side::Top: uy = -1; vx = 1; break;
-      case Side::Bottom: uy = 1; vx = 1; break;
-      case Side::Left: ux = -1; vy = 1; break;
-      case Side::Right: ux = 1; vy = 1; break;
-    }
-    if (many) {
-      seg(e.x + 10 * ux, e.y + 10 * uy, e.x - 10 * vx, e.y - 10 * vy, sideSolid);
-      seg(e.x + 10 * ux, e.y + 10 * uy, e.x + 10 * vx, e.y + 10 * vy, sideSolid);
-    }
-    if (!martin) return;
-    if (cardinality != 2) {
-      seg(e.x + 10 * ux - 7 * vx, e.y + 10 * uy - 7 * vy, e.x + 10 * ux + 7 * vx, e.y + 10 * uy + 7 * vy, true);
-    }
-    if (cardinality == 0 || cardinality == 2) {
-      seg(e.x + 12 * ux - 4 * vx, e.y + 12 * uy - 4 * vy, e.x + 20 * ux + 4 * vx, e.y + 20 * uy + 4 * vy, true, true);
-    }
+  // The notation's marks at one end: Martin's bar and circle for cardinality, the crow's foot
+  // where many.
+  void marks(const TNotation& notation, const End& e, std::int32_t cardinality, bool many, bool sideSolid) {
+    ForEachEndMark(notation, kLogicalEndMarks, e.x, e.y, e.side, cardinality, many, sideSolid,
+                   [this](auto... mark) { seg(mark...); });
   }
 
  private:
@@ -64,16 +47,15 @@ std::int64_t RouteFourFifths(std::int64_t w) { return static_cast<std::int64_t>(
 
 bool CalcGraphic(const TRouteInput& in, CStations& parentStations, CStations& childStations, std::int32_t& corner,
                  QList<TRelationGraphicRec>& segments) {
-  if (in.Notation == 0) return false;
+  const TNotation& notation = NotationOf(in.Notation);
+  if (!notation.DrawsLines) return false;
   segments.clear();
   Builder b(segments);
 
-  const bool plainEnds = in.Notation == 2 || in.Notation == 3;
-  const bool martin = in.Notation == 3;
-  const bool parentSolid = plainEnds || !(in.ChildCardinality == 0 || in.ChildCardinality == 2);
-  const bool childSolid = plainEnds || !(in.ParentCardinality == 0 || in.ParentCardinality == 2);
-  const bool childMany = in.ChildCardinality == 2 || in.ChildCardinality == 3;
-  const bool parentMany = in.ParentCardinality == 2 || in.ParentCardinality == 3;
+  const bool parentSolid = notation.isSolid(in.ChildCardinality);
+  const bool childSolid = notation.isSolid(in.ParentCardinality);
+  const bool childMany = IsMany(in.ChildCardinality);
+  const bool parentMany = IsMany(in.ParentCardinality);
 
   const TRouteBox& p = in.Parent;
   const std::int64_t Pl = p.Left, Pt = p.Top, Pr = p.Right(), Pb = p.Bottom();
@@ -83,10 +65,10 @@ bool CalcGraphic(const TRouteInput& in, CStations& parentStations, CStations& ch
     End a, e;
     bool markA = false;
     switch (corner) {
-      case 1: a = {Pl, Pt + 30, Side::Left}; e = {Pl + 30, Pt, Side::Top}; break;
-      case 2: a = {Pl, Pb - 30, Side::Left}; e = {Pl + 30, Pb, Side::Bottom}; markA = true; break;
-      case 3: a = {Pr, Pb - 30, Side::Right}; e = {Pr - 30, Pb, Side::Bottom}; break;
-      default: a = {Pr - 30, Pt, Side::Top}; e = {Pr, Pt + 30, Side::Right}; break;
+      case 1: a = {Pl, Pt + 30, kBoxLeft}; e = {Pl + 30, Pt, kBoxTop}; break;
+      case 2: a = {Pl, Pb - 30, kBoxLeft}; e = {Pl + 30, Pb, kBoxBottom}; markA = true; break;
+      case 3: a = {Pr, Pb - 30, kBoxRight}; e = {Pr - 30, Pb, kBoxBottom}; break;
+      default: a = {Pr - 30, Pt, kBoxTop}; e = {Pr, Pt + 30, kBoxRight}; break;
     }
     parentStations.getFree(a.x, a.y, 25, 0);
     parentStations.getFree(e.x, e.y, 25, 0);
@@ -107,7 +89,7 @@ bool CalcGraphic(const TRouteInput& in, CStations& parentStations, CStations& ch
       b.seg(e.x, y1, e.x, e.y, childSolid);
     }
     parentStations.add(e.x, e.y);
-    b.marks(markA ? a : e, in.ParentCardinality, childMany, childSolid, martin);
+    b.marks(notation, markA ? a : e, in.ParentCardinality, childMany, childSolid);
     return true;
   }
 
@@ -125,57 +107,57 @@ bool CalcGraphic(const TRouteInput& in, CStations& parentStations, CStations& ch
 
   if (Pl < Cl) {
     if (Cb + 40 <= Pt) {  // 1a
-      a = {Pl + RouteFourFifths(Pw), Pt, Side::Top, true};
-      e = {Cl + 30, Cb, Side::Bottom, false};
+      a = {Pl + RouteFourFifths(Pw), Pt, kBoxTop, true};
+      e = {Cl + 30, Cb, kBoxBottom, false};
     } else if (Pb + 40 < Ct) {  // 1b
-      a = {Pl + RouteFourFifths(Pw), Pb, Side::Bottom, true};
-      e = {Cl + 30, Ct, Side::Top, false};
+      a = {Pl + RouteFourFifths(Pw), Pb, kBoxBottom, true};
+      e = {Cl + 30, Ct, kBoxTop, false};
     } else if (Cl - Pr >= 30) {  // 1c
       route = Route::HVH;
       stepRight = false;
       if (Pt < Ct) {
-        a = {Pr, Pb - RouteThird(Ph), Side::Right, true};
-        e = {Cl, Ct + RouteThird(Ch), Side::Left, false};
+        a = {Pr, Pb - RouteThird(Ph), kBoxRight, true};
+        e = {Cl, Ct + RouteThird(Ch), kBoxLeft, false};
       } else {
-        a = {Pr, Pt + RouteThird(Ph), Side::Right, true};
-        e = {Cl, Cb - RouteThird(Ch), Side::Left, false};
+        a = {Pr, Pt + RouteThird(Ph), kBoxRight, true};
+        e = {Cl, Cb - RouteThird(Ch), kBoxLeft, false};
       }
     } else if (Pt < Ct) {  // 1d
       stepRight = false;
-      a = {Pr - 30, Pb, Side::Bottom, true};
-      e = {Cl + 30, Cb, Side::Bottom, false};
+      a = {Pr - 30, Pb, kBoxBottom, true};
+      e = {Cl + 30, Cb, kBoxBottom, false};
       lane = true;
       laneAt = std::max(Pb, Cb) + 50;
     } else {  // 1e
       route = Route::HVH;
       stepRight = false;
-      a = {Pl, Half(Pt + Pb), Side::Left, true};
-      e = {Cl, Half(Ct + Cb), Side::Left, false};
+      a = {Pl, Half(Pt + Pb), kBoxLeft, true};
+      e = {Cl, Half(Ct + Cb), kBoxLeft, false};
       lane = true;
       laneAt = std::max<std::int64_t>(std::min(Pl, Cl) - 70, 0);
     }
   } else {
     if (Pb + 40 <= Ct) {  // 2a
-      a = {Cl + RouteFourFifths(Cw), Ct, Side::Top, false};
-      e = {Pl + 30, Pb, Side::Bottom, true};
+      a = {Cl + RouteFourFifths(Cw), Ct, kBoxTop, false};
+      e = {Pl + 30, Pb, kBoxBottom, true};
     } else if (Cb + 40 < Pt) {  // 2b
-      a = {Cl + RouteFourFifths(Cw), Cb, Side::Bottom, false};
-      e = {Pr - 50, Pt, Side::Top, true};
+      a = {Cl + RouteFourFifths(Cw), Cb, kBoxBottom, false};
+      e = {Pr - 50, Pt, kBoxTop, true};
     } else if (Pl - Cr >= 30) {  // 2c
       route = Route::HVH;
       stepRight = false;
       if (Ct < Pt) {
-        a = {Cr, Cb - RouteThird(Ch), Side::Right, false};
-        e = {Pl, Pt + RouteThird(Ph), Side::Left, true};
+        a = {Cr, Cb - RouteThird(Ch), kBoxRight, false};
+        e = {Pl, Pt + RouteThird(Ph), kBoxLeft, true};
       } else {
-        a = {Cr, Ct + RouteThird(Ch), Side::Right, false};
-        e = {Pl, Pb - RouteThird(Ph), Side::Left, true};
+        a = {Cr, Ct + RouteThird(Ch), kBoxRight, false};
+        e = {Pl, Pb - RouteThird(Ph), kBoxLeft, true};
       }
     } else {  // 2d
       route = Route::HVH;
       stepRight = false;
-      a = {Pr, Half(Pt + Pb), Side::Right, true};
-      e = {Cr, Half(Ct + Cb), Side::Right, false};
+      a = {Pr, Half(Pt + Pb), kBoxRight, true};
+      e = {Cr, Half(Ct + Cb), kBoxRight, false};
       lane = true;
       laneAt = std::max(Pr, Cr) + 70;
     }
@@ -211,8 +193,8 @@ bool CalcGraphic(const TRouteInput& in, CStations& parentStations, CStations& ch
   }
   eStations.add(e.x, e.y);
 
-  b.marks(parentEnd, in.ParentCardinality, parentMany, parentSolid, martin);
-  b.marks(childEnd, in.ChildCardinality, childMany, childSolid, martin);
+  b.marks(notation, parentEnd, in.ParentCardinality, parentMany, parentSolid);
+  b.marks(notation, childEnd, in.ChildCardinality, childMany, childSolid);
   return true;
 }
 

@@ -27,7 +27,7 @@ struct TRouteInput {
   TRouteBox Child;
   std::int32_t ParentCardinality = 0;
   std::int32_t ChildCardinality = 3;
-  // 0 draws nothing, 3 adds the Martin marks; any other value routes as 1.
+  // The project's notation code (frame/Notation.h): its rules decide styles and marks.
   std::int32_t Notation = 1;
   // Parent and child are the same table.
   bool Self = false;

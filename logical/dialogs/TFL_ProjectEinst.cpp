@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "frame/Notation.h"
 #include "frame/NotationPreview.h"
 #include "logical/model/L_Project.h"
 #include "platform/ui/DialogParts.h"
@@ -256,9 +257,9 @@ void TFL_ProjectEinst::Prepare(L::CProject& p) {
   entityLine_ = p.getEntityLinieColor();
   paintColors();
   switch (p.getNotation()) {
-    case 1: RKraehenfussHSZorv->setChecked(true); break;
-    case 3: RKraehenfussMartin->setChecked(true); break;
-    case 2: RChen->setChecked(true); break;
+    case kNotationCrowsFoot: RKraehenfussHSZorv->setChecked(true); break;
+    case kNotationMartin: RKraehenfussMartin->setChecked(true); break;
+    case kNotationChen: RChen->setChecked(true); break;
     default: break;
   }
   PaintNotation();
@@ -314,7 +315,10 @@ void TFL_ProjectEinst::chooseFontFor(int k) {
 }
 
 void TFL_ProjectEinst::PaintNotation() {
-  const int notation = RKraehenfussHSZorv->isChecked() ? 1 : RChen->isChecked() ? 2 : RKraehenfussMartin->isChecked() ? 3 : 0;
+  const int notation = RKraehenfussHSZorv->isChecked()   ? kNotationCrowsFoot
+                       : RChen->isChecked()              ? kNotationChen
+                       : RKraehenfussMartin->isChecked() ? kNotationMartin
+                                                         : kNotationNone;
   Image_Relation->setDrawing(
       NotationPreview(notation, Image_Relation->width(), Image_Relation->height(), Image_Relation->letterHeight()));
 }
@@ -355,9 +359,9 @@ void TFL_ProjectEinst::BnOkClick() {
     p.setEntityFontItalic(k, f.italic);
     p.setEntityFontColor(k, f.color);
   }
-  if (RKraehenfussHSZorv->isChecked()) p.setNotation(1);
-  if (RKraehenfussMartin->isChecked()) p.setNotation(3);
-  if (RChen->isChecked()) p.setNotation(2);
+  if (RKraehenfussHSZorv->isChecked()) p.setNotation(kNotationCrowsFoot);
+  if (RKraehenfussMartin->isChecked()) p.setNotation(kNotationMartin);
+  if (RChen->isChecked()) p.setNotation(kNotationChen);
   p.setModified(true);
   accept();
 }

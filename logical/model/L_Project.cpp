@@ -7,6 +7,7 @@
 #include "frame/Helpers.h"
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
+#include "frame/Notation.h"
 #include "logical/model/L_DialogService.h"
 
 namespace L {
@@ -252,7 +253,7 @@ void CProject::setSQL_Orders(std::int32_t n, const QString& text) {
 
 void CProject::setProjektRecord(const TProjektRecord& record) {
   Rec = record;
-  if (Rec.Notation == 2) Rec.Notation = 1;
+  if (Rec.Notation == kNotationChen) Rec.Notation = kNotationCrowsFoot;
 }
 
 }  // namespace L

@@ -3,6 +3,7 @@
 
 #include "frame/ModelFile.h"
 #include "frame/ModelFileValues.h"
+#include "frame/Notation.h"
 #include "logical/model/L_Project.h"
 #include "platform/Clock.h"
 
@@ -54,8 +55,8 @@ std::int32_t CProject::readProjectRecord(BinReader& file) {
   SQLOrders[2] = v >= 8 ? ReadLStr(file) : QString();
   SQLVarianten = v >= 7 ? ReadLStr(file) : QString();
   readLooks(file, v);
-  // Notation 2 is not drawn on this side.
-  if (Rec.Notation == 2) Rec.Notation = 1;
+  // Chen is not drawn on this side.
+  if (Rec.Notation == kNotationChen) Rec.Notation = kNotationCrowsFoot;
   return counterValue;
 }
 

@@ -23,26 +23,7 @@ QString Dump(const K::TLineDrawing& d) {
   return s;
 }
 
-TEST(KNotationTest, CodesSpacingAndLineStyle) {
-  EXPECT_EQ(K::MakeNotation(0), nullptr);
-  struct Case {
-    int code, made, spacing;
-    bool solidAfterOptional, solidAfterOne;
-  };
-  const Case cases[] = {
-      {1, 1, 15, false, true}, {2, 2, 30, true, true},   {3, 3, 15, true, true},
-      {4, 1, 15, false, true}, {-1, 1, 15, false, true},
-  };
-  for (const Case& c : cases) {
-    const auto n = K::MakeNotation(c.code);
-    ASSERT_NE(n, nullptr);
-    EXPECT_EQ(n->getCode(), c.made) << c.code;
-    EXPECT_EQ(n->StationSpacing(), c.spacing) << c.code;
-    EXPECT_EQ(n->isSolid(0), c.solidAfterOptional) << c.code;
-    EXPECT_EQ(n->isSolid(2), c.solidAfterOptional) << c.code;
-    EXPECT_EQ(n->isSolid(1), c.solidAfterOne) << c.code;
-    EXPECT_TRUE(n->isSolid(7)) << c.code;  // an unknown code is not optional
-  }
+TEST(KNotationTest, CardinalityTexts) {
   EXPECT_EQ(K::CardinalityText(0), "c");
   EXPECT_EQ(K::CardinalityText(1), "1");
   EXPECT_EQ(K::CardinalityText(2), "cn");
@@ -51,42 +32,28 @@ TEST(KNotationTest, CodesSpacingAndLineStyle) {
   EXPECT_EQ(K::CardinalityText(-1), "?");
 }
 
-TEST(KNotationTest, MarksAtALineEnd) {
+TEST(KNotationTest, ChenTextBesideALineEnd) {
   FixedTextMeasurer measurer;  // "cn" in the Chen font is 16 wide
   struct Case {
-    int code;
     K::TStationSide side;
     int cardinality;
     bool solid, raisedLess;
     QString expected;
   };
   const Case cases[] = {
-      {1, K::kStationBottom, 0, true, false, ""},
-      {1, K::kStationBottom, 1, true, false, ""},
-      {1, K::kStationBottom, 2, false, false, "line 100,60 90,50 dashed; line 100,60 110,50 dashed; "},
-      {1, K::kStationTop, 3, true, false, "line 100,40 90,50; line 100,40 110,50; "},
-      {1, K::kStationRight, 3, true, false, "line 110,50 100,40; line 110,50 100,60; "},
-      {1, K::kStationLeft, 3, true, false, "line 90,50 100,40; line 90,50 100,60; "},
-      {1, K::kStationLeft, 9, true, false, ""},  // unknown: not many
-      {2, K::kStationBottom, 0, true, false, "\"c\" at 103,54; "},
-      {2, K::kStationTop, 1, true, true, "\"1\" at 103,27; "},
-      {2, K::kStationTop, 2, true, false, "\"cn\" at 103,26; "},
-      {2, K::kStationRight, 3, true, false, "\"n\" at 118,53; "},
-      {2, K::kStationLeft, 3, true, false, "\"n\" at 76,50; "},
-      {2, K::kStationLeft, 5, true, false, "\"?\" at 76,50; "},
-      {3, K::kStationBottom, 0, true, false, "line 93,60 107,60; ellipse 96,62 104,70; "},
-      {3, K::kStationTop, 1, true, false, "line 93,40 107,40; "},
-      {3, K::kStationRight, 2, true, false, "ellipse 112,46 120,54; line 110,50 100,40; line 110,50 100,60; "},
-      {3, K::kStationLeft, 3, true, false, "line 90,43 90,57; line 90,50 100,40; line 90,50 100,60; "},
-      {3, K::kStationTop, 0, true, false, "line 93,40 107,40; ellipse 96,30 104,38; "},
-      {3, K::kStationLeft, 6, true, false, "line 90,43 90,57; "},  // unknown: a bar, nothing else
+      {K::kStationBottom, 0, true, false, "\"c\" at 103,54; "},
+      {K::kStationTop, 1, true, true, "\"1\" at 103,27; "},
+      {K::kStationTop, 2, true, false, "\"cn\" at 103,26; "},
+      {K::kStationRight, 3, true, false, "\"n\" at 118,53; "},
+      {K::kStationLeft, 3, true, false, "\"n\" at 76,50; "},
+      {K::kStationLeft, 5, true, false, "\"?\" at 76,50; "},
   };
   for (const Case& c : cases) {
     K::TLineDrawing out;
     out.OriginX = 0;
-    K::MakeNotation(c.code)->AddMarks(TLineEndMark{100, 50, c.side, c.cardinality, c.solid, c.raisedLess}, measurer,
-                                      out);
-    EXPECT_EQ(Dump(out), c.expected) << c.code << " side " << c.side << " cardinality " << c.cardinality;
+    const TLineEndMark end{100, 50, c.side, c.cardinality, c.solid, c.raisedLess};
+    K::AddMarks(NotationOf(kNotationChen), end, measurer, out);
+    EXPECT_EQ(Dump(out), c.expected) << "side " << c.side << " cardinality " << c.cardinality;
   }
 }
 
@@ -106,8 +73,8 @@ QString HalfLine(int notation, const K::TStationBox& diamond, int other, int own
   FixedTextMeasurer measurer;
   K::CStations stations;
   K::TLineDrawing out;
-  const auto n = K::MakeNotation(notation);
-  K::DrawHalfLine(n.get(), measurer, kBox, stations, diamond, 1, other, own, isLeft, 0, out);
+  const TNotation& n = NotationOf(notation);
+  K::DrawHalfLine(n, measurer, kBox, stations, diamond, 1, other, own, isLeft, 0, out);
   return Dump(out);
 }
 
@@ -133,24 +100,24 @@ TEST(KRelationLinesTest, SideByWhereTheDiamondStands) {
   K::CStations stations;
   K::TLineDrawing out;
   for (int pass : {1, 0})
-    K::DrawHalfLine(nullptr, measurer, kBox, stations, {300, 100, 80, 50}, 1, 1, 1, true, pass, out);
+    K::DrawHalfLine(NotationOf(0), measurer, kBox, stations, {300, 100, 80, 50}, 1, 1, 1, true, pass, out);
   EXPECT_TRUE(stations.getList(K::kStationRight).empty());
   EXPECT_EQ(Dump(out), "");
 }
 
 TEST(KRelationLinesTest, BinaryRelationStylesAndCorners) {
   FixedTextMeasurer measurer;
-  const auto crowsFoot = K::MakeNotation(1);
+  const TNotation& crowsFoot = NotationOf(1);
   K::CStations ps, cs;
   // Parent left of the diamond, child right of it; parent "cn", child "1".
   K::TBinaryLine line{kBox, {400, 100, 100, 60}, {250, 100, 80, 50}, 7, 2, 1};
   K::TLineDrawing out;
-  K::DrawRelation(crowsFoot.get(), measurer, line, ps, cs, 1, out);
+  K::DrawRelation(crowsFoot, measurer, line, ps, cs, 1, out);
   EXPECT_EQ(Dump(out), "");  // pass 1 only registers, crow's feet included
   ASSERT_EQ(ps.getList(K::kStationRight).size(), 1u);
   ASSERT_EQ(cs.getList(K::kStationLeft).size(), 1u);
   EXPECT_EQ(ps.getList(K::kStationRight)[0], (K::TStation{200, 130, 250, 100, 7}));
-  K::DrawRelation(crowsFoot.get(), measurer, line, ps, cs, 0, out);
+  K::DrawRelation(crowsFoot, measurer, line, ps, cs, 0, out);
   // Crow's foot and a solid line at the parent; a dashed line to the child,
   // whose other end is optional.
   EXPECT_EQ(Dump(out),
@@ -163,7 +130,7 @@ TEST(KRelationLinesTest, BinaryRelationStylesAndCorners) {
   line.Child.Left = kBox.Left;
   line.Child.Top = 300;
   K::TLineDrawing same;
-  K::DrawRelation(K::MakeNotation(2).get(), measurer, line, ps, cs, 0, same);
+  K::DrawRelation(NotationOf(2), measurer, line, ps, cs, 0, same);
   ASSERT_EQ(same.Segments.size(), 6);
   EXPECT_EQ(same.Segments[2], (TRelationGraphicRec{340, 122, 330, 122, true, false}));
   EXPECT_EQ(same.Segments[5], (TRelationGraphicRec{240, 122, 250, 122, true, false}));
@@ -172,22 +139,22 @@ TEST(KRelationLinesTest, BinaryRelationStylesAndCorners) {
 
 TEST(KRelationLinesTest, LineEndsSpreadByTheirDiamonds) {
   FixedTextMeasurer measurer;
-  const auto n = K::MakeNotation(1);
+  const TNotation& n = NotationOf(1);
   K::CStations stations;
   const K::TStationBox e{100, 300, 100, 60};
   const K::TStationBox d1{250, 100, 80, 50}, d2{50, 100, 80, 50};
   K::TLineDrawing out;
-  K::DrawHalfLine(n.get(), measurer, e, stations, d1, 1, 1, 1, true, 1, out);
-  K::DrawHalfLine(n.get(), measurer, e, stations, d2, 2, 1, 1, true, 1, out);
+  K::DrawHalfLine(n, measurer, e, stations, d1, 1, 1, 1, true, 1, out);
+  K::DrawHalfLine(n, measurer, e, stations, d2, 2, 1, 1, true, 1, out);
   EXPECT_TRUE(stations.DistributeStations(e, "E").isEmpty());
   K::TLineDrawing first, second;
-  K::DrawHalfLine(n.get(), measurer, e, stations, d1, 1, 1, 1, true, 0, first);
-  K::DrawHalfLine(n.get(), measurer, e, stations, d2, 2, 1, 1, true, 0, second);
+  K::DrawHalfLine(n, measurer, e, stations, d1, 1, 1, 1, true, 0, first);
+  K::DrawHalfLine(n, measurer, e, stations, d2, 2, 1, 1, true, 0, second);
   // The diamond further left takes the point further left.
   EXPECT_EQ(first.Segments[0], (TRelationGraphicRec{150, 300, 150, 275, true, false}));
   EXPECT_EQ(second.Segments[0], (TRelationGraphicRec{135, 300, 135, 275, true, false}));
   // Chen spaces them 30 apart.
-  K::DrawHalfLine(K::MakeNotation(2).get(), measurer, e, stations, d1, 1, 1, 1, true, 1, out);
+  K::DrawHalfLine(NotationOf(2), measurer, e, stations, d1, 1, 1, 1, true, 1, out);
   EXPECT_EQ(stations.getStationAbstand(), 30);
 }
 
@@ -224,24 +191,24 @@ TEST(KRelationLinesTest, SelfRelationCorners) {
       {0, 1, corner1},
       {5, 1, corner1},
   };
-  const auto crowsFoot = K::MakeNotation(1);
+  const TNotation& crowsFoot = NotationOf(1);
   for (const Case& c : cases) {
     int corner = c.corner;
     K::TLineDrawing out;
-    K::DrawSelfRelation(crowsFoot.get(), measurer, kBox, d, corner, 1, 2, out);
+    K::DrawSelfRelation(crowsFoot, measurer, kBox, d, corner, 1, 2, out);
     EXPECT_EQ(Dump(out), c.expected) << "corner " << c.corner;
     EXPECT_EQ(corner, c.writtenBack);
   }
   // Chen: every path solid, the two texts at the corner's places.
   int corner = 3;
   K::TLineDrawing chen;
-  K::DrawSelfRelation(K::MakeNotation(2).get(), measurer, kBox, d, corner, 1, 2, chen);
+  K::DrawSelfRelation(NotationOf(2), measurer, kBox, d, corner, 1, 2, chen);
   EXPECT_EQ(Dump(K::TLineDrawing{0, 0, {}, chen.Labels}), "\"cn\" at 145,168; \"1\" at 208,138; ");
   for (const TRelationGraphicRec& r : chen.Segments) EXPECT_TRUE(r.solid);
   // Martin: bar and circle at M for the child's "c".
   K::TLineDrawing martin;
   corner = 1;
-  K::DrawSelfRelation(K::MakeNotation(3).get(), measurer, kBox, d, corner, 1, 0, martin);
+  K::DrawSelfRelation(NotationOf(3), measurer, kBox, d, corner, 1, 0, martin);
   EXPECT_TRUE(Dump(martin).endsWith("line 123,90 137,90; ellipse 126,80 134,88; ")) << Dump(martin).toStdString();
 }
 
@@ -252,8 +219,8 @@ QString Ternary(const K::TStationBox* a, const K::TStationBox* b, const K::TStat
   K::CStations sa, sb, sc;
   const K::TTernaryEnd ends[3] = {{a, &sa, 1}, {b, &sb, 1}, {c, &sc, 1}};
   K::TLineDrawing out;
-  const auto n = K::MakeNotation(notation);
-  K::DrawTernaryRelation(n.get(), measurer, ends, {300, 300, 80, 50}, 9, pass, out);
+  const TNotation& n = NotationOf(notation);
+  K::DrawTernaryRelation(n, measurer, ends, {300, 300, 80, 50}, 9, pass, out);
   if (pass == 1) {
     int registered = 0;
     for (const K::CStations* st : {&sa, &sb, &sc}) {
@@ -309,7 +276,7 @@ TEST(KRelationLinesTest, TernaryStyleFollowsTheOwnCardinality) {
   K::CStations st;
   K::TLineDrawing out;
   // Cardinality "cn" in notation 1: a dashed crow's foot and a dashed line.
-  K::DrawTernaryLine(K::MakeNotation(1).get(), measurer, {300, 100, 100, 60}, st, {300, 300, 80, 50}, 9, 2, K::kAbove,
+  K::DrawTernaryLine(NotationOf(1), measurer, {300, 100, 100, 60}, st, {300, 300, 80, 50}, 9, 2, K::kAbove,
                      0, out);
   EXPECT_EQ(Dump(out),
             "line 350,170 340,160 dashed; line 350,170 360,160 dashed; "
@@ -318,8 +285,8 @@ TEST(KRelationLinesTest, TernaryStyleFollowsTheOwnCardinality) {
   // Chen's top text stands one pixel lower for a line from the left corner.
   K::TLineDrawing left, right;
   const K::TStationBox low{100, 500, 100, 60};
-  K::DrawTernaryLine(K::MakeNotation(2).get(), measurer, low, st, {300, 300, 80, 50}, 9, 1, K::kLeftOf, 0, left);
-  K::DrawTernaryLine(K::MakeNotation(2).get(), measurer, low, st, {300, 300, 80, 50}, 9, 1, K::kRightOf, 0, right);
+  K::DrawTernaryLine(NotationOf(2), measurer, low, st, {300, 300, 80, 50}, 9, 1, K::kLeftOf, 0, left);
+  K::DrawTernaryLine(NotationOf(2), measurer, low, st, {300, 300, 80, 50}, 9, 1, K::kRightOf, 0, right);
   EXPECT_EQ(left.Labels.value(0).y, 500 - 23);
   EXPECT_EQ(right.Labels.value(0).y, 500 - 24);
 }

@@ -28,6 +28,7 @@ TEST(NotationPreview, EachNotationAt204By75) {
       {3, {L(0, 37, 204, 37), ellipse, L(20, 17, 20, 57), foot1, foot2}},
       {2, {L(0, 37, 204, 37), n, c, foot1, foot2}},
       {0, {L(0, 37, 204, 37), foot1, foot2}},
+      {7, {L(0, 37, 204, 37), foot1, foot2}},  // a code no dialog offers: a plain line
   };
   for (const auto& k : cases) EXPECT_EQ(NotationPreview(k.notation, 204, 75, 13), k.expected) << k.notation;
 }

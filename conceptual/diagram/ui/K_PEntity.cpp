@@ -19,6 +19,7 @@
 #include "frame/MessageBatch.h"
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
+#include "frame/Notation.h"
 #include "frame/PasteFile.h"
 #include "frame/ui/DiagramPicture.h"
 #include "frame/ui/DiagramView.h"
@@ -172,7 +173,7 @@ C_GUI_RelationLines* TK_PEntity::linesOf(std::int32_t kind, std::int32_t id) con
 void TK_PEntity::SyncLines(const TDiagramLayout& layout) {
   QHash<quint64, C_GUI_RelationLines*> kept;
   kept.reserve(static_cast<qsizetype>(layout.Relations.size()));
-  const bool visible = Project->getNotation() != 0;
+  const bool visible = NotationOf(Project->getNotation()).DrawsLines;
   for (const TRelationLines& r : layout.Relations) {
     const quint64 key = ObjectNodeKey(r.Ternary ? kTypTernaereRelation : kTypRelation, r.RelationId);
     C_GUI_RelationLines* item = Lines.take(key);
@@ -554,7 +555,7 @@ void TK_PEntity::ExportPicture() {
     }
     for (const CRelation* r : model.getRelationList()) diamond(*r);
     // Binary lines above boxes and diamonds; each ternary relation's lines below its diamond.
-    const bool notation = Project->getNotation() != 0;
+    const bool notation = NotationOf(Project->getNotation()).DrawsLines;
     std::size_t i = 0;
     for (; i < layout.Relations.size() && !layout.Relations[i].Ternary; ++i) {
       if (notation) PaintRelationLines(painter, layout.Relations[i], -offset);

@@ -10,13 +10,14 @@
 #include "frame/MessageBatch.h"
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
+#include "frame/Notation.h"
 #include "frame/PasteFile.h"
 #include "frame/ui/DiagramPicture.h"
 #include "frame/ui/DiagramView.h"
 #include "frame/ui/DrawListPainter.h"
 #include "logical/diagram/L_EntityBoxContent.h"
 #include "logical/diagram/ui/L_GUI_Entity.h"
-#include "logical/diagram/ui/L_GUI_Relation.h"
+#include "logical/diagram/ui/L_RelationLineItem.h"
 #include "logical/model/L_TransferReceiver.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CDomain.h"
@@ -161,12 +162,12 @@ void TL_PEntity::Neuzeichnen() {
 void TL_PEntity::SyncLines() {
   const RelationList& relations = Project->getRelationList();
   {
-    QHash<const void*, C_GUI_Relation*> kept;
+    QHash<const void*, RelationLineItem*> kept;
     kept.reserve(relations.size());
     for (CRelation* r : relations) {
-      C_GUI_Relation* line = Lines.take(r);
+      RelationLineItem* line = Lines.take(r);
       if (!line) {
-        line = new C_GUI_Relation(r);
+        line = new RelationLineItem(r);
         View->diagramScene()->addItem(line);
       }
       kept.insert(r, line);
@@ -174,8 +175,8 @@ void TL_PEntity::SyncLines() {
     qDeleteAll(Lines);  // lines of relations that are gone
     Lines = std::move(kept);
   }
-  const bool visible = Project->getNotation() != 0;
-  for (C_GUI_Relation* line : std::as_const(Lines)) line->Refresh(visible);
+  const bool visible = NotationOf(Project->getNotation()).DrawsLines;
+  for (RelationLineItem* line : std::as_const(Lines)) line->Refresh(visible);
 }
 
 void TL_PEntity::Relayout() {
@@ -430,7 +431,7 @@ void TL_PEntity::ExportPicture() {
                     t->getLeft() - offset.x(), false, list);
       PaintDrawList(painter, list);
     }
-    if (Project->getNotation() == 0) return;
+    if (!NotationOf(Project->getNotation()).DrawsLines) return;
     for (CRelation* r : Project->getRelationList()) PaintSegments(painter, r->getSegments(), r->getWeakRelation(), -offset);
   });
   CopyPictureToClipboard(image);

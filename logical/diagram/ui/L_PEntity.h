@@ -17,7 +17,7 @@ class QTreeWidgetItem;
 namespace L {
 
 class C_GUI_Entity;
-class C_GUI_Relation;
+class RelationLineItem;
 class CTransferReceiver;
 class TransferTarget;
 class CEntity;
@@ -102,7 +102,7 @@ class TL_PEntity : public DiagramPaneBase, public EntityInterface, public PaneCo
   std::unique_ptr<CProject> Project;
   std::unique_ptr<CTransferReceiver> Receiver;  // made for the current project, dropped with it
   QHash<const CEntity*, C_GUI_Entity*> Boxes;
-  QHash<const void*, C_GUI_Relation*> Lines;
+  QHash<const void*, RelationLineItem*> Lines;
   QAction* GeneratorItem = nullptr;
   QAction* SequenzItem = nullptr;
   QString DefFile;

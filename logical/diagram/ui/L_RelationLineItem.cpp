@@ -1,4 +1,4 @@
-#include "logical/diagram/ui/L_GUI_Relation.h"
+#include "logical/diagram/ui/L_RelationLineItem.h"
 
 #include <QPainter>
 
@@ -7,12 +7,12 @@
 
 namespace L {
 
-C_GUI_Relation::C_GUI_Relation(CRelation* relation) : Relation(relation) {
+RelationLineItem::RelationLineItem(CRelation* relation) : Relation(relation) {
   setZValue(-1);  // beneath the boxes
   setAcceptedMouseButtons(Qt::NoButton);
 }
 
-bool C_GUI_Relation::Refresh(bool visible) {
+bool RelationLineItem::Refresh(bool visible) {
   const bool weak = Relation->getWeakRelation();
   if (Relation->getSegmentsChangeCount() == SeenChanges && weak == Weak && visible == Shown) return false;
   prepareGeometryChange();
@@ -25,7 +25,7 @@ bool C_GUI_Relation::Refresh(bool visible) {
   return true;
 }
 
-void C_GUI_Relation::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+void RelationLineItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
   if (!Shown) return;
   PaintSegments(*painter, Segments, Weak);
 }

@@ -9,9 +9,9 @@ namespace L {
 
 class CRelation;
 
-class C_GUI_Relation : public QGraphicsItem {
+class RelationLineItem : public QGraphicsItem {
  public:
-  explicit C_GUI_Relation(CRelation* relation);
+  explicit RelationLineItem(CRelation* relation);
 
   CRelation* getRelation() const { return Relation; }
   // Takes the relation's segments when they changed since the last call; true when they did.
