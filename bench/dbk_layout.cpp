@@ -98,7 +98,7 @@ int Run(const QStringList& args) {
 
   // As the pane: every box and diamond steps from 100 % to the zoom and measures itself with
   // the show option and the font step.
-  const TEntityShow show{a.show, a.types, a.zoom, false};
+  const TEntityShow show{a.show, a.types, a.zoom};
   const K::TDiamondShow diamondShow{a.zoom, a.step};
   for (std::int32_t i = 0; i < model.getEntityCount(); ++i) {
     K::CEntity& e = *model.getEntity(i);

@@ -30,8 +30,6 @@ struct TEntityShow {
   std::int32_t ShowOption = 1;
   std::int32_t NameLength = 3;
   std::int32_t Zoom = 100;
-  // While dragged a box draws only its frame, name and rules, without shadow.
-  bool Dragging = false;
 };
 
 // Entity font k (1 name, 2 key marks, 3 attribute names, 4 data types; 5 is font 3, drawn in

@@ -30,11 +30,11 @@ class KBoxGeometryTest : public ::testing::Test {
   FixedTextMeasurer measurer;
 
   EntityBoxSize size(const CEntity* e, int option, int nameLength = 3, int zoom = 100) {
-    return MeasureEntityBox(K::MakeBoxContent(*e, TEntityShow{option, nameLength, zoom, false}), measurer);
+    return MeasureEntityBox(K::MakeBoxContent(*e, TEntityShow{option, nameLength, zoom}), measurer);
   }
-  QString draw(const CEntity* e, const TEntityShow& show, EntityBoxSize s, int top, int left) {
+  QString draw(const CEntity* e, const TEntityShow& show, EntityBoxSize s, int top, int left, bool dragging = false) {
     DrawList out;
-    DrawEntityBox(K::MakeBoxContent(*e, show), measurer, e->getBox(), s, top, left, show.Dragging, out);
+    DrawEntityBox(K::MakeBoxContent(*e, show), measurer, e->getBox(), s, top, left, dragging, out);
     return DumpDrawList(out);
   }
   EntityBoxSize diamond(const K::CRelationBase* r, int step = 1, int zoom = 100) {
@@ -110,10 +110,10 @@ TEST_F(KBoxGeometryTest, DrawingOfAWeakBoxWithAMultiValuedKey) {
                 "line 54,34 54,72 pen 0\n"
                 "line 52,34 52,72 pen 0\n");
   // Name only: no header or column line, but a weak box keeps its second lines.
-  EXPECT_EQ(draw(e, TEntityShow{4, 3, 100, false}, s, 10, 20),
+  EXPECT_EQ(draw(e, TEntityShow{4, 3, 100}, s, 10, 20),
             frame + shadow + name + "line 20,32 99,32 pen 0\nline 52,34 52,72 pen 0\n");
   // While dragged: no shadow, and nothing below the header lines.
-  EXPECT_EQ(draw(e, TEntityShow{1, 3, 100, true}, s, 10, 20),
+  EXPECT_EQ(draw(e, TEntityShow{1, 3, 100}, s, 10, 20, true),
             frame + name + "line 20,34 99,34 pen 0\nline 20,32 99,32 pen 0\n");
 }
 
@@ -121,12 +121,12 @@ TEST_F(KBoxGeometryTest, TypesFollowTheNameInTheirOwnFont) {
   CEntity* e = ktest::AddEntity(project, "KUNDE", {"*KNR:INTEGER"});
   e->setBoxColors(0xFFFFFF, 1, 2, 3, 5);
   e->getBox().DatentypColor = 4;
-  const QString drawn = draw(e, TEntityShow{5, 1, 100, false}, size(e, 5, 1), 0, 0);
+  const QString drawn = draw(e, TEntityShow{5, 1, 100}, size(e, 5, 1), 0, 0);
   EXPECT_TRUE(drawn.contains("text 39,29 \"KNR\" ARIAL 8 colour 3 on ffffff\n"
                              "text 63,29 \" , INT\" Times New Roman 8 italic colour 4 on ffffff\n"))
       << drawn.toStdString();
   // Below 100 % only the fonts shrink: a size 10 name is drawn at 5.
-  EXPECT_TRUE(draw(e, TEntityShow{1, 3, 50, false}, size(e, 1, 3, 50), 0, 0).contains("ARIAL 5 bold"));
+  EXPECT_TRUE(draw(e, TEntityShow{1, 3, 50}, size(e, 1, 3, 50), 0, 0).contains("ARIAL 5 bold"));
 }
 
 TEST_F(KBoxGeometryTest, DiamondSizes) {

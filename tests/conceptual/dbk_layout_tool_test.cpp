@@ -129,7 +129,7 @@ TEST_F(DbkLayoutTool, OptionsAreAppliedAfterLoading) {
     ASSERT_EQ(res.code, 0);
     EXPECT_TRUE(res.lines.contains("diamond " + id(r) + " " + c.diamond));
     for (const K::CEntity* e : {a, b, s}) {
-      const EntityBoxSize size = MeasureEntityBox(K::MakeBoxContent(*e, TEntityShow{c.show, c.types, c.zoom, false}), m);
+      const EntityBoxSize size = MeasureEntityBox(K::MakeBoxContent(*e, TEntityShow{c.show, c.types, c.zoom}), m);
       EXPECT_TRUE(res.lines.contains(QString("box %1 %2 %3 %4 %5")
                                          .arg(e->getObject_ID())
                                          .arg(ZoomScale(e->getLeft(), c.zoom, 100))

@@ -32,10 +32,11 @@ class EntityLayoutTest : public ::testing::Test {
     return t->addAttrib(std::move(a));
   }
   EntityBoxSize size(const CEntity* t, int option, int nameLength = 3, int zoom = 100) {
-    return MeasureEntityBox(L::MakeBoxContent(*t, TEntityShow{option, nameLength, zoom, false}), measurer);
+    return MeasureEntityBox(L::MakeBoxContent(*t, TEntityShow{option, nameLength, zoom}), measurer);
   }
-  void draw(const CEntity* t, const TEntityShow& show, EntityBoxSize s, int top, int left, DrawList& out) {
-    DrawEntityBox(L::MakeBoxContent(*t, show), measurer, t->getBox(), s, top, left, show.Dragging, out);
+  void draw(const CEntity* t, const TEntityShow& show, EntityBoxSize s, int top, int left, DrawList& out,
+            bool dragging = false) {
+    DrawEntityBox(L::MakeBoxContent(*t, show), measurer, t->getBox(), s, top, left, dragging, out);
   }
 
   RecordingMessageService messages;
@@ -117,17 +118,17 @@ TEST_F(EntityLayoutTest, NameOnlyDraggingAndTypes) {
 
   // Name only, not weak: frame, shadow and name, nothing else.
   DrawList nameOnly;
-  draw(t, TEntityShow{4, 3, 100, false}, {63, 27}, 0, 0, nameOnly);
+  draw(t, TEntityShow{4, 3, 100}, {63, 27}, 0, 0, nameOnly);
   EXPECT_EQ(DumpDrawList(nameOnly), frame + shadow + "text 6,5 \"KUNDE\" ARIAL 10 bold colour 1 on ffffff\n");
 
   // While dragged: no shadow and no rows.
   DrawList dragged;
-  draw(t, TEntityShow{1, 3, 100, true}, {63, 27}, 0, 0, dragged);
+  draw(t, TEntityShow{1, 3, 100}, {63, 27}, 0, 0, dragged, true);
   EXPECT_EQ(DumpDrawList(dragged), frame + "text 6,5 \"KUNDE\" ARIAL 10 bold colour 1 on ffffff\nline 0,24 63,24 pen 5\n");
 
   // Types follow the column name measured in the column font.
   DrawList typed;
-  draw(t, TEntityShow{5, 1, 100, false}, size(t, 5, 1), 0, 0, typed);
+  draw(t, TEntityShow{5, 1, 100}, size(t, 5, 1), 0, 0, typed);
   EXPECT_TRUE(DumpDrawList(typed).contains("text 63,46 \" , VAR (40)\" Times New Roman 8 italic colour 4 on ffffff\n"))
       << DumpDrawList(typed).toStdString();
   EXPECT_TRUE(messages.texts().isEmpty());
