@@ -19,6 +19,10 @@ struct End {
 
 std::int64_t Half(std::int64_t v) { return v >> 1; }  // rounds down, also below zero
 
+// Four line segments and at most four marks (crow's foot, bar, circle) at each end: room for the
+// longest line at once, so that a first layout does not grow every relation's list step by step.
+constexpr qsizetype kMostSegments = 4 + 2 * 4;
+
 std::int32_t Narrow(std::int64_t v) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX)); }
 
 class Builder {
@@ -50,6 +54,7 @@ bool CalcGraphic(const TRouteInput& in, CStations& parentStations, CStations& ch
   const TNotation& notation = NotationOf(in.Notation);
   if (!notation.DrawsLines) return false;
   segments.clear();
+  segments.reserve(kMostSegments);
   Builder b(segments);
 
   const bool parentSolid = notation.isSolid(in.ChildCardinality);
