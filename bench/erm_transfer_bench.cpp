@@ -39,6 +39,7 @@ void BM_ERMTransfer(benchmark::State& state) {
   RecordingMessageService messages;
   LogicalHost host;
   K::InstallTransferHost(&host);
+  bench::PageFaults faults(state);
   for (auto _ : state) {
     model->ERMTransfer();
     state.PauseTiming();

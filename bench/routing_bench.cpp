@@ -44,6 +44,7 @@ std::unique_ptr<L::CProject> GridModel(int tables, bool hub) {
 
 void BM_Relayout(benchmark::State& state) {
   auto project = GridModel(static_cast<int>(state.range(0)), false);
+  bench::PageFaults faults(state);
   for (auto _ : state) benchmark::DoNotOptimize(project->Relayout());
 }
 BENCHMARK(BM_Relayout)->Arg(250)->Arg(2500)->Unit(benchmark::kMillisecond);
