@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cstdint>
 #include <random>
 
@@ -133,13 +134,14 @@ inline AttrDraw DrawAttr(Rng& r, const QString& name, bool key) {
     a.length = 1 + r.below(18);
     a.scale = r.below(a.length + 1);
   }
-  if (key) return a;
-  a.notNull = r.chance(25);
   const bool number = a.type == "INTEGER" || a.type == "FLOAT" || a.type == "NUMERIC";
-  // The proposed condition compares with 0: a user ticks it for numbers.
+  // The proposed condition compares with 0: a user ticks it for numbers, keys included.
   a.check = number && r.chance(30);
-  a.unique = r.chance(15);
-  if (r.chance(35)) {
+  if (!key) {
+    a.notNull = r.chance(25);
+    a.unique = r.chance(15);
+  }
+  if (r.chance(key ? 15 : 35)) {
     const QHash<QString, QString> values = {{"INTEGER", "7"},       {"FLOAT", "1.5"},        {"NUMERIC", "0"},
                                             {"CHAR", "x"},          {"VCHAR", "Grüße"},       {"DATE", "2020-01-31"},
                                             {"TIME", "10:30:00"},   {"TIMESTAMP", "2020-01-31 10:30:00"},
@@ -182,7 +184,10 @@ inline Diagram Draw(std::uint32_t seed) {
       do n = r.pick(KeyWords());
       while (used.contains(n));
       used.insert(n);
-      e.attrs << DrawAttr(r, n, true);
+      AttrDraw a = DrawAttr(r, n, true);
+      if (a.check && checks.contains("CH_" + Clean(n))) a.check = false;
+      if (a.check) checks.insert("CH_" + Clean(n));
+      e.attrs << a;
     }
     const int others = r.below(5);
     for (int k = 0; k < others; ++k) {
@@ -236,6 +241,18 @@ inline Diagram Draw(std::uint32_t seed) {
     rel.weak = (downwards && rel.parentCard <= diagram::One && r.chance(40)) || d.entities[rel.child].weak;
     const QString proposed = Clean(d.entities[rel.parent].name) + "_" + Clean(d.entities[rel.child].name);
     rel.logicalName = fresh(proposed);
+    if (manyToMany) {
+      // The link table's relations are named entity + "__" + the foreign-key name: the user
+      // shortens the relation's name until they fit ("_2" for the second of a self relation).
+      const int limit = 23 - static_cast<int>(std::max(Clean(d.entities[rel.parent].name).size(),
+                                                       Clean(d.entities[rel.child].name).size())) -
+                        (self ? 2 : 0);
+      for (int k = 1; Clean(rel.logicalName).size() > limit || (k > 1 && names.contains(Clean(rel.logicalName)));
+           ++k) {
+        const QString number = k > 1 ? QString::number(k) : QString();
+        rel.logicalName = Clean(r.pick(VerbWords())).left(limit - number.size()) + number;
+      }
+    }
     if (rel.logicalName == proposed) rel.logicalName.clear();
     names.insert(Clean(rel.logicalName.isEmpty() ? proposed : rel.logicalName));
     names.insert("FK_" + Clean(rel.logicalName.isEmpty() ? proposed : rel.logicalName));

@@ -288,7 +288,7 @@ TEST(TransferredDiagramTest, EveryKindPassesTheCheckAndRunsOnSQLite) {
 // run further seeds on PostgreSQL, MariaDB and Firebird.
 TEST(TransferredDiagramTest, RandomDiagramsPassTheCheckAndRunOnSQLite) {
   ScopedDefDir defs;
-  for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+  for (std::uint32_t seed = 1; seed <= 200; ++seed) {
     const randomdiagram::Diagram d = randomdiagram::Draw(seed);
     for (const transfer::Target& target : transfer::Targets()) {
       const transfer::Checked c =

@@ -201,9 +201,9 @@ inline void Build(diagram::Builder& b, const QString& def, Kind kind) {
     }
     case kWeakManyToManyFirst: {
       K::CEntity* auftrag = b.entity("Auftrag", {KeyOf(def, "AUFTRAGNR"), Typed(def, "DATUM", "DATE")});
-      K::CEntity* position = b.entity("Auftragsposition", {KeyOf(def, "POS")}, false, "auftrpos");
+      K::CEntity* position = b.entity("Position", {KeyOf(def, "POS")});
       K::CEntity* artikel = b.entity("Artikel", {KeyOf(def, "ARTNR")});
-      b.relation(position, artikel, CM, CM, false, "POSITION_ARTIKEL");
+      b.relation(position, artikel, CM, CM, false, "POS_ART");
       b.relation(auftrag, position, One, M, true);
       break;
     }
@@ -249,7 +249,8 @@ inline void Build(diagram::Builder& b, const QString& def, Kind kind) {
         if (type == "INTEGER" || type == "NUMERIC" || type == "FLOAT") a.check = true;
         if (type == "VCHAR") a.unique = true;
         columns << a;
-        Attr k = Typed(def, "K_" + type, type, type == "CHAR" || type == "VCHAR" ? 12 : -1);
+        // Short key names: the key name joins them all.
+        Attr k = Typed(def, QString("K%1").arg(keys.size() + 1), type, type == "CHAR" || type == "VCHAR" ? 12 : -1);
         k.key = true;
         keys << k;
       }
@@ -353,7 +354,8 @@ inline QString EngineType(const QString& engine, std::int32_t code, std::int32_t
     switch (code) {
       case T_INT: return "integer";
       case T_FLOAT: return "float";
-      case T_NUMERIC: return "numeric" + ls;
+      // The declared type as the script writes it: no scale when it is 0.
+      case T_NUMERIC: return "numeric" + (len2 == 0 ? l : ls);
       case T_VSTRING: return "varchar" + l;
       case T_DATETIME: return "timestamp";
     }
