@@ -427,9 +427,12 @@ TEST_F(ReceiverTest, ShortNamesAreMadeAsForANewTableAndNeverRepeat) {
                                                "ARTIKEL__FK_KUNDE_ARTIKEL/FK_ARTIKEL__FK_KUNDE_ARTIKEL",
                                                "KUNDE__FK_KUNDE_ART_M/FK_KUNDE__FK_KUNDE_ART_M",
                                                "ARTIKEL__FK_KUNDE_ART_M/FK_ARTIKEL__FK_KUNDE_ART_M"}));
-  EXPECT_EQ(relations.mid(6), (QStringList{"KUNDE__PRUEFUN3/FK_KUNDE__PRUEFUN3", "ARTIKEL__PRUEFUN3/FK_ARTIKEL__PRUEFUN3",
-                                           "KUNDE2__PRUEFUN3/FK_KUNDE2__PRUEFUN3", "KUNDE__PRUEFUN4/FK_KUNDE__PRUEFUN4",
-                                           "ARTIKEL__PRUEFUN4/FK_ARTIKEL__PRUEFUN4", "KUNDE2__PRUEFUN4/FK_KUNDE2__PRUEFUN4"}));
+  EXPECT_EQ(relations.mid(6), (QStringList{"KUNDE__PRUEFUN3/FK_KUNDE__PRUEFUN3",
+                                           "ARTIKEL__PRUEFUN3/FK_ARTIKEL__PRUEFUN3",
+                                           "KUNDE2__PRUEFUN3/FK_KUNDE2__PRUEFUN3",
+                                           "KUNDE__PRUEFUN4/FK_KUNDE__PRUEFUN4",
+                                           "ARTIKEL__PRUEFUN4/FK_ARTIKEL__PRUEFUN4",
+                                           "KUNDE2__PRUEFUN4/FK_KUNDE2__PRUEFUN4"}));
   for (std::int32_t i = 0; i < project->getEntityCount(); ++i) {
     L::CEntity* t = project->getTEntity(i);
     if (t->getPKName().isEmpty()) t->setPKName("PK_" + QString(t->getName()).remove(QLatin1Char('-')));
@@ -519,7 +522,8 @@ class LogicalHost : public K::TransferHost {
   std::vector<std::unique_ptr<Model>> models;
   LogicalHost() { K::InstallTransferHost(this); }
   ~LogicalHost() override { K::InstallTransferHost(nullptr); }
-  QString SelectTarget() override { return DefDir + "firebird2.5.def"; }
+  QString def = "firebird2.5.def";
+  QString SelectTarget() override { return DefDir + def; }
   L::TransferTarget* NewLogicalModel(const QString& def) override {
     auto m = std::make_unique<Model>();
     m->project->Init(def);
@@ -579,6 +583,123 @@ TEST_F(ReceiverTest, ConceptualModelBecomesALogicalProjectThatSavesAndReadsBack)
   }
   EXPECT_EQ(after, before);
   EXPECT_TRUE(before.contains("TELEFONE(NAME,KNR)")) << before.join(' ').toStdString();
+}
+
+// The diagrams a user draws, stored as the conceptual dialogs store them, transferred for each
+// target whose types they use: the logical model passes its check as it comes, without a box on
+// the way. Relations are drawn in an order that needs the transfer's own: the weak chain
+// bottom-up, the weak entity's many-to-many before its identifying relation.
+TEST_F(ReceiverTest, DrawnDiagramsTransferIntoModelsTheCheckTakes) {
+  struct Target {
+    const char* def;
+    const char* key;  // a type the target has for keys
+    const char* date;
+    QStringList types;  // of the key, a relation attribute of each kind and the ternary's text
+  };
+  const Target targets[] = {
+      {"firebird3.0.def", "INTEGER", "DATE", {"INTEGER(0)", "VARCHAR(200)", "INTEGER(0)", "VARCHAR(80)"}},
+      {"postgre_sql.def", "INTEGER", "DATE",
+       {"INTEGER(0)", "CHARACTER VARYING(200)", "INTEGER(0)", "CHARACTER VARYING(80)"}},
+      {"mySQL5.def", "NUMERIC", "DATE", {"NUMERIC(40)", "VARCHAR(200)", "NUMERIC(0)", "VARCHAR(80)"}},
+      {"sqlite.def", "INTEGER", "TIMESTAMP", {"INTEGER(0)", "VARCHAR(200)", "INTEGER(0)", "VARCHAR(80)"}},
+  };
+  for (const Target& target : targets) {
+    SCOPED_TRACE(target.def);
+    LogicalHost host;
+    host.def = target.def;
+    K::CProject source;
+    const QString key = target.key;
+    auto entity = [&](const QString& name, const QStringList& attribs) {
+      QStringList typed;
+      for (const QString& a : attribs) typed << (a.contains(':') ? a : a + ":" + key);
+      return ktest::AddEntity(source, name, typed);
+    };
+    auto weak = [&](const QString& name, K::CEntity* parent, K::CEntity* child) {
+      child->setWeakByRelation(true);
+      return ktest::AddRelation(source, name, parent, child, true);
+    };
+    auto manyToMany = [&](const QString& name, K::CEntity* a, K::CEntity* b, const QString& fkName) {
+      K::CRelation* r = ktest::AddRelation(source, name, a, b);
+      r->setParentCardinality(3);
+      r->setChildCardinality(3);
+      r->setFKRelationsnameERM(fkName);
+      return r;
+    };
+    auto relationAttrib = [&](K::CAttribliste& list, const QString& name, const QString& type, std::int32_t length) {
+      auto a = std::make_unique<K::CAttrib>(source.getDataBase_TypListe(), name, source.getCounter());
+      a->setDataTyp(type, length, 0);
+      list.addAttrib(std::move(a));
+    };
+    K::CEntity* kunde = entity("KUNDE", {"*KNR", "NAME:VCHAR", "TELEFON:VCHAR"});
+    K::CAttrib* telefon = kunde->getAttrib(2);
+    telefon->setMultiAttribut(true);
+    telefon->setMultiAttributEntityName("TELEFONE");
+    telefon->setMultiAttributRelationName("HAT_TELEFON");
+    K::CEntity* artikel = entity("ARTIKEL", {"*ID"});
+    K::CEntity* lager = entity("LAGER", {"*ID", QString("SEIT:") + target.date});
+    K::CEntity* land = entity("LAND", {"*LNR"});
+    K::CEntity* region = entity("REGION", {"*RNR"});
+    K::CEntity* ort = entity("ORT", {"*ONR"});
+    K::CEntity* teil = entity("TEIL", {"*TNR"});
+    K::CEntity* pruefung = entity("PRUEFUNG", {"*PNR"});
+    K::CRelation* kauft = manyToMany("kauft", kunde, artikel, "FK_KUNDE_ARTIKEL");
+    relationAttrib(kauft->getAttribliste(), "BEMERKUNG", "VCHAR", 200);
+    relationAttrib(kauft->getAttribliste(), "MENGE", key, 0);
+    manyToMany("merkt", kunde, artikel, "FK_KUNDE_ARTIKEL_M");
+    weak("region_ort", region, ort);
+    manyToMany("bietet", region, artikel, "FK_BIETET");
+    weak("land_region", land, region);
+    manyToMany("stueckliste", teil, teil, "FK_STUECKLISTE");
+    ktest::AddRelation(source, "ersetzt", teil, teil)->setChildCardinality(2);
+    ktest::AddRelation(source, "prueft", pruefung, lager)->setChildCardinality(2);
+    K::CTernaereRelation* t = ktest::AddTernary(source, "PRUEFUNGEN", kunde, artikel, lager);
+    t->setLabelname("liefert an");
+    relationAttrib(t->getAttribliste(), "MENGE", key, 0);
+    relationAttrib(t->getAttribliste(), "HINWEIS", "VCHAR", 80);
+    messages.clear();
+
+    source.ERMTransfer();
+    ASSERT_EQ(host.models.size(), 1u);
+    EXPECT_EQ(messages.texts(), QStringList{"Das ERM-Modell wurde erfolgreich portiert"});
+    L::CProject& logical = *host.models[0]->project;
+    messages.clear();
+    EXPECT_TRUE(logical.CheckModell()) << messages.texts().join('|').toStdString();
+
+    QStringList tables;
+    for (const L::CEntity* e : logical.getEntityList()) {
+      QStringList cols;
+      for (std::int32_t i = 0; i < e->getAttribCount(); ++i) cols << e->getAttrib(i)->getName();
+      tables << e->getName() + ":" + e->getKurzName() + ":" + e->getPKName() + "(" + cols.join(',') + ")";
+    }
+    const QStringList expected = {
+        "KUNDE:KUNDE:PK_KNR(KNR,NAME)",
+        "ARTIKEL:ARTIKEL:PK_ID(ID)",
+        "LAGER:LAGER:PK_LAGER(ID,SEIT,PNR)",
+        "LAND:LAND:PK_LNR(LNR)",
+        "REGION:REGION:PK_RNR(RNR,LNR)",
+        "ORT:ORT:PK_ONR(ONR,RNR,LNR)",
+        "TEIL:TEIL:PK_TNR(TNR,TEIL_TNR)",
+        "PRUEFUNG:PRUEFUNG:PK_PNR(PNR)",
+        "KAUFT:fkkunde:PK_KAUFT(KNR,BEMERKUNG,MENGE,ID)",
+        "MERKT:fkkunde2:PK_MERKT(KNR,ID)",
+        "BIETET:fkbiete:PK_BIETET(RNR,LNR,ID)",
+        "STUECKLISTE:fkstuec:PK_STUECKLISTE(TNR,TEIL_TNR)",
+        "PRUEFUNGEN:PRUEFUN2:PK_PRUEFUNGEN(KUNDE_KNR,ARTIKEL_ID,LAGER_ID,LIEFERT_AN_MENGE,LIEFERT_AN_HINWEIS)",
+        "TELEFONE:telefone:PK_TELEFONE(TELEFON,KNR)",
+    };
+    EXPECT_EQ(tables, expected);
+    const auto typeIn = [&](std::int32_t table, const QString& column) {
+      const L::CEntity* e = logical.getTEntity(table);
+      for (std::int32_t i = 0; i < e->getAttribCount(); ++i) {
+        const L::CAttrib* a = e->getAttrib(i);
+        if (a->getName() == column) return a->getDataTypName() + QString("(%1)").arg(a->getDatentypLen1());
+      }
+      return QString("none");
+    };
+    EXPECT_EQ((QStringList{typeIn(0, "KNR"), typeIn(8, "BEMERKUNG"), typeIn(8, "MENGE"),
+                           typeIn(12, "LIEFERT_AN_HINWEIS")}),
+              target.types);
+  }
 }
 
 }  // namespace
