@@ -274,7 +274,7 @@ TEST(TransferredDiagramTest, EveryKindPassesTheCheckAndRunsOnSQLite) {
         EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join("|").toStdString();
         Database db;
         const QString said = db.run(script);
-        ASSERT_EQ(said, QString()) << script.toStdString();
+        ASSERT_EQ(said.toStdString(), "") << script.toStdString();
         EXPECT_EQ(kinds::Difference(db.catalogue(true), transfer::ExpectedCatalogue(t.model(), o, "sqlite")).toStdString(),
                   "")
             << script.toStdString();
