@@ -201,7 +201,8 @@ inline void Build(diagram::Builder& b, const QString& def, Kind kind) {
     }
     case kWeakManyToManyFirst: {
       K::CEntity* auftrag = b.entity("Auftrag", {KeyOf(def, "AUFTRAGNR"), Typed(def, "DATUM", "DATE")});
-      K::CEntity* position = b.entity("Position", {KeyOf(def, "POS")});
+      // POSITION is a word Firebird 3 reserves and its definition lacks.
+      K::CEntity* position = b.entity("Posten", {KeyOf(def, "POS")});
       K::CEntity* artikel = b.entity("Artikel", {KeyOf(def, "ARTNR")});
       b.relation(position, artikel, CM, CM, false, "POS_ART");
       b.relation(auftrag, position, One, M, true);
