@@ -1,5 +1,7 @@
 #include "logical/model/L_TransferReceiver.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 #include "catalog/L_DataBase_TypListe.h"
@@ -15,6 +17,17 @@
 namespace L {
 
 namespace {
+
+// The check condition with the attribute's name, as a whole word in any letter case, replaced by
+// the name its column got: the condition the attribute dialog proposes names the attribute.
+QString RenamedInCheck(const QString& condition, const QString& from, const QString& to) {
+  if (from.isEmpty() || from == to) return condition;
+  QString out = condition;
+  out.replace(QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(from) + QStringLiteral("\\b"),
+                                 QRegularExpression::CaseInsensitiveOption),
+              to);
+  return out;
+}
 
 bool HasColumn(const CEntity& table, const QString& foldedName) {
   for (std::int32_t i = 0; i < table.getAttribCount(); ++i) {
@@ -209,15 +222,15 @@ void CTransferReceiver::addRelationAttribs(CEntity& table, const QList<TAttribRe
                                            bool prefixed, bool withUnique) {
   for (const TAttribRec& r : attribs) {
     const QString wanted = prefixed ? r.RelationLabel + QLatin1Char('_') + r.Name : r.Name;
-    auto a = std::make_unique<CAttrib>(Project.getDataBase_TypListe(), freeName(table, wanted, QString()),
-                                       Project.getCounter());
+    const QString column = freeName(table, wanted, QString());
+    auto a = std::make_unique<CAttrib>(Project.getDataBase_TypListe(), column, Project.getCounter());
     a->setNotNull(r.NotNull);
     a->setPrimaryKey(r.PrimaryKey);
     setType(*a, r);
     a->setDefault(r.Default);
     a->setCheck(r.CheckAttribute);
     a->setCheckName(r.CheckName);
-    a->setCheckText(r.CheckBedingung);
+    a->setCheckText(RenamedInCheck(r.CheckBedingung, r.Name, column));
     a->setBeschreibung(r.Beschreibung);
     if (withUnique) {
       a->setUnique(r.Unique);

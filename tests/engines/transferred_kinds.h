@@ -220,8 +220,10 @@ inline void Build(diagram::Builder& b, const QString& def, Kind kind) {
       K::CEntity* lieferant = b.entity("Lieferant", {KeyOf(def, "LIEFNR")});
       K::CEntity* artikel = b.entity("Artikel", {KeyOf(def, "ARTNR"), KeyOf(def, "VARIANTE", "CHAR", 3)});
       K::CEntity* kunde = b.entity("Kunde", {KeyOf(def, "KUNDENNR")});
+      // The proposed check names the attribute, whose column the label's name comes before.
       Attr menge = Typed(def, "MENGE", "INTEGER");
       menge.notNull = true;
+      menge.check = true;
       b.ternary(lieferant, artikel, kunde, "liefert an",
                 {menge, Typed(def, "PREIS", "NUMERIC", 10, 2), Typed(def, "DATUM", "DATE")});
       break;
