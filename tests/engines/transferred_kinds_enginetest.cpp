@@ -32,6 +32,14 @@ QString RunAndCompare(const transfer::Target& target, sscript::Target& t, const 
   return difference.isEmpty() ? QString() : difference + "\n" + script;
 }
 
+}  // namespace
+
+namespace transfer {
+void PrintTo(const Target& t, std::ostream* os) { *os << t.def; }
+}  // namespace transfer
+
+namespace {
+
 std::vector<transfer::Target> EngineTargets() {
   std::vector<transfer::Target> out;
   for (const transfer::Target& t : transfer::Targets()) {
