@@ -283,12 +283,28 @@ TEST(TransferredDiagramTest, EveryKindPassesTheCheckAndRunsOnSQLite) {
   }
 }
 
+// Names the transfer composes beyond a target's maximum stay the check's name-length finding,
+// which names them; the random diagrams keep within every maximum for that reason.
+TEST(TransferredDiagramTest, ComposedNamesOverTheMaximumAreTheNameLengthFinding) {
+  ScopedDefDir defs;
+  const auto build = [](K::CProject& p) {
+    diagram::Builder b(p);
+    K::CEntity* student = b.entity("Studenten", {diagram::Key("MATRIKELNR")});
+    K::CEntity* vorlesung = b.entity("Vorlesung", {diagram::Key("VNR")});
+    b.relation(student, vorlesung, diagram::CM, diagram::CM);
+  };
+  EXPECT_EQ(transfer::TransferAndCheck(build, "postgre_sql.def").fault.toStdString(), "");
+  EXPECT_EQ(transfer::TransferAndCheck(build, "firebird3.0.def").fault.toStdString(),
+            "the check said: Der Relations-Name darf maximal 31 Zeichen lang sein:\r\nOriginal  Name: "
+            "STUDENTEN__FK_STUDENTEN_VORLESUNG\r\ngek\xC3\xBCrzter Name: STUDENTEN__FK_STUDENTEN_VORLESU");
+}
+
 // Diagrams drawn at random from what the dialogs allow, transferred for the four targets, pass
 // the check; for SQLite the script runs whole and builds what the model holds. The engine tests
 // run further seeds on PostgreSQL, MariaDB and Firebird.
 TEST(TransferredDiagramTest, RandomDiagramsPassTheCheckAndRunOnSQLite) {
   ScopedDefDir defs;
-  for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
     const randomdiagram::Diagram d = randomdiagram::Draw(seed);
     for (const transfer::Target& target : transfer::Targets()) {
       const transfer::Checked c =
