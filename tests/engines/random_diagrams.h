@@ -222,6 +222,7 @@ inline Diagram Draw(std::uint32_t seed) {
   // relations between one pair; weak relations only downwards in entity order, so that keys do
   // not contain each other.
   const int relationCount = r.below(7);
+  QSet<int> weakSoFar;
   for (int i = 0; i < relationCount; ++i) {
     RelationDraw rel;
     QList<int> parents;
@@ -230,15 +231,27 @@ inline Diagram Draw(std::uint32_t seed) {
     }
     if (parents.isEmpty()) break;
     rel.parent = r.pick(parents);
-    rel.child = r.chance(15) ? rel.parent : r.below(entityCount);
+    rel.child = r.chance(10) ? rel.parent : r.below(entityCount);
+    // Chains of weak entities: a weak child of an entity that is weak by a relation so far.
+    bool chain = false;
+    if (!weakSoFar.isEmpty() && r.chance(30)) {
+      const int middle = r.pick(weakSoFar.values());
+      if (!d.entities[middle].weak && middle + 1 < entityCount) {
+        rel.parent = middle;
+        rel.child = middle + 1 + r.below(entityCount - middle - 1);
+        chain = true;
+      }
+    }
     const bool self = rel.parent == rel.child;
     do {
       rel.parentCard = r.below(4);
       rel.childCard = r.below(4);
-    } while (!self && rel.parentCard >= diagram::CM && rel.childCard <= diagram::One);
+    } while ((!self && rel.parentCard >= diagram::CM && rel.childCard <= diagram::One) ||
+             (chain && rel.parentCard > diagram::One));
     const bool manyToMany = rel.parentCard >= diagram::CM && rel.childCard >= diagram::CM;
     const bool downwards = rel.child > rel.parent;
-    rel.weak = (downwards && rel.parentCard <= diagram::One && r.chance(40)) || d.entities[rel.child].weak;
+    rel.weak = chain || (downwards && rel.parentCard <= diagram::One && r.chance(40)) || d.entities[rel.child].weak;
+    if (rel.weak) weakSoFar.insert(rel.child);
     const QString proposed = Clean(d.entities[rel.parent].name) + "_" + Clean(d.entities[rel.child].name);
     rel.logicalName = fresh(proposed);
     if (manyToMany) {
@@ -284,6 +297,8 @@ inline Diagram Draw(std::uint32_t seed) {
       d.relations.removeAt(i);
     }
   }
+  // Any drawing order.
+  for (qsizetype i = d.relations.size() - 1; i > 0; --i) d.relations.swapItemsAt(i, r.below(static_cast<int>(i) + 1));
   QList<int> strong;
   for (int k = 0; k < entityCount; ++k) {
     if (!d.entities[k].weak) strong << k;
