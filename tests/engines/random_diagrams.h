@@ -147,6 +147,8 @@ inline AttrDraw DrawAttr(Rng& r, const QString& name, bool key) {
                                             {"TIME", "10:30:00"},   {"TIMESTAMP", "2020-01-31 10:30:00"},
                                             {"CURRENCY", "12.5"}};
     a.defaultText = values.value(a.type);
+    // A user types a default the column can hold.
+    if ((a.type == "CHAR" || a.type == "VCHAR") && a.length < a.defaultText.size()) a.defaultText = "x";
   }
   return a;
 }
@@ -332,7 +334,47 @@ inline Diagram Draw(std::uint32_t seed) {
     }
     d.ternaries << t;
   }
-  return d;
+  // MariaDB and Firebird take no key of more than 16 columns: a user whose weak entities and
+  // link tables would need more draws fewer relations.
+  for (;;) {
+    QList<int> keys;
+    for (int e = 0; e < entityCount; ++e) {
+      int n = 0;
+      for (const AttrDraw& a : d.entities[e].attrs) n += a.key ? 1 : 0;
+      keys << n;
+    }
+    QSet<int> weakTables;
+    for (const RelationDraw& rel : d.relations) {
+      if (rel.weak) weakTables.insert(rel.child);
+    }
+    // Relations into a weak table come from entities before it: its key is known in entity order.
+    int over = -1;
+    for (int e = 0; e < entityCount && over < 0; ++e) {
+      for (qsizetype i = 0; i < d.relations.size() && weakTables.contains(e); ++i) {
+        const RelationDraw& rel = d.relations[i];
+        const bool manyToMany = rel.parentCard >= diagram::CM && rel.childCard >= diagram::CM;
+        if (rel.child == e && !manyToMany) keys[e] += keys[rel.parent];
+        if (keys[e] > 16) over = static_cast<int>(i);
+      }
+    }
+    for (qsizetype i = 0; i < d.relations.size() && over < 0; ++i) {
+      const RelationDraw& rel = d.relations[i];
+      const bool manyToMany = rel.parentCard >= diagram::CM && rel.childCard >= diagram::CM;
+      if (manyToMany && keys[rel.parent] + keys[rel.child] > 16) over = static_cast<int>(i);
+    }
+    if (over >= 0) {
+      d.relations.removeAt(over);
+      continue;
+    }
+    for (qsizetype i = d.ternaries.size() - 1; i >= 0; --i) {
+      const TernaryDraw& t = d.ternaries[i];
+      if (keys[t.a] + keys[t.b] + keys[t.c] > 16) d.ternaries.removeAt(i);
+    }
+    for (int e = 0; e < entityCount; ++e) {
+      for (AttrDraw& a : d.entities[e].attrs) a.multi = a.multi && keys[e] < 16;
+    }
+    return d;
+  }
 }
 
 // The diagram drawn for the target: its types mapped as a user maps them.

@@ -92,7 +92,7 @@ class RandomDiagramsEngineTest : public ::testing::TestWithParam<transfer::Targe
 
 TEST_P(RandomDiagramsEngineTest, EachSeedRunsAndBuildsItsCatalogue) {
   const transfer::Target& target = GetParam();
-  for (std::uint32_t seed = 1001; seed <= 1020; ++seed) {
+  for (std::uint32_t seed = 1001; seed <= 1040; ++seed) {
     const randomdiagram::Diagram d = randomdiagram::Draw(seed);
     const transfer::Checked c =
         transfer::TransferAndCheck([&](K::CProject& p) { randomdiagram::Build(p, d, target.def); }, target.def);
