@@ -598,7 +598,10 @@ inline void ErmKeys(L::CProject& p, const QString& def) {
   const bool mysql = def.startsWith("mySQL");
   auto key = [mysql](const QString& name) {
     diagram::Attr a = diagram::Key(name, mysql ? "NUMERIC" : "INTEGER");
-    if (mysql) a.length = 10, a.scale = 0;
+    if (mysql) {
+      a.length = 10;
+      a.scale = 0;
+    }
     return a;
   };
   K::CEntity* kunde = b.entity("Kunde", {key("KNR")});

@@ -162,7 +162,10 @@ inline Diagram Draw(std::uint32_t seed) {
   d.seed = seed;
   QSet<QString> names;   // every name of the logical model's tables and relations so far
   QSet<QString> shorts;  // the entities' short names
-  QSet<QString> checks;  // the check names, which the ERM check wants once
+  // The check names, which the logical check wants once. The ERM check compares only those of
+  // the entities' attributes: a user learns of a relation attribute's second one only from the
+  // check of the transferred model, and renames it there.
+  QSet<QString> checks;
   const int entityCount = 2 + r.below(5);
   for (int i = 0; i < entityCount; ++i) {
     EntityDraw e;

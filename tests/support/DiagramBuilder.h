@@ -153,8 +153,7 @@ class Builder {
     const bool isWeak = weak || child->isWeakEntity();
     r->setWeakRelation(isWeak);
     r->setSelfRelationPos(corner);
-    const bool toChild = parentCard <= One && childCard <= One;
-    r->setAttribsToChild(toChild ? 1 : 2);
+    r->setAttribsToChild(2);  // the dialog's box stays ticked unless unticked by hand
     for (const Attr& a : attrs) r->getAttribliste().addAttrib(attrib(a, QString()));
     K::CRelation* filed = p_.AddRelation(std::move(r));
     p_.getModell()->UpdateWeakByRelation(child);
