@@ -1,13 +1,14 @@
 // The transfer of the current conceptual model into a new logical model.
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <functional>
 #include <queue>
 #include <vector>
 
-#include "conceptual/model/K_Project.h"
 #include "catalog/TypeWordLists.h"
+#include "conceptual/model/K_Project.h"
 #include "conceptual/transfer/K_TransferHost.h"
 #include "frame/Helpers.h"
 #include "frame/Messages.h"
@@ -66,7 +67,7 @@ bool IsManyToMany(const CRelation& r) { return r.getParentCardinality() > 1 && r
 // Waits inside one strongly connected part are dropped; the rest are handed over as they
 // become free, the first in model order first.
 std::vector<const CRelation*> HandOverOrder(const RelationList& relations,
-                                            const QHash<std::int32_t, bool>& weakEntities) {
+                                            const QSet<std::int32_t>& weakEntities) {
   const std::int32_t n = static_cast<std::int32_t>(relations.size());
   std::vector<const CRelation*> order(relations.begin(), relations.end());
   if (weakEntities.isEmpty()) return order;
@@ -216,7 +217,7 @@ void CProject::ERMTransfer() {
   // Entity number -> table number; of equal numbers the first entity counts.
   QHash<std::int32_t, std::int32_t> tables;
   tables.reserve(Modell->getEntityCount());
-  QHash<std::int32_t, bool> weakEntities;
+  QSet<std::int32_t> weakEntities;
   auto tableOf = [&](std::int32_t entityId) { return tables.value(entityId, -1); };
   for (const CEntity* e : Modell->getEntityList()) {
     QString pkName;
@@ -229,7 +230,7 @@ void CProject::ERMTransfer() {
                           e->isWeakByRelation(), e->getObject_ID(), e->getTop(), e->getLeft());
     if (!tables.contains(e->getObject_ID())) {
       tables.insert(e->getObject_ID(), table);
-      if (e->isWeakByRelation()) weakEntities.insert(e->getObject_ID(), true);
+      if (e->isWeakByRelation()) weakEntities.insert(e->getObject_ID());
     }
     for (const CAttrib* a : e->getAttribliste().items()) {
       if (!a->getMultiAttribut()) AddAttribute(*target, table, *a, a->isPrimaryKey(), a->isNotNull());

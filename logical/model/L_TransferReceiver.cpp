@@ -61,21 +61,21 @@ void CTransferReceiver::indexTables() {
 QString CTransferReceiver::freeShortName(const QString& wanted) {
   indexTables();
   const QString upper = codec::AnsiUpperCase(wanted);
-  QString name = wanted;
-  if (ShortNames.contains(upper)) {
-    std::int32_t& next = NextShort[upper];
-    for (std::int32_t n = std::max(next, 2);; ++n) {
-      const QString number = QString::number(n);
-      const QString candidate = wanted.left(std::max<qsizetype>(0, 8 - number.size())) + number;
-      if (!ShortNames.contains(codec::AnsiUpperCase(candidate))) {
-        name = candidate;
-        next = n + 1;
-        break;
-      }
+  if (!ShortNames.contains(upper)) {
+    ShortNames.insert(upper);
+    return wanted;
+  }
+  std::int32_t& next = NextShort[upper];
+  for (std::int32_t n = std::max(next, 2);; ++n) {
+    const QString number = QString::number(n);
+    const QString candidate = wanted.left(std::max<qsizetype>(0, 8 - number.size())) + number;
+    const QString candidateUpper = codec::AnsiUpperCase(candidate);
+    if (!ShortNames.contains(candidateUpper)) {
+      ShortNames.insert(candidateUpper);
+      next = n + 1;
+      return candidate;
     }
   }
-  ShortNames.insert(codec::AnsiUpperCase(name));
-  return name;
 }
 
 void CTransferReceiver::setKeyName(CEntity& table, const QString& name) {
@@ -125,7 +125,9 @@ std::int32_t CTransferReceiver::typeFor(std::int32_t code, const QString& concep
   }
   if (code < 1 || code > kTypeCodeCount) return -1;
   const CodeTypes& types = Types[static_cast<size_t>(code)];
-  const auto named = types.byName.constFind(FoldAsciiCase(conceptualName));
+  // The catalogue's names are upper case, as the conceptual ones mostly are.
+  auto named = types.byName.constFind(conceptualName);
+  if (named == types.byName.constEnd()) named = types.byName.constFind(FoldAsciiCase(conceptualName));
   if (named != types.byName.constEnd()) return *named;
   return types.plain >= 0 ? types.plain : types.first;
 }

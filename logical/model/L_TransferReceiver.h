@@ -22,9 +22,10 @@ class TransferTarget {
   virtual std::int32_t AddEntity(const QString& name, const QString& shortName, const QString& pkName,
                                  const QString& description, bool weak, std::int32_t entityNumber, std::int32_t top,
                                  std::int32_t left) = 0;
-  // A column of the table with the record's name, key flags, type code, length, scale, default,
-  // check and description; an empty unique name means no unique constraint. The record's type
-  // name and index, its multi-valued fields and the conceptual attribute number are not used.
+  // A column of the table with the record's name, key flags, type (by code, and by name among
+  // the types of that code), length, scale, default, check and description; an empty unique
+  // name means no unique constraint. The record's type index, its multi-valued fields and the
+  // conceptual attribute number are not used.
   virtual void AddAttribute(std::int32_t table, const TAttribRec& attrib, std::int32_t attribNumber) = 0;
   // Whether the target system has a data type of that abstract code.
   virtual bool HasDataType(std::int32_t typeCode) = 0;

@@ -368,7 +368,7 @@ TEST_F(ReceiverTest, RelationAttributesAreTypedByTheirCode) {
       InitMultiRelation10(m);
       m[1].Entity_ID = p;
       m[2].Entity_ID = a;
-      m[3].Entity_ID = p;
+      m[3].Entity_ID = table("LAGER", {"LNR"});
       receiver->AddRelation("LIEFERT", 3, m, "", {text, number});
     } else {
       receiver->AddRelationEx("KAUFT", "FK_KAUFT", c.parentCardinality, 3, p, a, "", "", "", 1, {text, number});
