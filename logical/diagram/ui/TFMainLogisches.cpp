@@ -117,6 +117,8 @@ bool TFMainLogisches::MayClose() { return Panel->MayClose(); }
 
 void TFMainLogisches::MnNeuzeichnenClick() { Panel->Neuzeichnen(); }
 
+bool TFMainLogisches::isNoName() const { return getProject()->getNoName(); }
+
 void TFMainLogisches::ShowProjectProperties() { Panel->ShowProjectEinst(); }
 
 void TFMainLogisches::ExportPicture() { Panel->ExportPicture(); }
