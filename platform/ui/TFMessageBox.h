@@ -1,5 +1,7 @@
 #pragma once
-// A non-modal window that shows a longer message and stays on top while the user works on.
+// A non-modal window that shows a longer message while the user works on. Given the main window
+// as parent it stays in front of it (and so of the model windows) but, unlike a window that stays
+// on top of everything, behind the program's modal boxes, which the user must be able to answer.
 #include <QWidget>
 
 class QLabel;
@@ -9,6 +11,8 @@ class TFMessageBox : public QWidget {
   Q_OBJECT
  public:
   TFMessageBox(const QString& caption, const QString& text, QWidget* parent = nullptr);
+  // The program's main window, whichever window is active; nullptr when none is shown.
+  static QWidget* MainWindow();
   QString caption() const;
   QString text() const;
 
