@@ -18,7 +18,7 @@ QWidget* TFMessageBox::MainWindow() {
 }
 
 TFMessageBox::TFMessageBox(const QString& caption, const QString& text, QWidget* parent)
-    : QWidget(parent, Qt::Window) {
+    : QWidget(parent, Qt::Dialog) {
   setObjectName(QStringLiteral("FMessageBox"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Anzeige von Fehler und Warnungen"));

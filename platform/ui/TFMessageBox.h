@@ -1,7 +1,8 @@
 #pragma once
 // A non-modal window that shows a longer message while the user works on. Given the main window
-// as parent it stays in front of it (and so of the model windows) but, unlike a window that stays
-// on top of everything, behind the program's modal boxes, which the user must be able to answer.
+// as parent it is a dialog window of it: the window system keeps it in front of the main window
+// (and so of the model windows) but, unlike a window that stays on top of everything, behind the
+// program's modal boxes, which the user must be able to answer.
 #include <QWidget>
 
 class QLabel;

@@ -31,11 +31,13 @@ TFMessageBox* ShownMessageWindow() {
 
 // Whether the window system keeps upper in front of lower: a window that stays on top stays in
 // front of every window that does not; otherwise a window stays in front of the windows it is
-// transient for (its parent's, and theirs).
+// transient for (its parent's, and theirs). X11 learns of that tie only for dialog and tool
+// windows: a plain window with a parent is stacked as any other.
 bool KeptAbove(const QWidget& upper, const QWidget& lower) {
   const bool upperOnTop = upper.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
   const bool lowerOnTop = lower.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
   if (upperOnTop != lowerOnTop) return upperOnTop;
+  if (upper.windowType() != Qt::Dialog && upper.windowType() != Qt::Tool) return false;
   for (const QWindow* w = upper.windowHandle() ? upper.windowHandle()->transientParent() : nullptr; w;
        w = w->transientParent())
     if (w == lower.windowHandle()) return true;
