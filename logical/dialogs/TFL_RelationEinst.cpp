@@ -289,7 +289,7 @@ void TFL_RelationEinst::Prepare(L::CProject& project, L::CRelation& relation, L:
                                     std::tuple{ShapeChild_Relation, LChild_Relation, child.getName()}}) {
     label->setText(name);
     label->adjustSize();
-    shape->setFixedWidth(std::max(kShapeWidth, label->width() + 2 * shape->frameWidth() + 4));
+    shape->setFixedWidth(std::max(kShapeWidth, label->width() + 2 * (shape->frameWidth() + 6)));
     label->move(std::max(0, (shape->width() - label->width()) / 2), (shape->height() - label->height()) / 2);
   }
   ERelationName->setText(relation.getName());
