@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -205,6 +206,21 @@ TEST_F(RelationDialog, ThePreviewLineMeetsBothShapes) {
     const int lineY = box.top() + box.height() / 2;
     EXPECT_TRUE(parentShape.top() <= lineY && lineY <= parentShape.bottom());
     EXPECT_TRUE(childShape.top() <= lineY && lineY <= childShape.bottom());
+  }
+}
+
+// The preview's shapes show their tables' names whole, however long.
+TEST_F(RelationDialog, ThePreviewShapesShowTheWholeNames) {
+  CEntity* p = table("AUFTRAGSPOSITION");
+  CEntity* c = table("KUNDENSTAMMDATEN_DER_FILIALEN");
+  open(relation(p, c), p, c, false);
+  for (const auto& [label, name] : {std::pair{"LParent_Relation", "AUFTRAGSPOSITION"},
+                                    std::pair{"LChild_Relation", "KUNDENSTAMMDATEN_DER_FILIALEN"}}) {
+    SCOPED_TRACE(name);
+    auto* shown = get<QLabel>(label);
+    EXPECT_EQ(shown->text(), name);
+    EXPECT_GE(shown->width(), shown->fontMetrics().horizontalAdvance(name));
+    EXPECT_TRUE(shown->parentWidget()->contentsRect().contains(shown->geometry()));
   }
 }
 
