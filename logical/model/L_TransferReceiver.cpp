@@ -206,13 +206,7 @@ void CTransferReceiver::copyKeys(const CEntity& source, CEntity& target, CRelati
     copy->Assign(*from);
     copy->setObject_ID(Project.getCounter()->getNext());
     copy->setName(freeName(target, wanted, source.getKurzName()));
-    copy->setForeignKey(true);
-    copy->setRelation_ID(relation.getObject_ID());
-    copy->setForeignKey_Entity_ID(source.getObject_ID());
-    copy->setForeignKey_Attrib_ID(from->getObject_ID());
-    copy->setPrimaryKey(primaryKey);
-    const QString plain = PlainIntegerType(catalogue, from->getDataTypName());
-    if (!plain.isEmpty()) copy->setDBS_DataTyp(plain, from->getDatentypLen1(), from->getDatentypLen2());
+    MakeKeyCopy(catalogue, *copy, *from, source.getObject_ID(), relation.getObject_ID(), primaryKey);
     const std::int32_t copyId = copy->getObject_ID();
     target.addAttrib(std::move(copy));
     relation.add_Attrib_ID(from->getObject_ID(), copyId);

@@ -254,6 +254,45 @@ TEST_F(ReceiverTest, ASerialKeyIsCopiedAsAPlainInteger) {
   EXPECT_TRUE(project->CheckModell()) << messages.texts().join('|').toStdString();
 }
 
+// The check and unique the attribute dialog proposes for a key stay with the key: its copies
+// hold the parent's values, and a copied check name would stand twice in the model.
+TEST_F(ReceiverTest, KeyCopiesTakeNeitherCheckNorUnique) {
+  const std::int32_t kunde = table("KUNDE");
+  TAttribRec key;
+  key.Name = "KUNDENNR";
+  key.PrimaryKey = key.NotNull = true;
+  key.DataTypCode = T_INT;
+  key.CheckAttribute = true;
+  key.CheckName = "CH_KUNDENNR";
+  key.CheckBedingung = "CHECK (KUNDENNR > 0)";
+  key.Unique = true;
+  key.UniqueName = "UNIQUE_KUNDENNR";
+  receiver->AddAttribute(kunde, key, 0);
+  const std::int32_t auftrag = table("AUFTRAG", {"ANR"});
+  const std::int32_t artikel = table("ARTIKEL", {"ARTNR"});
+  receiver->AddRelationEx("erteilt", "fk_erteilt", 1, 2, kunde, auftrag, "", "", "", 1, {});
+  receiver->AddRelationEx("kauft", "kauft", 2, 3, kunde, artikel, "", "", "", 1, {});
+  ASSERT_EQ(project->getEntityCount(), 4);
+  const std::int32_t link = project->getTEntity(3)->getObject_ID();
+  ASSERT_EQ(columns(auftrag), (QStringList{"ANR PK", "KUNDENNR FK"}));
+  ASSERT_EQ(columns(link), (QStringList{"KUNDENNR PK FK", "ARTNR PK FK"}));
+  for (const L::CAttrib* copy : {get(auftrag)->getAttrib(1), get(link)->getAttrib(0)}) {
+    EXPECT_FALSE(copy->getCheck());
+    EXPECT_EQ(copy->getCheckName(), "");
+    EXPECT_EQ(copy->getCheckText(), "");
+    EXPECT_FALSE(copy->getUnique());
+    EXPECT_EQ(copy->getUniqueName(), "");
+  }
+  const L::CAttrib* own = get(kunde)->getAttrib(0);
+  EXPECT_EQ(own->getCheckName(), "CH_KUNDENNR");
+  EXPECT_TRUE(own->getUnique());
+  for (std::int32_t i = 0; i < project->getEntityCount(); ++i) {
+    project->getTEntity(i)->setPKName("PK_" + project->getTEntity(i)->getName());
+  }
+  messages.clear();
+  EXPECT_TRUE(project->CheckModell()) << messages.texts().join('|').toStdString();
+}
+
 TEST_F(ReceiverTest, RelationOfSeveralTablesGetsALinkTableInTheirMiddle) {
   const std::int32_t a = table("A", {"NR"}, 0);
   const std::int32_t b = table("B", {"NR"}, 100);
