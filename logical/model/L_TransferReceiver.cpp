@@ -55,7 +55,20 @@ void CTransferReceiver::indexTables() {
   for (const CEntity* t : Project.getEntityList()) {
     ShortNames.insert(codec::AnsiUpperCase(t->getKurzName()));
     if (!t->getPKName().isEmpty()) KeyNames.insert(codec::AnsiUpperCase(t->getPKName()));
+    for (std::int32_t i = 0; i < t->getAttribCount(); ++i) {
+      if (t->getAttrib(i)->getCheck()) CheckNames.insert(codec::AnsiUpperCase(t->getAttrib(i)->getCheckName()));
+    }
   }
+}
+
+QString CTransferReceiver::freeCheckName(const QString& wanted) {
+  indexTables();
+  QString name = wanted;
+  for (int n = 2; !wanted.isEmpty() && CheckNames.contains(codec::AnsiUpperCase(name)); ++n) {
+    name = wanted + QStringLiteral("_%1").arg(n);
+  }
+  CheckNames.insert(codec::AnsiUpperCase(name));
+  return name;
 }
 
 QString CTransferReceiver::freeShortName(const QString& wanted) {
@@ -149,6 +162,7 @@ void CTransferReceiver::AddAttribute(std::int32_t tableId, const TAttribRec& r, 
   a->setCheck(r.CheckAttribute);
   a->setCheckName(r.CheckName);
   a->setCheckText(r.CheckBedingung);
+  if (r.CheckAttribute) CheckNames.insert(codec::AnsiUpperCase(r.CheckName));
   a->setUnique(!r.UniqueName.isEmpty());
   a->setUniqueName(r.UniqueName);
   setType(*a, r);
@@ -225,7 +239,9 @@ void CTransferReceiver::addRelationAttribs(CEntity& table, const QList<TAttribRe
     setType(*a, r);
     a->setDefault(r.Default);
     a->setCheck(r.CheckAttribute);
-    a->setCheckName(r.CheckName);
+    // The ERM check compares no relation attribute's check name: a name another check of the
+    // model already has gives way here, or the logical check refuses the two as one name.
+    a->setCheckName(r.CheckAttribute ? freeCheckName(r.CheckName) : r.CheckName);
     a->setCheckText(RenamedInCheck(r.CheckBedingung, r.Name, column));
     a->setBeschreibung(r.Beschreibung);
     if (withUnique) {

@@ -95,6 +95,9 @@ class CTransferReceiver final : public TransferTarget {
   void setKeyName(CEntity& table, const QString& name);
   // The key name a table proposes for itself.
   QString ownKeyName(const CEntity& table) const;
+  // The check name itself when no column of the model has it yet (case ignored), else with
+  // "_2", "_3", ... after it; taken from then on.
+  QString freeCheckName(const QString& wanted);
   // Reads the names of the tables the project already has, once.
   void indexTables();
 
@@ -110,6 +113,7 @@ class CTransferReceiver final : public TransferTarget {
   QSet<QString> ShortNames;               // upper-cased
   QHash<QString, std::int32_t> NextShort;  // where the numbering of a taken short name goes on
   QSet<QString> KeyNames;                 // upper-cased
+  QSet<QString> CheckNames;               // upper-cased
   bool TablesIndexed = false;
 };
 

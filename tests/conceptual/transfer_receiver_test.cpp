@@ -419,6 +419,49 @@ TEST_F(ReceiverTest, RelationAttributesAreTypedByTheirCode) {
   }
 }
 
+// The attribute dialog proposes "CH_" + the attribute's name, so relations with an attribute of
+// one name bring checks of one name, which the ERM check does not compare: the later ones give
+// way, case ignored, and the model passes its check.
+TEST_F(ReceiverTest, RelationAttributeChecksGiveWayToChecksOfTheModel) {
+  use("postgre_sql.def");
+  const std::int32_t kunde = table("KUNDE", {"KNR"});
+  TAttribRec own = Rec("MENGE");
+  own.CheckAttribute = true;
+  own.CheckName = "CH_MENGE";
+  own.CheckBedingung = "MENGE > 0";
+  receiver->AddAttribute(kunde, own, 0);
+  const std::int32_t artikel = table("ARTIKEL", {"ANR"});
+  const std::int32_t lager = table("LAGER", {"LNR"});
+  auto menge = [](const QString& checkName) {
+    TAttribRec r = Rec("MENGE", "LIEFERT");
+    r.CheckAttribute = true;
+    r.CheckName = checkName;
+    r.CheckBedingung = "MENGE > 0";
+    return r;
+  };
+  receiver->AddRelationEx("KAUFT", "FK_KAUFT", 2, 3, kunde, artikel, "", "", "", 1, {menge("CH_MENGE")});
+  receiver->AddRelationEx("BESTELLT", "FK_BESTELLT", 1, 2, kunde, lager, "", "", "", 1, {menge("ch_menge")});
+  TMultiRelation10 m;
+  InitMultiRelation10(m);
+  m[1].Entity_ID = kunde;
+  m[2].Entity_ID = artikel;
+  m[3].Entity_ID = lager;
+  receiver->AddRelation("LIEFERT", 3, m, "", {menge("CH_MENGE")});
+  QStringList checks;
+  for (std::int32_t i = 0; i < project->getEntityCount(); ++i) {
+    const L::CEntity* t = project->getTEntity(i);
+    for (std::int32_t k = 0; k < t->getAttribCount(); ++k) {
+      const L::CAttrib* a = t->getAttrib(k);
+      if (a->getCheck()) checks << t->getName() + "." + a->getName() + " " + a->getCheckName() + ": " + a->getCheckText();
+    }
+  }
+  EXPECT_EQ(checks, QStringList({"KUNDE.MENGE CH_MENGE: MENGE > 0", "LAGER.MENGE ch_menge_3: MENGE > 0",
+                                 "KAUFT.MENGE CH_MENGE_2: MENGE > 0",
+                                 "LIEFERT.LIEFERT_MENGE CH_MENGE_4: LIEFERT_MENGE > 0"}))
+      << checks.join('|').toStdString();
+  expectCheckPasses();
+}
+
 // A many-to-many relation of a table with itself (a bill of materials) makes two relations;
 // the second one's names get "_2", or the check refuses them as one name twice.
 TEST_F(ReceiverTest, SelfManyToManyNamesItsSecondRelationApart) {

@@ -162,9 +162,9 @@ inline Diagram Draw(std::uint32_t seed) {
   d.seed = seed;
   QSet<QString> names;   // every name of the logical model's tables and relations so far
   QSet<QString> shorts;  // the entities' short names
-  // The check names, which the logical check wants once. The ERM check compares only those of
-  // the entities' attributes: a user learns of a relation attribute's second one only from the
-  // check of the transferred model, and renames it there.
+  // The entities' check names, which the logical check wants once: the ERM check names a second
+  // one and the user renames it. Relations' attributes take any check name; the transfer makes
+  // them distinct.
   QSet<QString> checks;
   const int entityCount = 2 + r.below(5);
   for (int i = 0; i < entityCount; ++i) {
@@ -285,8 +285,6 @@ inline Diagram Draw(std::uint32_t seed) {
       used.insert(n);
       AttrDraw a = DrawAttr(r, "R_" + n.left(12), false);
       a.unique = a.unique && manyToMany;
-      if (a.check && checks.contains("CH_" + Clean(a.name))) a.check = false;
-      if (a.check) checks.insert("CH_" + Clean(a.name));
       rel.attrs << a;
     }
     d.relations << rel;
@@ -331,8 +329,6 @@ inline Diagram Draw(std::uint32_t seed) {
       used.insert(n);
       AttrDraw a = DrawAttr(r, n.left(12), false);
       a.unique = false;
-      if (a.check && checks.contains("CH_" + Clean(a.name))) a.check = false;
-      if (a.check) checks.insert("CH_" + Clean(a.name));
       t.attrs << a;
     }
     d.ternaries << t;
