@@ -16,25 +16,11 @@
 
 namespace {
 
+using engine::CountsText;
+using engine::EveryOption;
+
 QString RunScript(const QString& engine, const QString& script, bool catalogue) {
   return engine::RunScript(engine, script, catalogue ? "catalogue" : "counts");
-}
-
-QString CountsText(const smodel::Counts& c) {
-  return QString("counts %1 %2 %3 %4 %5 %6 0")
-      .arg(c.tables)
-      .arg(c.primaryKeys)
-      .arg(c.foreignKeys)
-      .arg(c.checks)
-      .arg(c.indexes)
-      .arg(c.sequences + c.generators);
-}
-
-L::TScriptOptions EveryOption() {
-  L::TScriptOptions o;
-  o.generators = o.sequences = o.comments = o.pkIndexes = o.fkIndexes = true;
-  o.variante = 1;
-  return o;
 }
 
 struct Case {

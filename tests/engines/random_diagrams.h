@@ -184,25 +184,22 @@ inline Diagram Draw(std::uint32_t seed) {
     e.shortName = shortName;
     const int keys = 1 + r.below(3);
     QSet<QString> used;
-    for (int k = 0; k < keys; ++k) {
+    // An attribute of a name the entity has not yet; a check name another entity has is left off.
+    auto drawOwn = [&](const QStringList& words, bool key) {
       QString n;
-      do n = r.pick(KeyWords());
+      do n = r.pick(words);
       while (used.contains(n));
       used.insert(n);
-      AttrDraw a = DrawAttr(r, n, true);
+      AttrDraw a = DrawAttr(r, n, key);
       if (a.check && checks.contains("CH_" + Clean(n))) a.check = false;
       if (a.check) checks.insert("CH_" + Clean(n));
-      e.attrs << a;
-    }
+      return a;
+    };
+    for (int k = 0; k < keys; ++k) e.attrs << drawOwn(KeyWords(), true);
     const int others = r.below(5);
     for (int k = 0; k < others; ++k) {
-      QString n;
-      do n = r.pick(AttrWords());
-      while (used.contains(n));
-      used.insert(n);
-      AttrDraw a = DrawAttr(r, n, false);
-      if (a.check && checks.contains("CH_" + Clean(n))) a.check = false;
-      if (a.check) checks.insert("CH_" + Clean(n));
+      AttrDraw a = drawOwn(AttrWords(), false);
+      const QString& n = a.name;
       if (Clean(e.name).size() + Clean(n).size() <= 23 && r.chance(10)) {
         a.multi = true;
         a.unique = false;

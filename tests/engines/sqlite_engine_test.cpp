@@ -18,6 +18,8 @@
 
 namespace {
 
+using engine::EveryOption;
+
 class Database {
  public:
   Database() {
@@ -116,13 +118,6 @@ class Database {
   void exec(const char* sql) { sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
   sqlite3* db_ = nullptr;
 };
-
-L::TScriptOptions EveryOption() {
-  L::TScriptOptions o;
-  o.generators = o.sequences = o.comments = o.pkIndexes = o.fkIndexes = true;
-  o.variante = 1;
-  return o;
-}
 
 struct Model {
   const char* what;

@@ -7,18 +7,14 @@
 #include <ostream>
 
 #include "engines/engine_run.h"
+#include "engines/engine_support.h"
 #include "engines/random_diagrams.h"
 #include "engines/transferred_kinds.h"
 #include "platform/RecordingMessageService.h"
 
 namespace {
 
-L::TScriptOptions EveryOption() {
-  L::TScriptOptions o;
-  o.generators = o.sequences = o.comments = o.pkIndexes = o.fkIndexes = true;
-  o.variante = 1;
-  return o;
-}
+using engine::EveryOption;
 
 // What the engine built differs from the model in these lines; empty when it is the same.
 QString RunAndCompare(const transfer::Target& target, sscript::Target& t, const L::TScriptOptions& o) {
