@@ -5,7 +5,7 @@
 
 void ShowErrorBox(const QString& caption, const QString& text);
 void ShowWarningBox(const QString& caption, const QString& text);
-// useBox true: a warning box; false: a non-modal message window that stays on top.
+// useBox true: a warning box; false: a non-modal message window in front of the main window.
 void ShowMessageText(bool useBox, const QString& caption, const QString& text);
 bool AskYesNo(const QString& caption, const QString& text, std::uint16_t helpContext = 0);
 // 6 yes, 7 no, 2 cancel.

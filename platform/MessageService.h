@@ -10,7 +10,7 @@ class MessageService {
   virtual ~MessageService() = default;
 
   virtual void box(Icon icon, const QString& caption, const QString& text) = 0;
-  // A window of its own that stays on top and does not block; one per call.
+  // A window of its own that stays in front of the main window and does not block; one per call.
   virtual void messageWindow(const QString& caption, const QString& text) = 0;
   // Title "Bestätigung"; the caption is accepted and not shown.
   virtual bool askYesNo(const QString& caption, const QString& text, std::uint16_t helpContext) = 0;

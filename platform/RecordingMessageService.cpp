@@ -10,16 +10,21 @@ RecordingMessageService::~RecordingMessageService() {
   if (CurrentMessageService() == this) InstallMessageService(previous_);
 }
 
+void RecordingMessageService::record(const QString& kind, const QString& caption, const QString& text) {
+  entries_.append({kind, caption, text});
+  if (onEntry) onEntry(entries_.last());
+}
+
 void RecordingMessageService::box(Icon icon, const QString& caption, const QString& text) {
-  entries_.append({icon == Icon::Error ? QStringLiteral("error") : QStringLiteral("warning"), caption, text});
+  record(icon == Icon::Error ? QStringLiteral("error") : QStringLiteral("warning"), caption, text);
 }
 
 void RecordingMessageService::messageWindow(const QString& caption, const QString& text) {
-  entries_.append({QStringLiteral("window"), caption, text});
+  record(QStringLiteral("window"), caption, text);
 }
 
 bool RecordingMessageService::askYesNo(const QString& caption, const QString& text, std::uint16_t) {
-  entries_.append({QStringLiteral("yesno"), caption, text});
+  record(QStringLiteral("yesno"), caption, text);
   if (yesNo_.empty()) return false;
   const bool answer = yesNo_.front();
   yesNo_.pop_front();
@@ -27,7 +32,7 @@ bool RecordingMessageService::askYesNo(const QString& caption, const QString& te
 }
 
 int RecordingMessageService::askYesNoCancel(const QString& caption, const QString& text, std::uint16_t) {
-  entries_.append({QStringLiteral("yesnocancel"), caption, text});
+  record(QStringLiteral("yesnocancel"), caption, text);
   if (yesNoCancel_.empty()) return kIdCancel;
   const int answer = yesNoCancel_.front();
   yesNoCancel_.pop_front();
@@ -35,7 +40,7 @@ int RecordingMessageService::askYesNoCancel(const QString& caption, const QStrin
 }
 
 QString RecordingMessageService::inputText(const QString& prompt, const QString& caption, const QString&) {
-  entries_.append({QStringLiteral("input"), caption, prompt});
+  record(QStringLiteral("input"), caption, prompt);
   if (texts_.empty()) return {};
   QString answer = texts_.front();
   texts_.pop_front();
@@ -43,7 +48,7 @@ QString RecordingMessageService::inputText(const QString& prompt, const QString&
 }
 
 QString RecordingMessageService::inputName(const QString& label, const QString& caption, const QString&) {
-  entries_.append({QStringLiteral("name"), caption, label});
+  record(QStringLiteral("name"), caption, label);
   if (texts_.empty()) return {};
   QString answer = texts_.front();
   texts_.pop_front();

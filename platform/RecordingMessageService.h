@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <deque>
+#include <functional>
 
 #include "platform/MessageService.h"
 
@@ -31,11 +32,16 @@ class RecordingMessageService final : public MessageService {
   void answerYesNoCancel(int code) { yesNoCancel_.push_back(code); }
   void answerText(const QString& text) { texts_.push_back(text); }
 
+  // Called with each entry as it is recorded, while the box or question would be open.
+  std::function<void(const Entry&)> onEntry;
+
   const QList<Entry>& entries() const { return entries_; }
   QStringList texts() const;  // the texts of all entries, in order
   void clear() { entries_.clear(); }
 
  private:
+  void record(const QString& kind, const QString& caption, const QString& text);
+
   MessageService* previous_;
   QList<Entry> entries_;
   std::deque<bool> yesNo_;

@@ -524,7 +524,13 @@ TSubForm* TFMain::getNeuLogischesModell(bool haveDefFile, const QString& defFile
   if (!haveDefFile && def.isEmpty()) return nullptr;
   TSubForm* child = CreateChild(TSubForm::kLogisch);
   if (!child) return nullptr;
-  child->Init(ChildInit{this, this, def, statusBar_, QString()});
+  // A definition that cannot be read leaves nothing to transfer into: after its error box the
+  // window goes, as one whose file could not be read.
+  if (!Guarded([&] { child->Init(ChildInit{this, this, def, statusBar_, QString()}); })) {
+    child->Discard();
+    if (childForms().isEmpty()) SetViewControlsEnabled(false);
+    return nullptr;
+  }
   SetViewControlsEnabled(true);
   return child;
 }

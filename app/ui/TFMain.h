@@ -57,7 +57,8 @@ class TFMain : public QMainWindow, public MainInterface {
   // Opens a model file in a new child window, chosen by its extension (.DBL, .DBK).
   void OpenModelFile(const QString& fileName);
   // A new, empty logical window for a target system; without a definition file the target
-  // chooser asks for one. nullptr when none was chosen or no logical window can be made.
+  // chooser asks for one. nullptr when none was chosen, no logical window can be made or the
+  // definition could not be read (its error shown, the window closed).
   TSubForm* getNeuLogischesModell(bool haveDefFile, const QString& defFile);
 
   void NewKonzeptModell() override;

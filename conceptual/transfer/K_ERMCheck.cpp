@@ -54,13 +54,23 @@ QString CProject::ERMCheck() {
     if (known[slot] == 0) known[slot] = target->HasDataType(code) ? 1 : 2;
     return known[slot] == 1;
   };
-  for (const CEntity* e : Modell->getEntityList()) {
-    for (const CAttrib* a : e->getAttribliste().items()) {
+  // Relation attributes become columns as entity attributes do, so they need a type too.
+  auto checkTypes = [&](const QString& owner, const CAttribliste& attribs) {
+    for (const CAttrib* a : attribs.items()) {
       if (hasType(a->getDataTypCode())) continue;
-      findings += QStringLiteral("Entityname: ") + e->getName() + QStringLiteral("   Attributtyp nicht vorhanden: ") +
-                  a->getName() + QStringLiteral("  (") + a->getDataTypName() + QStringLiteral("\r\n\r\n");
+      findings += owner + QStringLiteral("   Attributtyp nicht vorhanden: ") + a->getName() + QStringLiteral("  (") +
+                  a->getDataTypName() + QStringLiteral("\r\n\r\n");
       ++count;
     }
+  };
+  for (const CEntity* e : Modell->getEntityList()) {
+    checkTypes(QStringLiteral("Entityname: ") + e->getName(), e->getAttribliste());
+  }
+  for (const CRelation* r : Modell->getRelationList()) {
+    checkTypes(QStringLiteral("Relationsname: ") + r->getName(), r->getAttribliste());
+  }
+  for (const CTernaereRelation* t : Modell->getTernaereRelationList()) {
+    checkTypes(QStringLiteral("Relationsname: ") + t->getName(), t->getAttribliste());
   }
   Modell->Check();
   for (const CRelation* r : Modell->getRelationList()) {

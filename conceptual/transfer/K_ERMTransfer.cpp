@@ -1,12 +1,18 @@
 // The transfer of the current conceptual model into a new logical model.
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
+#include <functional>
+#include <queue>
+#include <vector>
 
+#include "catalog/TypeWordLists.h"
 #include "conceptual/model/K_Project.h"
 #include "conceptual/transfer/K_TransferHost.h"
 #include "frame/Helpers.h"
 #include "frame/Messages.h"
+#include "frame/ModelNames.h"
 #include "logical/model/L_TransferReceiver.h"
 #include "platform/Codec.h"
 
@@ -30,6 +36,7 @@ void AddAttribute(L::TransferTarget& target, std::int32_t table, const CAttrib& 
 TAttribRec TernaryAttribRec(const CAttrib& a, const QString& label) {
   TAttribRec r;
   r.DataTypName = a.getDataTypName();
+  r.DataTypCode = a.getDataTypCode();
   r.Name = a.getName();
   r.RelationLabel = label;
   r.NotNull = a.isNotNull();
@@ -44,6 +51,150 @@ TAttribRec TernaryAttribRec(const CAttrib& a, const QString& label) {
   r.UniqueName = a.getUniqueName();
   r.Beschreibung = a.getBeschreibung();
   return r;
+}
+
+bool IsManyToMany(const CRelation& r) { return r.getParentCardinality() > 1 && r.getChildCardinality() > 1; }
+
+// The binary relations in the order they are handed over. A relation that copies a weak
+// entity's key (from its parent, or from either side of a many-to-many) waits until every other
+// relation that adds columns to that entity was handed over, since those columns belong to its
+// key; the rest keep model order. Waits that go round in a circle are dropped there, so a cycle
+// keeps model order.
+//
+// The waits form a graph of relations and weak entities: a relation that adds columns to a
+// weak entity points at it, the entity at each relation that copies its key (one that adds
+// columns to the entity itself is pointed at by the entity's other column givers directly).
+// Waits inside one strongly connected part are dropped; the rest are handed over as they
+// become free, the first in model order first.
+std::vector<const CRelation*> HandOverOrder(const RelationList& relations,
+                                            const QSet<std::int32_t>& weakEntities) {
+  const std::int32_t n = static_cast<std::int32_t>(relations.size());
+  std::vector<const CRelation*> order(relations.begin(), relations.end());
+  if (weakEntities.isEmpty()) return order;
+
+  // Nodes: the relations 0..n-1, then one per weak entity that receives columns.
+  QHash<std::int32_t, std::int32_t> entityNode;
+  std::vector<std::vector<std::int32_t>> givers;  // per entity node: the relations adding columns
+  auto weak = [&](std::int32_t entityId) { return weakEntities.contains(entityId); };
+  auto fills = [&](const CRelation& r) { return !IsManyToMany(r) && weak(r.getChildEntity_ID()); };
+  for (std::int32_t i = 0; i < n; ++i) {
+    const CRelation& r = *relations.at(i);
+    if (!fills(r)) continue;
+    auto it = entityNode.constFind(r.getChildEntity_ID());
+    if (it == entityNode.constEnd()) {
+      it = entityNode.insert(r.getChildEntity_ID(), n + static_cast<std::int32_t>(givers.size()));
+      givers.emplace_back();
+    }
+    givers[static_cast<size_t>(*it - n)].push_back(i);
+  }
+  if (entityNode.isEmpty()) return order;
+  const std::int32_t nodes = n + static_cast<std::int32_t>(givers.size());
+  std::vector<std::vector<std::int32_t>> out(static_cast<size_t>(nodes));
+  for (std::int32_t e = 0; e < static_cast<std::int32_t>(givers.size()); ++e) {
+    for (std::int32_t f : givers[static_cast<size_t>(e)]) out[static_cast<size_t>(f)].push_back(n + e);
+  }
+  std::vector<std::pair<std::int32_t, std::int32_t>> waits;  // (from, relation), kept apart to drop some
+  for (std::int32_t i = 0; i < n; ++i) {
+    const CRelation& r = *relations.at(i);
+    std::int32_t sources[2] = {r.getParentEntity_ID(), -1};
+    if (IsManyToMany(r) && r.getChildEntity_ID() != r.getParentEntity_ID()) sources[1] = r.getChildEntity_ID();
+    for (std::int32_t w : sources) {
+      const auto node = w == -1 ? entityNode.constEnd() : entityNode.constFind(w);
+      if (node == entityNode.constEnd()) continue;
+      if (fills(r) && r.getChildEntity_ID() == w) {
+        for (std::int32_t f : givers[static_cast<size_t>(*node - n)]) {
+          if (f != i) waits.emplace_back(f, i);
+        }
+      } else {
+        waits.emplace_back(*node, i);
+      }
+    }
+  }
+  for (const auto& [from, to] : waits) out[static_cast<size_t>(from)].push_back(to);
+
+  // Strongly connected parts (Tarjan, without recursion).
+  std::vector<std::int32_t> index(static_cast<size_t>(nodes), -1), low(static_cast<size_t>(nodes), 0),
+      part(static_cast<size_t>(nodes), -1);
+  std::vector<std::int32_t> stack, path;
+  std::vector<size_t> next(static_cast<size_t>(nodes), 0);
+  std::vector<bool> onStack(static_cast<size_t>(nodes), false);
+  std::int32_t counter = 0;
+  std::int32_t parts = 0;
+  for (std::int32_t root = 0; root < nodes; ++root) {
+    if (index[static_cast<size_t>(root)] >= 0) continue;
+    path.push_back(root);
+    while (!path.empty()) {
+      const auto v = static_cast<size_t>(path.back());
+      if (index[v] < 0) {
+        index[v] = low[v] = counter++;
+        stack.push_back(static_cast<std::int32_t>(v));
+        onStack[v] = true;
+      }
+      if (next[v] < out[v].size()) {
+        const auto w = static_cast<size_t>(out[v][next[v]++]);
+        if (index[w] < 0) {
+          path.push_back(static_cast<std::int32_t>(w));
+        } else if (onStack[w]) {
+          low[v] = std::min(low[v], index[w]);
+        }
+        continue;
+      }
+      path.pop_back();
+      if (!path.empty()) {
+        const auto u = static_cast<size_t>(path.back());
+        low[u] = std::min(low[u], low[v]);
+      }
+      if (low[v] == index[v]) {
+        std::int32_t w;
+        do {
+          w = stack.back();
+          stack.pop_back();
+          onStack[static_cast<size_t>(w)] = false;
+          part[static_cast<size_t>(w)] = parts;
+        } while (w != static_cast<std::int32_t>(v));
+        ++parts;
+      }
+    }
+  }
+
+  // Only waits between parts remain; the graph is then free of cycles.
+  for (auto& targets : out) targets.clear();
+  std::vector<std::int32_t> pending(static_cast<size_t>(nodes), 0);
+  for (std::int32_t e = 0; e < static_cast<std::int32_t>(givers.size()); ++e) {
+    for (std::int32_t f : givers[static_cast<size_t>(e)]) out[static_cast<size_t>(f)].push_back(n + e);
+    pending[static_cast<size_t>(n + e)] = static_cast<std::int32_t>(givers[static_cast<size_t>(e)].size());
+  }
+  for (const auto& [from, to] : waits) {
+    if (part[static_cast<size_t>(from)] == part[static_cast<size_t>(to)]) continue;
+    out[static_cast<size_t>(from)].push_back(to);
+    ++pending[static_cast<size_t>(to)];
+  }
+  std::priority_queue<std::int32_t, std::vector<std::int32_t>, std::greater<>> ready;
+  for (std::int32_t i = 0; i < n; ++i) {
+    if (pending[static_cast<size_t>(i)] == 0) ready.push(i);
+  }
+  order.clear();
+  std::vector<std::int32_t> freed;
+  while (!ready.empty()) {
+    const std::int32_t i = ready.top();
+    ready.pop();
+    order.push_back(relations.at(i));
+    freed.assign(1, i);
+    // An entity whose columns are all there frees its waiters at once.
+    while (!freed.empty()) {
+      const auto v = static_cast<size_t>(freed.back());
+      freed.pop_back();
+      for (std::int32_t w : out[v]) {
+        if (--pending[static_cast<size_t>(w)] > 0) continue;
+        if (w < n) {
+          ready.push(w);
+        } else {
+          freed.push_back(w);
+        }
+      }
+    }
+  }
+  return order;
 }
 
 }  // namespace
@@ -66,6 +217,7 @@ void CProject::ERMTransfer() {
   // Entity number -> table number; of equal numbers the first entity counts.
   QHash<std::int32_t, std::int32_t> tables;
   tables.reserve(Modell->getEntityCount());
+  QSet<std::int32_t> weakEntities;
   auto tableOf = [&](std::int32_t entityId) { return tables.value(entityId, -1); };
   for (const CEntity* e : Modell->getEntityList()) {
     QString pkName;
@@ -76,14 +228,17 @@ void CProject::ERMTransfer() {
     const std::int32_t table =
         target->AddEntity(e->getName(), codec::AnsiUpperCase(e->getKurzName()), pkName, e->getBeschreibung(),
                           e->isWeakByRelation(), e->getObject_ID(), e->getTop(), e->getLeft());
-    if (!tables.contains(e->getObject_ID())) tables.insert(e->getObject_ID(), table);
+    if (!tables.contains(e->getObject_ID())) {
+      tables.insert(e->getObject_ID(), table);
+      if (e->isWeakByRelation()) weakEntities.insert(e->getObject_ID());
+    }
     for (const CAttrib* a : e->getAttribliste().items()) {
       if (!a->getMultiAttribut()) AddAttribute(*target, table, *a, a->isPrimaryKey(), a->isNotNull());
     }
   }
 
   std::int32_t skipped = 0;
-  for (const CRelation* r : Modell->getRelationList()) {
+  for (const CRelation* r : HandOverOrder(Modell->getRelationList(), weakEntities)) {
     const std::int32_t parent = tableOf(r->getParentEntity_ID());
     const std::int32_t child = tableOf(r->getChildEntity_ID());
     if (parent < 0 || child < 0) {
@@ -122,7 +277,8 @@ void CProject::ERMTransfer() {
       ++skipped;
       continue;
     }
-    const QString label = codec::AnsiUpperCase(t->getLabelname());
+    // The label goes before column names, so it is made a name first.
+    const QString label = catalog::CleanName(codec::AnsiUpperCase(t->getLabelname()), false);
     QList<TAttribRec> attribs;
     for (const CAttrib* a : t->getAttribliste().items()) attribs.append(TernaryAttribRec(*a, label));
     target->AddRelation(t->getName(), t->getEntityCount(), participants, t->getBeschreibung(), attribs);
@@ -133,8 +289,8 @@ void CProject::ERMTransfer() {
     for (const CAttrib* a : e->getAttribliste().items()) {
       if (!a->getMultiAttribut()) continue;
       const QString& entityName = a->getMultiAttributEntityName();
-      const std::int32_t table = target->AddEntity(entityName, codec::AnsiUpperCase(entityName), QString(), QString(),
-                                                   true, e->getObject_ID(), e->getTop() + 50, e->getLeft() + 50);
+      const std::int32_t table = target->AddEntity(entityName, MakeKurzName(entityName), QString(), QString(), true,
+                                                   e->getObject_ID(), e->getTop() + 50, e->getLeft() + 50);
       AddAttribute(*target, table, *a, true, true);
       const QString& relationName = a->getMultiAttributRelationName();
       target->AddRelationEx(relationName, QStringLiteral("FK_") + relationName, 1, 2, tableOf(e->getObject_ID()),

@@ -8,6 +8,7 @@
 #include "frame/Messages.h"
 #include "frame/ProjectProperties.h"
 #include "frame/ui/DiagramView.h"
+#include "frame/ui/TSubForm.h"
 #include "frame/ui/TreeLook.h"
 #include "platform/Guard.h"
 #include "platform/MessageService.h"
@@ -150,6 +151,14 @@ bool DiagramPaneBase::LoadFromFile(const QString& fileName) {
 
 bool DiagramPaneBase::MayClose() {
   if (!properties().isModified()) return true;
+  // With several models open (or ending the program) the question must show which model it is
+  // about: a never-saved one's names no file.
+  for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+    if (auto* form = qobject_cast<TSubForm*>(w)) {
+      form->BringToFront();
+      break;
+    }
+  }
   const int answer = AskYesNoCancel(QStringLiteral("Projekt schließen"),
                                     QStringLiteral("Sollen die Änderungen gespeichert werden?\r\nDatei: ") +
                                         projectFileName());

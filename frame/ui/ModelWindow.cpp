@@ -124,6 +124,11 @@ std::exception_ptr TModelWindow::OpenModel(const ChildInit& init, const std::fun
   return failure;
 }
 
+void TModelWindow::SaveProject() {
+  if (isNoName()) BringToFront();
+  MnSpeichernClick();
+}
+
 void TModelWindow::ShowSavedAs(const QString& fileName) {
   FileName = fileName;
   setWindowTitle(kCaptionPrefix + fileName);

@@ -19,7 +19,9 @@ class TModelWindow : public TSubForm {
   QTimer* getTimer1() const { return Timer1; }
   const QString& getOwnFileName() const { return FileName; }
 
-  void SaveProject() override { MnSpeichernClick(); }
+  // Saves as "&Speichern" does; a model never saved is brought to the front first, as the save
+  // dialog that asks for its name does not say which model it is.
+  void SaveProject() override;
 
   // Menu commands, named after their components.
   void MnCloseProjectClick();
@@ -44,6 +46,9 @@ class TModelWindow : public TSubForm {
                                              const std::function<bool()>& kept);
   // The file name and caption after a save under that name.
   void ShowSavedAs(const QString& fileName);
+
+  // True while the project has no file name of its own, so a save asks for one.
+  virtual bool isNoName() const = 0;
 
   // What the shared menus ask of the window's pane and project.
   virtual void ShowProjectProperties() = 0;

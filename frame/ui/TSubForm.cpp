@@ -52,6 +52,17 @@ void TSubForm::Discard() {
     if (auto* before = qobject_cast<QMdiSubWindow*>(activeBefore_->parentWidget())) area->setActiveSubWindow(before);
 }
 
+void TSubForm::BringToFront() {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    if (sub->isMinimized()) sub->showNormal();
+    if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+  }
+  QWidget* top = window();
+  if (top->isMinimized()) top->showNormal();
+  top->raise();
+  top->activateWindow();
+}
+
 void TSubForm::closeEvent(QCloseEvent* event) {
   bool agreed = closeAgreed_;
   if (!agreed) Guarded([&] { agreed = MayClose(); });

@@ -77,6 +77,9 @@ class TSubForm : public QWidget {
   // not be read. The window that was active before it was made is active again.
   void Discard();
   bool closeAgreed() const { return closeAgreed_; }
+  // Makes this the active model window, shown, and brings the program's window to the front, so
+  // a question or dialog about its model shows which model it means.
+  void BringToFront();
   // The window Discard hands the activation back to; set by the main window when it makes this one.
   void setActiveBefore(TSubForm* window) { activeBefore_ = window; }
 

@@ -336,6 +336,8 @@ void TFL_CEntityEinst::ShowEntity() {
   SetCaptions(GridIndex, 5, {"Index-Name", "Attribute", "Type", "Sortier Option"});
   SetCaptions(GridTrigger, 3, {"Trigger Name", "Event"});
   SetCaptions(GridConstraint, 5, {"ID", "Type", "Constraints-Name", "Constraint"});
+  // These grids stay empty: their captions alone set the widths.
+  for (TOroGrid* g : {GridIndex, GridTrigger, GridConstraint}) g->WidenColumnsToText();
 
   EName->setText(copy_->getName());
   EKurzName->setText(copy_->getKurzName());

@@ -38,6 +38,9 @@ namespace {
 
 const QString kHinweis = QStringLiteral("Hinweis");
 const QString kSelfCaption = QStringLiteral("Position der Relation");
+// The preview's table shapes; a shape grows wider where the name it shows needs it.
+constexpr int kShapeWidth = 90;
+constexpr int kShapeHeight = 50;
 
 enum Page { kAllgemein = 0, kIntegritaet, kLinks, kWeak, kSelf, kBeschreibung, kToDo };
 
@@ -121,7 +124,7 @@ TFL_RelationEinst::TFL_RelationEinst(QWidget* parent) : QDialog(parent) {
   auto shape = [p0](const char* shapeName, const char* labelName, QLabel*& label) {
     auto* frame = Named<QFrame>(p0, shapeName);
     frame->setFrameShape(QFrame::Box);
-    frame->setFixedSize(90, 50);
+    frame->setFixedSize(kShapeWidth, kShapeHeight);
     label = Named<QLabel>(frame, labelName);
     return frame;
   };
@@ -286,6 +289,7 @@ void TFL_RelationEinst::Prepare(L::CProject& project, L::CRelation& relation, L:
                                     std::tuple{ShapeChild_Relation, LChild_Relation, child.getName()}}) {
     label->setText(name);
     label->adjustSize();
+    shape->setFixedWidth(std::max(kShapeWidth, label->width() + 2 * (shape->frameWidth() + 6)));
     label->move(std::max(0, (shape->width() - label->width()) / 2), (shape->height() - label->height()) / 2);
   }
   ERelationName->setText(relation.getName());

@@ -4,6 +4,7 @@
 
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/Records.h"
+#include "logical/model/L_AttribRules.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CEntity.h"
 #include "logical/model/L_CRelation.h"
@@ -65,6 +66,23 @@ QString PlainIntegerType(const CDataBase_TypListe& catalogue, const QString& typ
     plain = QStringLiteral("SMALLINT");
   }
   return !plain.isEmpty() && catalogue.getDataTypIndex(plain) >= 0 ? plain : QString();
+}
+
+void MakeKeyCopy(const CDataBase_TypListe& catalogue, CAttrib& copy, const CAttrib& key, std::int32_t parentId,
+                 std::int32_t relationId, bool primaryKey) {
+  copy.setPrimaryKey(primaryKey);
+  copy.setForeignKey(true);
+  copy.setRelation_ID(relationId);
+  copy.setForeignKey_Entity_ID(parentId);
+  copy.setForeignKey_Attrib_ID(key.getObject_ID());
+  const QString plain = PlainIntegerType(catalogue, key.getDataTypName());
+  if (!plain.isEmpty()) copy.setDBS_DataTyp(plain, key.getDatentypLen1(), key.getDatentypLen2());
+  StoreNumbering(copy, Numbering::None, 0, 1);
+  copy.setCheck(false);
+  copy.setCheckName(QString());
+  copy.setCheckText(QString());
+  copy.setUnique(false);
+  copy.setUniqueName(QString());
 }
 
 bool LinkTypesMatch(const CDataBase_TypListe& catalogue, const CAttrib& parent, const CAttrib& child) {

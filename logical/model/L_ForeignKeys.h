@@ -1,8 +1,10 @@
 #pragma once
 // How a relation's foreign key meets its parent's key: the columns of a table's key, a
-// relation's column pairs in the order of that key, and the types a foreign-key column takes.
+// relation's column pairs in the order of that key, the types a foreign-key column takes, and
+// what a copy of a key column keeps.
 #include <QList>
 #include <QString>
+#include <cstdint>
 
 namespace L {
 
@@ -31,6 +33,14 @@ QList<ColumnPair> KeyOrderedPairs(const CRelation& relation, const CEntity& pare
 // SERIAL, BIGSERIAL, SMALLSERIAL give INTEGER, BIGINT, SMALLINT); empty for any other type or
 // when the system lacks it. A foreign-key column takes the plain type, so it never numbers itself.
 QString PlainIntegerType(const CDataBase_TypListe& catalogue, const QString& typeName);
+
+// Turns copy, a complete copy of the parent's key column key, into the foreign-key column of the
+// relation that references it. The copy holds the parent's values: it never numbers itself (the
+// plain integer type, no IDENTITY or AUTOINCREMENT) and takes neither the key's check, whose name
+// would then stand twice in the model, nor its unique constraint, which would turn a one-to-many
+// into a one-to-one.
+void MakeKeyCopy(const CDataBase_TypListe& catalogue, CAttrib& copy, const CAttrib& key, std::int32_t parentId,
+                 std::int32_t relationId, bool primaryKey);
 
 // Whether a child column fits the parent column it references: the same type (an
 // auto-numbering parent type fits its plain integer type, "COUNTER" fits "INTEGER") and, for

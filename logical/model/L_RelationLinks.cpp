@@ -194,13 +194,7 @@ RelationLinks::Transfer RelationLinks::TransferPrimaryKeys() {
     auto copy = std::make_unique<CAttrib>(Catalogue, QStringLiteral("dummy"), &Counter);
     copy->Assign(*key);
     copy->setObject_ID(Counter.getNext());
-    copy->setPrimaryKey(false);
-    copy->setForeignKey(true);
-    copy->setRelation_ID(RelationId);
-    copy->setForeignKey_Entity_ID(ParentCopy->getObject_ID());
-    copy->setForeignKey_Attrib_ID(key->getObject_ID());
-    const QString plain = PlainIntegerType(*Catalogue, key->getDataTypName());
-    if (!plain.isEmpty()) copy->setDBS_DataTyp(plain, key->getDatentypLen1(), key->getDatentypLen2());
+    MakeKeyCopy(*Catalogue, *copy, *key, ParentCopy->getObject_ID(), RelationId, false);
     const QString name = AskColumnName(key->getName());
     if (name.isEmpty()) return Transfer::Cancelled;
     copy->setName(name);

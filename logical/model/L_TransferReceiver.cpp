@@ -1,9 +1,13 @@
 #include "logical/model/L_TransferReceiver.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 #include "catalog/L_DataBase_TypListe.h"
+#include "frame/ModelNames.h"
 #include "logical/model/L_CAttrib.h"
+#include "logical/model/L_EntityEinstRules.h"
 #include "logical/model/L_EntityInterface.h"
 #include "logical/model/L_ForeignKeys.h"
 #include "logical/model/L_Project.h"
@@ -14,11 +18,29 @@ namespace L {
 
 namespace {
 
+// The check condition with the attribute's name, as a whole word in any letter case, replaced by
+// the name its column got: the condition the attribute dialog proposes names the attribute.
+QString RenamedInCheck(const QString& condition, const QString& from, const QString& to) {
+  if (from.isEmpty() || from == to) return condition;
+  QString out = condition;
+  out.replace(QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(from) + QStringLiteral("\\b"),
+                                 QRegularExpression::CaseInsensitiveOption),
+              to);
+  return out;
+}
+
 bool HasColumn(const CEntity& table, const QString& foldedName) {
   for (std::int32_t i = 0; i < table.getAttribCount(); ++i) {
     if (FoldAsciiCase(table.getAttrib(i)->getName()) == foldedName) return true;
   }
   return false;
+}
+
+// Types whose column numbers its rows by itself; a transferred column never gets one unless its
+// code has nothing else.
+bool NumbersItself(const QString& typeName) {
+  return typeName == QLatin1String("SERIAL") || typeName == QLatin1String("BIGSERIAL") ||
+         typeName == QLatin1String("SMALLSERIAL") || typeName == QLatin1String("SERIAL8");
 }
 
 }  // namespace
@@ -27,9 +49,60 @@ void CTransferReceiver::setProjectFileName(const QString& fileName) { Project.se
 
 void CTransferReceiver::setProjectProperties(const TProjektRecord& record) { Project.setProjektRecord(record); }
 
+void CTransferReceiver::indexTables() {
+  if (TablesIndexed) return;
+  TablesIndexed = true;
+  for (const CEntity* t : Project.getEntityList()) {
+    ShortNames.insert(codec::AnsiUpperCase(t->getKurzName()));
+    if (!t->getPKName().isEmpty()) KeyNames.insert(codec::AnsiUpperCase(t->getPKName()));
+    for (std::int32_t i = 0; i < t->getAttribCount(); ++i) {
+      if (t->getAttrib(i)->getCheck()) CheckNames.insert(codec::AnsiUpperCase(t->getAttrib(i)->getCheckName()));
+    }
+  }
+}
+
+QString CTransferReceiver::freeCheckName(const QString& wanted) {
+  indexTables();
+  QString name = wanted;
+  for (int n = 2; !wanted.isEmpty() && CheckNames.contains(codec::AnsiUpperCase(name)); ++n) {
+    name = wanted + QStringLiteral("_%1").arg(n);
+  }
+  CheckNames.insert(codec::AnsiUpperCase(name));
+  return name;
+}
+
+QString CTransferReceiver::freeShortName(const QString& wanted) {
+  indexTables();
+  const QString upper = codec::AnsiUpperCase(wanted);
+  if (!ShortNames.contains(upper)) {
+    ShortNames.insert(upper);
+    return wanted;
+  }
+  std::int32_t& next = NextShort[upper];
+  for (std::int32_t n = std::max(next, 2);; ++n) {
+    const QString number = QString::number(n);
+    const QString candidate = wanted.left(std::max<qsizetype>(0, 8 - number.size())) + number;
+    const QString candidateUpper = codec::AnsiUpperCase(candidate);
+    if (!ShortNames.contains(candidateUpper)) {
+      ShortNames.insert(candidateUpper);
+      next = n + 1;
+      return candidate;
+    }
+  }
+}
+
+void CTransferReceiver::setKeyName(CEntity& table, const QString& name) {
+  table.setPKName(name);
+  KeyNames.insert(codec::AnsiUpperCase(name));
+}
+
+QString CTransferReceiver::ownKeyName(const CEntity& table) const {
+  return ProposedPKName(table.getName(), Project.getDataBase_TypListe()->getMaxNameLength());
+}
+
 CEntity* CTransferReceiver::newTable(const QString& name, const QString& shortName) {
   auto table = std::make_unique<CEntity>(name, true, &Project, Project.getCounter());
-  table->setKurzName(shortName);
+  table->setKurzName(freeShortName(shortName));
   CEntity* filed = Project.AddEntity(std::move(table));
   if (EntityInterface* pane = Project.getPEntity()) pane->Int_AddCObject(filed);
   return filed;
@@ -41,22 +114,43 @@ std::int32_t CTransferReceiver::AddEntity(const QString& name, const QString& sh
   CEntity* filed = newTable(name, TrimControl(shortName).isEmpty() ? codec::AnsiLowerCase(name) : shortName);
   filed->setWeakByRelation(weak);
   filed->setBeschreibung(description);
-  if (!pkName.isEmpty()) filed->setPKName(pkName);
+  // Two entities keyed alike would give two keys of one name.
+  if (!pkName.isEmpty()) {
+    setKeyName(*filed, KeyNames.contains(codec::AnsiUpperCase(pkName)) ? ownKeyName(*filed) : pkName);
+  }
   filed->setTop(top);
   filed->setLeft(left);
   return filed->getObject_ID();
 }
 
-std::int32_t CTransferReceiver::lastTypeOfCode(std::int32_t code) {
-  if (!Indexed) {
+std::int32_t CTransferReceiver::typeFor(std::int32_t code, const QString& conceptualName) {
+  if (!TypesIndexed) {
     const CDataBase_TypListe* catalogue = Project.getDataBase_TypListe();
-    for (std::int32_t i = 0; i < catalogue->getDataTypCount(); ++i) LastOfCode.insert(catalogue->getDataTyp(i).Typ, i);
-    Indexed = true;
+    for (std::int32_t i = 0; i < catalogue->getDataTypCount(); ++i) {
+      const TDataTyp t = catalogue->getDataTyp(i);
+      if (t.Typ < 1 || t.Typ > kTypeCodeCount) continue;
+      CodeTypes& types = Types[static_cast<size_t>(t.Typ)];
+      types.byName.insert(t.Name, i);  // keeps the first of a name
+      if (types.first < 0) types.first = i;
+      if (types.plain < 0 && !NumbersItself(t.Name)) types.plain = i;
+    }
+    TypesIndexed = true;
   }
-  return LastOfCode.value(code, -1);
+  if (code < 1 || code > kTypeCodeCount) return -1;
+  const CodeTypes& types = Types[static_cast<size_t>(code)];
+  // The catalogue's names are upper case, as the conceptual ones mostly are.
+  auto named = types.byName.constFind(conceptualName);
+  if (named == types.byName.constEnd()) named = types.byName.constFind(FoldAsciiCase(conceptualName));
+  if (named != types.byName.constEnd()) return *named;
+  return types.plain >= 0 ? types.plain : types.first;
 }
 
-bool CTransferReceiver::HasDataType(std::int32_t typeCode) { return lastTypeOfCode(typeCode) >= 0; }
+bool CTransferReceiver::HasDataType(std::int32_t typeCode) { return typeFor(typeCode, QString()) >= 0; }
+
+void CTransferReceiver::setType(CAttrib& attrib, const TAttribRec& r) {
+  const std::int32_t type = typeFor(r.DataTypCode, r.DataTypName);
+  if (type >= 0) attrib.setDBS_DataTyp(Project.getDataBase_TypListe()->getDataTyp(type).Name, r.Length, r.Scale);
+}
 
 void CTransferReceiver::AddAttribute(std::int32_t tableId, const TAttribRec& r, std::int32_t) {
   CEntity* table = Project.getCEntity_Object_ID(tableId);
@@ -68,12 +162,14 @@ void CTransferReceiver::AddAttribute(std::int32_t tableId, const TAttribRec& r, 
   a->setCheck(r.CheckAttribute);
   a->setCheckName(r.CheckName);
   a->setCheckText(r.CheckBedingung);
+  if (r.CheckAttribute) CheckNames.insert(codec::AnsiUpperCase(r.CheckName));
   a->setUnique(!r.UniqueName.isEmpty());
   a->setUniqueName(r.UniqueName);
-  const std::int32_t type = lastTypeOfCode(r.DataTypCode);
-  if (type >= 0) a->setDBS_DataTyp(Project.getDataBase_TypListe()->getDataTyp(type).Name, r.Length, r.Scale);
+  setType(*a, r);
   a->setBeschreibung(r.Beschreibung);
   table->addAttrib(std::move(a));
+  // A key column of a table made without a key name (a multi-valued attribute's).
+  if (r.PrimaryKey && table->getPKName().isEmpty()) setKeyName(*table, ownKeyName(*table));
   remeasure(*table);
 }
 
@@ -124,13 +220,7 @@ void CTransferReceiver::copyKeys(const CEntity& source, CEntity& target, CRelati
     copy->Assign(*from);
     copy->setObject_ID(Project.getCounter()->getNext());
     copy->setName(freeName(target, wanted, source.getKurzName()));
-    copy->setForeignKey(true);
-    copy->setRelation_ID(relation.getObject_ID());
-    copy->setForeignKey_Entity_ID(source.getObject_ID());
-    copy->setForeignKey_Attrib_ID(from->getObject_ID());
-    copy->setPrimaryKey(primaryKey);
-    const QString plain = PlainIntegerType(catalogue, from->getDataTypName());
-    if (!plain.isEmpty()) copy->setDBS_DataTyp(plain, from->getDatentypLen1(), from->getDatentypLen2());
+    MakeKeyCopy(catalogue, *copy, *from, source.getObject_ID(), relation.getObject_ID(), primaryKey);
     const std::int32_t copyId = copy->getObject_ID();
     target.addAttrib(std::move(copy));
     relation.add_Attrib_ID(from->getObject_ID(), copyId);
@@ -142,15 +232,17 @@ void CTransferReceiver::addRelationAttribs(CEntity& table, const QList<TAttribRe
                                            bool prefixed, bool withUnique) {
   for (const TAttribRec& r : attribs) {
     const QString wanted = prefixed ? r.RelationLabel + QLatin1Char('_') + r.Name : r.Name;
-    auto a = std::make_unique<CAttrib>(Project.getDataBase_TypListe(), freeName(table, wanted, QString()),
-                                       Project.getCounter());
+    const QString column = freeName(table, wanted, QString());
+    auto a = std::make_unique<CAttrib>(Project.getDataBase_TypListe(), column, Project.getCounter());
     a->setNotNull(r.NotNull);
     a->setPrimaryKey(r.PrimaryKey);
-    a->setDBS_DataTyp(r.DataTypName, r.Length, r.Scale);
+    setType(*a, r);
     a->setDefault(r.Default);
     a->setCheck(r.CheckAttribute);
-    a->setCheckName(r.CheckName);
-    a->setCheckText(r.CheckBedingung);
+    // The ERM check compares no relation attribute's check name: a name another check of the
+    // model already has gives way here, or the logical check refuses the two as one name.
+    a->setCheckName(r.CheckAttribute ? freeCheckName(r.CheckName) : r.CheckName);
+    a->setCheckText(RenamedInCheck(r.CheckBedingung, r.Name, column));
     a->setBeschreibung(r.Beschreibung);
     if (withUnique) {
       a->setUnique(r.Unique);
@@ -176,6 +268,7 @@ void CTransferReceiver::AddRelation(const QString& name, std::int32_t count, con
     left += t->getLeft();
   }
   CEntity* link = newTable(name, name.left(8));
+  setKeyName(*link, ownKeyName(*link));
   link->setTop(static_cast<std::int32_t>(top / count));
   link->setLeft(static_cast<std::int32_t>(left / count));
   CRelation* last = nullptr;
@@ -202,12 +295,15 @@ void CTransferReceiver::AddRelationEx(const QString& name, const QString& fkName
   CEntity* child = parent ? Project.getCEntity_Object_ID(childTable) : nullptr;
   if (!parent || !child) return;
   if (parentCardinality > 1 && childCardinality > 1) {
-    // Many to many: a link table between the two.
-    CEntity* link = newTable(name.isEmpty() ? parent->getName() + QLatin1Char('_') + child->getName() : name, fkName);
+    // Many to many: a link table between the two. Its relations are named after the whole
+    // foreign-key name, so that they stay apart where short names are cut alike.
+    CEntity* link = newTable(name.isEmpty() ? parent->getName() + QLatin1Char('_') + child->getName() : name,
+                             MakeKurzName(fkName));
+    setKeyName(*link, ownKeyName(*link));
     link->setTop(std::max(parent->getHeight(), child->getHeight()) + 50);
     link->setLeft(static_cast<std::int32_t>(
         std::floor((static_cast<double>(parent->getLeft()) + static_cast<double>(child->getLeft())) / 2)));
-    const QString firstName = parent->getName() + QStringLiteral("__") + link->getKurzName();
+    const QString firstName = parent->getName() + QStringLiteral("__") + fkName;
     auto first = newRelation(firstName, QStringLiteral("FK_") + firstName, *parent, *link, corner);
     copyKeys(*parent, *link, *first, true, false);
     addRelationAttribs(*link, attribs, first->getObject_ID(), false, true);
@@ -215,7 +311,9 @@ void CTransferReceiver::AddRelationEx(const QString& name, const QString& fkName
     first->setChildCardinality(childCardinality);
     remeasure(*link);
     fileRelation(std::move(first));
-    const QString secondName = child->getName() + QStringLiteral("__") + link->getKurzName();
+    // An entity related with itself: the second relation would repeat the first one's names.
+    const QString secondName =
+        child->getName() + QStringLiteral("__") + fkName + (child == parent ? QStringLiteral("_2") : QString());
     auto second = newRelation(secondName, QStringLiteral("FK_") + secondName, *child, *link, corner);
     copyKeys(*child, *link, *second, true, false);
     remeasure(*link);

@@ -3,7 +3,9 @@
 // that builds the transferred objects in a logical project.
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -20,9 +22,10 @@ class TransferTarget {
   virtual std::int32_t AddEntity(const QString& name, const QString& shortName, const QString& pkName,
                                  const QString& description, bool weak, std::int32_t entityNumber, std::int32_t top,
                                  std::int32_t left) = 0;
-  // A column of the table with the record's name, key flags, type code, length, scale, default,
-  // check and description; an empty unique name means no unique constraint. The record's type
-  // name and index, its multi-valued fields and the conceptual attribute number are not used.
+  // A column of the table with the record's name, key flags, type (by code, and by name among
+  // the types of that code), length, scale, default, check and description; an empty unique
+  // name means no unique constraint. The record's type index, its multi-valued fields and the
+  // conceptual attribute number are not used.
   virtual void AddAttribute(std::int32_t table, const TAttribRec& attrib, std::int32_t attribNumber) = 0;
   // Whether the target system has a data type of that abstract code.
   virtual bool HasDataType(std::int32_t typeCode) = 0;
@@ -80,12 +83,38 @@ class CTransferReceiver final : public TransferTarget {
   QString freeName(const CEntity& table, const QString& name, const QString& sourceShort) const;
   // Measures the table's box anew once columns were added, so it shows them all.
   static void remeasure(CEntity& table);
-  // The last type of the catalogue with that code, or -1.
-  std::int32_t lastTypeOfCode(std::int32_t code);
+  // The catalogue's type for a transferred column of that code: the one named as the conceptual
+  // type, else the first that does not number itself; -1 when the code has none.
+  std::int32_t typeFor(std::int32_t code, const QString& conceptualName);
+  // The type, length and scale of a transferred column.
+  void setType(CAttrib& attrib, const TAttribRec& r);
+  // The short name itself when no table has it yet (case ignored), else with its last
+  // characters giving way to "2", "3", ... within 8 characters; taken from then on.
+  QString freeShortName(const QString& wanted);
+  // Sets the table's key name and remembers it as taken.
+  void setKeyName(CEntity& table, const QString& name);
+  // The key name a table proposes for itself.
+  QString ownKeyName(const CEntity& table) const;
+  // The check name itself when no column of the model has it yet (case ignored), else with
+  // "_2", "_3", ... after it; taken from then on.
+  QString freeCheckName(const QString& wanted);
+  // Reads the names of the tables the project already has, once.
+  void indexTables();
+
+  struct CodeTypes {
+    QHash<QString, std::int32_t> byName;  // the first type of each name
+    std::int32_t plain = -1;              // the first that does not number itself
+    std::int32_t first = -1;
+  };
 
   CProject& Project;
-  QHash<std::int32_t, std::int32_t> LastOfCode;
-  bool Indexed = false;
+  std::array<CodeTypes, kTypeCodeCount + 1> Types;
+  bool TypesIndexed = false;
+  QSet<QString> ShortNames;               // upper-cased
+  QHash<QString, std::int32_t> NextShort;  // where the numbering of a taken short name goes on
+  QSet<QString> KeyNames;                 // upper-cased
+  QSet<QString> CheckNames;               // upper-cased
+  bool TablesIndexed = false;
 };
 
 }  // namespace L

@@ -151,16 +151,18 @@ void CEntity::writeEntitySQL(ScriptFile& file, bool sqlite, const QString& prefi
   for (qsizetype i = 0; i < Attribs.size(); ++i) {
     CAttrib* a = Attribs[i];
     TDataTyp type = cat.getDataTyp(a->getDataTypIndex());
-    // A foreign-key column holds the parent's numbers and never numbers itself.
+    // A foreign-key column holds the parent's numbers and never numbers itself, whatever a
+    // stored copy of a numbered key still says.
+    const bool numbered = !sqlite && !a->getForeignKey();
     if (a->getForeignKey()) {
       if (const QString plain = PlainIntegerType(cat, type.Name); !plain.isEmpty()) type.Name = plain;
     }
     QString piece = br(a->getName()) + TypeText(cat, *a, type);
     if (columnKey && a == keyColumns.first()) piece += QStringLiteral("   PRIMARY KEY  AUTOINCREMENT ");
-    if (!sqlite && a->getIdentity()) {
+    if (numbered && a->getIdentity()) {
       piece += QStringLiteral("  IDENTITY(%1,%2) ").arg(a->getIdentityStart()).arg(a->getIdentityIncrement());
     }
-    if (!sqlite && a->getAutoIncrement()) piece += QStringLiteral("  AUTOINCREMENT ");
+    if (numbered && a->getAutoIncrement()) piece += QStringLiteral("  AUTOINCREMENT ");
     if (type.Typ == T_COMPUTED_BY) {
       piece += QStringLiteral("  ( ") + a->getFormel() + QStringLiteral(" ) ");
     } else {

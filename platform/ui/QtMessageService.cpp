@@ -29,7 +29,7 @@ std::unique_ptr<QMessageBox> QtMessageService::BuildBox(Icon icon, const QString
 void QtMessageService::box(Icon icon, const QString& caption, const QString& text) { BuildBox(icon, caption, text)->exec(); }
 
 void QtMessageService::messageWindow(const QString& caption, const QString& text) {
-  auto* w = new TFMessageBox(caption, text);
+  auto* w = new TFMessageBox(caption, text, TFMessageBox::MainWindow());
   w->show();
   w->raise();
 }

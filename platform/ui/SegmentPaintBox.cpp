@@ -39,7 +39,9 @@ void SegmentPaintBox::paintEvent(QPaintEvent*) {
 QFrame* PreviewEntityShape(QWidget* parent, const char* shapeName, const char* labelName) {
   auto* shape = new QFrame(parent);
   shape->setObjectName(QString::fromLatin1(shapeName));
-  shape->setFixedSize(130, 75);
+  // 130 x 75 at least; wider where the name it shows would be cut.
+  shape->setMinimumSize(130, 75);
+  shape->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   shape->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid black; border-radius: 10px; background: white; }")
                            .arg(QString::fromLatin1(shapeName)));
   auto* label = new QLabel(QString::fromLatin1(labelName), shape);

@@ -23,5 +23,5 @@ class SegmentPaintBox : public QWidget {
 };
 
 // A rounded box standing for an entity beside a preview, with a centred label inside; both carry
-// the names given.
+// the names given. The box grows with its label, so the name shows whole.
 QFrame* PreviewEntityShape(QWidget* parent, const char* shapeName, const char* labelName);

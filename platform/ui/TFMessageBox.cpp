@@ -11,19 +11,14 @@
 
 #include "platform/ui/DialogParts.h"
 
-namespace {
-
-// The program's main window, whichever window is active.
-QWidget* MainWindow() {
+QWidget* TFMessageBox::MainWindow() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return w;
   return nullptr;
 }
 
-}  // namespace
-
 TFMessageBox::TFMessageBox(const QString& caption, const QString& text, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
+    : QWidget(parent, Qt::Dialog) {
   setObjectName(QStringLiteral("FMessageBox"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Anzeige von Fehler und Warnungen"));

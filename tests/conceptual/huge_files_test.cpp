@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QProcess>
 #include <functional>
 #include <memory>
 
@@ -86,4 +87,23 @@ TEST(HugeFiles, AStringOfTwoGigabytesIsTheReadErrorAfterLittleReading) {
     EXPECT_LE(BytesReadSoFar() - before, c.readAtMost);
     QFile::remove(c.file);
   }
+}
+
+// A reader that kept the lines it has read would hold the whole file. A fresh process reads a
+// definition file of many long lines, and its peak memory grows by a small part of the file.
+TEST(HugeFiles, ADefinitionFileOfManyLongLinesIsReadInLittleMemory) {
+  constexpr qint64 kLines = 256;
+  const QString file = TestEnvironment::Root() + "tmp/lines.def";
+  ASSERT_TRUE(PutSparseLines(file, kMiB, kLines));
+  QProcess tool;
+  tool.start(QStringLiteral(DEF_READ_PEAK_TOOL), {file});
+  const bool finished = tool.waitForFinished(120000);
+  QFile::remove(file);
+  ASSERT_TRUE(finished);
+  ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+  // Lines read, then the peak resident size in KiB before and after reading.
+  const QList<QByteArray> out = tool.readAllStandardOutput().trimmed().split(' ');
+  ASSERT_EQ(out.size(), 3);
+  EXPECT_EQ(out[0].toLongLong(), kLines);
+  EXPECT_LT(out[2].toLongLong() - out[1].toLongLong(), 64 * 1024) << "KiB grown reading " << kLines << " MiB";
 }

@@ -7,7 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMultiMap>
+#include <QSet>
 
 #include "catalog/K_DataBase_TypListe.h"
 #include "catalog/L_DataBase_TypListe.h"
@@ -15,6 +19,7 @@
 #include "conceptual/dbkfile_builders.h"
 #include "conceptual/diagram/ui/K_PEntity.h"
 #include "conceptual/diagram/ui/TFMainKonzept.h"
+#include "conceptual/model/K_DialogService.h"
 #include "conceptual/model/K_Project.h"
 #include "app/ui/K_WindowTransferHost.h"
 #include "frame/OldFiles.h"
@@ -22,10 +27,12 @@
 #include "logical/dblfile_builders.h"
 #include "logical/diagram/ui/L_PEntity.h"
 #include "logical/diagram/ui/TFMainLogisches.h"
+#include "logical/model/L_DialogService.h"
 #include "logical/model/L_Project.h"
 #include "platform/RecordingMessageService.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedDefDir.h"
+#include "support/TestDialogService.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -104,6 +111,28 @@ Cuts DbkCuts() {
   const int catalogue = header + dbk::ProjectRecord(6, record).size() + 8 + dbk::TypeListBlock(model.types).size();
   return {file, header, catalogue};
 }
+
+// Save dialogs of both kinds that are cancelled; each call notes the model window active then.
+class SaveDialogWatch final : public K::DialogService, public L::DialogService {
+ public:
+  explicit SaveDialogWatch(TFMain& main) : main_(main) {
+    K::InstallDialogService(this);
+    L::InstallDialogService(this);
+  }
+  ~SaveDialogWatch() override {
+    K::InstallDialogService(nullptr);
+    L::InstallDialogService(nullptr);
+  }
+  bool ChooseSaveFile(const SaveDialogRequest& request, QString&) override {
+    activeDuringDialog.insert(request.defaultExt, main_.activeChild());
+    return false;
+  }
+  // The extension of the model kind asked for -> the window active meanwhile.
+  QMultiMap<QString, TSubForm*> activeDuringDialog;
+
+ private:
+  TFMain& main_;
+};
 
 }  // namespace
 
@@ -235,4 +264,61 @@ TEST_F(ModelWindows, TheErmCheckLeavesTheCheckedWindowActive) {
     if (m.group != 0) continue;
     EXPECT_TRUE(main->menuBar()->actions().contains(m.menu->menuAction()));
   }
+}
+
+// A question or save dialog about one of several models comes with that model's window active,
+// also for a model never saved: the toolbar's save of every window, and ending the program.
+TEST_F(ModelWindows, AQuestionOrSaveDialogAboutAModelMakesItsWindowActive) {
+  target = DefDir + "firebird2.5.def";
+  main->NewKonzeptModell();
+  auto* conceptual = qobject_cast<K::TFMainKonzept*>(main->activeChild());
+  main->NewLogischesModell();
+  auto* logical = qobject_cast<L::TFMainLogisches*>(main->activeChild());
+  // Named as a transferred model is, but never saved.
+  logical->getProject()->setFileName(dir + "Shop.DBL");
+  main->NewLogischesModell();
+  auto* named = qobject_cast<L::TFMainLogisches*>(main->activeChild());
+  ASSERT_TRUE(conceptual && logical && named);
+  const QString savedFile = dir + "Gespeichert.DBL";
+  {
+    TestDialogService saveAs;
+    saveAs.saveAnswer = savedFile;
+    QString chosen;
+    ASSERT_TRUE(named->getProject()->SaveFile(chosen));
+  }
+  ASSERT_EQ(main->childForms().size(), 3);
+  ASSERT_EQ(main->activeChild(), named);
+  ASSERT_EQ(named->getFileName(), savedFile);
+
+  // Save every window: the named model is written as it is, each other asks for its name.
+  {
+    SaveDialogWatch dialogs(*main);
+    main->BnSaveProjectClick();
+    EXPECT_EQ(dialogs.activeDuringDialog,
+              (QMultiMap<QString, TSubForm*>{{"dbk", conceptual}, {"dbl", logical}}));
+  }
+
+  // End the program with both unnamed models changed and another window active.
+  conceptual->getProject()->setModified(true);
+  logical->getProject()->setModified(true);
+  qobject_cast<QMdiSubWindow*>(named->parentWidget())->mdiArea()->setActiveSubWindow(
+      qobject_cast<QMdiSubWindow*>(named->parentWidget()));
+  ASSERT_EQ(main->activeChild(), named);
+  QList<QPair<QString, TSubForm*>> asked;  // the question, and the window active meanwhile
+  messages.onEntry = [&](const RecordingMessageService::Entry& e) {
+    if (e.kind == "yesnocancel") asked << qMakePair(e.text, main->activeChild());
+  };
+  messages.answerYesNoCancel(kIdNo);
+  messages.answerYesNoCancel(kIdCancel);
+  main->close();
+  messages.onEntry = nullptr;
+  ASSERT_EQ(asked.size(), 2);
+  QSet<TSubForm*> active;
+  for (const auto& [text, window] : asked) {
+    EXPECT_EQ(text.toStdString(),
+              ("Sollen die Änderungen gespeichert werden?\r\nDatei: " + window->getFileName()).toStdString());
+    active << window;
+  }
+  EXPECT_EQ(active, (QSet<TSubForm*>{conceptual, logical}));
+  EXPECT_EQ(main->childForms().size(), 3);  // the cancel keeps them all
 }

@@ -95,6 +95,23 @@ struct KRelationDialog : ::testing::Test {
 
 }  // namespace
 
+// The preview's boxes show their entities' names whole, however long.
+TEST_F(KRelationDialog, ThePreviewBoxesShowTheWholeNames) {
+  K::CEntity* position = ktest::AddEntity(project, "AUFTRAGSPOSITION");
+  K::CEntity* filialen = ktest::AddEntity(project, "KUNDENSTAMMDATEN_DER_FILIALEN");
+  K::CRelation* r = ktest::AddRelation(project, "LIEFERT", position, filialen);
+  auto d = open(*r, *position, *filialen);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  for (const auto& [label, name] : {std::pair{"LParent_Relation", "AUFTRAGSPOSITION"},
+                                    std::pair{"LChild_Relation", "KUNDENSTAMMDATEN_DER_FILIALEN"}}) {
+    SCOPED_TRACE(name);
+    auto* shown = Child<QLabel>(*d, label);
+    EXPECT_EQ(shown->text(), name);
+    EXPECT_GE(shown->width(), shown->fontMetrics().horizontalAdvance(name));
+    EXPECT_TRUE(shown->parentWidget()->contentsRect().contains(shown->geometry()));
+  }
+}
+
 TEST_F(KRelationDialog, ANewRelationOpensUnchosenAndAsksForTheChildFirst) {
   K::CRelation fresh(&project, true, "KUNDE_AUFTRAG", project.getCounter());
   fresh.setLabelname("kunde_auftrag");

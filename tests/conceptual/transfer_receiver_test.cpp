@@ -2,11 +2,14 @@
 
 #include <QDir>
 
+#include <functional>
+
 #include "catalog/L_DataBase_TypListe.h"
 #include "conceptual/conceptual_fixtures.h"
 #include "conceptual/transfer/K_TransferHost.h"
 #include "logical/model/L_TransferReceiver.h"
 #include "logical/model/L_CAttrib.h"
+#include "logical/model/L_EntityInterface.h"
 #include "logical/model/L_Project.h"
 #include "platform/RecordingMessageService.h"
 #include "support/QStringPrinter.h"
@@ -25,8 +28,13 @@ class ReceiverTest : public ::testing::Test {
 
   ReceiverTest() {
     L::CDataBase_TypListe::WriteDefaultDefFiles();
+    use("firebird2.5.def");
+  }
+  // A new project for that definition, with its receiver.
+  void use(const QString& def) {
+    receiver.reset();
     project = std::make_unique<L::CProject>();
-    project->Init(DefDir + "firebird2.5.def");
+    project->Init(DefDir + def);
     receiver = std::make_unique<L::CTransferReceiver>(*project);
   }
   std::int32_t table(const QString& name, const QStringList& keys = {}, std::int32_t top = 0) {
@@ -34,12 +42,14 @@ class ReceiverTest : public ::testing::Test {
     for (const QString& k : keys) column(id, k, true);
     return id;
   }
-  void column(std::int32_t table, const QString& name, bool key = false, std::int32_t code = T_INT) {
+  void column(std::int32_t table, const QString& name, bool key = false, std::int32_t code = T_INT,
+              const QString& typeName = "INTEGER") {
     TAttribRec r;
     r.Name = name;
     r.PrimaryKey = key;
     r.NotNull = key;
     r.DataTypCode = code;
+    r.DataTypName = typeName;
     receiver->AddAttribute(table, r, 0);
   }
   L::CEntity* get(std::int32_t id) { return project->getModell()->findCEntity_Object_ID(id); }
@@ -57,7 +67,26 @@ class ReceiverTest : public ::testing::Test {
     r.Name = name;
     r.RelationLabel = label;
     r.DataTypName = "INTEGER";
+    r.DataTypCode = T_INT;
     return r;
+  }
+  // The type name and length of the table's column of that name.
+  QString typeOf(std::int32_t id, const QString& name) {
+    const L::CEntity* t = get(id);
+    for (std::int32_t i = 0; i < t->getAttribCount(); ++i) {
+      const L::CAttrib* a = t->getAttrib(i);
+      if (a->getName() == name) return a->getDataTypName() + QString("(%1)").arg(a->getDatentypLen1());
+    }
+    return "none";
+  }
+  QStringList relationNames() {
+    QStringList out;
+    for (const L::CRelation* r : project->getRelationList()) out << r->getName() + "/" + r->getFK_Name();
+    return out;
+  }
+  void expectCheckPasses() {
+    messages.clear();
+    EXPECT_TRUE(project->CheckModell()) << messages.texts().join('|').toStdString();
   }
 };
 
@@ -73,30 +102,72 @@ TEST_F(ReceiverTest, TablesTakeShortNameFlagsAndPosition) {
   EXPECT_EQ(get(receiver->AddEntity("X", "XS", "", "", false, 0, 0, 0))->getKurzName(), "XS");
 }
 
-TEST_F(ReceiverTest, AttributeTypeIsTheLastOfItsCodeAndTheGivenDefaultFlagWins) {
-  const L::CDataBase_TypListe* catalogue = project->getDataBase_TypListe();
-  const std::int32_t id = table("T");
-  for (std::int32_t code = 1; code <= kTypeCodeCount; ++code) {
-    std::int32_t last = -1;
-    for (std::int32_t i = 0; i < catalogue->getDataTypCount(); ++i) {
-      if (catalogue->getDataTyp(i).Typ == code) last = i;
+// A column takes the type of its conceptual type's name where the target has one of that code,
+// else the first of the code that does not number itself: never the last of the code, which
+// made every INTEGER a SERIAL and every VCHAR a TEXT on PostgreSQL.
+TEST_F(ReceiverTest, AttributeTypeIsTheNamedOneElseTheFirstThatDoesNotNumberItself) {
+  // PostgreSQL's types with a self-numbering one first of its code.
+  QList<QByteArray> lines = defDir.read("postgre_sql.def").split('\n');
+  const auto at = [&](const char* name) {
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+      if (lines[i].trimmed() == name && lines[i + 1].trimmed() == "T_INT") return i;
     }
-    EXPECT_EQ(receiver->HasDataType(code), last >= 0) << code;
-    if (last < 0) continue;
+    return qsizetype(-1);
+  };
+  const qsizetype serial = at("SERIAL");
+  const qsizetype bigint = at("BIGINT");
+  ASSERT_GT(serial, bigint);
+  lines.move(serial + 1, bigint);
+  lines.move(serial + 1, bigint);
+  defDir.write("serial_first.def", lines.join('\n'));
+
+  struct Case {
+    const char* def;
+    std::int32_t code;
+    const char* conceptual;
+    const char* type;
+  };
+  const Case cases[] = {
+      {"postgre_sql.def", T_INT, "INTEGER", "INTEGER"},
+      {"postgre_sql.def", T_INT, "LONG", "BIGINT"},
+      {"postgre_sql.def", T_VSTRING, "VCHAR", "CHARACTER VARYING"},
+      {"postgre_sql.def", T_TIME, "TIME", "TIME"},
+      {"postgre_sql.def", T_FLOAT, "FLOAT", "DOUBLE PRECISION"},
+      {"postgre_sql.def", T_DATETIME, "TIMESTAMP", "TIMESTAMP"},
+      {"informix.def", T_INT, "INTEGER", "INTEGER"},
+      {"firebird3.0.def", T_INT, "INTEGER", "INTEGER"},
+      {"sqlite.def", T_VSTRING, "vchar", "VARCHAR"},
+      {"mySQL5.def", T_NUMERIC, "NUMERIC", "NUMERIC"},
+      {"serial_first.def", T_INT, "LONG", "BIGINT"},
+      {"serial_first.def", T_INT, "INTEGER", "INTEGER"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.def) + " " + c.conceptual);
+    use(c.def);
+    const std::int32_t id = table("T");
     TAttribRec r;
-    r.Name = QString("C%1").arg(code);
-    r.DataTypCode = code;
+    r.Name = "C";
+    r.DataTypCode = c.code;
+    r.DataTypName = c.conceptual;
     r.Length = 12;
     r.Scale = 3;
     r.Default.Int = 5;
     r.UniqueName = "UQ";
     receiver->AddAttribute(id, r, 0);
-    const L::CAttrib* a = get(id)->getAttrib(get(id)->getAttribCount() - 1);
-    EXPECT_EQ(a->getDataTypIndex(), last) << code;
+    const L::CAttrib* a = get(id)->getAttrib(0);
+    EXPECT_EQ(a->getDataTypName(), c.type);
+    EXPECT_EQ(a->getDatentypLen1(), 12);
     EXPECT_FALSE(a->getHasDefault());
     EXPECT_TRUE(a->getUnique());
     EXPECT_EQ(a->getUniqueName(), "UQ");
   }
+  // Whether the target has a type of a code still counts every type of it.
+  use("postgre_sql.def");
+  const L::CDataBase_TypListe* catalogue = project->getDataBase_TypListe();
+  for (std::int32_t code = 0; code <= kTypeCodeCount + 1; ++code) {
+    EXPECT_EQ(receiver->HasDataType(code), catalogue->getFirstDataTypIndexOfCode(code) >= 0) << code;
+  }
+  EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join('|').toStdString();
 }
 
 TEST_F(ReceiverTest, ManyToManyBecomesALinkTableWithTwoRelations) {
@@ -166,18 +237,55 @@ TEST_F(ReceiverTest, AWeakParentHandsOnItsWholeKey) {
   EXPECT_TRUE(project->CheckModell()) << messages.texts().join('|').toStdString();
 }
 
-// PostgreSQL's whole numbers are transferred as SERIAL, the last type of their code; the copy in
-// the child holds the parent's numbers and takes the plain integer type.
+// A SERIAL key's copy in the child holds the parent's numbers and takes the plain integer type.
 TEST_F(ReceiverTest, ASerialKeyIsCopiedAsAPlainInteger) {
-  project = std::make_unique<L::CProject>();
-  project->Init(DefDir + "postgre_sql.def");
-  receiver = std::make_unique<L::CTransferReceiver>(*project);
-  const std::int32_t p = table("KUNDE", {"KNR"});
+  use("postgre_sql.def");
+  const std::int32_t p = table("KUNDE");
+  column(p, "KNR", true, T_INT, "SERIAL");
   const std::int32_t c = table("AUFTRAG", {"ANR"});
   receiver->AddRelationEx("gibt", "fk_gibt", 1, 2, p, c, "", "", "", 1, {});
   ASSERT_EQ(get(p)->getAttrib(0)->getDataTypName(), "SERIAL");
   ASSERT_EQ(columns(c), (QStringList{"ANR PK", "KNR FK"}));
   EXPECT_EQ(get(c)->getAttrib(1)->getDataTypName(), "INTEGER");
+  for (std::int32_t i = 0; i < project->getEntityCount(); ++i) {
+    project->getTEntity(i)->setPKName("PK_" + project->getTEntity(i)->getName());
+  }
+  messages.clear();
+  EXPECT_TRUE(project->CheckModell()) << messages.texts().join('|').toStdString();
+}
+
+// The check and unique the attribute dialog proposes for a key stay with the key: its copies
+// hold the parent's values, and a copied check name would stand twice in the model.
+TEST_F(ReceiverTest, KeyCopiesTakeNeitherCheckNorUnique) {
+  const std::int32_t kunde = table("KUNDE");
+  TAttribRec key;
+  key.Name = "KUNDENNR";
+  key.PrimaryKey = key.NotNull = true;
+  key.DataTypCode = T_INT;
+  key.CheckAttribute = true;
+  key.CheckName = "CH_KUNDENNR";
+  key.CheckBedingung = "CHECK (KUNDENNR > 0)";
+  key.Unique = true;
+  key.UniqueName = "UNIQUE_KUNDENNR";
+  receiver->AddAttribute(kunde, key, 0);
+  const std::int32_t auftrag = table("AUFTRAG", {"ANR"});
+  const std::int32_t artikel = table("ARTIKEL", {"ARTNR"});
+  receiver->AddRelationEx("erteilt", "fk_erteilt", 1, 2, kunde, auftrag, "", "", "", 1, {});
+  receiver->AddRelationEx("kauft", "kauft", 2, 3, kunde, artikel, "", "", "", 1, {});
+  ASSERT_EQ(project->getEntityCount(), 4);
+  const std::int32_t link = project->getTEntity(3)->getObject_ID();
+  ASSERT_EQ(columns(auftrag), (QStringList{"ANR PK", "KUNDENNR FK"}));
+  ASSERT_EQ(columns(link), (QStringList{"KUNDENNR PK FK", "ARTNR PK FK"}));
+  for (const L::CAttrib* copy : {get(auftrag)->getAttrib(1), get(link)->getAttrib(0)}) {
+    EXPECT_FALSE(copy->getCheck());
+    EXPECT_EQ(copy->getCheckName(), "");
+    EXPECT_EQ(copy->getCheckText(), "");
+    EXPECT_FALSE(copy->getUnique());
+    EXPECT_EQ(copy->getUniqueName(), "");
+  }
+  const L::CAttrib* own = get(kunde)->getAttrib(0);
+  EXPECT_EQ(own->getCheckName(), "CH_KUNDENNR");
+  EXPECT_TRUE(own->getUnique());
   for (std::int32_t i = 0; i < project->getEntityCount(); ++i) {
     project->getTEntity(i)->setPKName("PK_" + project->getTEntity(i)->getName());
   }
@@ -219,6 +327,273 @@ TEST_F(ReceiverTest, UnknownTableNumbersAreReportedAndAddNothing) {
   EXPECT_EQ(messages.entries().size(), 2);
 }
 
+// Tables the transfer makes beside the entities' own are keyed, so they get a key name: "PK_"
+// and their name, cut to the target's longest name as the table dialog cuts its proposal.
+TEST_F(ReceiverTest, LinkAndMultiValuedTablesGetAKeyName) {
+  const QString longName = QString("LIEFERBEZIEHUNG_ZWISCHEN_LAGERN_X");  // 33 > 31 characters
+  struct Case {
+    const char* what;
+    std::function<void(std::int32_t, std::int32_t)> make;
+    QString table;
+    QString pkName;
+  };
+  const Case cases[] = {
+      {"many to many", [&](std::int32_t p, std::int32_t c) {
+         receiver->AddRelationEx("KAUFT", "FK_KAUFT", 2, 3, p, c, "", "", "", 1, {});
+       }, "KAUFT", "PK_KAUFT"},
+      {"many to many, long name", [&](std::int32_t p, std::int32_t c) {
+         receiver->AddRelationEx(longName, "FK_L", 2, 3, p, c, "", "", "", 1, {});
+       }, longName, ("PK_" + longName).left(31)},
+      {"ternary", [&](std::int32_t p, std::int32_t c) {
+         TMultiRelation10 m;
+         InitMultiRelation10(m);
+         m[1].Entity_ID = p;
+         m[2].Entity_ID = c;
+         m[3].Entity_ID = receiver->AddEntity("LAGER", "LAGER", "PK_LNR", "", false, 0, 0, 0);
+         column(m[3].Entity_ID, "LNR", true);
+         receiver->AddRelation("LIEFERT", 3, m, "", {});
+       }, "LIEFERT", "PK_LIEFERT"},
+      {"multi-valued attribute", [&](std::int32_t p, std::int32_t) {
+         const std::int32_t id = receiver->AddEntity("TELEFONE", "telefone", "", "", true, 0, 0, 0);
+         column(id, "TELEFON", true, T_STRING, "CHAR");
+         receiver->AddRelationEx("HAT_TELEFON", "FK_HAT_TELEFON", 1, 2, p, id, "", "", "", 1, {});
+       }, "TELEFONE", "PK_TELEFONE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    use("firebird3.0.def");
+    ASSERT_EQ(project->getDataBase_TypListe()->getMaxNameLength(), 31);
+    const std::int32_t p = receiver->AddEntity("KUNDE", "KUNDE", "PK_KNR", "", false, 0, 0, 0);
+    column(p, "KNR", true);
+    const std::int32_t a = receiver->AddEntity("ARTIKEL", "ARTIKEL", "PK_ANR", "", false, 0, 0, 0);
+    column(a, "ANR", true);
+    c.make(p, a);
+    const L::CEntity* made = project->getTEntity(project->getEntityCount() - 1);
+    EXPECT_EQ(made->getName(), c.table);
+    EXPECT_EQ(made->getPKName(), c.pkName);
+    if (c.pkName.size() < 31) expectCheckPasses();
+  }
+}
+
+// Relation attributes are typed by their type code as entity attributes are: the conceptual
+// type name ("VCHAR") is no type of any target, and looking it up raised an error box and left
+// a column of the wrong type.
+TEST_F(ReceiverTest, RelationAttributesAreTypedByTheirCode) {
+  struct Case {
+    const char* what;
+    std::int32_t parentCardinality;
+    bool ternary;
+    QString column;
+  };
+  const Case cases[] = {
+      {"many to many", 2, false, "BEMERKUNG"},
+      {"one to many", 1, false, "BEMERKUNG"},
+      {"ternary", 2, true, "LIEFERT_BEMERKUNG"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    use("postgre_sql.def");
+    const std::int32_t p = table("KUNDE", {"KNR"});
+    const std::int32_t a = table("ARTIKEL", {"ANR"});
+    TAttribRec text = Rec("BEMERKUNG", "LIEFERT");
+    text.DataTypName = "VCHAR";
+    text.DataTypCode = T_VSTRING;
+    text.Length = 200;
+    TAttribRec number = Rec("MENGE", "LIEFERT");
+    number.DataTypName = "";  // the ternary relation's records came without a name before
+    messages.clear();
+    if (c.ternary) {
+      TMultiRelation10 m;
+      InitMultiRelation10(m);
+      m[1].Entity_ID = p;
+      m[2].Entity_ID = a;
+      m[3].Entity_ID = table("LAGER", {"LNR"});
+      receiver->AddRelation("LIEFERT", 3, m, "", {text, number});
+    } else {
+      receiver->AddRelationEx("KAUFT", "FK_KAUFT", c.parentCardinality, 3, p, a, "", "", "", 1, {text, number});
+    }
+    EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join('|').toStdString();
+    const std::int32_t holder = project->getTEntity(project->getEntityCount() - 1)->getObject_ID();
+    EXPECT_EQ(typeOf(holder, c.column), "CHARACTER VARYING(200)");
+    EXPECT_EQ(typeOf(holder, c.ternary ? "LIEFERT_MENGE" : "MENGE"), "BIGINT(0)");
+  }
+}
+
+// The attribute dialog proposes "CH_" + the attribute's name, so relations with an attribute of
+// one name bring checks of one name, which the ERM check does not compare: the later ones give
+// way, case ignored, and the model passes its check.
+TEST_F(ReceiverTest, RelationAttributeChecksGiveWayToChecksOfTheModel) {
+  use("postgre_sql.def");
+  const std::int32_t kunde = table("KUNDE", {"KNR"});
+  TAttribRec own = Rec("MENGE");
+  own.CheckAttribute = true;
+  own.CheckName = "CH_MENGE";
+  own.CheckBedingung = "MENGE > 0";
+  receiver->AddAttribute(kunde, own, 0);
+  const std::int32_t artikel = table("ARTIKEL", {"ANR"});
+  const std::int32_t lager = table("LAGER", {"LNR"});
+  auto menge = [](const QString& checkName) {
+    TAttribRec r = Rec("MENGE", "LIEFERT");
+    r.CheckAttribute = true;
+    r.CheckName = checkName;
+    r.CheckBedingung = "MENGE > 0";
+    return r;
+  };
+  receiver->AddRelationEx("KAUFT", "FK_KAUFT", 2, 3, kunde, artikel, "", "", "", 1, {menge("CH_MENGE")});
+  receiver->AddRelationEx("BESTELLT", "FK_BESTELLT", 1, 2, kunde, lager, "", "", "", 1, {menge("ch_menge")});
+  TMultiRelation10 m;
+  InitMultiRelation10(m);
+  m[1].Entity_ID = kunde;
+  m[2].Entity_ID = artikel;
+  m[3].Entity_ID = lager;
+  receiver->AddRelation("LIEFERT", 3, m, "", {menge("CH_MENGE")});
+  QStringList checks;
+  for (std::int32_t i = 0; i < project->getEntityCount(); ++i) {
+    const L::CEntity* t = project->getTEntity(i);
+    for (std::int32_t k = 0; k < t->getAttribCount(); ++k) {
+      const L::CAttrib* a = t->getAttrib(k);
+      if (a->getCheck()) checks << t->getName() + "." + a->getName() + " " + a->getCheckName() + ": " + a->getCheckText();
+    }
+  }
+  EXPECT_EQ(checks, QStringList({"KUNDE.MENGE CH_MENGE: MENGE > 0", "LAGER.MENGE ch_menge_3: MENGE > 0",
+                                 "KAUFT.MENGE CH_MENGE_2: MENGE > 0",
+                                 "LIEFERT.LIEFERT_MENGE CH_MENGE_4: LIEFERT_MENGE > 0"}))
+      << checks.join('|').toStdString();
+  expectCheckPasses();
+}
+
+// A many-to-many relation of a table with itself (a bill of materials) makes two relations;
+// the second one's names get "_2", or the check refuses them as one name twice.
+TEST_F(ReceiverTest, SelfManyToManyNamesItsSecondRelationApart) {
+  const std::int32_t teil = receiver->AddEntity("TEIL", "TEIL", "PK_TNR", "", false, 0, 0, 0);
+  column(teil, "TNR", true);
+  receiver->AddRelationEx("STUECKLISTE", "FK_STUECKLISTE", 3, 3, teil, teil, "", "", "", 1, {});
+  EXPECT_EQ(relationNames(), (QStringList{"TEIL__FK_STUECKLISTE/FK_TEIL__FK_STUECKLISTE",
+                                          "TEIL__FK_STUECKLISTE_2/FK_TEIL__FK_STUECKLISTE_2"}));
+  EXPECT_EQ(columns(project->getTEntity(1)->getObject_ID()), (QStringList{"TNR PK FK", "TEIL_TNR PK FK"}));
+  expectCheckPasses();
+}
+
+// A table the transfer makes gets a short name as a new table does, and none that an earlier
+// table has (case ignored): its last characters give way to a number within 8 characters. The
+// relations of a many-to-many link table keep the whole foreign-key name; those of a ternary
+// relation's table take its short name, so they stay apart too.
+TEST_F(ReceiverTest, ShortNamesAreMadeAsForANewTableAndNeverRepeat) {
+  const std::int32_t kunde = receiver->AddEntity("KUNDE", "PRUEFUNG", "PK_KNR", "", false, 0, 0, 0);
+  column(kunde, "KNR", true);
+  const std::int32_t artikel = receiver->AddEntity("ARTIKEL", "ARTIKEL", "PK_ANR", "", false, 0, 0, 0);
+  column(artikel, "ANR", true);
+  const std::int32_t kunde2 = receiver->AddEntity("KUNDE2", "pruefung", "PK_K2", "", false, 0, 0, 0);
+  column(kunde2, "K2", true);
+  receiver->AddEntity("ART", "ART", "", "", false, 0, 0, 0);
+  receiver->AddRelationEx("KAUFT", "fk_kunde_artikel", 2, 3, kunde, artikel, "", "", "", 1, {});
+  receiver->AddRelationEx("MERKT", "FK_KUNDE_ART_M", 2, 3, kunde, artikel, "", "", "", 1, {});
+  receiver->AddRelationEx("BEWERTET", "FK-Kunde Artikel", 2, 3, kunde, artikel, "", "", "", 1, {});
+  TMultiRelation10 m;
+  InitMultiRelation10(m);
+  m[1].Entity_ID = kunde;
+  m[2].Entity_ID = artikel;
+  m[3].Entity_ID = kunde2;
+  receiver->AddRelation("PRUEFUNGEN", 3, m, "", {});
+  receiver->AddRelation("PRUEFUNGSPLAN", 3, m, "", {});
+  const std::int32_t telefone = receiver->AddEntity("TELEFON-NUMMERN", "telefon_", "", "", true, 0, 0, 0);
+  column(telefone, "TELEFON", true, T_STRING, "CHAR");
+  receiver->AddEntity("TELEFON", "TELEFON_", "", "", true, 0, 0, 0);
+  QStringList shortNames;
+  for (const L::CEntity* t : project->getEntityList()) shortNames << t->getName() + ":" + t->getKurzName();
+  EXPECT_EQ(shortNames, (QStringList{"KUNDE:PRUEFUNG", "ARTIKEL:ARTIKEL", "KUNDE2:pruefun2", "ART:ART",
+                                     "KAUFT:fkkunde", "MERKT:fkkunde2", "BEWERTET:fk_kunde", "PRUEFUNGEN:PRUEFUN3",
+                                     "PRUEFUNGSPLAN:PRUEFUN4", "TELEFON-NUMMERN:telefon_", "TELEFON:TELEFON2"}));
+  const QStringList relations = relationNames();
+  EXPECT_EQ(relations.mid(0, 4), (QStringList{"KUNDE__FK_KUNDE_ARTIKEL/FK_KUNDE__FK_KUNDE_ARTIKEL",
+                                               "ARTIKEL__FK_KUNDE_ARTIKEL/FK_ARTIKEL__FK_KUNDE_ARTIKEL",
+                                               "KUNDE__FK_KUNDE_ART_M/FK_KUNDE__FK_KUNDE_ART_M",
+                                               "ARTIKEL__FK_KUNDE_ART_M/FK_ARTIKEL__FK_KUNDE_ART_M"}));
+  EXPECT_EQ(relations.mid(6), (QStringList{"KUNDE__PRUEFUN3/FK_KUNDE__PRUEFUN3",
+                                           "ARTIKEL__PRUEFUN3/FK_ARTIKEL__PRUEFUN3",
+                                           "KUNDE2__PRUEFUN3/FK_KUNDE2__PRUEFUN3",
+                                           "KUNDE__PRUEFUN4/FK_KUNDE__PRUEFUN4",
+                                           "ARTIKEL__PRUEFUN4/FK_ARTIKEL__PRUEFUN4",
+                                           "KUNDE2__PRUEFUN4/FK_KUNDE2__PRUEFUN4"}));
+  for (std::int32_t i = 0; i < project->getEntityCount(); ++i) {
+    L::CEntity* t = project->getTEntity(i);
+    if (t->getPKName().isEmpty()) t->setPKName("PK_" + QString(t->getName()).remove(QLatin1Char('-')));
+  }
+  expectCheckPasses();
+}
+
+// Two entities keyed alike hand over one key name; the later table takes its own.
+TEST_F(ReceiverTest, AKeyNameAnEarlierTableHasGivesWayToTheTablesOwn) {
+  use("firebird3.0.def");
+  const QString longName = "BESTELLUNGSPOSITIONEN_DES_KUNDEN";  // 32 characters
+  struct Case {
+    QString table;
+    QString given;
+    QString pkName;
+  };
+  const Case cases[] = {
+      {"KUNDE", "PK_ID", "PK_ID"},
+      {"ARTIKEL", "PK_ID", "PK_ARTIKEL"},
+      {"LAGER", "PK_NR", "PK_NR"},
+      {longName, "PK_Id", ("PK_" + longName).left(31)},
+      {"ORT", "PK_ID_2", "PK_ID_2"},
+  };
+  for (const Case& c : cases) {
+    const std::int32_t id = receiver->AddEntity(c.table, "", c.given, "", false, 0, 0, 0);
+    column(id, "ID", true);
+    EXPECT_EQ(get(id)->getPKName(), c.pkName) << c.table.toStdString();
+  }
+}
+
+// Records, for each table box, how many columns the table had each time it was measured.
+class MeasuringPane : public L::EntityInterface {
+ public:
+  struct View : BoxView {
+    const L::CEntity* table = nullptr;
+    QList<std::int32_t> measured;
+    void Neuzeichnen() override { measured << table->getAttribCount(); }
+    void setHint() override {}
+    void Moved() override {}
+    void Freed() override {}
+  };
+  std::vector<std::unique_ptr<View>> views;
+  void Int_AddCObject(L::CObject* o) override {
+    if (o->getTyp() != L::kTypEntity) return;
+    auto view = std::make_unique<View>();
+    view->table = static_cast<L::CEntity*>(o);
+    static_cast<L::CEntity*>(o)->setView(view.get());
+    views.push_back(std::move(view));
+  }
+  void Int_RenameCObject(L::CObject*, const QString&, const QString&) override {}
+  void Int_DeleteCObject(L::CObject*) override {}
+  void RepaintDiagram() override {}
+  void setMoving(bool) override {}
+};
+
+// A link table's box is measured once all its columns are there, the second side's key too.
+TEST_F(ReceiverTest, ALinkTableIsMeasuredWithAllItsColumns) {
+  MeasuringPane pane;
+  project->setPEntity(&pane);
+  const std::int32_t p = table("KUNDE", {"KNR", "FILIALE"});
+  const std::int32_t c = table("ARTIKEL", {"ANR"});
+  receiver->AddRelationEx("KAUFT", "FK_KAUFT", 2, 3, p, c, "", "", "", 1, {Rec("MENGE")});
+  TMultiRelation10 m;
+  InitMultiRelation10(m);
+  m[1].Entity_ID = p;
+  m[2].Entity_ID = c;
+  m[3].Entity_ID = c;
+  receiver->AddRelation("LIEFERT", 3, m, "", {Rec("MENGE", "LIEFERT")});
+  ASSERT_EQ(pane.views.size(), 4u);
+  for (const auto& view : pane.views) {
+    SCOPED_TRACE(view->table->getName().toStdString());
+    ASSERT_FALSE(view->measured.isEmpty());
+    EXPECT_EQ(view->measured.last(), view->table->getAttribCount());
+  }
+  EXPECT_EQ(pane.views[2]->table->getAttribCount(), 4);
+  project->setPEntity(nullptr);
+  for (const auto& view : pane.views) const_cast<L::CEntity*>(view->table)->setView(nullptr);
+}
+
 // A host whose new logical models are real projects with a receiver.
 class LogicalHost : public K::TransferHost {
  public:
@@ -229,7 +604,8 @@ class LogicalHost : public K::TransferHost {
   std::vector<std::unique_ptr<Model>> models;
   LogicalHost() { K::InstallTransferHost(this); }
   ~LogicalHost() override { K::InstallTransferHost(nullptr); }
-  QString SelectTarget() override { return DefDir + "firebird2.5.def"; }
+  QString def = "firebird2.5.def";
+  QString SelectTarget() override { return DefDir + def; }
   L::TransferTarget* NewLogicalModel(const QString& def) override {
     auto m = std::make_unique<Model>();
     m->project->Init(def);
@@ -289,6 +665,123 @@ TEST_F(ReceiverTest, ConceptualModelBecomesALogicalProjectThatSavesAndReadsBack)
   }
   EXPECT_EQ(after, before);
   EXPECT_TRUE(before.contains("TELEFONE(NAME,KNR)")) << before.join(' ').toStdString();
+}
+
+// The diagrams a user draws, stored as the conceptual dialogs store them, transferred for each
+// target whose types they use: the logical model passes its check as it comes, without a box on
+// the way. Relations are drawn in an order that needs the transfer's own: the weak chain
+// bottom-up, the weak entity's many-to-many before its identifying relation.
+TEST_F(ReceiverTest, DrawnDiagramsTransferIntoModelsTheCheckTakes) {
+  struct Target {
+    const char* def;
+    const char* key;  // a type the target has for keys
+    const char* date;
+    QStringList types;  // of the key, a relation attribute of each kind and the ternary's text
+  };
+  const Target targets[] = {
+      {"firebird3.0.def", "INTEGER", "DATE", {"INTEGER(0)", "VARCHAR(200)", "INTEGER(0)", "VARCHAR(80)"}},
+      {"postgre_sql.def", "INTEGER", "DATE",
+       {"INTEGER(0)", "CHARACTER VARYING(200)", "INTEGER(0)", "CHARACTER VARYING(80)"}},
+      {"mySQL5.def", "NUMERIC", "DATE", {"NUMERIC(40)", "VARCHAR(200)", "NUMERIC(0)", "VARCHAR(80)"}},
+      {"sqlite.def", "INTEGER", "TIMESTAMP", {"INTEGER(0)", "VARCHAR(200)", "INTEGER(0)", "VARCHAR(80)"}},
+  };
+  for (const Target& target : targets) {
+    SCOPED_TRACE(target.def);
+    LogicalHost host;
+    host.def = target.def;
+    K::CProject source;
+    const QString key = target.key;
+    auto entity = [&](const QString& name, const QStringList& attribs) {
+      QStringList typed;
+      for (const QString& a : attribs) typed << (a.contains(':') ? a : a + ":" + key);
+      return ktest::AddEntity(source, name, typed);
+    };
+    auto weak = [&](const QString& name, K::CEntity* parent, K::CEntity* child) {
+      child->setWeakByRelation(true);
+      return ktest::AddRelation(source, name, parent, child, true);
+    };
+    auto manyToMany = [&](const QString& name, K::CEntity* a, K::CEntity* b, const QString& fkName) {
+      K::CRelation* r = ktest::AddRelation(source, name, a, b);
+      r->setParentCardinality(3);
+      r->setChildCardinality(3);
+      r->setFKRelationsnameERM(fkName);
+      return r;
+    };
+    auto relationAttrib = [&](K::CAttribliste& list, const QString& name, const QString& type, std::int32_t length) {
+      auto a = std::make_unique<K::CAttrib>(source.getDataBase_TypListe(), name, source.getCounter());
+      a->setDataTyp(type, length, 0);
+      list.addAttrib(std::move(a));
+    };
+    K::CEntity* kunde = entity("KUNDE", {"*KNR", "NAME:VCHAR", "TELEFON:VCHAR"});
+    K::CAttrib* telefon = kunde->getAttrib(2);
+    telefon->setMultiAttribut(true);
+    telefon->setMultiAttributEntityName("TELEFONE");
+    telefon->setMultiAttributRelationName("HAT_TELEFON");
+    K::CEntity* artikel = entity("ARTIKEL", {"*ID"});
+    K::CEntity* lager = entity("LAGER", {"*ID", QString("SEIT:") + target.date});
+    K::CEntity* land = entity("LAND", {"*LNR"});
+    K::CEntity* region = entity("REGION", {"*RNR"});
+    K::CEntity* ort = entity("ORT", {"*ONR"});
+    K::CEntity* teil = entity("TEIL", {"*TNR"});
+    K::CEntity* pruefung = entity("PRUEFUNG", {"*PNR"});
+    K::CRelation* kauft = manyToMany("kauft", kunde, artikel, "FK_KUNDE_ARTIKEL");
+    relationAttrib(kauft->getAttribliste(), "BEMERKUNG", "VCHAR", 200);
+    relationAttrib(kauft->getAttribliste(), "MENGE", key, 0);
+    manyToMany("merkt", kunde, artikel, "FK_KUNDE_ARTIKEL_M");
+    weak("region_ort", region, ort);
+    manyToMany("bietet", region, artikel, "FK_BIETET");
+    weak("land_region", land, region);
+    manyToMany("stueckliste", teil, teil, "FK_STUECKLISTE");
+    ktest::AddRelation(source, "ersetzt", teil, teil)->setChildCardinality(2);
+    ktest::AddRelation(source, "prueft", pruefung, lager)->setChildCardinality(2);
+    K::CTernaereRelation* t = ktest::AddTernary(source, "PRUEFUNGEN", kunde, artikel, lager);
+    t->setLabelname("liefert an");
+    relationAttrib(t->getAttribliste(), "MENGE", key, 0);
+    relationAttrib(t->getAttribliste(), "HINWEIS", "VCHAR", 80);
+    messages.clear();
+
+    source.ERMTransfer();
+    ASSERT_EQ(host.models.size(), 1u);
+    EXPECT_EQ(messages.texts(), QStringList{"Das ERM-Modell wurde erfolgreich portiert"});
+    L::CProject& logical = *host.models[0]->project;
+    messages.clear();
+    EXPECT_TRUE(logical.CheckModell()) << messages.texts().join('|').toStdString();
+
+    QStringList tables;
+    for (const L::CEntity* e : logical.getEntityList()) {
+      QStringList cols;
+      for (std::int32_t i = 0; i < e->getAttribCount(); ++i) cols << e->getAttrib(i)->getName();
+      tables << e->getName() + ":" + e->getKurzName() + ":" + e->getPKName() + "(" + cols.join(',') + ")";
+    }
+    const QStringList expected = {
+        "KUNDE:KUNDE:PK_KNR(KNR,NAME)",
+        "ARTIKEL:ARTIKEL:PK_ID(ID)",
+        "LAGER:LAGER:PK_LAGER(ID,SEIT,PNR)",
+        "LAND:LAND:PK_LNR(LNR)",
+        "REGION:REGION:PK_RNR(RNR,LNR)",
+        "ORT:ORT:PK_ONR(ONR,RNR,LNR)",
+        "TEIL:TEIL:PK_TNR(TNR,TEIL_TNR)",
+        "PRUEFUNG:PRUEFUNG:PK_PNR(PNR)",
+        "KAUFT:fkkunde:PK_KAUFT(KNR,BEMERKUNG,MENGE,ID)",
+        "MERKT:fkkunde2:PK_MERKT(KNR,ID)",
+        "BIETET:fkbiete:PK_BIETET(RNR,LNR,ID)",
+        "STUECKLISTE:fkstuec:PK_STUECKLISTE(TNR,TEIL_TNR)",
+        "PRUEFUNGEN:PRUEFUN2:PK_PRUEFUNGEN(KUNDE_KNR,ARTIKEL_ID,LAGER_ID,LIEFERT_AN_MENGE,LIEFERT_AN_HINWEIS)",
+        "TELEFONE:telefone:PK_TELEFONE(TELEFON,KNR)",
+    };
+    EXPECT_EQ(tables, expected);
+    const auto typeIn = [&](std::int32_t table, const QString& column) {
+      const L::CEntity* e = logical.getTEntity(table);
+      for (std::int32_t i = 0; i < e->getAttribCount(); ++i) {
+        const L::CAttrib* a = e->getAttrib(i);
+        if (a->getName() == column) return a->getDataTypName() + QString("(%1)").arg(a->getDatentypLen1());
+      }
+      return QString("none");
+    };
+    EXPECT_EQ((QStringList{typeIn(0, "KNR"), typeIn(8, "BEMERKUNG"), typeIn(8, "MENGE"),
+                           typeIn(12, "LIEFERT_AN_HINWEIS")}),
+              target.types);
+  }
 }
 
 }  // namespace

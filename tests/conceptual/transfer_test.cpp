@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QSet>
 
+#include <functional>
+
 #include "conceptual/conceptual_fixtures.h"
 #include "conceptual/transfer/K_TransferHost.h"
 #include "logical/model/L_TransferReceiver.h"
@@ -33,6 +35,7 @@ class RecordingTarget : public L::TransferTarget {
   QSet<std::int32_t> types = {T_INT, T_STRING, T_NUMERIC, T_DATE};
   std::int32_t next = 101;
   TProjektRecord record;
+  QList<std::int32_t> ternaryCodes;
 
   void setProjectFileName(const QString& f) override { calls << "file " + f; }
   void setProjectProperties(const TProjektRecord& r) override {
@@ -67,6 +70,7 @@ class RecordingTarget : public L::TransferTarget {
   bool HasDataType(std::int32_t code) override { return types.contains(code); }
   void AddRelation(const QString& name, std::int32_t count, const TMultiRelation10& p, const QString&,
                    const QList<TAttribRec>& attribs) override {
+    for (const TAttribRec& r : attribs) ternaryCodes << r.DataTypCode;
     calls << QString("relation %1 %2 [%3 %4 %5] {%6}")
                  .arg(name)
                  .arg(count)
@@ -117,10 +121,11 @@ class TransferTest : public ::testing::Test {
   RecordingHost host;
   CProject project;
 
-  K::CAttrib* attrib(CEntity* e, const QString& name, const QString& typ = "CHAR") {
+  template <class Owner>
+  K::CAttrib* attrib(Owner* owner, const QString& name, const QString& typ = "CHAR") {
     auto a = std::make_unique<K::CAttrib>(project.getDataBase_TypListe(), name, project.getCounter());
     a->setDataTyp(typ, 20, 0);
-    return e->getAttribliste().addAttrib(std::move(a));
+    return owner->getAttribliste().addAttrib(std::move(a));
   }
 };
 
@@ -267,12 +272,153 @@ TEST_F(TransferTest, TransferHandsOverEveryObjectInOrder) {
                 "relationex KAUFT FK_KAUFT 0:2 101->102 'kauft' c1 {}",
                 "relationex ENTHAELT FK_ENTHAELT 3:3 102->101 '' c1 {MENGE//CHAR}",
                 "relation Liefert 3 [101 102 101] {MENGE/LIEFERT/CHAR}",
-                "entity TELEFONE TELEFONE  '' 1 e" + k + " 150,150 -> 104",
+                "entity TELEFONE telefone  '' 1 e" + k + " 150,150 -> 104",
                 "attrib 104 TELEFON pk1 nn1 c5 (20,0) d0'' ch0'' u'UQ_TEL'",
                 "relationex HAT_TELEFON FK_HAT_TELEFON 1:2 101->104 '' c1 {}",
             }));
   EXPECT_EQ(messages.texts().last(), "Das ERM-Modell wurde erfolgreich portiert");
   EXPECT_FALSE(project.isModified());
+}
+
+// A relation drawn weak, stored as the relation dialog stores it: the child is weak by relation.
+K::CRelation* AddWeak(CProject& p, const QString& name, const CEntity* parent, CEntity* child) {
+  child->setWeakByRelation(true);
+  return AddRelation(p, name, parent, child, true);
+}
+
+// A relation that copies a weak entity's key waits for the relations that complete that key,
+// whatever order they were drawn in; everything else keeps model order.
+TEST_F(TransferTest, RelationsCopyingAWeakKeyWaitForTheRelationsThatMakeIt) {
+  struct Case {
+    const char* what;
+    std::function<void(CProject&)> build;
+    QStringList order;
+  };
+  const auto entities = [](CProject& p) {
+    QList<CEntity*> e;
+    for (const char* name : {"LAND", "REGION", "ORT", "KUNDE", "WARE"}) e << AddEntity(p, name, {"*NR:INTEGER"});
+    return e;
+  };
+  const auto manyToMany = [](CProject& p, const QString& name, const CEntity* a, const CEntity* b) {
+    K::CRelation* r = AddRelation(p, name, a, b);
+    r->setParentCardinality(3);
+    r->setChildCardinality(3);
+    return r;
+  };
+  const Case cases[] = {
+      {"weak chain drawn top-down",
+       [&](CProject& p) {
+         auto e = entities(p);
+         AddWeak(p, "land_region", e[0], e[1]);
+         AddWeak(p, "region_ort", e[1], e[2]);
+       },
+       {"LAND_REGION", "REGION_ORT"}},
+      {"weak chain drawn bottom-up",
+       [&](CProject& p) {
+         auto e = entities(p);
+         AddWeak(p, "region_ort", e[1], e[2]);
+         AddWeak(p, "land_region", e[0], e[1]);
+       },
+       {"LAND_REGION", "REGION_ORT"}},
+      {"the waiting relation goes right after the last one it waits for",
+       [&](CProject& p) {
+         auto e = entities(p);
+         AddRelation(p, "a", e[3], e[4]);
+         AddRelation(p, "ort_kunde", e[2], e[3]);
+         AddWeak(p, "region_ort", e[1], e[2]);
+         AddRelation(p, "b", e[4], e[3]);
+         AddWeak(p, "land_region", e[0], e[1]);
+         AddRelation(p, "c", e[3], e[4]);
+       },
+       {"A", "B", "LAND_REGION", "REGION_ORT", "ORT_KUNDE", "C"}},
+      {"a weak entity on either side of a many-to-many drawn first",
+       [&](CProject& p) {
+         auto e = entities(p);
+         manyToMany(p, "kunde_region", e[3], e[1]);
+         manyToMany(p, "region_ware", e[1], e[4]);
+         AddRelation(p, "kunde_ware", e[3], e[4]);
+         AddWeak(p, "land_region", e[0], e[1]);
+       },
+       {"KUNDE_WARE", "LAND_REGION", "KUNDE_REGION", "REGION_WARE"}},
+      {"a weak entity related with itself waits for the others only",
+       [&](CProject& p) {
+         auto e = entities(p);
+         AddRelation(p, "region_region", e[1], e[1]);
+         AddRelation(p, "kunde_region", e[3], e[1]);
+         AddWeak(p, "land_region", e[0], e[1]);
+       },
+       {"KUNDE_REGION", "LAND_REGION", "REGION_REGION"}},
+      {"a cycle keeps model order",
+       [&](CProject& p) {
+         auto e = entities(p);
+         AddWeak(p, "ort_region", e[2], e[1]);
+         AddWeak(p, "region_ort", e[1], e[2]);
+         AddRelation(p, "kunde_ware", e[3], e[4]);
+       },
+       {"ORT_REGION", "REGION_ORT", "KUNDE_WARE"}},
+      {"a relation outside a cycle still waits for the column givers in it",
+       [&](CProject& p) {
+         auto e = entities(p);
+         AddRelation(p, "region_kunde", e[1], e[3]);
+         AddWeak(p, "ort_region", e[2], e[1]);
+         AddWeak(p, "region_ort", e[1], e[2]);
+       },
+       {"ORT_REGION", "REGION_KUNDE", "REGION_ORT"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    project.Init();
+    messages.clear();
+    c.build(project);
+    project.ERMTransfer();
+    QStringList order;
+    for (const QString& call : host.last().calls.filter("relationex ")) order << call.section(' ', 1, 1);
+    EXPECT_EQ(order, c.order);
+  }
+}
+
+// The ternary relation's label stands before its attributes' names, so it is made a name; each
+// record carries the attribute's type code, by which the column is typed.
+TEST_F(TransferTest, TernaryLabelsBecomeNamesAndRecordsCarryTheirTypeCode) {
+  const struct {
+    QString label;
+    QString prefix;
+  } cases[] = {{"liefert an", "LIEFERT_AN"}, {"Größe & Maß", "GROESSE_MASS"}, {"Liefert", "LIEFERT"}, {"", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label.toStdString());
+    project.Init();
+    CEntity* a = AddEntity(project, "A", {"*NR:INTEGER"});
+    CEntity* b = AddEntity(project, "B", {"*NR:INTEGER"});
+    CEntity* d = AddEntity(project, "D", {"*NR:INTEGER"});
+    K::CTernaereRelation* t = AddTernary(project, "t", a, b, d);
+    t->setLabelname(c.label);
+    attrib(t, "MENGE", "INTEGER");
+    attrib(t, "DATUM", "DATE");
+    messages.clear();
+    project.ERMTransfer();
+    EXPECT_EQ(host.last().calls.filter("relation t ").value(0),
+              QString("relation t 3 [101 102 103] {MENGE/%1/INTEGER,DATUM/%1/DATE}").arg(c.prefix));
+    EXPECT_EQ(host.last().ternaryCodes, (QList<std::int32_t>{T_INT, T_DATE}));
+  }
+}
+
+// Relation attributes become columns, so the check finds the types the target lacks for them
+// as for entity attributes, naming the relation; nothing of the model is made then.
+TEST_F(TransferTest, TheCheckFindsMissingTypesOfRelationAttributes) {
+  CEntity* a = AddEntity(project, "KUNDE", {"*NR:INTEGER"});
+  CEntity* b = AddEntity(project, "ARTIKEL", {"*NR:INTEGER"});
+  CEntity* d = AddEntity(project, "LAGER", {"*NR:INTEGER"});
+  K::CRelation* kauft = AddRelation(project, "kauft", a, b);
+  attrib(kauft, "ZEIT", "TIME");
+  attrib(kauft, "MENGE", "INTEGER");
+  attrib(AddTernary(project, "liefert", a, b, d), "GELD", "CURRENCY");
+  project.ERMTransfer();
+  EXPECT_EQ(host.calls, (QStringList{"select", "new /defs/firebird2.5.def", "free"}));
+  ASSERT_EQ(messages.entries().size(), 1);
+  EXPECT_EQ(messages.entries()[0].text,
+            "Folgende Fehler sind aufgetreten\r\n\r\n"
+            "Relationsname: kauft   Attributtyp nicht vorhanden: ZEIT  (TIME\r\n\r\n"
+            "Relationsname: liefert   Attributtyp nicht vorhanden: GELD  (CURRENCY\r\n\r\n");
 }
 
 TEST_F(TransferTest, RelationsWithUnknownEndsAreSkippedAndCounted) {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTreeWidget>
 
+#include "catalog/BuiltInDefinitions.h"
+#include "catalog/DefText.h"
 #include "catalog/L_DataBase_TypListe.h"
 #include "conceptual/conceptual_fixtures.h"
 #include "app/ui/K_WindowTransferHost.h"
 #include "frame/OldFiles.h"
+#include "frame/ui/DiagramView.h"
 #include "app/ui/TFMain.h"
 #include "logical/diagram/L_EntityBoxContent.h"
 #include "logical/diagram/ui/L_GUI_Entity.h"
@@ -16,9 +20,12 @@
 #include "logical/model/L_CEntity.h"
 #include "logical/model/L_CRelation.h"
 #include "logical/model/L_Project.h"
+#include "platform/Guard.h"
 #include "platform/RecordingMessageService.h"
+#include "platform/ui/ColorConv.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedDefDir.h"
+#include "support/TestDialogService.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -160,6 +167,83 @@ TEST_F(WindowTransfer, CheckAsksTheTargetsTypesInAWindowThatIsThenGone) {
   EXPECT_EQ(source.ERMCheck(), QString());
   settle();
   EXPECT_TRUE(main->childForms().isEmpty());
+}
+
+// A transfer stopped before its first table leaves no logical window behind: one whose target
+// definition cannot be read goes after its error box, and a model the check refuses gets none.
+TEST_F(WindowTransfer, AStoppedTransferLeavesNoLogicalWindow) {
+  QStringList lines = catalog::BuiltInDefinitions().first().lines;
+  lines[18] = "viele";
+  defs.write("Kaputt.def", catalog::JoinDefLines(lines));
+  const struct {
+    const char* what;
+    QString def;
+    bool keyed;
+    QString caption, text;
+    int windowsDuringBox;
+  } cases[] = {
+      {"damaged definition", DefDir + "Kaputt.def", true, "Quandrel",
+       "E/A-Fehler 106\r\nDatei: " + DefDir + "Kaputt.def", 1},
+      {"check refuses", DefDir + "firebird2.5.def", false, "ERM Datenbank-Check",
+       "Folgende Fehler sind aufgetreten\r\n\r\nDas Entity hat keinen Primärschlüssel: BESTELLUNG\r\n", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    K::CProject source;
+    K::CEntity* kunde = ktest::AddEntity(source, "KUNDE", {"*KNR:INTEGER"});
+    K::CEntity* bestellung = ktest::AddEntity(source, "BESTELLUNG", {c.keyed ? "*BNR:INTEGER" : "BNR:INTEGER"});
+    ktest::AddRelation(source, "gibt_auf", kunde, bestellung)->setChildCardinality(2);
+    target = c.def;
+    messages.clear();
+    QList<int> windowsDuringBox;
+    messages.onEntry = [&](const RecordingMessageService::Entry&) { windowsDuringBox << main->childForms().size(); };
+    const int observers = OldFiles().observerCount();
+
+    Guarded([&] { source.ERMTransfer(); });  // as the menu command runs it
+    settle();
+    messages.onEntry = nullptr;
+
+    EXPECT_EQ(messages.entries(), QList<RecordingMessageService::Entry>({{"error", c.caption, c.text}}));
+    EXPECT_EQ(windowsDuringBox, QList<int>({c.windowsDuringBox}));
+    EXPECT_TRUE(main->childForms().isEmpty());
+    EXPECT_EQ(OldFiles().observerCount(), observers);
+  }
+}
+
+// The transferred diagram is drawn on the colour of the project record it received, the colour
+// the same model shows once saved and opened again.
+TEST_F(WindowTransfer, TheTransferredDiagramHasTheColourItHasWhenReopened) {
+  K::CProject source;
+  source.setDiagrammColor(0x80FFFF);
+  ktest::AddEntity(source, "KUNDE", {"*KNR:INTEGER"});
+  source.ERMTransfer();
+  settle();
+  ASSERT_EQ(main->childForms().size(), 1);
+  auto* transferred = qobject_cast<L::TFMainLogisches*>(main->childForms().first());
+  ASSERT_NE(transferred, nullptr);
+  auto colour = [](L::TFMainLogisches* w) {
+    return w->getPanel()->getView()->diagramScene()->backgroundBrush().color();
+  };
+  const QColor shown = colour(transferred);
+  const QString file = TestEnvironment::Root() + "Farbe.DBL";
+  QFile::remove(file);
+  {
+    TestDialogService saveAs;
+    saveAs.saveAnswer = file;
+    QString chosen;
+    ASSERT_TRUE(transferred->getProject()->SaveFile(chosen));
+  }
+  transferred->Discard();
+  settle();
+
+  main->OpenModelFile(file);
+  settle();
+
+  ASSERT_EQ(main->childForms().size(), 1);
+  auto* reopened = qobject_cast<L::TFMainLogisches*>(main->activeChild());
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(colour(reopened), ToQColor(0x80FFFF));
+  EXPECT_EQ(shown, colour(reopened));
 }
 
 }  // namespace

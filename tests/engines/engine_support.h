@@ -48,6 +48,25 @@ inline smodel::Counts Expected(const L::CModell& m, const L::TScriptOptions& o) 
   return c;
 }
 
+// Every script option that adds objects, with the first variant of additional statements.
+inline L::TScriptOptions EveryOption() {
+  L::TScriptOptions o;
+  o.generators = o.sequences = o.comments = o.pkIndexes = o.fkIndexes = true;
+  o.variante = 1;
+  return o;
+}
+
+// The counts in the words engines.sh prints them.
+inline QString CountsText(const smodel::Counts& c) {
+  return QString("counts %1 %2 %3 %4 %5 %6 0")
+      .arg(c.tables)
+      .arg(c.primaryKeys)
+      .arg(c.foreignKeys)
+      .arg(c.checks)
+      .arg(c.indexes)
+      .arg(c.sequences + c.generators);
+}
+
 // The string that the Java method returns: its literals from "return" on, unescaped and joined.
 inline QString DecodeJava(const QString& java) {
   QString out;

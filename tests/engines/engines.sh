@@ -3,13 +3,16 @@
 # and Firebird embedded, all in a fresh folder (on tmpfs when there is one) that no other run
 # shares. Nothing is written to disk synchronously; these databases are thrown away.
 #   engines.sh start            starts the servers, records their PIDs in $ENGINES_STATE
-#   engines.sh run ENGINE FILE [catalogue]
+#   engines.sh run ENGINE FILE [catalogue|types]
 #                               runs FILE (Windows-1252) in a fresh database of ENGINE
 #                               (postgres, mariadb, firebird); prints the refused statement
 #                               with its line and message, or the counts of what was made;
 #                               with "catalogue" (postgres, mariadb) the sorted lines of its
 #                               tables, columns, keys, foreign keys, uniques and sequences;
-#                               (firebird) of its keys and foreign keys
+#                               (firebird) of its keys and foreign keys; with "types" (every
+#                               engine) the catalogue's lines with each column's type after its
+#                               name, for Firebird its tables, columns, keys, foreign keys and
+#                               uniques
 #   engines.sh stop             ends exactly the PIDs that start recorded
 set -uo pipefail
 state=${ENGINES_STATE:?ENGINES_STATE names the folder of the running engines}
@@ -81,7 +84,9 @@ stop() {
 
 # One line per table, column, key, foreign key, unique constraint or index and sequence, in
 # upper case, sorted by bytes; the tests build the same lines from the model.
+# With "types" first, each column's type follows its name.
 pg_catalogue() {
+  local type="''"; if [ "$1" = types ]; then type="' ' || format_type(a.atttypid, a.atttypmod)"; fi; shift
   "$@" -At -c "
     WITH t AS (SELECT oid, relname FROM pg_class WHERE relnamespace='public'::regnamespace AND relkind='r'),
     names AS (SELECT c.oid AS con, t.relname, upper(string_agg(a.attname, ', ' ORDER BY k.ord)) AS list
@@ -91,7 +96,7 @@ pg_catalogue() {
               FROM pg_constraint c JOIN pg_class p ON p.oid=c.confrelid, unnest(c.confkey) WITH ORDINALITY k(n, ord)
               JOIN pg_attribute a ON a.attnum=k.n WHERE a.attrelid=c.confrelid AND c.contype='f' GROUP BY c.oid, p.relname)
     SELECT 'table ' || upper(relname) FROM t
-    UNION ALL SELECT 'column ' || upper(t.relname) || '.' || upper(a.attname) || CASE WHEN a.attnotnull THEN ' not null' ELSE '' END
+    UNION ALL SELECT 'column ' || upper(t.relname) || '.' || upper(a.attname) || $type || CASE WHEN a.attnotnull THEN ' not null' ELSE '' END
       FROM pg_attribute a JOIN t ON t.oid=a.attrelid WHERE a.attnum > 0 AND NOT a.attisdropped
     UNION ALL SELECT 'key ' || upper(n.relname) || ' (' || n.list || ')' FROM names n JOIN pg_constraint c ON c.oid=n.con WHERE c.contype='p'
     UNION ALL SELECT 'fk ' || upper(n.relname) || ' (' || n.list || ') -> ' || g.parent || ' (' || g.list || ')' FROM names n JOIN targets g ON g.con=n.con
@@ -105,9 +110,10 @@ pg_catalogue() {
 }
 
 my_catalogue() {
+  local type="''"; if [ "$1" = types ]; then type="' ', column_type"; fi; shift
   "$@" -N -B -e "SET SESSION group_concat_max_len = 65536;
     SELECT concat('table ', upper(table_name)) FROM information_schema.tables WHERE table_schema=DATABASE() AND table_type='BASE TABLE'
-    UNION ALL SELECT concat('column ', upper(table_name), '.', upper(column_name), IF(is_nullable='NO', ' not null', ''))
+    UNION ALL SELECT concat('column ', upper(table_name), '.', upper(column_name), $type, IF(is_nullable='NO', ' not null', ''))
       FROM information_schema.columns c WHERE table_schema=DATABASE() AND EXISTS (SELECT 1 FROM information_schema.tables t
         WHERE t.table_schema=DATABASE() AND t.table_name=c.table_name AND t.table_type='BASE TABLE')
     UNION ALL SELECT concat(IF(index_name='PRIMARY', 'key ', 'unique '), upper(table_name), ' (',
@@ -139,6 +145,39 @@ SELECT 'fk ' || TRIM(c.RDB$RELATION_NAME) || ' (' || (SELECT CAST(LIST(TRIM(s.RD
 SQL
 }
 
+# Firebird with types: its tables, their columns with type and nullability, its uniques, and the
+# lines above.
+fb_types() {
+  { isql-fb -q -user SYSDBA "$1" <<'SQL'
+SET HEADING OFF;
+SELECT 'table ' || TRIM(r.RDB$RELATION_NAME) FROM RDB$RELATIONS r
+  WHERE COALESCE(r.RDB$SYSTEM_FLAG, 0) = 0 AND r.RDB$VIEW_BLR IS NULL;
+SELECT 'column ' || TRIM(rf.RDB$RELATION_NAME) || '.' || TRIM(rf.RDB$FIELD_NAME) || ' ' ||
+    CASE WHEN f.RDB$FIELD_TYPE IN (7, 8, 16) AND COALESCE(f.RDB$FIELD_SUB_TYPE, 0) IN (1, 2)
+           THEN 'numeric(' || f.RDB$FIELD_PRECISION || ',' || (0 - f.RDB$FIELD_SCALE) || ')'
+         WHEN f.RDB$FIELD_TYPE = 7 THEN 'smallint' WHEN f.RDB$FIELD_TYPE = 8 THEN 'integer'
+         WHEN f.RDB$FIELD_TYPE = 16 THEN 'bigint' WHEN f.RDB$FIELD_TYPE = 10 THEN 'float'
+         WHEN f.RDB$FIELD_TYPE = 27 THEN 'double precision'
+         WHEN f.RDB$FIELD_TYPE = 14 THEN 'char(' || f.RDB$CHARACTER_LENGTH || ')'
+         WHEN f.RDB$FIELD_TYPE = 37 THEN 'varchar(' || f.RDB$CHARACTER_LENGTH || ')'
+         WHEN f.RDB$FIELD_TYPE = 12 THEN 'date' WHEN f.RDB$FIELD_TYPE = 13 THEN 'time'
+         WHEN f.RDB$FIELD_TYPE = 35 THEN 'timestamp' WHEN f.RDB$FIELD_TYPE = 23 THEN 'boolean'
+         WHEN f.RDB$FIELD_TYPE = 261 THEN 'blob' ELSE 'type ' || f.RDB$FIELD_TYPE END ||
+    CASE WHEN COALESCE(rf.RDB$NULL_FLAG, f.RDB$NULL_FLAG, 0) = 1 THEN ' not null' ELSE '' END
+  FROM RDB$RELATION_FIELDS rf JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE
+  JOIN RDB$RELATIONS r ON r.RDB$RELATION_NAME = rf.RDB$RELATION_NAME
+  WHERE COALESCE(r.RDB$SYSTEM_FLAG, 0) = 0 AND r.RDB$VIEW_BLR IS NULL;
+SELECT 'unique ' || TRIM(i.RDB$RELATION_NAME) || ' (' || (SELECT CAST(LIST(TRIM(s.RDB$FIELD_NAME), ', ') AS VARCHAR(8000))
+    FROM (SELECT g.RDB$FIELD_NAME FROM RDB$INDEX_SEGMENTS g WHERE g.RDB$INDEX_NAME = i.RDB$INDEX_NAME
+          ORDER BY g.RDB$FIELD_POSITION) s) || ')'
+  FROM RDB$INDICES i WHERE i.RDB$UNIQUE_FLAG = 1 AND COALESCE(i.RDB$SYSTEM_FLAG, 0) = 0
+  AND NOT EXISTS (SELECT 1 FROM RDB$RELATION_CONSTRAINTS c WHERE c.RDB$INDEX_NAME = i.RDB$INDEX_NAME
+                  AND c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY');
+SQL
+  } | sed 's/ *$//; /^$/d'
+  fb_catalogue "$1"
+}
+
 run() {
   local engine=$1 file=$2 mode=${3:-counts} dir db; dir=$(cat "$state/dir")
   db="t$$_$RANDOM"
@@ -148,8 +187,8 @@ run() {
       "${pg[@]}" -d postgres -c "CREATE DATABASE $db" >/dev/null || return 1
       local out
       out=$(PGCLIENTENCODING=WIN1252 "${pg[@]}" -d "$db" -v ON_ERROR_STOP=1 -f "$file" 2>&1); local rc=$?
-      if [ $rc -ne 0 ]; then echo "$out"; elif [ "$mode" = catalogue ]; then
-        echo catalogue; pg_catalogue "${pg[@]}" -d "$db"
+      if [ $rc -ne 0 ]; then echo "$out"; elif [ "$mode" != counts ]; then
+        echo catalogue; pg_catalogue "$mode" "${pg[@]}" -d "$db"
       else
         "${pg[@]}" -d "$db" -At -F ' ' -c "SELECT
           (SELECT count(*) FROM information_schema.tables WHERE table_schema='public' AND table_type='BASE TABLE'),
@@ -166,8 +205,8 @@ run() {
       "${my[@]}" -e "CREATE DATABASE $db" || return 1
       local out
       out=$("${my[@]}" --default-character-set=latin1 "$db" < "$file" 2>&1); local rc=$?
-      if [ $rc -ne 0 ]; then echo "$out"; elif [ "$mode" = catalogue ]; then
-        echo catalogue; my_catalogue "${my[@]}" "$db"
+      if [ $rc -ne 0 ]; then echo "$out"; elif [ "$mode" != counts ]; then
+        echo catalogue; my_catalogue "$mode" "${my[@]}" "$db"
       else
         "${my[@]}" -N -B "$db" -e "SELECT
           (SELECT count(*) FROM information_schema.tables WHERE table_schema='$db' AND table_type='BASE TABLE'),
@@ -186,7 +225,9 @@ run() {
       gfix -write async -user SYSDBA "$fdb"
       out=$(isql-fb -q -bail -ch WIN1252 -user SYSDBA -i "$file" "$fdb" 2>&1); rc=$?
       if [ $rc -eq 0 ] && [ -n "$out" ]; then rc=1; fi
-      if [ $rc -ne 0 ]; then echo "$out"; elif [ "$mode" = catalogue ]; then
+      if [ $rc -ne 0 ]; then echo "$out"; elif [ "$mode" = types ]; then
+        echo catalogue; fb_types "$fdb" | LC_ALL=C sort
+      elif [ "$mode" = catalogue ]; then
         echo catalogue; fb_catalogue "$fdb"
       else
         isql-fb -q -user SYSDBA "$fdb" <<'SQL' | tr -s ' \n' ' ' | sed 's/^ *//; s/ *$//; s/^/counts /'; echo
@@ -211,6 +252,6 @@ SQL
 case "${1:-}" in
   start) start ;;
   stop) stop ;;
-  run) [ $# -ge 3 ] || { echo "usage: engines.sh run ENGINE FILE [catalogue]"; exit 2; }; run "$2" "$3" "${4:-counts}" ;;
-  *) echo "usage: engines.sh start | run ENGINE FILE [catalogue] | stop"; exit 2 ;;
+  run) [ $# -ge 3 ] || { echo "usage: engines.sh run ENGINE FILE [catalogue|types]"; exit 2; }; run "$2" "$3" "${4:-counts}" ;;
+  *) echo "usage: engines.sh start | run ENGINE FILE [catalogue|types] | stop"; exit 2 ;;
 esac

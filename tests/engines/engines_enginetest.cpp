@@ -3,11 +3,10 @@
 // (tests/engines/engines.sh) and each script gets a fresh database.
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QProcess>
 #include <functional>
 #include <ostream>
 
+#include "engines/engine_run.h"
 #include "engines/engine_support.h"
 #include "logical/model/L_ExampleTables.h"
 #include "logical/script_support.h"
@@ -17,36 +16,11 @@
 
 namespace {
 
+using engine::CountsText;
+using engine::EveryOption;
+
 // What the engine said: the refused statement, or "counts" and seven numbers.
-QString RunScript(const QString& engine, const QString& script) {
-  const QString file = TestEnvironment::Root() + "tmp/" + engine + ".sql";
-  QFile f(file);
-  if (!f.open(QIODevice::WriteOnly)) return "cannot write " + file;
-  f.write(codec::ToAnsi(script));
-  f.close();
-  QProcess p;
-  p.setProcessChannelMode(QProcess::MergedChannels);
-  p.start(QStringLiteral(ENGINES_SH), {"run", engine, file});
-  if (!p.waitForFinished(600000)) return "engines.sh did not finish";
-  return QString::fromLocal8Bit(p.readAll()).trimmed();
-}
-
-QString CountsText(const smodel::Counts& c) {
-  return QString("counts %1 %2 %3 %4 %5 %6 0")
-      .arg(c.tables)
-      .arg(c.primaryKeys)
-      .arg(c.foreignKeys)
-      .arg(c.checks)
-      .arg(c.indexes)
-      .arg(c.sequences + c.generators);
-}
-
-L::TScriptOptions EveryOption() {
-  L::TScriptOptions o;
-  o.generators = o.sequences = o.comments = o.pkIndexes = o.fkIndexes = true;
-  o.variante = 1;
-  return o;
-}
+QString RunScript(const QString& engine, const QString& script) { return engine::RunScript(engine, script, "counts"); }
 
 struct Target {
   const char* engine;

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "catalog/BuiltInDefinitions.h"
+#include "conceptual/model/K_Project.h"
+#include "engines/transfer_host.h"
 #include "frame/ModelNames.h"
 #include "frame/Records.h"
 #include "logical/model/L_Modell.h"
@@ -25,6 +27,8 @@
 #include "logical/script_models.h"
 #include "platform/Codec.h"
 #include "platform/RecordingMessageService.h"
+#include "support/DiagramBuilder.h"
+#include "support/ScopedDefDir.h"
 
 namespace kinds {
 
@@ -128,11 +132,8 @@ inline const QList<Kind>& Kinds() {
                                    kTransferredKeys, kErmTransfer};
   return list;
 }
-// Kinds a definition cannot give the engine here.
-inline bool KindLeftOut(const QString& def, Kind k) {
-  // The transfer gives whole numbers the last integer type of the definition: InterBase's LONG.
-  return k == kErmTransfer && TypeLeftOut(def, "LONG");
-}
+// Kinds a definition cannot give the engine here: none.
+inline bool KindLeftOut(const QString&, Kind) { return false; }
 // PostgreSQL makes a sequence of its own for each serial column the script writes serial; a
 // foreign-key column is written as its plain integer.
 inline bool NumbersItself(const L::CAttrib& a) {
@@ -586,36 +587,35 @@ inline void DialogKeys(L::CProject& p, const QString& def) {
   DialogTransfer(p, "PLATZ_LAGER", platz, lager, {"L_HALLE", "L_REIHE", "L_FACH"});
 }
 
-// The conceptual model's transfer: a weak entity keyed by its own number and its parent's, a
-// child of it, a relation of many to many with it, and a self-relation over a composite key. Whole numbers take the definition's last
-// integer type (SERIAL on PostgreSQL).
-inline void ErmKeys(L::CProject& p) {
-  L::CTransferReceiver receiver(p);
-  const bool plain = receiver.HasDataType(T_INT);
-  auto table = [&](const QString& name, bool weak, const QStringList& keys) {
-    const std::int32_t id = receiver.AddEntity(name, "", "PK_" + name, "", weak, 0, 0, 0);
-    for (const QString& k : keys) {
-      TAttribRec r;
-      r.Name = k;
-      r.PrimaryKey = r.NotNull = true;
-      r.DataTypCode = plain ? T_INT : T_INT_N;
-      r.Length = plain ? 0 : 11;
-      receiver.AddAttribute(id, r, 0);
+// The conceptual model's transfer of a diagram drawn as the dialogs store it: a weak entity
+// keyed by its own number and its parent's, a child of it, a relation of many to many with it,
+// and a self-relation over a composite key. MySQL's definitions code integers with a length:
+// the user picks NUMERIC there.
+inline void ErmKeys(L::CProject& p, const QString& def) {
+  ScopedDefDir defs;  // the conceptual types
+  K::CProject diagramProject;
+  diagram::Builder b(diagramProject);
+  const bool mysql = def.startsWith("mySQL");
+  auto key = [mysql](const QString& name) {
+    diagram::Attr a = diagram::Key(name, mysql ? "NUMERIC" : "INTEGER");
+    if (mysql) {
+      a.length = 10;
+      a.scale = 0;
     }
-    return id;
+    return a;
   };
-  const std::int32_t kunde = table("KUNDE", false, {"KNR"});
-  const std::int32_t notiz = table("NOTIZ", true, {"LFD"});
-  const std::int32_t anhang = table("ANHANG", false, {"ANR"});
-  const std::int32_t artikel = table("ARTIKEL", false, {"ARTNR", "VARIANTE"});
-  receiver.AddRelationEx("KUNDE_NOTIZ", "FK_KUNDE_NOTIZ", 1, 2, kunde, notiz, "", "", "", 1, {});
-  receiver.AddRelationEx("NOTIZ_ANHANG", "FK_NOTIZ_ANHANG", 1, 2, notiz, anhang, "", "", "", 1, {});
-  receiver.AddRelationEx("ARTIKEL_NOTIZ", "ARTNOTIZ", 2, 3, artikel, notiz, "", "", "", 1, {});
-  receiver.AddRelationEx("ERSETZT", "FK_ERSETZT", 0, 2, artikel, artikel, "", "", "", 3, {});
-  // The link table comes without a key name; the user gives it one in the table dialog.
-  for (int i = 0; i < p.getEntityCount(); ++i) {
-    if (p.getTEntity(i)->getPKName().isEmpty()) p.getTEntity(i)->setPKName("PK_" + p.getTEntity(i)->getName());
-  }
+  K::CEntity* kunde = b.entity("Kunde", {key("KNR")});
+  K::CEntity* notiz = b.entity("Notiz", {key("LFD")});
+  K::CEntity* anhang = b.entity("Anhang", {key("ANR")});
+  K::CEntity* artikel = b.entity("Artikel", {key("ARTNR"), key("VARIANTE")});
+  b.relation(kunde, notiz, diagram::One, diagram::CM, true);
+  b.relation(notiz, anhang, diagram::One, diagram::CM);
+  b.relation(artikel, notiz, diagram::CM, diagram::M);
+  b.relation(artikel, artikel, diagram::C, diagram::CM, false, "ERSETZT", {}, "", 3);
+  RecordingMessageService messages;
+  transfer::IntoProject host(p, def);
+  diagramProject.ERMTransfer();
+  EXPECT_EQ(messages.texts(), QStringList{"Das ERM-Modell wurde erfolgreich portiert"});
 }
 
 }  // namespace transferred
@@ -633,7 +633,7 @@ inline void Build(L::CProject& p, const QString& def, Kind kind) {
     case kBackslashDefaults: detail::BackslashDefaults(p, def); break;
     case kQuotedWords: detail::QuotedWords(p, def); break;
     case kTransferredKeys: transferred::DialogKeys(p, def); break;
-    case kErmTransfer: transferred::ErmKeys(p); break;
+    case kErmTransfer: transferred::ErmKeys(p, def); break;
   }
 }
 

@@ -3,11 +3,10 @@
 // MariaDB's catalogues must hold what the model holds.
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <ostream>
 
+#include "engines/engine_run.h"
 #include "engines/engine_support.h"
 #include "engines/model_kinds.h"
 #include "logical/script_support.h"
@@ -17,37 +16,11 @@
 
 namespace {
 
-// What the engine said: the refused statement, or the counts or catalogue of what was made.
+using engine::CountsText;
+using engine::EveryOption;
+
 QString RunScript(const QString& engine, const QString& script, bool catalogue) {
-  const QString file = TestEnvironment::Root() + "tmp/kinds-" + engine + ".sql";
-  QFile f(file);
-  if (!f.open(QIODevice::WriteOnly)) return "cannot write " + file;
-  f.write(codec::ToAnsi(script));
-  f.close();
-  QProcess p;
-  p.setProcessChannelMode(QProcess::MergedChannels);
-  QStringList args = {"run", engine, file};
-  if (catalogue) args << "catalogue";
-  p.start(QStringLiteral(ENGINES_SH), args);
-  if (!p.waitForFinished(600000)) return "engines.sh did not finish";
-  return QString::fromLocal8Bit(p.readAll()).trimmed();
-}
-
-QString CountsText(const smodel::Counts& c) {
-  return QString("counts %1 %2 %3 %4 %5 %6 0")
-      .arg(c.tables)
-      .arg(c.primaryKeys)
-      .arg(c.foreignKeys)
-      .arg(c.checks)
-      .arg(c.indexes)
-      .arg(c.sequences + c.generators);
-}
-
-L::TScriptOptions EveryOption() {
-  L::TScriptOptions o;
-  o.generators = o.sequences = o.comments = o.pkIndexes = o.fkIndexes = true;
-  o.variante = 1;
-  return o;
+  return engine::RunScript(engine, script, catalogue ? "catalogue" : "counts");
 }
 
 struct Case {

@@ -9,12 +9,16 @@
 
 #include "engines/engine_support.h"
 #include "engines/model_kinds.h"
+#include "engines/random_diagrams.h"
+#include "engines/transferred_kinds.h"
 #include "logical/model/L_ExampleTables.h"
 #include "logical/script_support.h"
 #include "platform/RecordingMessageService.h"
 #include "support/TestEnvironment.h"
 
 namespace {
+
+using engine::EveryOption;
 
 class Database {
  public:
@@ -47,10 +51,10 @@ class Database {
     return QString();
   }
 
-  QStringList rows(const char* sql) {
+  QStringList rows(const QByteArray& sql) {
     QStringList out;
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) return {sqlite3_errmsg(db_)};
+    if (sqlite3_prepare_v2(db_, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK) return {sqlite3_errmsg(db_)};
     while (sqlite3_step(stmt) == SQLITE_ROW) {
       out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
     }
@@ -88,11 +92,13 @@ class Database {
   }
 
   // Tables, columns, keys, foreign keys and unique constraints and indexes, in the lines the
-  // model kinds expect; SQLite writes no NOT NULL, so nullability is left out.
-  QStringList catalogue() {
+  // model kinds expect; SQLite writes no NOT NULL, so nullability is left out. With types, each
+  // column's declared type follows its name.
+  QStringList catalogue(bool types = false) {
+    const QByteArray type = types ? "' ' || lower(p.type)" : "''";
     return rows(
         "SELECT 'table ' || upper(m.name) FROM sqlite_master m WHERE m.type = 'table' AND m.name <> 'sqlite_sequence' "
-        "UNION ALL SELECT 'column ' || upper(m.name) || '.' || upper(p.name) FROM sqlite_master m, pragma_table_info(m.name) p "
+        "UNION ALL SELECT 'column ' || upper(m.name) || '.' || upper(p.name) || " + type + " FROM sqlite_master m, pragma_table_info(m.name) p "
         "  WHERE m.type = 'table' AND m.name <> 'sqlite_sequence' "
         "UNION ALL SELECT 'key ' || upper(m.name) || ' (' || (SELECT group_concat(upper(name), ', ') FROM "
         "  (SELECT name FROM pragma_table_info(m.name) WHERE pk > 0 ORDER BY pk)) || ')' FROM sqlite_master m "
@@ -112,13 +118,6 @@ class Database {
   void exec(const char* sql) { sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
   sqlite3* db_ = nullptr;
 };
-
-L::TScriptOptions EveryOption() {
-  L::TScriptOptions o;
-  o.generators = o.sequences = o.comments = o.pkIndexes = o.fkIndexes = true;
-  o.variante = 1;
-  return o;
-}
 
 struct Model {
   const char* what;
@@ -249,6 +248,82 @@ TEST(SQLiteEngineTest, WeakTableIndexHoldsTheWholeKey) {
   EXPECT_EQ(db.run("INSERT INTO NOTIZ (LFD, KUNDE_KUNDE_NR) VALUES (1, 1);"), QString());
   EXPECT_EQ(db.run("INSERT INTO NOTIZ (LFD, KUNDE_KUNDE_NR) VALUES (1, 2);"), QString());
   EXPECT_NE(db.run("INSERT INTO NOTIZ (LFD, KUNDE_KUNDE_NR) VALUES (1, 2);"), QString());
+}
+
+// Diagrams of every kind, built as the conceptual dialogs store them and transferred by the
+// program for each of the four targets, pass the logical check; for SQLite the script runs and
+// builds the catalogue, column types included, that the model holds.
+TEST(TransferredDiagramTest, EveryKindPassesTheCheckAndRunsOnSQLite) {
+  ScopedDefDir defs;
+  for (transfer::Kind kind : transfer::Kinds()) {
+    for (const transfer::Target& target : transfer::Targets()) {
+      SCOPED_TRACE(QString("%1 for %2").arg(transfer::KindName(kind), target.def).toStdString());
+      const transfer::Checked c = transfer::TransferAndCheck(
+          [&](K::CProject& p) { transfer::Build(p, target.def, kind); }, target.def);
+      EXPECT_EQ(c.fault.toStdString(), "");
+      if (!c.fault.isEmpty() || QLatin1String(target.engine) != QLatin1String("sqlite")) continue;
+      sscript::Target& t = *c.made.target;
+      for (const L::TScriptOptions& o : {L::TScriptOptions(), EveryOption()}) {
+        RecordingMessageService messages;
+        const QString script = t.script(o);
+        EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join("|").toStdString();
+        Database db;
+        const QString said = db.run(script);
+        ASSERT_EQ(said.toStdString(), "") << script.toStdString();
+        EXPECT_EQ(kinds::Difference(db.catalogue(true), transfer::ExpectedCatalogue(t.model(), o, "sqlite")).toStdString(),
+                  "")
+            << script.toStdString();
+      }
+    }
+  }
+}
+
+// Names the transfer composes beyond a target's maximum stay the check's name-length finding,
+// which names them; the random diagrams keep within every maximum for that reason.
+TEST(TransferredDiagramTest, ComposedNamesOverTheMaximumAreTheNameLengthFinding) {
+  ScopedDefDir defs;
+  const auto build = [](K::CProject& p) {
+    diagram::Builder b(p);
+    K::CEntity* student = b.entity("Studenten", {diagram::Key("MATRIKELNR")});
+    K::CEntity* vorlesung = b.entity("Vorlesung", {diagram::Key("VNR")});
+    b.relation(student, vorlesung, diagram::CM, diagram::CM);
+  };
+  EXPECT_EQ(transfer::TransferAndCheck(build, "postgre_sql.def").fault.toStdString(), "");
+  EXPECT_EQ(transfer::TransferAndCheck(build, "firebird3.0.def").fault.toStdString(),
+            "the check said: Der Relations-Name darf maximal 31 Zeichen lang sein:\r\nOriginal  Name: "
+            "STUDENTEN__FK_STUDENTEN_VORLESUNG\r\ngek\xC3\xBCrzter Name: STUDENTEN__FK_STUDENTEN_VORLESU");
+}
+
+// Diagrams drawn at random from what the dialogs allow, transferred for the four targets, pass
+// the check; for SQLite the script runs whole and builds what the model holds. The engine tests
+// run further seeds on PostgreSQL, MariaDB and Firebird.
+TEST(TransferredDiagramTest, RandomDiagramsPassTheCheckAndRunOnSQLite) {
+  ScopedDefDir defs;
+  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+    const randomdiagram::Diagram d = randomdiagram::Draw(seed);
+    for (const transfer::Target& target : transfer::Targets()) {
+      const transfer::Checked c =
+          transfer::TransferAndCheck([&](K::CProject& p) { randomdiagram::Build(p, d, target.def); }, target.def);
+      if (!c.fault.isEmpty()) {
+        ADD_FAILURE() << target.def << ": " << c.fault.toStdString() << "\n" << randomdiagram::Describe(d).toStdString();
+        continue;
+      }
+      if (QLatin1String(target.engine) != QLatin1String("sqlite")) continue;
+      sscript::Target& t = *c.made.target;
+      const L::TScriptOptions o = EveryOption();
+      RecordingMessageService messages;
+      const QString script = t.script(o);
+      Database db;
+      const QString said = db.run(script);
+      if (!said.isEmpty()) {
+        ADD_FAILURE() << said.toStdString() << "\n" << randomdiagram::Describe(d).toStdString();
+        continue;
+      }
+      const QString difference =
+          kinds::Difference(db.catalogue(true), transfer::ExpectedCatalogue(t.model(), o, "sqlite"));
+      EXPECT_EQ(difference.toStdString(), "") << randomdiagram::Describe(d).toStdString();
+    }
+  }
 }
 
 }  // namespace

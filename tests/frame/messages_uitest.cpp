@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <memory>
 
@@ -26,6 +27,21 @@ TFMessageBox* ShownMessageWindow() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* m = qobject_cast<TFMessageBox*>(w); m && m->isVisible()) return m;
   return nullptr;
+}
+
+// Whether the window system keeps upper in front of lower: a window that stays on top stays in
+// front of every window that does not; otherwise a window stays in front of the windows it is
+// transient for (its parent's, and theirs). X11 learns of that tie only for dialog and tool
+// windows: a plain window with a parent is stacked as any other.
+bool KeptAbove(const QWidget& upper, const QWidget& lower) {
+  const bool upperOnTop = upper.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+  const bool lowerOnTop = lower.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+  if (upperOnTop != lowerOnTop) return upperOnTop;
+  if (upper.windowType() != Qt::Dialog && upper.windowType() != Qt::Tool) return false;
+  for (const QWindow* w = upper.windowHandle() ? upper.windowHandle()->transientParent() : nullptr; w;
+       w = w->transientParent())
+    if (w == lower.windowHandle()) return true;
+  return false;
 }
 
 enum class Act { Yes, No, Cancel, Escape, CloseBox };
@@ -122,7 +138,7 @@ TEST(MessageHelpers, DispatchToTheService) {
                                      {"yesnocancel", "Projekt schließen", "f"}}));
 }
 
-TEST(MessageWindow, OneWindowPerCallStayingOnTop) {
+TEST(MessageWindow, OneWindowPerCall) {
   QtMessageService service;
   InstallMessageService(&service);
   ShowMessageText(false, "Prüfung", "Zeile 1\r\nZeile 2");
@@ -133,7 +149,6 @@ TEST(MessageWindow, OneWindowPerCallStayingOnTop) {
     if (auto* m = qobject_cast<TFMessageBox*>(w); m && m->isVisible()) windows << m;
   ASSERT_EQ(windows.size(), 2);
   for (TFMessageBox* m : windows) {
-    EXPECT_TRUE(m->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(m->windowTitle(), QStringLiteral("Anzeige von Fehler und Warnungen"));
     EXPECT_EQ(m->caption(), QStringLiteral("Prüfung"));
   }
@@ -141,6 +156,30 @@ TEST(MessageWindow, OneWindowPerCallStayingOnTop) {
   texts.sort();
   EXPECT_EQ(texts, (QStringList{"Zeile 1\nZeile 2", "zweite"}));
   for (TFMessageBox* m : windows) m->close();
+}
+
+// The message window stays in front of the main window, and so of the model windows in it; a
+// modal box shown while it is open stands in front of it, so no box the user must answer hides
+// behind it.
+TEST(MessageWindow, StaysInFrontOfTheMainWindowButNeverOfAModalBox) {
+  QMainWindow main;
+  main.show();
+  QApplication::setActiveWindow(&main);
+  QtMessageService service;
+  InstallMessageService(&service);
+  ShowMessageText(false, "Prüfung", "Doppelte Bezeichnung in der Datenbank");
+  InstallMessageService(nullptr);
+  TFMessageBox* m = ShownMessageWindow();
+  ASSERT_NE(m, nullptr);
+  auto box = QtMessageService::BuildBox(MessageService::Icon::Error, "ERM Datenbank-Check", "Folgende Fehler");
+  box->setWindowModality(Qt::ApplicationModal);  // as exec shows it
+  box->show();
+
+  EXPECT_TRUE(KeptAbove(*m, main));
+  EXPECT_FALSE(KeptAbove(*m, *box));
+  box->hide();
+  m->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Whichever window is active, or none: the message window stands over the main window's centre.

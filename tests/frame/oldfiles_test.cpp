@@ -227,11 +227,23 @@ TEST(RecentList, Captions) {
   for (const auto& c : cases) EXPECT_EQ(RecentFileCaption(c.index, c.name), c.caption) << c.index;
 }
 
+// Every file name comes out absolute and cleaned, whether it was given relative or absolute.
 TEST(CommandLine, KeepsOpenFirstAndMakesFileNamesAbsolute) {
   const QString cwd = QDir::currentPath();
-  EXPECT_EQ(ModelFileParameters({"=open", "a.DBL"}), QStringList({"=open", cwd + "/a.DBL"}));
-  EXPECT_EQ(ModelFileParameters({"x/../b.DBK", "/abs/c.dbl", "=open"}),
-            QStringList({cwd + "/b.DBK", "/abs/c.dbl", cwd + "/=open"}));
-  EXPECT_EQ(ModelFileParameters({"=OPEN"}), QStringList({cwd + "/=OPEN"}));
-  EXPECT_EQ(ModelFileParameters({}), QStringList());
+  const struct Case {
+    QStringList parameters;
+    QStringList expected;
+  } cases[] = {
+      {{"=open", "a.DBL"}, {"=open", cwd + "/a.DBL"}},
+      {{"x/../b.DBK", "/abs/c.dbl", "=open"}, {cwd + "/b.DBK", "/abs/c.dbl", cwd + "/=open"}},
+      {{"=OPEN"}, {cwd + "/=OPEN"}},
+      {{}, {}},
+      {{"./x//y/./a.DBL"}, {cwd + "/x/y/a.DBL"}},
+      {{"/abs/x/../c.dbl"}, {"/abs/c.dbl"}},
+      {{"/abs//d.dbl"}, {"/abs/d.dbl"}},
+      {{"/abs/./e.dbl"}, {"/abs/e.dbl"}},
+      {{"//abs/x/y/../../f.dbl"}, {"/abs/f.dbl"}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ModelFileParameters(c.parameters), c.expected) << c.parameters.join(' ').toStdString();
 }

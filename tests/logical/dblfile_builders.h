@@ -56,6 +56,10 @@ struct Attrib {
   std::int32_t linkedRelationId = 0;
   std::int32_t fkAttribId = 0;
   std::int32_t fkEntityId = 0;
+  bool identity = false;
+  bool autoIncrement = false;
+  std::int32_t identityStart = 0;
+  std::int32_t identityIncrement = 0;
 };
 
 // Attribute record, version 5.
@@ -66,7 +70,7 @@ inline ByteBuilder AttribRecord(const Attrib& a) {
   b.i32(a.fkAttribId).i32(a.fkEntityId).i32(0);
   b.b(false).i32(0).f64(0).str("").f64(0);   // default
   b.str("").str("").i32(0).i32(0);            // formula, computed-by type
-  b.b(false).b(false).i32(0).i32(0);          // identity, autoincrement, start, increment
+  b.b(a.identity).b(a.autoIncrement).i32(a.identityStart).i32(a.identityIncrement);
   b.b(false).str("").str("").b(false).str("");  // check, unique
   b.str("").str("").i32(0).i32(0).i32(0);     // texts, reserved
   return b;

@@ -10,6 +10,7 @@
 #include "logical/dblfile_builders.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_Project.h"
+#include "logical/script/L_ScriptFile.h"
 #include "logical/script/L_ScriptOptions.h"
 #include "platform/Clock.h"
 #include "platform/IOError.h"
@@ -529,6 +530,50 @@ TEST_F(DblFileTest, ModelTheEngineWouldRefuseGetsNoScriptAndStaysAsStored) {
     saveAs(p, dir + "refused-again.dbl");
     EXPECT_EQ(content(dir + "refused-again.dbl"), original);
     EXPECT_EQ(content(path), original);
+  }
+}
+
+// A foreign-key column stored with its parent key's IDENTITY or AUTOINCREMENT keeps it in the
+// model and in its file; the script numbers the parent's key alone.
+TEST_F(DblFileTest, NumberedForeignKeyColumnsStayStoredAndAreScriptedWithoutNumbering) {
+  const struct {
+    const char* what;
+    std::function<void(dbl::Attrib&)> number;
+    QString numberedKey;
+  } cases[] = {
+      {"identity",
+       [](dbl::Attrib& a) {
+         a.identity = true;
+         a.identityStart = 1;
+         a.identityIncrement = 1;
+       },
+       "  KNR  INTEGER  IDENTITY(1,1)   NOT NULL,"},
+      {"auto-increment", [](dbl::Attrib& a) { a.autoIncrement = true; }, "  KNR  INTEGER  AUTOINCREMENT   NOT NULL,"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QByteArray original = SortedFile([&](dbl::Model& m) {
+      c.number(m.tables[0].attribs[1]);  // AUFTRAG.KNR, the foreign key
+      c.number(m.tables[1].attribs[0]);  // KUNDE.KNR, the key it references
+    });
+    const QString path = put("numbered.dbl", original);
+    CProject p;
+    ASSERT_TRUE(p.OpenFile(path));
+    const CAttrib* fk = p.getModell()->getEntity(0)->getAttrib(1);
+    ASSERT_TRUE(fk->getForeignKey());
+    EXPECT_TRUE(fk->getIdentity() || fk->getAutoIncrement());
+    messages.clear();
+    ASSERT_TRUE(p.CheckModell()) << messages.texts().join("|").toStdString();
+    L::ScriptFile script;
+    p.BuildSQLScript(script, dir + "numbered.sql", L::TScriptOptions());
+    EXPECT_TRUE(script.text().contains(
+        "CREATE TABLE AUFTRAG (\r\n  ANR  INTEGER  NOT NULL,\r\n  KNR  INTEGER  NOT NULL,\r\n"))
+        << script.text().toStdString();
+    EXPECT_TRUE(script.text().contains("CREATE TABLE KUNDE (\r\n" + c.numberedKey + "\r\n"))
+        << script.text().toStdString();
+    saveAs(p, dir + "numbered-again.dbl");
+    EXPECT_EQ(content(dir + "numbered-again.dbl"), original);
+    EXPECT_TRUE(messages.entries().isEmpty());
   }
 }
 

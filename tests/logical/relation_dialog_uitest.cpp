@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -208,6 +209,21 @@ TEST_F(RelationDialog, ThePreviewLineMeetsBothShapes) {
   }
 }
 
+// The preview's shapes show their tables' names whole, however long.
+TEST_F(RelationDialog, ThePreviewShapesShowTheWholeNames) {
+  CEntity* p = table("AUFTRAGSPOSITION");
+  CEntity* c = table("KUNDENSTAMMDATEN_DER_FILIALEN");
+  open(relation(p, c), p, c, false);
+  for (const auto& [label, name] : {std::pair{"LParent_Relation", "AUFTRAGSPOSITION"},
+                                    std::pair{"LChild_Relation", "KUNDENSTAMMDATEN_DER_FILIALEN"}}) {
+    SCOPED_TRACE(name);
+    auto* shown = get<QLabel>(label);
+    EXPECT_EQ(shown->text(), name);
+    EXPECT_GE(shown->width(), shown->fontMetrics().horizontalAdvance(name));
+    EXPECT_TRUE(shown->parentWidget()->contentsRect().contains(shown->geometry()));
+  }
+}
+
 TEST_F(RelationDialog, PreviewFollowsTheCombosAndShowsNothingWithoutAChoice) {
   CEntity* p = table("P");
   CEntity* c = table("C");
@@ -339,6 +355,55 @@ TEST_F(RelationDialog, ATransferCopiesTheWholeKeyAndSerialsAsPlainIntegers) {
                                                    {n->getObject_ID(), c->getAttrib(0)->getObject_ID()}}));
   EXPECT_EQ(c->getAttrib(1)->getForeignKey_Attrib_ID(), wt->getObject_ID());
   EXPECT_FALSE(c->getAttrib(1)->getPrimaryKey());
+}
+
+// A copy holds its parent's values: it neither numbers itself nor takes the key's check, whose
+// name would then stand twice in the model, nor its unique constraint.
+TEST_F(RelationDialog, ATransferCopiesNoNumberingCheckOrUnique) {
+  CEntity* kunde = table("KUNDE");
+  kunde->setPKName("PK_KUNDE");
+  CAttrib* nr = column(kunde, "KUNDENNR", "INTEGER", true);
+  nr->setIdentity(true);
+  nr->setIdentityStart(100);
+  nr->setIdentityIncrement(5);
+  nr->setCheck(true);
+  nr->setCheckName("CH_KUNDENNR");
+  nr->setCheckText("CHECK (KUNDENNR > 0)");
+  nr->setUnique(true);
+  nr->setUniqueName("UNIQUE_KUNDENNR");
+  CAttrib* filiale = column(kunde, "FILIALE", "INTEGER", true);
+  filiale->setAutoIncrement(true);
+  CEntity* auftrag = table("AUFTRAG");
+  auftrag->setPKName("PK_AUFTRAG");
+  column(auftrag, "ANR", "INTEGER", true);
+  CRelation* r = relation(kunde, auftrag);
+  open(r, kunde, auftrag, true);
+  messages.answerText("KUNDENNR");
+  messages.answerText("FILIALE");
+  transfer();
+  click("BnOk");
+  ASSERT_TRUE(dialog->getAccepted());
+  ASSERT_EQ(names(auftrag), QStringList({"ANR", "KUNDENNR", "FILIALE"}));
+  for (int i : {1, 2}) {
+    const CAttrib* fk = auftrag->getAttrib(i);
+    SCOPED_TRACE(fk->getName().toStdString());
+    EXPECT_TRUE(fk->getForeignKey());
+    EXPECT_FALSE(fk->getIdentity());
+    EXPECT_FALSE(fk->getAutoIncrement());
+    EXPECT_FALSE(fk->getCheck());
+    EXPECT_EQ(fk->getCheckName(), "");
+    EXPECT_EQ(fk->getCheckText(), "");
+    EXPECT_FALSE(fk->getUnique());
+    EXPECT_EQ(fk->getUniqueName(), "");
+  }
+  EXPECT_EQ(auftrag->getCheckColumnCount(), 0);
+  // The parent's key keeps all of it.
+  EXPECT_TRUE(nr->getIdentity());
+  EXPECT_EQ(nr->getCheckName(), "CH_KUNDENNR");
+  EXPECT_TRUE(nr->getUnique());
+  EXPECT_TRUE(filiale->getAutoIncrement());
+  messages.clear();
+  EXPECT_TRUE(project.CheckModell()) << messages.texts().join("|").toStdString();
 }
 
 TEST_F(RelationDialog, TransferRefusalsAndACancelledNameQuestion) {

@@ -202,6 +202,50 @@ TEST_F(ScriptStatementsTest, CreateTable) {
       {"SQLite: weak remark stays", "sqlite.def",
        [](L::CProject& p) { AddTable(p, "W", "PK_W", {{"X"}})->setWeakEntity(true); },
        weakRemark + Lines({"CREATE TABLE W (", "  X  INTEGER", "", ");", ""})},
+      // A stored foreign-key column may carry its parent key's numbering: it holds the parent's
+      // numbers, and the engines refuse a second numbered column or one that is no key.
+      {"SQL Server: a foreign key beside a numbered key does not number itself", "ms_sqlserver.def",
+       [](L::CProject& p) {
+         auto* a = AddTable(p, "A", "PK_A", {{"K", "INTEGER", 0, 0, true}});
+         auto* b = AddTable(p, "B", "PK_B", {{"N", "INTEGER", 0, 0, true}});
+         AddForeignKey(p, "A_B", "FK_A_B", a, a->getAttrib(0), b, "K");
+         for (L::CAttrib* c : {a->getAttrib(0), b->getAttrib(0), b->getAttrib(1)}) {
+           c->setIdentity(true);
+           c->setIdentityStart(1);
+           c->setIdentityIncrement(1);
+         }
+       },
+       Lines({"CREATE TABLE [B] (", "  [N]  INTEGER  IDENTITY(1,1)   NOT NULL,", "  [K]  INTEGER  NOT NULL,", "",
+              "  CONSTRAINT [PK_B]  PRIMARY KEY ([N])", ")", "GO", "", ""})},
+      {"Sybase: a foreign key in the key does not number itself", "sybase.def",
+       [](L::CProject& p) {
+         auto* a = AddTable(p, "A", "PK_A", {{"K", "INTEGER", 0, 0, true}});
+         auto* b = AddTable(p, "B", "PK_B", {{"N", "INTEGER", 0, 0, true}});
+         AddForeignKey(p, "A_B", "FK_A_B", a, a->getAttrib(0), b, "K", true);
+         b->getAttrib(1)->setIdentity(true);
+         b->getAttrib(1)->setIdentityStart(5);
+         b->getAttrib(1)->setIdentityIncrement(2);
+       },
+       Lines({"CREATE TABLE B (", "  N  INTEGER  NOT NULL,", "  K  INTEGER  NOT NULL,", "",
+              "  CONSTRAINT PK_B PRIMARY KEY (N, K )", ")", "GO", "", ""})},
+      {"MySQL: a foreign key does not auto-increment", "mySQL5.def",
+       [](L::CProject& p) {
+         auto* a = AddTable(p, "A", "PK_A", {{"K", "INT", 11, 0, true}});
+         auto* b = AddTable(p, "B", "PK_B", {{"N", "INT", 11, 0, true}});
+         AddForeignKey(p, "A_B", "FK_A_B", a, a->getAttrib(0), b, "K");
+         b->getAttrib(1)->setAutoIncrement(true);
+       },
+       Lines({"CREATE TABLE `B` (", "  `N`  INT(11)  NOT NULL,", "  `K`  INT(11)  NOT NULL,", "",
+              "  CONSTRAINT `PK_B`  PRIMARY KEY (`N`)", ");", ""})},
+      {"SQLite: a foreign key does not auto-increment", "sqlite.def",
+       [](L::CProject& p) {
+         auto* a = AddTable(p, "A", "PK_A", {{"K", "INTEGER", 0, 0, true}});
+         auto* b = AddTable(p, "B", "PK_B", {{"N", "INTEGER", 0, 0, true}});
+         AddForeignKey(p, "A_B", "FK_A_B", a, a->getAttrib(0), b, "K");
+         b->getAttrib(1)->setAutoIncrement(true);
+         b->getAttrib(1)->setIdentity(true);
+       },
+       Lines({"CREATE TABLE B (", "  N  INTEGER   PRIMARY KEY  AUTOINCREMENT ,", "  K  INTEGER", "", ");", ""})},
       {"PostgreSQL: a serial foreign-key column is written as its plain integer", "postgre_sql.def",
        [](L::CProject& p) {
          auto* a = AddTable(p, "A", "PK_A", {{"K", "SERIAL", 0, 0, true}, {"K2", "BIGSERIAL", 0, 0, true}});

@@ -22,6 +22,7 @@
 #include "platform/ui/PagedPanels.h"
 #include "platform/ui/SpinEdit.h"
 #include "support/DialogChildren.h"
+#include "support/GridStyleWidth.h"
 #include "support/QStringPrinter.h"
 
 namespace {
@@ -129,6 +130,19 @@ TEST_F(TableDialog, OpeningShowsTheTableAndDrawsNumbersForPreviewAndCopy) {
   EXPECT_EQ(grid()->Cells(1, 1), QStringLiteral("PK"));
   EXPECT_EQ(grid()->Cells(11, 1), QStringLiteral("-"));
   EXPECT_FALSE(project.isModified());
+}
+
+// The grids of the pages that hold nothing yet show their captions whole.
+TEST_F(TableDialog, TheEmptyGridsShowTheirCaptionsWhole) {
+  open();
+  for (const char* name : {"GridIndex", "GridTrigger", "GridConstraint"}) {
+    TOroGrid* g = Child<TOroGrid>(*dialog, name);
+    for (int col = 1; col < g->ColCount(); ++col) {
+      SCOPED_TRACE(std::string(name) + " " + g->Cells(col, 0).toStdString());
+      EXPECT_FALSE(g->Cells(col, 0).isEmpty());
+      EXPECT_GE(g->ColWidths(col), Widest(*g, col, 1));
+    }
+  }
 }
 
 // The proposed key name fits the system's longest name (31 here); a stored one is shown as it is.

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/CommandLine.h"
@@ -93,4 +94,20 @@ TEST(NativeName, AFileNamedInLatin1IsOpenedAndSavedUnderItsName) {
     EXPECT_EQ(::unlink(native.constData()), 0);
     EXPECT_TRUE(QDir(dir).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
   }
+}
+
+// The current folder's own name holds a Latin-1 byte: a name given relative to it keeps that byte.
+TEST(NativeName, ARelativeNameKeepsTheBytesOfTheCurrentFolder) {
+  const QByteArray folder = QFile::encodeName(TestEnvironment::Root()) + "Ordner\xe4";
+  ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+  QStringList parameters;
+  {
+    ScopedCurrentFolder inFolder(folder);
+    const char* argv[] = {"quandrel", "Kunden.DBL", "x/../Bestand\xe4.DBK"};
+    parameters = ModelFileParameters(CommandLineArguments(3, argv));
+  }
+  ASSERT_EQ(parameters.size(), 2);
+  EXPECT_EQ(nativename::Encode(parameters.at(0)), folder + "/Kunden.DBL");
+  EXPECT_EQ(nativename::Encode(parameters.at(1)), folder + "/Bestand\xe4.DBK");
+  EXPECT_EQ(::rmdir(folder.constData()), 0);
 }

@@ -15,6 +15,16 @@ inline bool PutSparseFile(const QString& path, const QByteArray& head, qint64 si
   return ::ftruncate(f.handle(), size) == 0;
 }
 
+// A file of count lines of length bytes each: zero bytes in a hole, then the LF that ends the line.
+inline bool PutSparseLines(const QString& path, qint64 length, qint64 count) {
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  for (qint64 i = 1; i <= count; ++i) {
+    if (::pwrite(f.handle(), "\n", 1, i * length - 1) != 1) return false;
+  }
+  return true;
+}
+
 // The bytes this process has read from files so far, as the kernel counts them ("rchar"): what a
 // reader really fetched, whichever allocator or sanitizer is in place.
 inline qint64 BytesReadSoFar() {

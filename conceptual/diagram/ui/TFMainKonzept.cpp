@@ -141,6 +141,8 @@ bool TFMainKonzept::MayClose() { return Panel->MayClose(); }
 
 void TFMainKonzept::MnNeuzeichnenClick() { Panel->Neuzeichnen(); }
 
+bool TFMainKonzept::isNoName() const { return getProject()->getNoName(); }
+
 void TFMainKonzept::ShowProjectProperties() { Panel->ShowProjectEinst(); }
 
 void TFMainKonzept::ExportPicture() { Panel->ExportPicture(); }

@@ -44,6 +44,7 @@ class TFMainKonzept : public TModelWindow {
   void SetRelationSizeStep(int step);
 
  protected:
+  bool isNoName() const override;
   void ShowProjectProperties() override;
   void ExportPicture() override;
   void ExportNachWinword() override;

@@ -123,6 +123,12 @@ TransferTarget& TL_PEntity::getTransferTarget() {
   return *Receiver;
 }
 
+void TL_PEntity::TakeProjectRecord(const TProjektRecord& record) {
+  getTransferTarget().setProjectProperties(record);
+  applyDiagramSettings();
+  ApplyTreeFont();
+}
+
 void TL_PEntity::ShowLoaded() {
   // Reading entered every object (tree node, box) through Int_AddCObject already.
   applyDiagramSettings();

@@ -13,6 +13,7 @@
 
 class QAction;
 class QTreeWidgetItem;
+struct TProjektRecord;
 
 namespace L {
 
@@ -36,6 +37,9 @@ class TL_PEntity : public DiagramPaneBase, public EntityInterface, public PaneCo
   void NewProject(const QString& defFile);
   // Builds what a conceptual transfer hands over in the current project.
   TransferTarget& getTransferTarget();
+  // The project record a transfer hands over, shown at once as the saved and reopened model
+  // shows it: diagram colour and size, tree look.
+  void TakeProjectRecord(const TProjektRecord& record);
   void UpdateInsertMenu();
   void ExportPicture();
   void setShowOption(int showOption, int nameLength);

@@ -117,6 +117,8 @@ bool TFMainLogisches::MayClose() { return Panel->MayClose(); }
 
 void TFMainLogisches::MnNeuzeichnenClick() { Panel->Neuzeichnen(); }
 
+bool TFMainLogisches::isNoName() const { return getProject()->getNoName(); }
+
 void TFMainLogisches::ShowProjectProperties() { Panel->ShowProjectEinst(); }
 
 void TFMainLogisches::ExportPicture() { Panel->ExportPicture(); }
@@ -129,9 +131,7 @@ void TFMainLogisches::ExportNachNotepad() { getProject()->ExportNachNotepad(); }
 
 void TFMainLogisches::setProjectFileName(const QString& fileName) { Panel->getTransferTarget().setProjectFileName(fileName); }
 
-void TFMainLogisches::setProjectProperties(const TProjektRecord& record) {
-  Panel->getTransferTarget().setProjectProperties(record);
-}
+void TFMainLogisches::setProjectProperties(const TProjektRecord& record) { Panel->TakeProjectRecord(record); }
 
 std::int32_t TFMainLogisches::AddEntity(const QString& name, const QString& shortName, const QString& pkName,
                                         const QString& description, bool weak, std::int32_t entityNumber,

@@ -60,6 +60,7 @@ class TFMainLogisches : public TModelWindow, public TransferTarget {
   void UpdateInsertMenu();
 
  protected:
+  bool isNoName() const override;
   void ShowProjectProperties() override;
   void ExportPicture() override;
   void ExportNachWinword() override;
