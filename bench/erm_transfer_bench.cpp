@@ -1,5 +1,5 @@
 // The ERM check and the transfer of the conceptual benchmark model of N entities into a headless
-// logical project for "firebird2.5.def".
+// logical project for "firebird2.5.def"; the relation attributes have checks, all of one name.
 #include "bench/bench_main.h"
 
 #include <QCoreApplication>
@@ -35,6 +35,14 @@ class LogicalHost : public K::TransferHost {
 void BM_ERMTransfer(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   std::unique_ptr<K::CProject> model = bench::BuildConceptualModel(n);
+  // Relation attributes keep the check the attribute dialog proposes: one check name many times.
+  for (K::CRelation* r : model->getRelationList()) {
+    for (K::CAttrib* a : r->getAttribliste().items()) {
+      a->setCheckAttribute(true);
+      a->setCheckName("CH_" + a->getName());
+      a->setCheckBedingung(a->getName() + " > 0");
+    }
+  }
   L::CDataBase_TypListe::WriteDefaultDefFiles();
   RecordingMessageService messages;
   LogicalHost host;

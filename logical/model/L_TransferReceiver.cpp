@@ -64,8 +64,19 @@ void CTransferReceiver::indexTables() {
 QString CTransferReceiver::freeCheckName(const QString& wanted) {
   indexTables();
   QString name = wanted;
-  for (int n = 2; !wanted.isEmpty() && CheckNames.contains(codec::AnsiUpperCase(name)); ++n) {
-    name = wanted + QStringLiteral("_%1").arg(n);
+  const QString upper = codec::AnsiUpperCase(wanted);
+  if (!wanted.isEmpty() && CheckNames.contains(upper)) {
+    // Names are only ever taken, so the numbering goes on where the last search of this name
+    // ended: many relations with the attribute dialog's check would otherwise count up from 2
+    // each time.
+    std::int32_t& next = NextCheck[upper];
+    for (std::int32_t n = std::max(next, 2);; ++n) {
+      name = wanted + QStringLiteral("_%1").arg(n);
+      if (!CheckNames.contains(codec::AnsiUpperCase(name))) {
+        next = n + 1;
+        break;
+      }
+    }
   }
   CheckNames.insert(codec::AnsiUpperCase(name));
   return name;

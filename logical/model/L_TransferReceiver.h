@@ -114,6 +114,7 @@ class CTransferReceiver final : public TransferTarget {
   QHash<QString, std::int32_t> NextShort;  // where the numbering of a taken short name goes on
   QSet<QString> KeyNames;                 // upper-cased
   QSet<QString> CheckNames;               // upper-cased
+  QHash<QString, std::int32_t> NextCheck;  // where the numbering of a taken check name goes on
   bool TablesIndexed = false;
 };
 
