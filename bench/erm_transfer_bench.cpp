@@ -1,8 +1,10 @@
 // The ERM check and the transfer of the conceptual benchmark model of N entities into a headless
-// logical project for "firebird2.5.def"; the relation attributes have checks, all of one name.
+// logical project for "firebird2.5.def"; the relation attributes have checks, all of one name,
+// and chains of weak entities wait for their keys.
 #include "bench/bench_main.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 #include "catalog/L_DataBase_TypListe.h"
 #include "conceptual/transfer/K_TransferHost.h"
@@ -35,6 +37,18 @@ class LogicalHost : public K::TransferHost {
 void BM_ERMTransfer(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   std::unique_ptr<K::CProject> model = bench::BuildConceptualModel(n);
+  // Two of every five entities are weak through the relation that reaches them, so keys are
+  // copied from weak entities in chains, some of them through many-to-many relations, and the
+  // ring's last relation must be handed over before its first.
+  K::CModell& m = *model->getModell();
+  QHash<std::int32_t, int> place;
+  for (const K::CEntity* e : m.getEntityList()) place.insert(e->getObject_ID(), static_cast<int>(place.size()));
+  for (K::CRelation* r : m.getRelationList()) {
+    if (place.value(r->getChildEntity_ID()) % 5 > 1) continue;
+    if (r->getParentCardinality() > 1 && r->getChildCardinality() > 1) continue;
+    r->setWeakRelation(true);
+    m.UpdateWeakByRelation(m.getCEntity_Object_ID(r->getChildEntity_ID()));
+  }
   // Relation attributes keep the check the attribute dialog proposes: one check name many times.
   for (K::CRelation* r : model->getRelationList()) {
     for (K::CAttrib* a : r->getAttribliste().items()) {
