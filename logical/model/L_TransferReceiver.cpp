@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <functional>
 
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/ModelNames.h"
@@ -49,66 +50,74 @@ void CTransferReceiver::setProjectFileName(const QString& fileName) { Project.se
 
 void CTransferReceiver::setProjectProperties(const TProjektRecord& record) { Project.setProjektRecord(record); }
 
-void CTransferReceiver::indexTables() {
-  if (TablesIndexed) return;
-  TablesIndexed = true;
-  for (const CEntity* t : Project.getEntityList()) {
-    ShortNames.insert(codec::AnsiUpperCase(t->getKurzName()));
-    if (!t->getPKName().isEmpty()) KeyNames.insert(codec::AnsiUpperCase(t->getPKName()));
-    for (std::int32_t i = 0; i < t->getAttribCount(); ++i) {
-      if (t->getAttrib(i)->getCheck()) CheckNames.insert(codec::AnsiUpperCase(t->getAttrib(i)->getCheckName()));
-    }
-  }
-}
-
-QString CTransferReceiver::freeCheckName(const QString& wanted) {
-  indexTables();
-  QString name = wanted;
+QString CTransferReceiver::TakenNames::take(const QString& wanted,
+                                           const std::function<QString(std::int32_t)>& numbered) {
   const QString upper = codec::AnsiUpperCase(wanted);
-  if (!wanted.isEmpty() && CheckNames.contains(upper)) {
-    // Names are only ever taken, so the numbering goes on where the last search of this name
-    // ended: many relations with the attribute dialog's check would otherwise count up from 2
-    // each time.
-    std::int32_t& next = NextCheck[upper];
-    for (std::int32_t n = std::max(next, 2);; ++n) {
-      name = wanted + QStringLiteral("_%1").arg(n);
-      if (!CheckNames.contains(codec::AnsiUpperCase(name))) {
-        next = n + 1;
-        break;
-      }
-    }
-  }
-  CheckNames.insert(codec::AnsiUpperCase(name));
-  return name;
-}
-
-QString CTransferReceiver::freeShortName(const QString& wanted) {
-  indexTables();
-  const QString upper = codec::AnsiUpperCase(wanted);
-  if (!ShortNames.contains(upper)) {
-    ShortNames.insert(upper);
+  if (!Names.contains(upper)) {
+    Names.insert(upper);
     return wanted;
   }
-  std::int32_t& next = NextShort[upper];
+  // Names are only ever taken, so the numbering goes on where the last search for this name
+  // ended: many tables or relations wanting one name would otherwise count up from 2 each time.
+  std::int32_t& next = Next[upper];
   for (std::int32_t n = std::max(next, 2);; ++n) {
-    const QString number = QString::number(n);
-    const QString candidate = wanted.left(std::max<qsizetype>(0, 8 - number.size())) + number;
+    const QString candidate = numbered(n);
     const QString candidateUpper = codec::AnsiUpperCase(candidate);
-    if (!ShortNames.contains(candidateUpper)) {
-      ShortNames.insert(candidateUpper);
+    if (!Names.contains(candidateUpper)) {
+      Names.insert(candidateUpper);
       next = n + 1;
       return candidate;
     }
   }
 }
 
-void CTransferReceiver::setKeyName(CEntity& table, const QString& name) {
-  table.setPKName(name);
-  KeyNames.insert(codec::AnsiUpperCase(name));
+void CTransferReceiver::TakenNames::add(const QString& name) { Names.insert(codec::AnsiUpperCase(name)); }
+
+bool CTransferReceiver::TakenNames::has(const QString& name) const {
+  return Names.contains(codec::AnsiUpperCase(name));
 }
 
-QString CTransferReceiver::ownKeyName(const CEntity& table) const {
-  return ProposedPKName(table.getName(), Project.getDataBase_TypListe()->getMaxNameLength());
+void CTransferReceiver::indexTables() {
+  if (TablesIndexed) return;
+  TablesIndexed = true;
+  for (const CEntity* t : Project.getEntityList()) {
+    ShortNames.add(t->getKurzName());
+    if (!t->getPKName().isEmpty()) KeyNames.add(t->getPKName());
+    for (std::int32_t i = 0; i < t->getAttribCount(); ++i) {
+      if (t->getAttrib(i)->getCheck()) CheckNames.add(t->getAttrib(i)->getCheckName());
+    }
+  }
+}
+
+QString CTransferReceiver::freeCheckName(const QString& wanted) {
+  indexTables();
+  if (wanted.isEmpty()) return wanted;
+  return CheckNames.take(wanted, [&](std::int32_t n) { return wanted + QStringLiteral("_%1").arg(n); });
+}
+
+QString CTransferReceiver::freeShortName(const QString& wanted) {
+  indexTables();
+  return ShortNames.take(wanted, [&](std::int32_t n) {
+    const QString number = QString::number(n);
+    return wanted.left(std::max<qsizetype>(0, 8 - number.size())) + number;
+  });
+}
+
+void CTransferReceiver::setKeyName(CEntity& table, const QString& name) {
+  table.setPKName(name);
+  KeyNames.add(name);
+}
+
+QString CTransferReceiver::ownKeyName(const CEntity& table) {
+  // Cut to the target's length, two long names that begin alike propose one key name: the later
+  // one's last characters give way to a number.
+  const std::int32_t maxLength = Project.getDataBase_TypListe()->getMaxNameLength();
+  const QString wanted = ProposedPKName(table.getName(), maxLength);
+  if (!KeyNames.has(wanted)) return wanted;
+  return KeyNames.take(wanted, [&](std::int32_t n) {
+    const QString suffix = QStringLiteral("_%1").arg(n);
+    return wanted.left(std::max<qsizetype>(0, maxLength - suffix.size())) + suffix;
+  });
 }
 
 CEntity* CTransferReceiver::newTable(const QString& name, const QString& shortName) {
@@ -127,7 +136,7 @@ std::int32_t CTransferReceiver::AddEntity(const QString& name, const QString& sh
   filed->setBeschreibung(description);
   // Two entities keyed alike would give two keys of one name.
   if (!pkName.isEmpty()) {
-    setKeyName(*filed, KeyNames.contains(codec::AnsiUpperCase(pkName)) ? ownKeyName(*filed) : pkName);
+    setKeyName(*filed, KeyNames.has(pkName) ? ownKeyName(*filed) : pkName);
   }
   filed->setTop(top);
   filed->setLeft(left);
@@ -173,7 +182,7 @@ void CTransferReceiver::AddAttribute(std::int32_t tableId, const TAttribRec& r, 
   a->setCheck(r.CheckAttribute);
   a->setCheckName(r.CheckName);
   a->setCheckText(r.CheckBedingung);
-  if (r.CheckAttribute) CheckNames.insert(codec::AnsiUpperCase(r.CheckName));
+  if (r.CheckAttribute) CheckNames.add(r.CheckName);
   a->setUnique(!r.UniqueName.isEmpty());
   a->setUniqueName(r.UniqueName);
   setType(*a, r);

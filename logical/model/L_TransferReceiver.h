@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "frame/Records.h"
@@ -93,13 +94,28 @@ class CTransferReceiver final : public TransferTarget {
   QString freeShortName(const QString& wanted);
   // Sets the table's key name and remembers it as taken.
   void setKeyName(CEntity& table, const QString& name);
-  // The key name a table proposes for itself.
-  QString ownKeyName(const CEntity& table) const;
+  // The key name a table proposes for itself ("PK_" + its name, cut to the target's length);
+  // when another table has it, its last characters give way to "_2", "_3", ...
+  QString ownKeyName(const CEntity& table);
   // The check name itself when no column of the model has it yet (case ignored), else with
   // "_2", "_3", ... after it; taken from then on.
   QString freeCheckName(const QString& wanted);
   // Reads the names of the tables the project already has, once.
   void indexTables();
+
+  // Names of one kind the model has, compared without regard to case.
+  class TakenNames {
+   public:
+    bool has(const QString& name) const;
+    void add(const QString& name);
+    // The wanted name when nobody has it, else numbered(n) for the first free n from 2 on;
+    // taken from then on.
+    QString take(const QString& wanted, const std::function<QString(std::int32_t)>& numbered);
+
+   private:
+    QSet<QString> Names;                // upper-cased
+    QHash<QString, std::int32_t> Next;  // where the numbering of a taken name goes on
+  };
 
   struct CodeTypes {
     QHash<QString, std::int32_t> byName;  // the first type of each name
@@ -110,11 +126,9 @@ class CTransferReceiver final : public TransferTarget {
   CProject& Project;
   std::array<CodeTypes, kTypeCodeCount + 1> Types;
   bool TypesIndexed = false;
-  QSet<QString> ShortNames;               // upper-cased
-  QHash<QString, std::int32_t> NextShort;  // where the numbering of a taken short name goes on
-  QSet<QString> KeyNames;                 // upper-cased
-  QSet<QString> CheckNames;               // upper-cased
-  QHash<QString, std::int32_t> NextCheck;  // where the numbering of a taken check name goes on
+  TakenNames ShortNames;
+  TakenNames KeyNames;
+  TakenNames CheckNames;
   bool TablesIndexed = false;
 };
 

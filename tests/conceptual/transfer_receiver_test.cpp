@@ -522,7 +522,8 @@ TEST_F(ReceiverTest, ShortNamesAreMadeAsForANewTableAndNeverRepeat) {
   expectCheckPasses();
 }
 
-// Two entities keyed alike hand over one key name; the later table takes its own.
+// Two entities keyed alike hand over one key name; the later table takes its own, and where
+// that one is taken too, its last characters give way to a number.
 TEST_F(ReceiverTest, AKeyNameAnEarlierTableHasGivesWayToTheTablesOwn) {
   use("firebird3.0.def");
   const QString longName = "BESTELLUNGSPOSITIONEN_DES_KUNDEN";  // 32 characters
@@ -536,6 +537,8 @@ TEST_F(ReceiverTest, AKeyNameAnEarlierTableHasGivesWayToTheTablesOwn) {
       {"ARTIKEL", "PK_ID", "PK_ARTIKEL"},
       {"LAGER", "PK_NR", "PK_NR"},
       {longName, "PK_Id", ("PK_" + longName).left(31)},
+      // Cut to 31 characters, a name that begins alike proposes the same key name once more.
+      {longName.left(30) + "XY", "PK_ID", ("PK_" + longName).left(29) + "_2"},
       {"ORT", "PK_ID_2", "PK_ID_2"},
   };
   for (const Case& c : cases) {
