@@ -68,6 +68,11 @@ QString PlainIntegerType(const CDataBase_TypListe& catalogue, const QString& typ
   return !plain.isEmpty() && catalogue.getDataTypIndex(plain) >= 0 ? plain : QString();
 }
 
+bool SelfNumberingType(const QString& typeName) {
+  return typeName == QLatin1String("SERIAL") || typeName == QLatin1String("BIGSERIAL") ||
+         typeName == QLatin1String("SMALLSERIAL") || typeName == QLatin1String("SERIAL8");
+}
+
 void MakeKeyCopy(const CDataBase_TypListe& catalogue, CAttrib& copy, const CAttrib& key, std::int32_t parentId,
                  std::int32_t relationId, bool primaryKey) {
   copy.setPrimaryKey(primaryKey);

@@ -34,6 +34,10 @@ QList<ColumnPair> KeyOrderedPairs(const CRelation& relation, const CEntity& pare
 // when the system lacks it. A foreign-key column takes the plain type, so it never numbers itself.
 QString PlainIntegerType(const CDataBase_TypListe& catalogue, const QString& typeName);
 
+// Whether a column of that type numbers its rows by itself (PostgreSQL's SERIAL, BIGSERIAL,
+// SMALLSERIAL, Informix's SERIAL8).
+bool SelfNumberingType(const QString& typeName);
+
 // Turns copy, a complete copy of the parent's key column key, into the foreign-key column of the
 // relation that references it. The copy holds the parent's values: it never numbers itself (the
 // plain integer type, no IDENTITY or AUTOINCREMENT) and takes neither the key's check, whose name

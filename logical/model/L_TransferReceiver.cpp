@@ -37,13 +37,6 @@ bool HasColumn(const CEntity& table, const QString& foldedName) {
   return false;
 }
 
-// Types whose column numbers its rows by itself; a transferred column never gets one unless its
-// code has nothing else.
-bool NumbersItself(const QString& typeName) {
-  return typeName == QLatin1String("SERIAL") || typeName == QLatin1String("BIGSERIAL") ||
-         typeName == QLatin1String("SMALLSERIAL") || typeName == QLatin1String("SERIAL8");
-}
-
 }  // namespace
 
 void CTransferReceiver::setProjectFileName(const QString& fileName) { Project.setFileName(fileName); }
@@ -113,7 +106,6 @@ QString CTransferReceiver::ownKeyName(const CEntity& table) {
   // one's last characters give way to a number.
   const std::int32_t maxLength = Project.getDataBase_TypListe()->getMaxNameLength();
   const QString wanted = ProposedPKName(table.getName(), maxLength);
-  if (!KeyNames.has(wanted)) return wanted;
   return KeyNames.take(wanted, [&](std::int32_t n) {
     const QString suffix = QStringLiteral("_%1").arg(n);
     return wanted.left(std::max<qsizetype>(0, maxLength - suffix.size())) + suffix;
@@ -152,7 +144,8 @@ std::int32_t CTransferReceiver::typeFor(std::int32_t code, const QString& concep
       CodeTypes& types = Types[static_cast<size_t>(t.Typ)];
       types.byName.insert(t.Name, i);  // keeps the first of a name
       if (types.first < 0) types.first = i;
-      if (types.plain < 0 && !NumbersItself(t.Name)) types.plain = i;
+      // A transferred column never numbers itself unless its code has nothing else.
+      if (types.plain < 0 && !SelfNumberingType(t.Name)) types.plain = i;
     }
     TypesIndexed = true;
   }

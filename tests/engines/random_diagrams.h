@@ -124,6 +124,15 @@ inline QString Clean(const QString& typed) {
   return s;
 }
 
+// A word of the list that is not among those used yet; used from then on.
+inline QString PickUnused(Rng& r, const QList<QString>& words, QSet<QString>& used) {
+  QString n;
+  do n = r.pick(words);
+  while (used.contains(n));
+  used.insert(n);
+  return n;
+}
+
 inline AttrDraw DrawAttr(Rng& r, const QString& name, bool key) {
   AttrDraw a;
   a.name = name;
@@ -186,10 +195,7 @@ inline Diagram Draw(std::uint32_t seed) {
     QSet<QString> used;
     // An attribute of a name the entity has not yet; a check name another entity has is left off.
     auto drawOwn = [&](const QStringList& words, bool key) {
-      QString n;
-      do n = r.pick(words);
-      while (used.contains(n));
-      used.insert(n);
+      const QString n = PickUnused(r, words, used);
       AttrDraw a = DrawAttr(r, n, key);
       if (a.check && checks.contains("CH_" + Clean(n))) a.check = false;
       if (a.check) checks.insert("CH_" + Clean(n));
@@ -276,11 +282,7 @@ inline Diagram Draw(std::uint32_t seed) {
     const int attrs = r.chance(35) ? 1 + r.below(3) : 0;
     QSet<QString> used;
     for (int k = 0; k < attrs; ++k) {
-      QString n;
-      do n = r.pick(AttrWords());
-      while (used.contains(n));
-      used.insert(n);
-      AttrDraw a = DrawAttr(r, "R_" + n.left(12), false);
+      AttrDraw a = DrawAttr(r, "R_" + PickUnused(r, AttrWords(), used).left(12), false);
       a.unique = a.unique && manyToMany;
       rel.attrs << a;
     }
@@ -320,11 +322,7 @@ inline Diagram Draw(std::uint32_t seed) {
     const int attrs = r.below(4);
     QSet<QString> used;
     for (int k = 0; k < attrs; ++k) {
-      QString n;
-      do n = r.pick(AttrWords());
-      while (used.contains(n));
-      used.insert(n);
-      AttrDraw a = DrawAttr(r, n.left(12), false);
+      AttrDraw a = DrawAttr(r, PickUnused(r, AttrWords(), used).left(12), false);
       a.unique = false;
       t.attrs << a;
     }
