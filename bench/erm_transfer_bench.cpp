@@ -1,6 +1,8 @@
 // The ERM check and the transfer of the conceptual benchmark model of N entities into a headless
 // logical project for "firebird2.5.def"; the relation attributes have checks, all of one name,
-// and chains of weak entities wait for their keys.
+// and chains of weak entities wait for their keys. Entity and relation attribute names are as
+// long as the dialogs allow, so the names the transfer composes of them are cut to Firebird's
+// length and, cut alike, numbered.
 #include "bench/bench_main.h"
 
 #include <QCoreApplication>
@@ -49,9 +51,15 @@ void BM_ERMTransfer(benchmark::State& state) {
     r->setWeakRelation(true);
     m.UpdateWeakByRelation(m.getCEntity_Object_ID(r->getChildEntity_ID()));
   }
+  // Names of 30 characters that differ in their last ones: key names, link-table relations and
+  // check names made of them are cut alike.
+  for (K::CEntity* e : m.getEntityList()) {
+    e->setName(QString("ENTITY_WITH_A_LONG_NAME_%1").arg(place.value(e->getObject_ID()), 6, 10, QChar('0')));
+  }
   // Relation attributes keep the check the attribute dialog proposes: one check name many times.
   for (K::CRelation* r : model->getRelationList()) {
     for (K::CAttrib* a : r->getAttribliste().items()) {
+      a->setName("AMOUNT_ORDERED_IN_THE_LAST_DAY");
       a->setCheckAttribute(true);
       a->setCheckName("CH_" + a->getName());
       a->setCheckBedingung(a->getName() + " > 0");

@@ -18,6 +18,18 @@ QString MakeKurzName(const QString& name) {
   return result;
 }
 
+QString CutName(const QString& name, std::int32_t maxLength) {
+  if (name.size() <= maxLength) return name;
+  QString cut = name.left(qMax(0, maxLength));
+  while (cut.size() > 1 && cut.endsWith(QLatin1Char('_'))) cut.chop(1);
+  return cut;
+}
+
+QString NumberedName(const QString& name, std::int32_t number, std::int32_t maxLength) {
+  const QString suffix = QStringLiteral("_%1").arg(number);
+  return CutName(name, maxLength - static_cast<std::int32_t>(suffix.size())) + suffix;
+}
+
 QString ProposeKurzName(const QString& name) {
   const QString lower = codec::AnsiLowerCase(name);
   QString result;

@@ -39,7 +39,7 @@ QStringList AttribGridRow(const CAttrib& a, std::int32_t index) {
 }
 
 QString ProposedPKName(const QString& tableName, std::int32_t maxLength) {
-  return (QStringLiteral("PK_") + tableName).left(qMax(0, maxLength));
+  return CutName(QStringLiteral("PK_") + tableName, maxLength);
 }
 
 EntityNameField CheckEntityNames(const CDataBase_TypListe& catalogue, TEntityNames& names, const CEntity& table,

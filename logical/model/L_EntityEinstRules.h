@@ -17,7 +17,7 @@ class CEntity;
 QStringList AttribGridRow(const CAttrib& attrib, std::int32_t index);
 
 // The primary-key name proposed for a table: "PK_" and its name, cut to the longest name the
-// system takes.
+// system takes (CutName).
 QString ProposedPKName(const QString& tableName, std::int32_t maxLength);
 
 struct TEntityNames {

@@ -1,6 +1,6 @@
 #include "logical/model/L_TransferReceiver.h"
 
-#include <QRegularExpression>
+#include <QHash>
 
 #include <cmath>
 #include <functional>
@@ -8,6 +8,8 @@
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/ModelNames.h"
 #include "logical/model/L_CAttrib.h"
+#include "logical/model/L_CGenerator.h"
+#include "logical/model/L_CSequenz.h"
 #include "logical/model/L_EntityEinstRules.h"
 #include "logical/model/L_EntityInterface.h"
 #include "logical/model/L_ForeignKeys.h"
@@ -19,22 +21,45 @@ namespace L {
 
 namespace {
 
-// The check condition with the attribute's name, as a whole word in any letter case, replaced by
-// the name its column got: the condition the attribute dialog proposes names the attribute.
-QString RenamedInCheck(const QString& condition, const QString& from, const QString& to) {
-  if (from.isEmpty() || from == to) return condition;
-  QString out = condition;
-  out.replace(QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(from) + QStringLiteral("\\b"),
-                                 QRegularExpression::CaseInsensitiveOption),
-              to);
-  return out;
-}
+bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
 
-bool HasColumn(const CEntity& table, const QString& foldedName) {
-  for (std::int32_t i = 0; i < table.getAttribCount(); ++i) {
-    if (FoldAsciiCase(table.getAttrib(i)->getName()) == foldedName) return true;
+// The check condition with every word that names an attribute of the relation (case ignored)
+// replaced by the name its column got; text in apostrophes stays as typed. columnOf maps the
+// folded attribute names to the column names.
+QString RenamedInCheck(const QString& condition, const QHash<QString, QString>& columnOf) {
+  QString out;
+  out.reserve(condition.size() + 16);
+  const QStringView text(condition);
+  const qsizetype n = text.size();
+  qsizetype i = 0;
+  while (i < n) {
+    qsizetype j = i + 1;
+    if (text[i] == QLatin1Char('\'')) {
+      // A doubled apostrophe stands inside the text.
+      while (j < n) {
+        if (text[j++] != QLatin1Char('\'')) continue;
+        if (j < n && text[j] == QLatin1Char('\'')) {
+          ++j;
+          continue;
+        }
+        break;
+      }
+      out += text.mid(i, j - i);
+    } else if (IsWordChar(text[i])) {
+      while (j < n && IsWordChar(text[j])) ++j;
+      const QStringView word = text.mid(i, j - i);
+      const auto column = columnOf.constFind(FoldAsciiCase(word.toString()));
+      if (column != columnOf.constEnd()) {
+        out += *column;
+      } else {
+        out += word;
+      }
+    } else {
+      out += text[i];
+    }
+    i = j;
   }
-  return false;
+  return out;
 }
 
 }  // namespace
@@ -43,77 +68,87 @@ void CTransferReceiver::setProjectFileName(const QString& fileName) { Project.se
 
 void CTransferReceiver::setProjectProperties(const TProjektRecord& record) { Project.setProjektRecord(record); }
 
+QString CTransferReceiver::TakenNames::folded(const QString& name) { return FoldAsciiCase(name); }
+
 QString CTransferReceiver::TakenNames::take(const QString& wanted,
                                            const std::function<QString(std::int32_t)>& numbered) {
-  const QString upper = codec::AnsiUpperCase(wanted);
-  if (!Names.contains(upper)) {
-    Names.insert(upper);
+  const QString key = folded(wanted);
+  if (!Names.contains(key)) {
+    Names.insert(key);
     return wanted;
   }
   // Names are only ever taken, so the numbering goes on where the last search for this name
   // ended: many tables or relations wanting one name would otherwise count up from 2 each time.
-  std::int32_t& next = Next[upper];
+  std::int32_t& next = Next[key];
   for (std::int32_t n = std::max(next, 2);; ++n) {
     const QString candidate = numbered(n);
-    const QString candidateUpper = codec::AnsiUpperCase(candidate);
-    if (!Names.contains(candidateUpper)) {
-      Names.insert(candidateUpper);
+    const QString candidateKey = folded(candidate);
+    if (!Names.contains(candidateKey)) {
+      Names.insert(candidateKey);
       next = n + 1;
       return candidate;
     }
   }
 }
 
-void CTransferReceiver::TakenNames::add(const QString& name) { Names.insert(codec::AnsiUpperCase(name)); }
+void CTransferReceiver::TakenNames::add(const QString& name) { Names.insert(folded(name)); }
 
-bool CTransferReceiver::TakenNames::has(const QString& name) const {
-  return Names.contains(codec::AnsiUpperCase(name));
-}
+bool CTransferReceiver::TakenNames::has(const QString& name) const { return Names.contains(folded(name)); }
 
-void CTransferReceiver::indexTables() {
-  if (TablesIndexed) return;
-  TablesIndexed = true;
+std::int32_t CTransferReceiver::maxNameLength() const { return Project.getDataBase_TypListe()->getMaxNameLength(); }
+
+CTransferReceiver::TakenNames& CTransferReceiver::modelNames() {
+  if (ModelIndexed) return ModelNames;
+  ModelIndexed = true;
+  // The names the check's duplicate step compares with each other, all in one.
   for (const CEntity* t : Project.getEntityList()) {
     ShortNames.add(t->getKurzName());
-    if (!t->getPKName().isEmpty()) KeyNames.add(t->getPKName());
+    ModelNames.add(t->getName());
+    if (!t->getPKName().isEmpty()) ModelNames.add(t->getPKName());
     for (std::int32_t i = 0; i < t->getAttribCount(); ++i) {
-      if (t->getAttrib(i)->getCheck()) CheckNames.add(t->getAttrib(i)->getCheckName());
+      if (t->getAttrib(i)->getCheck()) ModelNames.add(t->getAttrib(i)->getCheckName());
     }
   }
+  for (const CRelation* r : Project.getRelationList()) {
+    ModelNames.add(r->getName());
+    ModelNames.add(r->getFK_Name());
+  }
+  for (const CSequenz* s : Project.getModell()->getSequenzList()) ModelNames.add(s->getName());
+  for (const CGenerator* g : Project.getModell()->getGeneratorList()) ModelNames.add(g->getName());
+  return ModelNames;
 }
 
-QString CTransferReceiver::freeCheckName(const QString& wanted) {
-  indexTables();
+QString CTransferReceiver::freeModelName(const QString& wanted) {
+  TakenNames& names = modelNames();
   if (wanted.isEmpty()) return wanted;
-  return CheckNames.take(wanted, [&](std::int32_t n) { return wanted + QStringLiteral("_%1").arg(n); });
+  const std::int32_t maxLength = maxNameLength();
+  const QString cut = CutName(wanted, maxLength);
+  return names.take(cut, [&](std::int32_t n) { return NumberedName(cut, n, maxLength); });
 }
 
 QString CTransferReceiver::freeShortName(const QString& wanted) {
-  indexTables();
+  modelNames();
   return ShortNames.take(wanted, [&](std::int32_t n) {
     const QString number = QString::number(n);
     return wanted.left(std::max<qsizetype>(0, 8 - number.size())) + number;
   });
 }
 
-void CTransferReceiver::setKeyName(CEntity& table, const QString& name) {
-  table.setPKName(name);
-  KeyNames.add(name);
+QString CTransferReceiver::keyName(const CEntity& table, const QString& given) {
+  const QString cut = CutName(given, maxNameLength());
+  // Two entities keyed alike would give two keys of one name.
+  if (cut.isEmpty() || modelNames().has(cut)) return ownKeyName(table);
+  return freeModelName(cut);
 }
 
 QString CTransferReceiver::ownKeyName(const CEntity& table) {
   // Cut to the target's length, two long names that begin alike propose one key name: the later
   // one's last characters give way to a number.
-  const std::int32_t maxLength = Project.getDataBase_TypListe()->getMaxNameLength();
-  const QString wanted = ProposedPKName(table.getName(), maxLength);
-  return KeyNames.take(wanted, [&](std::int32_t n) {
-    const QString suffix = QStringLiteral("_%1").arg(n);
-    return wanted.left(std::max<qsizetype>(0, maxLength - suffix.size())) + suffix;
-  });
+  return freeModelName(ProposedPKName(table.getName(), maxNameLength()));
 }
 
 CEntity* CTransferReceiver::newTable(const QString& name, const QString& shortName) {
-  auto table = std::make_unique<CEntity>(name, true, &Project, Project.getCounter());
+  auto table = std::make_unique<CEntity>(freeModelName(name), true, &Project, Project.getCounter());
   table->setKurzName(freeShortName(shortName));
   CEntity* filed = Project.AddEntity(std::move(table));
   if (EntityInterface* pane = Project.getPEntity()) pane->Int_AddCObject(filed);
@@ -126,10 +161,8 @@ std::int32_t CTransferReceiver::AddEntity(const QString& name, const QString& sh
   CEntity* filed = newTable(name, TrimControl(shortName).isEmpty() ? codec::AnsiLowerCase(name) : shortName);
   filed->setWeakByRelation(weak);
   filed->setBeschreibung(description);
-  // Two entities keyed alike would give two keys of one name.
-  if (!pkName.isEmpty()) {
-    setKeyName(*filed, KeyNames.has(pkName) ? ownKeyName(*filed) : pkName);
-  }
+  // A table without key columns is given the key name a new table proposes as well.
+  filed->setPKName(keyName(*filed, pkName));
   filed->setTop(top);
   filed->setLeft(left);
   return filed->getObject_ID();
@@ -173,16 +206,14 @@ void CTransferReceiver::AddAttribute(std::int32_t tableId, const TAttribRec& r, 
   a->setNotNull(r.NotNull);
   a->setDefault(r.Default);
   a->setCheck(r.CheckAttribute);
-  a->setCheckName(r.CheckName);
+  a->setCheckName(r.CheckAttribute ? freeModelName(r.CheckName) : r.CheckName);
   a->setCheckText(r.CheckBedingung);
-  if (r.CheckAttribute) CheckNames.add(r.CheckName);
   a->setUnique(!r.UniqueName.isEmpty());
   a->setUniqueName(r.UniqueName);
   setType(*a, r);
   a->setBeschreibung(r.Beschreibung);
+  columnsOf(*table).add(a->getName());
   table->addAttrib(std::move(a));
-  // A key column of a table made without a key name (a multi-valued attribute's).
-  if (r.PrimaryKey && table->getPKName().isEmpty()) setKeyName(*table, ownKeyName(*table));
   remeasure(*table);
 }
 
@@ -209,18 +240,23 @@ CRelation* CTransferReceiver::fileRelation(std::unique_ptr<CRelation> relation) 
   return filed;
 }
 
-QString CTransferReceiver::freeName(const CEntity& table, const QString& name, const QString& sourceShort) const {
-  if (!HasColumn(table, FoldAsciiCase(name))) return name;
-  QString base = name;
-  if (!sourceShort.isEmpty()) {
+CTransferReceiver::TakenNames& CTransferReceiver::columnsOf(const CEntity& table) {
+  auto found = Columns.find(table.getObject_ID());
+  if (found != Columns.end()) return *found;
+  TakenNames& columns = Columns[table.getObject_ID()];
+  for (std::int32_t i = 0; i < table.getAttribCount(); ++i) columns.add(table.getAttrib(i)->getName());
+  return columns;
+}
+
+QString CTransferReceiver::freeColumnName(const CEntity& table, const QString& name, const QString& sourceShort) {
+  TakenNames& columns = columnsOf(table);
+  const std::int32_t maxLength = maxNameLength();
+  QString base = CutName(name, maxLength);
+  if (columns.has(base) && !sourceShort.isEmpty()) {
     const QString prefix = sourceShort + QLatin1Char('_');
-    if (!FoldAsciiCase(base).startsWith(FoldAsciiCase(prefix))) base = prefix + base;
-    if (!HasColumn(table, FoldAsciiCase(base))) return base;
+    if (!TakenNames::folded(name).startsWith(TakenNames::folded(prefix))) base = CutName(prefix + name, maxLength);
   }
-  for (int n = 2;; ++n) {
-    const QString candidate = base + QStringLiteral("_%1").arg(n);
-    if (!HasColumn(table, FoldAsciiCase(candidate))) return candidate;
-  }
+  return columns.take(base, [&](std::int32_t n) { return NumberedName(base, n, maxLength); });
 }
 
 void CTransferReceiver::copyKeys(const CEntity& source, CEntity& target, CRelation& relation, bool primaryKey,
@@ -232,7 +268,7 @@ void CTransferReceiver::copyKeys(const CEntity& source, CEntity& target, CRelati
     auto copy = std::make_unique<CAttrib>(Project.getDataBase_TypListe(), from->getName(), Project.getCounter());
     copy->Assign(*from);
     copy->setObject_ID(Project.getCounter()->getNext());
-    copy->setName(freeName(target, wanted, source.getKurzName()));
+    copy->setName(freeColumnName(target, wanted, source.getKurzName()));
     MakeKeyCopy(catalogue, *copy, *from, source.getObject_ID(), relation.getObject_ID(), primaryKey);
     const std::int32_t copyId = copy->getObject_ID();
     target.addAttrib(std::move(copy));
@@ -243,9 +279,13 @@ void CTransferReceiver::copyKeys(const CEntity& source, CEntity& target, CRelati
 
 void CTransferReceiver::addRelationAttribs(CEntity& table, const QList<TAttribRec>& attribs, std::int32_t relationId,
                                            bool prefixed, bool withUnique) {
+  // The relation's attributes by name, for the check conditions that name them.
+  QHash<QString, QString> columnOf;
+  QList<CAttrib*> made;
   for (const TAttribRec& r : attribs) {
     const QString wanted = prefixed ? r.RelationLabel + QLatin1Char('_') + r.Name : r.Name;
-    const QString column = freeName(table, wanted, QString());
+    const QString column = freeColumnName(table, wanted, QString());
+    columnOf.insert(TakenNames::folded(r.Name), column);
     auto a = std::make_unique<CAttrib>(Project.getDataBase_TypListe(), column, Project.getCounter());
     a->setNotNull(r.NotNull);
     a->setPrimaryKey(r.PrimaryKey);
@@ -254,8 +294,7 @@ void CTransferReceiver::addRelationAttribs(CEntity& table, const QList<TAttribRe
     a->setCheck(r.CheckAttribute);
     // The ERM check compares no relation attribute's check name: a name another check of the
     // model already has gives way here, or the logical check refuses the two as one name.
-    a->setCheckName(r.CheckAttribute ? freeCheckName(r.CheckName) : r.CheckName);
-    a->setCheckText(RenamedInCheck(r.CheckBedingung, r.Name, column));
+    a->setCheckName(r.CheckAttribute ? freeModelName(r.CheckName) : r.CheckName);
     a->setBeschreibung(r.Beschreibung);
     if (withUnique) {
       a->setUnique(r.Unique);
@@ -263,8 +302,10 @@ void CTransferReceiver::addRelationAttribs(CEntity& table, const QList<TAttribRe
     }
     a->setForeignKey(false);
     a->setRelation_ID(relationId);
+    made.append(a.get());
     table.addAttrib(std::move(a));
   }
+  for (qsizetype i = 0; i < made.size(); ++i) made[i]->setCheckText(RenamedInCheck(attribs[i].CheckBedingung, columnOf));
 }
 
 void CTransferReceiver::AddRelation(const QString& name, std::int32_t count, const TMultiRelation10& participants,
@@ -281,15 +322,16 @@ void CTransferReceiver::AddRelation(const QString& name, std::int32_t count, con
     left += t->getLeft();
   }
   CEntity* link = newTable(name, name.left(8));
-  setKeyName(*link, ownKeyName(*link));
+  link->setPKName(ownKeyName(*link));
   link->setTop(static_cast<std::int32_t>(top / count));
   link->setLeft(static_cast<std::int32_t>(left / count));
   CRelation* last = nullptr;
   for (std::int32_t i = 1; i <= count; ++i) {
     CEntity* t = tables[i - 1];
     if (!t) continue;
-    const QString relationName = t->getName() + QStringLiteral("__") + link->getKurzName();
-    auto relation = newRelation(relationName, QStringLiteral("FK_") + relationName, *t, *link, 1);
+    const QString relationName = t->getName() + QLatin1Char('_') + link->getKurzName();
+    auto relation =
+        newRelation(freeModelName(relationName), freeModelName(QStringLiteral("FK_") + relationName), *t, *link, 1);
     copyKeys(*t, *link, *relation, true, true);
     relation->setParentCardinality(participants[i].Cardinality - 2);
     relation->setChildCardinality(participants[i].Cardinality);
@@ -312,22 +354,23 @@ void CTransferReceiver::AddRelationEx(const QString& name, const QString& fkName
     // foreign-key name, so that they stay apart where short names are cut alike.
     CEntity* link = newTable(name.isEmpty() ? parent->getName() + QLatin1Char('_') + child->getName() : name,
                              MakeKurzName(fkName));
-    setKeyName(*link, ownKeyName(*link));
+    link->setPKName(ownKeyName(*link));
     link->setTop(std::max(parent->getHeight(), child->getHeight()) + 50);
     link->setLeft(static_cast<std::int32_t>(
         std::floor((static_cast<double>(parent->getLeft()) + static_cast<double>(child->getLeft())) / 2)));
-    const QString firstName = parent->getName() + QStringLiteral("__") + fkName;
-    auto first = newRelation(firstName, QStringLiteral("FK_") + firstName, *parent, *link, corner);
+    const QString firstName = parent->getName() + QLatin1Char('_') + fkName;
+    auto first = newRelation(freeModelName(firstName), freeModelName(QStringLiteral("FK_") + firstName), *parent,
+                             *link, corner);
     copyKeys(*parent, *link, *first, true, false);
     addRelationAttribs(*link, attribs, first->getObject_ID(), false, true);
     first->setParentCardinality(childCardinality - 2);
     first->setChildCardinality(childCardinality);
     remeasure(*link);
     fileRelation(std::move(first));
-    // An entity related with itself: the second relation would repeat the first one's names.
-    const QString secondName =
-        child->getName() + QStringLiteral("__") + fkName + (child == parent ? QStringLiteral("_2") : QString());
-    auto second = newRelation(secondName, QStringLiteral("FK_") + secondName, *child, *link, corner);
+    // An entity related with itself repeats the first relation's names: they give way.
+    const QString secondName = child->getName() + QLatin1Char('_') + fkName;
+    auto second = newRelation(freeModelName(secondName), freeModelName(QStringLiteral("FK_") + secondName), *child,
+                              *link, corner);
     copyKeys(*child, *link, *second, true, false);
     remeasure(*link);
     second->setParentCardinality(parentCardinality - 2);
@@ -335,8 +378,9 @@ void CTransferReceiver::AddRelationEx(const QString& name, const QString& fkName
     fileRelation(std::move(second));
     return;
   }
-  auto relation = newRelation(name, fkName, *parent, *child, corner);
-  relation->setName(name);  // keeps its letter case
+  const QString relationName = freeModelName(name);
+  auto relation = newRelation(relationName, freeModelName(fkName), *parent, *child, corner);
+  relation->setName(relationName);  // keeps its letter case
   copyKeys(*parent, *child, *relation, false, false);
   addRelationAttribs(*child, attribs, relation->getObject_ID(), false, false);
   relation->setParentCardinality(parentCardinality);

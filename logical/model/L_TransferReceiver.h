@@ -65,6 +65,22 @@ class CTransferReceiver final : public TransferTarget {
                      std::int32_t selfRelationPos, const QList<TAttribRec>& attribs) override;
 
  private:
+  // Names of one kind the model has, compared without regard to case.
+  class TakenNames {
+   public:
+    bool has(const QString& name) const;
+    void add(const QString& name);
+    // The key a name is compared by.
+    static QString folded(const QString& name);
+    // The wanted name when nobody has it, else numbered(n) for the first free n from 2 on;
+    // taken from then on.
+    QString take(const QString& wanted, const std::function<QString(std::int32_t)>& numbered);
+
+   private:
+    QSet<QString> Names;                // folded
+    QHash<QString, std::int32_t> Next;  // where the numbering of a taken name goes on
+  };
+
   // A table of that name and short name, filed with a tree node.
   CEntity* newTable(const QString& name, const QString& shortName);
   // A relation from parent to child, not yet filed.
@@ -79,9 +95,12 @@ class CTransferReceiver final : public TransferTarget {
   // prefix and "_" before its name.
   void addRelationAttribs(CEntity& table, const QList<TAttribRec>& attribs, std::int32_t relationId, bool prefixed,
                           bool withUnique);
-  // The name itself when the table has no column of that name (ASCII case folded); otherwise
-  // for a key copy the source's short name and "_" before it, then "_2", "_3", ... until free.
-  QString freeName(const CEntity& table, const QString& name, const QString& sourceShort) const;
+  // The column name for a copy or a relation attribute, cut to the target's length: the name
+  // itself when the table has no column of that name (case ignored); otherwise for a key copy
+  // the source's short name and "_" before it, then "_2", "_3", ... until free. Taken from then on.
+  QString freeColumnName(const CEntity& table, const QString& name, const QString& sourceShort);
+  // The column names of the table, read from it on first use.
+  TakenNames& columnsOf(const CEntity& table);
   // Measures the table's box anew once columns were added, so it shows them all.
   static void remeasure(CEntity& table);
   // The catalogue's type for a transferred column of that code: the one named as the conceptual
@@ -92,30 +111,17 @@ class CTransferReceiver final : public TransferTarget {
   // The short name itself when no table has it yet (case ignored), else with its last
   // characters giving way to "2", "3", ... within 8 characters; taken from then on.
   QString freeShortName(const QString& wanted);
-  // Sets the table's key name and remembers it as taken.
-  void setKeyName(CEntity& table, const QString& name);
-  // The key name a table proposes for itself ("PK_" + its name, cut to the target's length);
-  // when another table has it, its last characters give way to "_2", "_3", ...
+  // A name the check holds once in the model (table, key, check, relation or foreign-key name),
+  // cut to the target's length; where it is taken, "_2", "_3", ... after it. Taken from then on.
+  QString freeModelName(const QString& wanted);
+  // The key name handed over, cut, unless it is taken; else the table's own.
+  QString keyName(const CEntity& table, const QString& given);
+  // The key name a table proposes for itself ("PK_" + its name, cut to the target's length),
+  // made free as other names are.
   QString ownKeyName(const CEntity& table);
-  // The check name itself when no column of the model has it yet (case ignored), else with
-  // "_2", "_3", ... after it; taken from then on.
-  QString freeCheckName(const QString& wanted);
-  // Reads the names of the tables the project already has, once.
-  void indexTables();
-
-  // Names of one kind the model has, compared without regard to case.
-  class TakenNames {
-   public:
-    bool has(const QString& name) const;
-    void add(const QString& name);
-    // The wanted name when nobody has it, else numbered(n) for the first free n from 2 on;
-    // taken from then on.
-    QString take(const QString& wanted, const std::function<QString(std::int32_t)>& numbered);
-
-   private:
-    QSet<QString> Names;                // upper-cased
-    QHash<QString, std::int32_t> Next;  // where the numbering of a taken name goes on
-  };
+  // The names of the model the check compares with the transfer's names, read once.
+  TakenNames& modelNames();
+  std::int32_t maxNameLength() const;
 
   struct CodeTypes {
     QHash<QString, std::int32_t> byName;  // the first type of each name
@@ -127,9 +133,9 @@ class CTransferReceiver final : public TransferTarget {
   std::array<CodeTypes, kTypeCodeCount + 1> Types;
   bool TypesIndexed = false;
   TakenNames ShortNames;
-  TakenNames KeyNames;
-  TakenNames CheckNames;
-  bool TablesIndexed = false;
+  TakenNames ModelNames;
+  bool ModelIndexed = false;
+  QHash<std::int32_t, TakenNames> Columns;  // by table
 };
 
 }  // namespace L

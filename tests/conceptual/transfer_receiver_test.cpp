@@ -11,13 +11,51 @@
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_EntityInterface.h"
 #include "logical/model/L_Project.h"
+#include "logical/script/L_ScriptFile.h"
 #include "platform/RecordingMessageService.h"
+#include "support/DiagramBuilder.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedDefDir.h"
 #include "support/TestDialogService.h"
 #include "support/TestEnvironment.h"
 
 namespace {
+
+// Every name of the model the check holds once (tables, keys, checks, relations and foreign
+// keys) and every column name of a table fits the target and occurs once (case ignored); a
+// dialog's name check leaves the names as they are (its upper case aside), so OK without a
+// change neither joins nor cuts them.
+void ExpectNamesFitAndDiffer(const L::CProject& project) {
+  const L::CDataBase_TypListe& catalogue = *project.getDataBase_TypListe();
+  const std::int32_t maxLength = catalogue.getMaxNameLength();
+  QHash<QString, QString> seen;
+  auto note = [&](QHash<QString, QString>& names, const QString& what, const QString& name, bool valid) {
+    SCOPED_TRACE((what + " " + name).toStdString());
+    EXPECT_LE(name.size(), maxLength);
+    if (valid) {
+      QString checked = name;
+      catalogue.MakeValidName(checked);
+      EXPECT_EQ(checked, name.toUpper());
+    }
+    const QString key = name.toUpper();
+    EXPECT_FALSE(names.contains(key)) << "also " << names.value(key).toStdString();
+    names.insert(key, what);
+  };
+  for (const L::CEntity* t : project.getEntityList()) {
+    note(seen, "table", t->getName(), true);
+    note(seen, "key of " + t->getName(), t->getPKName(), true);
+    QHash<QString, QString> columns;
+    for (std::int32_t i = 0; i < t->getAttribCount(); ++i) {
+      const L::CAttrib* a = t->getAttrib(i);
+      note(columns, "column of " + t->getName(), a->getName(), false);
+      if (a->getCheck()) note(seen, "check of " + a->getName(), a->getCheckName(), true);
+    }
+  }
+  for (const L::CRelation* r : project.getRelationList()) {
+    note(seen, "relation", r->getName(), true);
+    note(seen, "foreign key of " + r->getName(), r->getFK_Name(), true);
+  }
+}
 
 class ReceiverTest : public ::testing::Test {
  protected:
@@ -182,8 +220,8 @@ TEST_F(ReceiverTest, ManyToManyBecomesALinkTableWithTwoRelations) {
   ASSERT_EQ(project->getRelationCount(), 2);
   const L::CRelation* first = project->getModell()->getRelation(0);
   const L::CRelation* second = project->getModell()->getRelation(1);
-  EXPECT_EQ(first->getName(), "KUNDE__KAUFT");
-  EXPECT_EQ(first->getFK_Name(), "FK_KUNDE__KAUFT");
+  EXPECT_EQ(first->getName(), "KUNDE_KAUFT");
+  EXPECT_EQ(first->getFK_Name(), "FK_KUNDE_KAUFT");
   EXPECT_EQ(first->getParentCardinality(), 1);
   EXPECT_EQ(first->getChildCardinality(), 3);
   EXPECT_EQ(second->getParentCardinality(), 0);
@@ -310,7 +348,7 @@ TEST_F(ReceiverTest, RelationOfSeveralTablesGetsALinkTableInTheirMiddle) {
   EXPECT_EQ(get(link)->getKurzName(), "LIEFERUN");
   EXPECT_EQ(columns(link), (QStringList{"a_NR PK FK", "b_NR PK FK", "c_NR PK FK", "LIEFERT_MENGE"}));
   ASSERT_EQ(project->getRelationCount(), 3);
-  EXPECT_EQ(project->getModell()->getRelation(2)->getName(), "C__LIEFERUN");
+  EXPECT_EQ(project->getModell()->getRelation(2)->getName(), "C_LIEFERUN");
   EXPECT_EQ(project->getModell()->getRelation(2)->getParentCardinality(), 1);
   for (std::int32_t bad : {0, 11}) {
     receiver->AddRelation("NONE", bad, p, "", {});
@@ -327,10 +365,12 @@ TEST_F(ReceiverTest, UnknownTableNumbersAreReportedAndAddNothing) {
   EXPECT_EQ(messages.entries().size(), 2);
 }
 
-// Tables the transfer makes beside the entities' own are keyed, so they get a key name: "PK_"
-// and their name, cut to the target's longest name as the table dialog cuts its proposal.
+// Tables the transfer makes beside the entities' own get a key name: "PK_" and their name, cut
+// to the target's longest name as the table dialog cuts its proposal; a table name made longer
+// than the target takes is cut too.
 TEST_F(ReceiverTest, LinkAndMultiValuedTablesGetAKeyName) {
   const QString longName = QString("LIEFERBEZIEHUNG_ZWISCHEN_LAGERN_X");  // 33 > 31 characters
+  const QString cutName = longName.left(31);
   struct Case {
     const char* what;
     std::function<void(std::int32_t, std::int32_t)> make;
@@ -343,7 +383,7 @@ TEST_F(ReceiverTest, LinkAndMultiValuedTablesGetAKeyName) {
        }, "KAUFT", "PK_KAUFT"},
       {"many to many, long name", [&](std::int32_t p, std::int32_t c) {
          receiver->AddRelationEx(longName, "FK_L", 2, 3, p, c, "", "", "", 1, {});
-       }, longName, ("PK_" + longName).left(31)},
+       }, cutName, ("PK_" + cutName).left(31)},
       {"ternary", [&](std::int32_t p, std::int32_t c) {
          TMultiRelation10 m;
          InitMultiRelation10(m);
@@ -371,7 +411,7 @@ TEST_F(ReceiverTest, LinkAndMultiValuedTablesGetAKeyName) {
     const L::CEntity* made = project->getTEntity(project->getEntityCount() - 1);
     EXPECT_EQ(made->getName(), c.table);
     EXPECT_EQ(made->getPKName(), c.pkName);
-    if (c.pkName.size() < 31) expectCheckPasses();
+    expectCheckPasses();
   }
 }
 
@@ -468,8 +508,8 @@ TEST_F(ReceiverTest, SelfManyToManyNamesItsSecondRelationApart) {
   const std::int32_t teil = receiver->AddEntity("TEIL", "TEIL", "PK_TNR", "", false, 0, 0, 0);
   column(teil, "TNR", true);
   receiver->AddRelationEx("STUECKLISTE", "FK_STUECKLISTE", 3, 3, teil, teil, "", "", "", 1, {});
-  EXPECT_EQ(relationNames(), (QStringList{"TEIL__FK_STUECKLISTE/FK_TEIL__FK_STUECKLISTE",
-                                          "TEIL__FK_STUECKLISTE_2/FK_TEIL__FK_STUECKLISTE_2"}));
+  EXPECT_EQ(relationNames(), (QStringList{"TEIL_FK_STUECKLISTE/FK_TEIL_FK_STUECKLISTE",
+                                          "TEIL_FK_STUECKLISTE_2/FK_TEIL_FK_STUECKLISTE_2"}));
   EXPECT_EQ(columns(project->getTEntity(1)->getObject_ID()), (QStringList{"TNR PK FK", "TEIL_TNR PK FK"}));
   expectCheckPasses();
 }
@@ -505,20 +545,16 @@ TEST_F(ReceiverTest, ShortNamesAreMadeAsForANewTableAndNeverRepeat) {
                                      "KAUFT:fkkunde", "MERKT:fkkunde2", "BEWERTET:fk_kunde", "PRUEFUNGEN:PRUEFUN3",
                                      "PRUEFUNGSPLAN:PRUEFUN4", "TELEFON-NUMMERN:telefon_", "TELEFON:TELEFON2"}));
   const QStringList relations = relationNames();
-  EXPECT_EQ(relations.mid(0, 4), (QStringList{"KUNDE__FK_KUNDE_ARTIKEL/FK_KUNDE__FK_KUNDE_ARTIKEL",
-                                               "ARTIKEL__FK_KUNDE_ARTIKEL/FK_ARTIKEL__FK_KUNDE_ARTIKEL",
-                                               "KUNDE__FK_KUNDE_ART_M/FK_KUNDE__FK_KUNDE_ART_M",
-                                               "ARTIKEL__FK_KUNDE_ART_M/FK_ARTIKEL__FK_KUNDE_ART_M"}));
-  EXPECT_EQ(relations.mid(6), (QStringList{"KUNDE__PRUEFUN3/FK_KUNDE__PRUEFUN3",
-                                           "ARTIKEL__PRUEFUN3/FK_ARTIKEL__PRUEFUN3",
-                                           "KUNDE2__PRUEFUN3/FK_KUNDE2__PRUEFUN3",
-                                           "KUNDE__PRUEFUN4/FK_KUNDE__PRUEFUN4",
-                                           "ARTIKEL__PRUEFUN4/FK_ARTIKEL__PRUEFUN4",
-                                           "KUNDE2__PRUEFUN4/FK_KUNDE2__PRUEFUN4"}));
-  for (std::int32_t i = 0; i < project->getEntityCount(); ++i) {
-    L::CEntity* t = project->getTEntity(i);
-    if (t->getPKName().isEmpty()) t->setPKName("PK_" + QString(t->getName()).remove(QLatin1Char('-')));
-  }
+  EXPECT_EQ(relations.mid(0, 4), (QStringList{"KUNDE_FK_KUNDE_ARTIKEL/FK_KUNDE_FK_KUNDE_ARTIKEL",
+                                               "ARTIKEL_FK_KUNDE_ARTIKEL/FK_ARTIKEL_FK_KUNDE_ARTIKEL",
+                                               "KUNDE_FK_KUNDE_ART_M/FK_KUNDE_FK_KUNDE_ART_M",
+                                               "ARTIKEL_FK_KUNDE_ART_M/FK_ARTIKEL_FK_KUNDE_ART_M"}));
+  EXPECT_EQ(relations.mid(6), (QStringList{"KUNDE_PRUEFUN3/FK_KUNDE_PRUEFUN3",
+                                           "ARTIKEL_PRUEFUN3/FK_ARTIKEL_PRUEFUN3",
+                                           "KUNDE2_PRUEFUN3/FK_KUNDE2_PRUEFUN3",
+                                           "KUNDE_PRUEFUN4/FK_KUNDE_PRUEFUN4",
+                                           "ARTIKEL_PRUEFUN4/FK_ARTIKEL_PRUEFUN4",
+                                           "KUNDE2_PRUEFUN4/FK_KUNDE2_PRUEFUN4"}));
   expectCheckPasses();
 }
 
@@ -538,13 +574,275 @@ TEST_F(ReceiverTest, AKeyNameAnEarlierTableHasGivesWayToTheTablesOwn) {
       {"LAGER", "PK_NR", "PK_NR"},
       {longName, "PK_Id", ("PK_" + longName).left(31)},
       // Cut to 31 characters, a name that begins alike proposes the same key name once more.
-      {longName.left(30) + "XY", "PK_ID", ("PK_" + longName).left(29) + "_2"},
+      // The cut leaves no "_" before the number.
+      {longName.left(30) + "XY", "PK_ID", ("PK_" + longName).left(28) + "_2"},
       {"ORT", "PK_ID_2", "PK_ID_2"},
   };
   for (const Case& c : cases) {
     const std::int32_t id = receiver->AddEntity(c.table, "", c.given, "", false, 0, 0, 0);
     column(id, "ID", true);
     EXPECT_EQ(get(id)->getPKName(), c.pkName) << c.table.toStdString();
+  }
+}
+
+// An entity drawn without key attributes (a log table) becomes a table with the key name a new
+// table proposes, and the script writes no key clause for it: the check took it for a table
+// whose key the user forgot to name.
+TEST_F(ReceiverTest, ATableWithoutKeyColumnsGetsTheKeyNameANewTableProposes) {
+  const QString longest = "PROTOKOLL_DER_AENDERUNGEN_IM_L";  // 30 characters
+  struct Case {
+    const char* def;
+    QStringList tables;
+    QStringList keyNames;
+  };
+  const Case cases[] = {
+      {"firebird3.0.def", {"PROTOKOLL"}, {"PK_PROTOKOLL"}},
+      {"postgre_sql.def", {"PROTOKOLL", "PK_PROTOKOLL"}, {"PK_PROTOKOLL", "PK_PK_PROTOKOLL_2"}},
+      // Cut to the target's length, the two proposals are one: the later gives way.
+      {"oracle2.def", {longest, longest.left(29) + "X"}, {"PK_PROTOKOLL_DER_AENDERUNGEN_I", "PK_PROTOKOLL_DER_AENDERUNGEN_2"}},
+      {"sqlite.def", {"PROTOKOLL"}, {"PK_PROTOKOLL"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.def);
+    use(c.def);
+    QStringList keyNames;
+    for (const QString& name : c.tables) {
+      const std::int32_t id = receiver->AddEntity(name, "", "", "", false, 0, 0, 0);
+      column(id, "EINTRAG", false, T_STRING, "CHAR");
+      keyNames << get(id)->getPKName();
+    }
+    EXPECT_EQ(keyNames, c.keyNames);
+    for (std::int32_t i = 0; i < project->getEntityCount(); ++i) {
+      L::ScriptFile f;
+      project->getModell()->writeEntitySQL(f, "", "", i, true);
+      EXPECT_FALSE(f.text().contains("PRIMARY KEY")) << f.text().toStdString();
+    }
+    expectCheckPasses();
+  }
+}
+
+// Names are compared without regard to case on both sides: a name taken in lower case makes
+// the same name in upper case give way, and the other way round.
+TEST_F(ReceiverTest, TakenNamesAreComparedWithoutCaseOnBothSides) {
+  use("postgre_sql.def");
+  const std::int32_t lower = receiver->AddEntity("KUNDE", "", "pk_id", "", false, 0, 0, 0);
+  column(lower, "ID", true);
+  TAttribRec menge = Rec("MENGE");
+  menge.CheckAttribute = true;
+  menge.CheckName = "ch_menge";
+  menge.CheckBedingung = "MENGE > 0";
+  receiver->AddAttribute(lower, menge, 0);
+  const std::int32_t upper = receiver->AddEntity("ARTIKEL", "", "PK_ID", "", false, 0, 0, 0);
+  column(upper, "ID", true);
+  const std::int32_t again = receiver->AddEntity("LAGER", "", "Pk_Artikel", "", false, 0, 0, 0);
+  column(again, "ID", true);
+  menge.CheckName = "CH_MENGE";
+  receiver->AddRelationEx("BESTELLT", "FK_BESTELLT", 1, 2, lower, upper, "", "", "", 1, {menge});
+  EXPECT_EQ(get(lower)->getPKName(), "pk_id");
+  EXPECT_EQ(get(upper)->getPKName(), "PK_ARTIKEL");
+  EXPECT_EQ(get(again)->getPKName(), "PK_LAGER");
+  EXPECT_EQ(columns(upper), (QStringList{"ID PK", "kunde_ID FK", "MENGE"}));
+  EXPECT_EQ(get(upper)->getAttrib(2)->getCheckName(), "CH_MENGE_2");
+  expectCheckPasses();
+}
+
+// Every name the transfer composes fits the target's longest name and is one the model does
+// not have yet: cut without leaving "_" at its end, then numbered within the length. Composed
+// relation names join their parts with one "_", as the relation dialog keeps them.
+TEST_F(ReceiverTest, ComposedNamesFitTheTargetAndNeverRepeat) {
+  const auto checkNames = [&] {
+    QStringList out;
+    for (const L::CEntity* t : project->getEntityList()) {
+      for (std::int32_t k = 0; k < t->getAttribCount(); ++k) {
+        if (t->getAttrib(k)->getCheck()) out << t->getAttrib(k)->getCheckName();
+      }
+    }
+    return out;
+  };
+  const auto lastTable = [&] {
+    const L::CEntity* t = project->getTEntity(project->getEntityCount() - 1);
+    return QStringList{t->getName() + ":" + t->getPKName()} + columns(t->getObject_ID());
+  };
+  const auto checked = [](const QString& name, const QString& checkName) {
+    TAttribRec r = Rec(name);
+    r.CheckAttribute = true;
+    r.CheckName = checkName;
+    r.CheckBedingung = name + " > 0";
+    return r;
+  };
+  const QString longKey = "KUNDENNUMMER_DER_HAUPTFILIALE";  // 29 characters
+  const QString label = "LIEFERT_AN_DEN_GROSSHANDEL_NORD";  // 31 characters
+  struct Case {
+    const char* what;
+    const char* def;
+    std::function<QStringList()> make;
+    QStringList names;
+  };
+  const Case cases[] = {
+      {"many to many with the dialog's names, Firebird", "firebird3.0.def", [&] {
+         receiver->AddRelationEx("BESTELLUNG_ARTIKEL", "FK_BESTELLUNG_ARTIKEL", 3, 3, table("BESTELLUNG", {"BNR"}),
+                                 table("ARTIKEL", {"ANR"}), "", "", "", 1, {});
+         return relationNames();
+       }, {"BESTELLUNG_FK_BESTELLUNG_ARTIKE/FK_BESTELLUNG_FK_BESTELLUNG_ART",
+           "ARTIKEL_FK_BESTELLUNG_ARTIKEL/FK_ARTIKEL_FK_BESTELLUNG_ARTIKE"}},
+      {"many to many with the dialog's names, Oracle", "oracle2.def", [&] {
+         receiver->AddRelationEx("BESTELLUNG_ARTIKEL", "FK_BESTELLUNG_ARTIKEL", 3, 3, table("BESTELLUNG", {"BNR"}),
+                                 table("ARTIKEL", {"ANR"}), "", "", "", 1, {});
+         return relationNames();
+       }, {"BESTELLUNG_FK_BESTELLUNG_ARTIK/FK_BESTELLUNG_FK_BESTELLUNG_AR",
+           "ARTIKEL_FK_BESTELLUNG_ARTIKEL/FK_ARTIKEL_FK_BESTELLUNG_ARTIK"}},
+      {"names cut alike", "firebird3.0.def", [&] {
+         const std::int32_t p = table("BESTELLUNG", {"BNR"});
+         const std::int32_t c = table("ARTIKEL", {"ANR"});
+         receiver->AddRelationEx("ENTHAELT", "FK_BESTELLUNG_ARTIKEL_A", 3, 3, p, c, "", "", "", 1, {});
+         receiver->AddRelationEx("MERKT", "FK_BESTELLUNG_ARTIKEL_B", 3, 3, p, c, "", "", "", 1, {});
+         return relationNames().mid(2, 1);
+       }, {"BESTELLUNG_FK_BESTELLUNG_ARTI_2/FK_BESTELLUNG_FK_BESTELLUNG_A_2"}},
+      {"a self relation's second name meets a drawn one", "postgre_sql.def", [&] {
+         const std::int32_t vertrag = table("VERTRAG", {"VNR"});
+         receiver->AddRelationEx("HAT", "FK_HAT", 3, 3, vertrag, vertrag, "", "", "", 1, {});
+         receiver->AddRelationEx("HAT_2", "FK_HAT_2", 3, 3, vertrag, table("PARTNER", {"PNR"}), "", "", "", 1, {});
+         return relationNames();
+       }, {"VERTRAG_FK_HAT/FK_VERTRAG_FK_HAT", "VERTRAG_FK_HAT_2/FK_VERTRAG_FK_HAT_2",
+           "VERTRAG_FK_HAT_2_2/FK_VERTRAG_FK_HAT_2_2", "PARTNER_FK_HAT_2/FK_PARTNER_FK_HAT_2"}},
+      {"a drawn relation meets a composed name", "postgre_sql.def", [&] {
+         const std::int32_t kunde = table("KUNDE", {"KNR"});
+         const std::int32_t artikel = table("ARTIKEL", {"ANR"});
+         receiver->AddRelationEx("KAUFT", "FK_KAUFT", 3, 3, kunde, artikel, "", "", "", 1, {});
+         receiver->AddRelationEx("KUNDE_FK_KAUFT", "FK_KUNDE_FK_KAUFT", 1, 2, kunde, artikel, "", "", "", 1, {});
+         return relationNames().mid(2);
+       }, {"KUNDE_FK_KAUFT_2/FK_KUNDE_FK_KAUFT_2"}},
+      {"a table name made of two table names", "firebird3.0.def", [&] {
+         receiver->AddRelationEx("", "FK_L", 3, 3, table("BESTELLPOSITION_DES_KUNDEN", {"BNR"}),
+                                 table("ARTIKEL_IM_LAGER", {"ANR"}), "", "", "", 1, {});
+         return QStringList{project->getTEntity(2)->getName(), project->getTEntity(2)->getPKName()};
+       }, {"BESTELLPOSITION_DES_KUNDEN_ARTI", "PK_BESTELLPOSITION_DES_KUNDEN_A"}},
+      {"a relation's name that a table has", "postgre_sql.def", [&] {
+         const std::int32_t kunde = table("KUNDE", {"KNR"});
+         receiver->AddRelationEx("ARTIKEL", "FK_KAUFT", 3, 3, kunde, table("ARTIKEL", {"ANR"}), "", "", "", 1, {});
+         return lastTable();
+       }, {"ARTIKEL_2:PK_ARTIKEL_2", "KNR PK FK", "ANR PK FK"}},
+      {"check names of relation attributes, cut and numbered", "firebird3.0.def", [&] {
+         const std::int32_t kunde = table("KUNDE", {"KNR"});
+         const std::int32_t artikel = table("ARTIKEL", {"ANR"});
+         const TAttribRec r = checked("MENGE", "CH_MENGE_VERWALTUNGSSTAMMDATEN");
+         receiver->AddRelationEx("KAUFT", "FK_KAUFT", 3, 3, kunde, artikel, "", "", "", 1, {r});
+         receiver->AddRelationEx("MERKT", "FK_MERKT", 3, 3, kunde, artikel, "", "", "", 1, {r});
+         return checkNames();
+       }, {"CH_MENGE_VERWALTUNGSSTAMMDATEN", "CH_MENGE_VERWALTUNGSSTAMMDATE_2"}},
+      {"the same on Oracle", "oracle2.def", [&] {
+         const std::int32_t kunde = table("KUNDE", {"KNR"});
+         const std::int32_t artikel = table("ARTIKEL", {"ANR"});
+         const TAttribRec r = checked("MENGE", "CH_MENGE_VERWALTUNGSSTAMMDATEN_DES_LAGERS");
+         receiver->AddRelationEx("KAUFT", "FK_KAUFT", 3, 3, kunde, artikel, "", "", "", 1, {r});
+         receiver->AddRelationEx("MERKT", "FK_MERKT", 3, 3, kunde, artikel, "", "", "", 1, {r});
+         return checkNames();
+       }, {"CH_MENGE_VERWALTUNGSSTAMMDATEN", "CH_MENGE_VERWALTUNGSSTAMMDAT_2"}},
+      {"a multi-valued attribute's check after a relation attribute's", "postgre_sql.def", [&] {
+         const std::int32_t kunde = table("KUNDE", {"KNR"});
+         receiver->AddRelationEx("KAUFT", "FK_KAUFT", 3, 3, kunde, table("ARTIKEL", {"ANR"}), "", "", "", 1,
+                                 {checked("MENGE", "CH_MENGE")});
+         const std::int32_t multi = receiver->AddEntity("KUNDE_MENGE", "kunde_me", "", "", true, 0, 0, 0);
+         TAttribRec r = checked("MENGE", "CH_MENGE");
+         r.PrimaryKey = r.NotNull = true;
+         receiver->AddAttribute(multi, r, 0);
+         receiver->AddRelationEx("REL_KUNDE_MENGE", "FK_REL_KUNDE_MENGE", 1, 2, kunde, multi, "", "", "", 1, {});
+         return checkNames();
+       }, {"CH_MENGE", "CH_MENGE_2"}},
+      {"an entity's check gives way too", "postgre_sql.def", [&] {
+         table("KUNDE", {"KNR"});
+         receiver->AddAttribute(table("ARTIKEL", {"ANR"}), checked("MENGE", "KUNDE"), 0);
+         return checkNames();
+       }, {"KUNDE_2"}},
+      {"column names of key copies and ternary attributes", "firebird3.0.def", [&] {
+         const std::int32_t kunde = receiver->AddEntity("KUNDE", "KUNDE", "", "", false, 0, 0, 0);
+         column(kunde, longKey + "X", true);
+         const std::int32_t filiale = receiver->AddEntity("FILIALE", "FILIALE", "", "", false, 0, 0, 0);
+         column(filiale, longKey + "Y", true);
+         TMultiRelation10 m;
+         InitMultiRelation10(m);
+         m[1].Entity_ID = kunde;
+         m[2].Entity_ID = filiale;
+         m[3].Entity_ID = table("LAGER", {"LNR"});
+         receiver->AddRelation("LIEFERT", 3, m, "",
+                               {Rec("MENGE_IM_ERSTEN_HALBJAHR", label), Rec("MENGE_IM_ZWEITEN_HALBJAHR", label),
+                                Rec("LNR", label)});
+         return lastTable();
+       }, {"LIEFERT:PK_LIEFERT", "KUNDE_KUNDENNUMMER_DER_HAUPTFIL PK FK", "FILIALE_KUNDENNUMMER_DER_HAUPTF PK FK",
+           "lager_LNR PK FK", "LIEFERT_AN_DEN_GROSSHANDEL_NORD", "LIEFERT_AN_DEN_GROSSHANDEL_NO_2",
+           "LIEFERT_AN_DEN_GROSSHANDEL_NO_3"}},
+      {"a key copy that meets a column of the child", "firebird3.0.def", [&] {
+         const std::int32_t kunde = receiver->AddEntity("KUNDE", "KUNDENST", "", "", false, 0, 0, 0);
+         column(kunde, longKey + "XY", true);
+         const std::int32_t auftrag = table("AUFTRAG", {"ANR"});
+         column(auftrag, longKey + "XY");
+         column(auftrag, "KUNDENST_" + longKey.left(22));
+         receiver->AddRelationEx("ERTEILT", "FK_ERTEILT", 1, 2, kunde, auftrag, "", "", "", 1, {});
+         receiver->AddRelationEx("ZAHLT", "FK_ZAHLT", 1, 2, kunde, auftrag, "", "", "", 1, {});
+         return columns(auftrag);
+       }, {"ANR PK", longKey + "XY", "KUNDENST_" + longKey.left(22), "KUNDENST_KUNDENNUMMER_DER_HAU_2 FK",
+           "KUNDENST_KUNDENNUMMER_DER_HAU_3 FK"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    use(c.def);
+    messages.clear();
+    EXPECT_EQ(c.make(), c.names);
+    EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join('|').toStdString();
+    ExpectNamesFitAndDiffer(*project);
+    expectCheckPasses();
+  }
+}
+
+// A relation attribute's check condition names the relation's attributes; where their columns
+// got other names (a label before them, a number after them), the condition follows, word by
+// word and case ignored, and text in apostrophes stays a value.
+TEST_F(ReceiverTest, CheckConditionsNameTheColumnsOfTheRelationsAttributes) {
+  struct Case {
+    QStringList attribs;  // the first one has the check
+    QString condition;
+    QString renamed;
+    bool ternary = true;  // else one to many, into a child that has a column NR
+  };
+  const Case cases[] = {
+      {{"MENGE", "MAXMENGE"}, "CHECK (MENGE <= MAXMENGE)", "CHECK (LIEFERT_MENGE <= LIEFERT_MAXMENGE)"},
+      {{"ART"}, "CHECK (ART IN ('ART', 'TYP'))", "CHECK (LIEFERT_ART IN ('ART', 'TYP'))"},
+      {{"MENGE"}, "menge > 0", "LIEFERT_MENGE > 0"},
+      {{"ART"}, "START <> ART AND ART_ALT IS NULL OR 2ART = ART2 OR Art",
+       "START <> LIEFERT_ART AND ART_ALT IS NULL OR 2ART = ART2 OR LIEFERT_ART"},
+      {{"ART"}, "ART <> 'it''s ART' AND 'ART''' <> ART AND ''=''||ART||''",
+       "LIEFERT_ART <> 'it''s ART' AND 'ART''' <> LIEFERT_ART AND ''=''||LIEFERT_ART||''"},
+      {{"ART"}, "  ART\t<>\r\n'ART ", "  LIEFERT_ART\t<>\r\n'ART "},
+      {{"ART"}, "ART > KNR", "LIEFERT_ART > KNR"},
+      {{"NR", "MAX_NR"}, "NR BETWEEN 1 AND max_nr", "NR_2 BETWEEN 1 AND MAX_NR", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.condition.toStdString());
+    use("postgre_sql.def");
+    const std::int32_t kunde = table("KUNDE", {"KNR"});
+    const std::int32_t lager = table("LAGER", {"NR"});
+    QList<TAttribRec> attribs;
+    for (const QString& name : c.attribs) attribs << Rec(name, "LIEFERT");
+    attribs[0].CheckAttribute = true;
+    attribs[0].CheckName = "CH_" + c.attribs[0];
+    attribs[0].CheckBedingung = c.condition;
+    if (c.ternary) {
+      TMultiRelation10 m;
+      InitMultiRelation10(m);
+      m[1].Entity_ID = kunde;
+      m[2].Entity_ID = lager;
+      m[3].Entity_ID = table("ARTIKEL", {"ANR"});
+      receiver->AddRelation("LIEFERT", 3, m, "", attribs);
+    } else {
+      receiver->AddRelationEx("LIEFERT", "FK_LIEFERT", 1, 2, kunde, lager, "", "", "", 1, attribs);
+    }
+    const L::CEntity* holder = project->getTEntity(project->getEntityCount() - 1);
+    QString condition;
+    for (std::int32_t i = 0; i < holder->getAttribCount(); ++i) {
+      if (holder->getAttrib(i)->getCheck()) condition = holder->getAttrib(i)->getCheckText();
+    }
+    EXPECT_EQ(condition, c.renamed);
+    expectCheckPasses();
   }
 }
 
@@ -784,6 +1082,80 @@ TEST_F(ReceiverTest, DrawnDiagramsTransferIntoModelsTheCheckTakes) {
     EXPECT_EQ((QStringList{typeIn(0, "KNR"), typeIn(8, "BEMERKUNG"), typeIn(8, "MENGE"),
                            typeIn(12, "LIEFERT_AN_HINWEIS")}),
               target.types);
+  }
+}
+
+// A diagram whose entity, attribute and relation names are all as long as the dialogs allow
+// (30 characters) transfers for the targets with the shortest names: every name the transfer
+// composes (keys, checks, relations, link and multi-valued tables, prefixed and labelled
+// columns) fits and is made once, and the check passes without an edit.
+TEST_F(ReceiverTest, LongestNamesTransferIntoModelsTheCheckTakes) {
+  using diagram::Attr;
+  // 30 characters: the head, "X" up to the length, the tail.
+  const auto full = [](const QString& head, const QString& tail = "") {
+    return head + QString(30 - head.size() - tail.size(), 'X') + tail;
+  };
+  const auto checked = [](const QString& name) {
+    Attr a = diagram::Plain(name);
+    a.check = true;
+    return a;
+  };
+  for (const char* def : {"firebird3.0.def", "oracle2.def"}) {
+    SCOPED_TRACE(def);
+    LogicalHost host;
+    host.def = def;
+    K::CProject source;
+    diagram::Builder b(source);
+    Attr telefon = checked(full("TELEFON_"));
+    telefon.multi = true;
+    K::CEntity* kunde = b.entity(full("KUNDE_"), {diagram::Key(full("NUMMER_")), checked(full("ANGABE_", "1")),
+                                                  checked(full("ANGABE_", "2")), telefon});
+    K::CEntity* artikel = b.entity(full("ARTIKEL_"), {diagram::Key(full("NUMMER_"))});
+    K::CEntity* auftrag = b.entity(full("AUFTRAG_"), {diagram::Key(full("POSITION_")), diagram::Plain(full("NUMMER_"))});
+    b.entity(full("PROTOKOLL_"), {diagram::Plain(full("EINTRAG_"))});
+    K::CEntity* lager = b.entity(full("LAGER_"), {diagram::Key(full("NUMMER_"))});
+    const auto relation = [&](K::CEntity* p, K::CEntity* c, std::int32_t cards, const QString& head,
+                              const QList<Attr>& attrs = {}) {
+      K::CRelation* r = b.relation(p, c, cards == diagram::M ? diagram::M : diagram::One, cards, false, full(head),
+                                   attrs, full(head));
+      r->setFKRelationsnameERM(full("FK_" + head));
+      return r;
+    };
+    relation(kunde, auftrag, diagram::CM, "ERTEILT_");
+    K::CRelation* kauft = relation(kunde, artikel, diagram::M, "KAUFT_", {checked(full("MENGE_")), diagram::Plain(full("MAXIMUM_"))});
+    kauft->getAttribliste().getAttrib(0)->setCheckBedingung(full("MENGE_").toLower() + " <= " + full("MAXIMUM_"));
+    relation(artikel, artikel, diagram::M, "STUECKLISTE_");
+    K::CTernaereRelation* t = b.ternary(kunde, artikel, lager, full("LIEFERT_AN_"),
+                                        {checked(full("MENGE_", "1")), diagram::Plain(full("MENGE_", "2"))},
+                                        full("LIEFERUNG_"));
+    t->getAttribliste().getAttrib(0)->setCheckBedingung("CHECK (" + full("MENGE_", "1") + " <= " + full("MENGE_", "2") + ")");
+    messages.clear();
+
+    source.ERMTransfer();
+    ASSERT_EQ(host.models.size(), 1u);
+    EXPECT_EQ(messages.texts(), QStringList{"Das ERM-Modell wurde erfolgreich portiert"});
+    L::CProject& logical = *host.models[0]->project;
+    messages.clear();
+    EXPECT_TRUE(logical.CheckModell()) << messages.texts().join('|').toStdString();
+    ExpectNamesFitAndDiffer(logical);
+    // KUNDE, ARTIKEL, AUFTRAG, PROTOKOLL, LAGER, two link tables, the ternary's and the
+    // multi-valued attribute's table.
+    ASSERT_EQ(logical.getEntityCount(), 9);
+    // The conditions name the columns of their relation's attributes.
+    for (const std::int32_t holder : {5, 7}) {
+      const L::CEntity* e = logical.getTEntity(holder);
+      SCOPED_TRACE(e->getName().toStdString());
+      QStringList plain;
+      QString condition;
+      for (std::int32_t i = 0; i < e->getAttribCount(); ++i) {
+        const L::CAttrib* a = e->getAttrib(i);
+        if (a->getForeignKey()) continue;
+        plain << a->getName();
+        if (a->getCheck()) condition = a->getCheckText();
+      }
+      ASSERT_EQ(plain.size(), 2);
+      EXPECT_TRUE(condition.contains(plain[0] + " <= " + plain[1])) << condition.toStdString();
+    }
   }
 }
 

@@ -306,9 +306,8 @@ TEST(TransferredDiagramTest, ConditionsNameTheColumnsOfTheirRelation) {
   }
 }
 
-// Names the transfer composes beyond a target's maximum stay the check's name-length finding,
-// which names them; the random diagrams keep within every maximum for that reason.
-TEST(TransferredDiagramTest, ComposedNamesOverTheMaximumAreTheNameLengthFinding) {
+// Names the transfer composes beyond a target's maximum are cut to it, so the check takes them.
+TEST(TransferredDiagramTest, ComposedNamesOverTheMaximumAreCut) {
   ScopedDefDir defs;
   const auto build = [](K::CProject& p) {
     diagram::Builder b(p);
@@ -317,9 +316,7 @@ TEST(TransferredDiagramTest, ComposedNamesOverTheMaximumAreTheNameLengthFinding)
     b.relation(student, vorlesung, diagram::CM, diagram::CM);
   };
   EXPECT_EQ(transfer::TransferAndCheck(build, "postgre_sql.def").fault.toStdString(), "");
-  EXPECT_EQ(transfer::TransferAndCheck(build, "firebird3.0.def").fault.toStdString(),
-            "the check said: Der Relations-Name darf maximal 31 Zeichen lang sein:\r\nOriginal  Name: "
-            "STUDENTEN__FK_STUDENTEN_VORLESUNG\r\ngek\xC3\xBCrzter Name: STUDENTEN__FK_STUDENTEN_VORLESU");
+  EXPECT_EQ(transfer::TransferAndCheck(build, "firebird3.0.def").fault.toStdString(), "");
 }
 
 // Diagrams drawn at random from what the dialogs allow, transferred for the four targets, pass
