@@ -245,7 +245,8 @@ inline Diagram Draw(std::uint32_t seed) {
       return a;
     };
     for (int k = 0; k < keys; ++k) e.attrs << drawOwn(KeyWords(), true);
-    const int others = r.below(5);
+    // A table without any column is no table an engine makes: a log has at least one.
+    const int others = r.below(5) + (keys == 0 ? 1 : 0);
     for (int k = 0; k < others; ++k) {
       AttrDraw a = drawOwn(AttrWords(), false);
       // The multi-valued fields propose entity_attribute and Rel_entity_attribute; a user keeps
