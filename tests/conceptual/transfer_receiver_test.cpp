@@ -10,6 +10,7 @@
 #include "logical/model/L_TransferReceiver.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_EntityInterface.h"
+#include "logical/model/L_ForeignKeys.h"
 #include "logical/model/L_Project.h"
 #include "platform/RecordingMessageService.h"
 #include "support/QStringPrinter.h"
@@ -784,6 +785,81 @@ TEST_F(ReceiverTest, DrawnDiagramsTransferIntoModelsTheCheckTakes) {
     EXPECT_EQ((QStringList{typeIn(0, "KNR"), typeIn(8, "BEMERKUNG"), typeIn(8, "MENGE"),
                            typeIn(12, "LIEFERT_AN_HINWEIS")}),
               target.types);
+  }
+}
+
+// A table's columns and its key clause, by name.
+QString TableAndKey(const L::CEntity& t) {
+  QStringList cols, key;
+  for (std::int32_t i = 0; i < t.getAttribCount(); ++i) cols << t.getAttrib(i)->getName();
+  for (const L::CAttrib* a : L::KeyColumns(t)) key << a->getName();
+  return t.getName() + "(" + cols.join(',') + ") key(" + key.join(',') + ")";
+}
+
+// The parent and child columns of a relation's pairs in the order the script writes them.
+QString Pairs(const L::CProject& p, const L::CRelation& r) {
+  const L::CEntity* parent = p.getModell()->findCEntity_Object_ID(r.getParentEntity_ID());
+  const L::CEntity* child = p.getModell()->findCEntity_Object_ID(r.getChildEntity_ID());
+  QStringList out;
+  for (const L::ColumnPair& pair : L::KeyOrderedPairs(r, *parent, *child)) {
+    out << pair.parent->getName() + ">" + pair.child->getName();
+  }
+  return r.getName() + ": " + out.join(',');
+}
+
+// "TEIL besteht aus TEIL" with TEIL weak: the copies its relation with itself makes are no part
+// of its key, so that relation references the key TEIL's identifying relation makes, drawn
+// before it or after. A cycle of weak relations between two entities makes no key; the check
+// names one of its relations.
+TEST_F(ReceiverTest, AWeakEntitysSelfRelationReferencesTheKeyItsIdentifiersMake) {
+  struct Case {
+    const char* what;
+    bool cycle;
+    QStringList tables;
+    QStringList pairs;
+    QString finding;
+  };
+  const Case cases[] = {
+      {"a weak entity related with itself",
+       false,
+       {"PRODUKT(PNR) key(PNR)", "TEIL(TNR,PNR,TEIL_TNR,TEIL_PNR) key(TNR,PNR)"},
+       {"HAT: PNR>PNR", "BESTEHT_AUS: TNR>TEIL_TNR,PNR>TEIL_PNR"},
+       ""},
+      {"a cycle of weak relations between two entities",
+       true,
+       {"PRODUKT(PNR,TNR) key(PNR,TNR)", "TEIL(TNR,PNR,PRODUKT_TNR) key(TNR,PNR,PRODUKT_TNR)"},
+       {"GEHOERT_ZU: TNR>TNR", "HAT: PNR>PNR,TNR>PRODUKT_TNR"},
+       "Prüfung der Fremdschlüssel|Die Fremdschlüssel-Attribute passen nicht zum Schlüssel des Parent\r\n"
+       "Relation: GEHOERT_ZU"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LogicalHost host;
+    K::CProject source;
+    K::CEntity* produkt = ktest::AddEntity(source, "PRODUKT", {"*PNR:INTEGER"});
+    K::CEntity* teil = ktest::AddEntity(source, "TEIL", {"*TNR:INTEGER"});
+    teil->setWeakByRelation(true);
+    if (c.cycle) {
+      produkt->setWeakByRelation(true);
+      ktest::AddRelation(source, "gehoert_zu", teil, produkt, true)->setChildCardinality(2);
+    } else {
+      ktest::AddRelation(source, "besteht_aus", teil, teil, true)->setChildCardinality(2);
+    }
+    ktest::AddRelation(source, "hat", produkt, teil, true)->setChildCardinality(2);
+    messages.clear();
+    source.ERMTransfer();
+    ASSERT_EQ(host.models.size(), 1u);
+    const L::CProject& logical = *host.models[0]->project;
+    QStringList tables, pairs;
+    for (const L::CEntity* t : logical.getEntityList()) tables << TableAndKey(*t);
+    for (const L::CRelation* r : logical.getRelationList()) pairs << Pairs(logical, *r);
+    EXPECT_EQ(tables, c.tables);
+    EXPECT_EQ(pairs, c.pairs);
+    messages.clear();
+    EXPECT_EQ(logical.CheckModell(), c.finding.isEmpty());
+    QStringList found;
+    for (const auto& e : messages.entries()) found << e.caption + "|" + e.text;
+    EXPECT_EQ(found.join('\n'), c.finding);
   }
 }
 
