@@ -232,6 +232,8 @@ void CProject::ERMTransfer() {
     }
   }
 
+  target->EntitiesDone();
+
   std::int32_t skipped = 0;
   for (const CRelation* r : HandOverOrder(Modell->getRelationList(), weakEntities)) {
     const std::int32_t parent = tableOf(r->getParentEntity_ID());
@@ -292,6 +294,8 @@ void CProject::ERMTransfer() {
                             table, QString(), QString(), QString(), 1, {});
     }
   }
+
+  target->TransferDone();
 
   ShowWarningBox(QStringLiteral("ERM Datenbank-Transfer"),
                  skipped > 0 ? QStringLiteral("Das ERM-Modell wurde portiert.\r\nNicht übernommene Beziehungen: ") +

@@ -13,6 +13,7 @@
 #include "logical/model/L_ForeignKeys.h"
 #include "logical/model/L_Project.h"
 #include "platform/RecordingMessageService.h"
+#include "support/BoxOverlap.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedDefDir.h"
 #include "support/TestDialogService.h"
@@ -863,4 +864,75 @@ TEST_F(ReceiverTest, AWeakEntitysSelfRelationReferencesTheKeyItsIdentifiersMake)
   }
 }
 
+// The tables the transfer places itself (link tables, a ternary relation's, a multi-valued
+// attribute's) cover no other table once all their columns are there: a link table starts below
+// the lower of its two tables, each goes down from its start until it keeps 20 pixels from every
+// box, its left kept. The tables of the entities stay where they were drawn.
+TEST_F(ReceiverTest, TablesTheTransferPlacesCoverNoOtherTable) {
+  LogicalHost host;
+  K::CProject source;
+  const auto entity = [&](const QString& name, const QStringList& attribs, int top, int left) {
+    K::CEntity* e = ktest::AddEntity(source, name, attribs);
+    e->setTop(top);
+    e->setLeft(left);
+    return e;
+  };
+  K::CEntity* kunde = entity("KUNDE", {"*KNR:INTEGER", "NAME", "ORT", "TELEFON"}, 300, 700);
+  K::CAttrib* telefon = kunde->getAttrib(3);
+  telefon->setMultiAttribut(true);
+  telefon->setMultiAttributEntityName("KUNDE_TELEFON");
+  telefon->setMultiAttributRelationName("HAT_TELEFON");
+  K::CEntity* artikel = entity("ARTIKEL", {"*ANR:INTEGER", "BEZ", "PREIS", "GEWICHT", "FARBE"}, 50, 700);
+  K::CEntity* bestellung = entity("BESTELLUNG", {"*BNR:INTEGER", "DATUM"}, 50, 400);
+  K::CEntity* lieferant = entity("LIEFERANT", {"*LNR:INTEGER", "NAME"}, 300, 100);
+  K::CEntity* fern = entity("FERN", {"*FNR:INTEGER"}, 50, 3000);
+  const auto manyToMany = [&](const QString& name, K::CEntity* a, K::CEntity* b) {
+    K::CRelation* r = ktest::AddRelation(source, name, a, b);
+    r->setParentCardinality(3);
+    r->setChildCardinality(3);
+    r->setRelationsnameERM(name);
+    return r;
+  };
+  manyToMany("BESTELLUNG_ARTIKEL", bestellung, artikel);
+  manyToMany("ARTIKEL_ARTIKEL", artikel, artikel);
+  manyToMany("FERN_FERN", fern, fern);
+  ktest::AddTernary(source, "LIEFERANT_ARTIKEL_KUNDE", lieferant, artikel, kunde);
+  messages.clear();
+  source.ERMTransfer();
+  ASSERT_EQ(host.models.size(), 1u);
+  const L::CProject& logical = *host.models[0]->project;
+  ASSERT_EQ(logical.getEntityCount(), 10);
+  EXPECT_EQ(boxes::PlacedBoxOverlap(logical, 5), "");
+
+  QHash<QString, const L::CEntity*> table;
+  for (const L::CEntity* t : logical.getEntityList()) table.insert(t->getName(), t);
+  for (const K::CEntity* e : source.getModell()->getEntityList()) {
+    SCOPED_TRACE(e->getName().toStdString());
+    EXPECT_EQ(table[e->getName()]->getTop(), e->getTop());
+    EXPECT_EQ(table[e->getName()]->getLeft(), e->getLeft());
+  }
+  const auto bottom = [&](const QString& name) { return table[name]->getTop() + table[name]->getHeight(); };
+  // Where each placed table starts: its top is where it may go down from, its left stays.
+  struct Start {
+    QString name;
+    std::int32_t top;
+    std::int32_t left;
+  };
+  const Start starts[] = {
+      {"BESTELLUNG_ARTIKEL", std::max(bottom("BESTELLUNG"), bottom("ARTIKEL")) + 50, 550},
+      {"ARTIKEL_ARTIKEL", bottom("ARTIKEL") + 50, 700},
+      {"FERN_FERN", bottom("FERN") + 50, 3000},
+      {"LIEFERANT_ARTIKEL_KUNDE", (300 + 50 + 300) / 3, (100 + 700 + 700) / 3},
+      {"KUNDE_TELEFON", 350, 750},
+  };
+  for (const Start& s : starts) {
+    SCOPED_TRACE(s.name.toStdString());
+    ASSERT_TRUE(table.contains(s.name));
+    EXPECT_GE(table[s.name]->getTop(), s.top);
+    EXPECT_EQ(table[s.name]->getLeft(), s.left);
+    EXPECT_GT(table[s.name]->getHeight(), 40);  // measured with its columns
+  }
+  // With nothing in its way a table stays where it starts.
+  EXPECT_EQ(table["FERN_FERN"]->getTop(), bottom("FERN") + 50);
+}
 }  // namespace

@@ -92,6 +92,8 @@ class RecordingTarget : public L::TransferTarget {
                  .arg(corner)
                  .arg(Recs(attribs));
   }
+  void EntitiesDone() override {}
+  void TransferDone() override {}
 };
 
 class RecordingHost : public K::TransferHost {
