@@ -902,7 +902,7 @@ TEST_F(ReceiverTest, TablesTheTransferPlacesCoverNoOtherTable) {
   ASSERT_EQ(host.models.size(), 1u);
   const L::CProject& logical = *host.models[0]->project;
   ASSERT_EQ(logical.getEntityCount(), 10);
-  EXPECT_EQ(boxes::PlacedBoxOverlap(logical, 5), "");
+  EXPECT_EQ(boxes::PlacedBoxOverlap(logical, 5).toStdString(), "");
 
   QHash<QString, const L::CEntity*> table;
   for (const L::CEntity* t : logical.getEntityList()) table.insert(t->getName(), t);
