@@ -1,5 +1,6 @@
 // The ERM check: data types the target system lacks, the model's name checks, and relations
-// between entities without a primary key.
+// (binary and ternary) of entities without a primary key.
+#include <algorithm>
 #include <array>
 
 #include "catalog/K_DataBase_TypListe.h"
@@ -73,14 +74,21 @@ QString CProject::ERMCheck() {
     checkTypes(QStringLiteral("Relationsname: ") + t->getName(), t->getAttribliste());
   }
   Modell->Check();
+  // Every end of a relation becomes a foreign key to its entity's key. An end that matches no
+  // entity is reported by the transfer's look-up and skipped here.
+  auto checkKey = [&](std::int32_t id) {
+    const CEntity* e = Modell->getCEntity_Object_ID(id);
+    if (!e || e->getAttribliste().getPrimaryKeyCount() > 0) return;
+    findings += QStringLiteral("Das Entity hat keinen Primärschlüssel: ") + e->getName() + QStringLiteral("\r\n");
+    ++count;
+  };
   for (const CRelation* r : Modell->getRelationList()) {
-    // An end that matches no entity is reported by the look-up and skipped here.
-    for (std::int32_t id : {r->getParentEntity_ID(), r->getChildEntity_ID()}) {
-      const CEntity* e = Modell->getCEntity_Object_ID(id);
-      if (!e || e->getAttribliste().getPrimaryKeyCount() > 0) continue;
-      findings += QStringLiteral("Das Entity hat keinen Primärschlüssel: ") + e->getName() + QStringLiteral("\r\n");
-      ++count;
-    }
+    checkKey(r->getParentEntity_ID());
+    checkKey(r->getChildEntity_ID());
+  }
+  for (const CTernaereRelation* t : Modell->getTernaereRelationList()) {
+    const std::int32_t n = std::clamp(t->getEntityCount(), 3, CTernaereRelation::kMaxParticipants);
+    for (std::int32_t k = 1; k <= n; ++k) checkKey(t->getEntity_ID(k));
   }
   host->FreeLogicalModel(target);
   if (count > 0) {

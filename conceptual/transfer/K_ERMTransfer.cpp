@@ -56,16 +56,16 @@ TAttribRec TernaryAttribRec(const CAttrib& a, const QString& label) {
 bool IsManyToMany(const CRelation& r) { return r.getParentCardinality() > 1 && r.getChildCardinality() > 1; }
 
 // The binary relations in the order they are handed over. A relation that copies a weak
-// entity's key (from its parent, or from either side of a many-to-many) waits until every other
-// relation that adds columns to that entity was handed over, since those columns belong to its
-// key; the rest keep model order. Waits that go round in a circle are dropped there, so a cycle
-// keeps model order.
+// entity's key (from its parent, or from either side of a many-to-many) waits until every
+// relation from another entity that adds columns to that entity was handed over, since those
+// columns belong to its key; the rest keep model order. A relation of an entity with itself adds
+// nothing to its key. Waits that go round in a circle are dropped there, so a cycle keeps model
+// order.
 //
-// The waits form a graph of relations and weak entities: a relation that adds columns to a
-// weak entity points at it, the entity at each relation that copies its key (one that adds
-// columns to the entity itself is pointed at by the entity's other column givers directly).
-// Waits inside one strongly connected part are dropped; the rest are handed over as they
-// become free, the first in model order first.
+// The waits form a graph of relations and weak entities: a relation that adds key columns to a
+// weak entity points at it, the entity at each relation that copies its key. Waits inside one
+// strongly connected part are dropped; the rest are handed over as they become free, the first
+// in model order first.
 std::vector<const CRelation*> HandOverOrder(const RelationList& relations,
                                             const QSet<std::int32_t>& weakEntities) {
   const std::int32_t n = static_cast<std::int32_t>(relations.size());
@@ -76,7 +76,9 @@ std::vector<const CRelation*> HandOverOrder(const RelationList& relations,
   QHash<std::int32_t, std::int32_t> entityNode;
   std::vector<std::vector<std::int32_t>> givers;  // per entity node: the relations adding columns
   auto weak = [&](std::int32_t entityId) { return weakEntities.contains(entityId); };
-  auto fills = [&](const CRelation& r) { return !IsManyToMany(r) && weak(r.getChildEntity_ID()); };
+  auto fills = [&](const CRelation& r) {
+    return !IsManyToMany(r) && r.getParentEntity_ID() != r.getChildEntity_ID() && weak(r.getChildEntity_ID());
+  };
   for (std::int32_t i = 0; i < n; ++i) {
     const CRelation& r = *relations.at(i);
     if (!fills(r)) continue;
@@ -100,14 +102,7 @@ std::vector<const CRelation*> HandOverOrder(const RelationList& relations,
     if (IsManyToMany(r) && r.getChildEntity_ID() != r.getParentEntity_ID()) sources[1] = r.getChildEntity_ID();
     for (std::int32_t w : sources) {
       const auto node = w == -1 ? entityNode.constEnd() : entityNode.constFind(w);
-      if (node == entityNode.constEnd()) continue;
-      if (fills(r) && r.getChildEntity_ID() == w) {
-        for (std::int32_t f : givers[static_cast<size_t>(*node - n)]) {
-          if (f != i) waits.emplace_back(f, i);
-        }
-      } else {
-        waits.emplace_back(*node, i);
-      }
+      if (node != entityNode.constEnd()) waits.emplace_back(*node, i);
     }
   }
   for (const auto& [from, to] : waits) out[static_cast<size_t>(from)].push_back(to);
@@ -237,6 +232,8 @@ void CProject::ERMTransfer() {
     }
   }
 
+  target->EntitiesDone();
+
   std::int32_t skipped = 0;
   for (const CRelation* r : HandOverOrder(Modell->getRelationList(), weakEntities)) {
     const std::int32_t parent = tableOf(r->getParentEntity_ID());
@@ -297,6 +294,8 @@ void CProject::ERMTransfer() {
                             table, QString(), QString(), QString(), 1, {});
     }
   }
+
+  target->TransferDone();
 
   ShowWarningBox(QStringLiteral("ERM Datenbank-Transfer"),
                  skipped > 0 ? QStringLiteral("Das ERM-Modell wurde portiert.\r\nNicht übernommene Beziehungen: ") +

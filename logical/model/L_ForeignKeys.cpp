@@ -12,6 +12,17 @@
 
 namespace L {
 
+namespace {
+
+// A weak table's key takes the foreign keys from the tables that identify it; a reference to
+// itself would make its key contain itself.
+bool IdentifyingForeignKey(const CEntity& table, const CAttrib& column) {
+  return column.getForeignKey() && column.getForeignKey_Entity_ID() != table.getObject_ID() &&
+         (table.isWeakEntity() || table.isWeakByRelation());
+}
+
+}  // namespace
+
 QList<const CAttrib*> KeyColumns(const CEntity& table) {
   QList<const CAttrib*> columns;
   const std::int32_t count = table.getAttribCount();
@@ -22,14 +33,14 @@ QList<const CAttrib*> KeyColumns(const CEntity& table) {
   if (table.isWeakEntity() || table.isWeakByRelation()) {
     for (std::int32_t i = 0; i < count; ++i) {
       const CAttrib* a = table.getAttrib(i);
-      if (a->getForeignKey() && !a->getPrimaryKey()) columns.append(a);
+      if (!a->getPrimaryKey() && IdentifyingForeignKey(table, *a)) columns.append(a);
     }
   }
   return columns;
 }
 
 bool InKeyClause(const CEntity& table, const CAttrib& column) {
-  return column.getPrimaryKey() || ((table.isWeakEntity() || table.isWeakByRelation()) && column.getForeignKey());
+  return column.getPrimaryKey() || IdentifyingForeignKey(table, column);
 }
 
 QList<ColumnPair> KeyOrderedPairs(const CRelation& relation, const CEntity& parent, const CEntity& child) {

@@ -14,7 +14,7 @@ class CEntity;
 class CRelation;
 
 // The columns of the table's key: its primary-key columns and, for a weak table, then its
-// foreign-key columns, each column once. The key clause, the unique index and the copies the
+// foreign-key columns that reference other tables, each column once. The key clause, the unique index and the copies the
 // primary-key transfer makes all take these.
 QList<const CAttrib*> KeyColumns(const CEntity& table);
 // Whether column is one of KeyColumns(table), without building the list.

@@ -7,6 +7,8 @@
 
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/ModelNames.h"
+#include "logical/diagram/L_ClearPlacement.h"
+#include "logical/diagram/L_EntityBoxContent.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CGenerator.h"
 #include "logical/model/L_CSequenz.h"
@@ -151,6 +153,7 @@ CEntity* CTransferReceiver::newTable(const QString& name, const QString& shortNa
   auto table = std::make_unique<CEntity>(freeModelName(name), true, &Project, Project.getCounter());
   table->setKurzName(freeShortName(shortName));
   CEntity* filed = Project.AddEntity(std::move(table));
+  if (TransferPlaces) PlacedHere.push_back(filed);
   if (EntityInterface* pane = Project.getPEntity()) pane->Int_AddCObject(filed);
   return filed;
 }
@@ -219,6 +222,38 @@ void CTransferReceiver::AddAttribute(std::int32_t tableId, const TAttribRec& r, 
 
 void CTransferReceiver::remeasure(CEntity& table) {
   if (BoxView* view = table.getView()) view->Neuzeichnen();
+}
+
+QRect CTransferReceiver::boxOf(CEntity& table) {
+  if (!table.getView()) {
+    const EntityBoxSize size = MeasureEntityBox(MakeBoxContent(table, TEntityShow()), FixedTextMeasurer());
+    table.setBoxSize(size.Width, size.Height);
+  }
+  return QRect(table.getLeft(), table.getTop(), table.getWidth(), table.getHeight());
+}
+
+void CTransferReceiver::EntitiesDone() { TransferPlaces = true; }
+
+void CTransferReceiver::TransferDone() {
+  if (PlacedHere.empty()) return;
+  const EntityList& tables = Project.getEntityList();
+  std::vector<QRect> boxes;
+  boxes.reserve(static_cast<std::size_t>(tables.size()));
+  QHash<const CEntity*, std::size_t> index;
+  index.reserve(tables.size());
+  for (CEntity* t : tables) {
+    index.insert(t, boxes.size());
+    boxes.push_back(boxOf(*t));
+  }
+  std::vector<std::size_t> movable;
+  movable.reserve(PlacedHere.size());
+  for (const CEntity* t : PlacedHere) movable.push_back(index.value(t));
+  MoveClear(boxes, movable, 20);
+  for (std::size_t i : movable) {
+    if (boxes[i].y() != tables.at(static_cast<qsizetype>(i))->getTop()) {
+      tables.at(static_cast<qsizetype>(i))->setTop(boxes[i].y());
+    }
+  }
 }
 
 // ---- relations
@@ -355,7 +390,10 @@ void CTransferReceiver::AddRelationEx(const QString& name, const QString& fkName
     CEntity* link = newTable(name.isEmpty() ? parent->getName() + QLatin1Char('_') + child->getName() : name,
                              MakeKurzName(fkName));
     link->setPKName(ownKeyName(*link));
-    link->setTop(std::max(parent->getHeight(), child->getHeight()) + 50);
+    // Below the lower of its two tables; TransferDone moves it clear of the others.
+    const QRect p = boxOf(*parent);
+    const QRect c = boxOf(*child);
+    link->setTop(std::max(p.y() + p.height(), c.y() + c.height()) + 50);
     link->setLeft(static_cast<std::int32_t>(
         std::floor((static_cast<double>(parent->getLeft()) + static_cast<double>(child->getLeft())) / 2)));
     const QString firstName = parent->getName() + QLatin1Char('_') + fkName;

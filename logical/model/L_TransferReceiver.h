@@ -3,12 +3,14 @@
 // that builds the transferred objects in a logical project.
 #include <QHash>
 #include <QList>
+#include <QRect>
 #include <QSet>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "frame/Records.h"
 
@@ -38,6 +40,12 @@ class TransferTarget {
                              std::int32_t childCardinality, std::int32_t parentTable, std::int32_t childTable,
                              const QString& verbPhrase, const QString& inversVerbPhrase, const QString& description,
                              std::int32_t selfRelationPos, const QList<TAttribRec>& attribs) = 0;
+  // Every entity's table was handed over; the tables made from now on are placed by the
+  // transfer itself (link tables, tables of multi-valued attributes).
+  virtual void EntitiesDone() = 0;
+  // Everything was handed over: the tables the transfer placed itself move where they cover no
+  // other table.
+  virtual void TransferDone() = 0;
 };
 class CAttrib;
 class CEntity;
@@ -63,6 +71,10 @@ class CTransferReceiver final : public TransferTarget {
                      std::int32_t childCardinality, std::int32_t parentTable, std::int32_t childTable,
                      const QString& verbPhrase, const QString& inversVerbPhrase, const QString& description,
                      std::int32_t selfRelationPos, const QList<TAttribRec>& attribs) override;
+  void EntitiesDone() override;
+  // Each table the transfer placed, in the order made, goes down to the first place where it
+  // keeps 20 pixels from every other table's box.
+  void TransferDone() override;
 
  private:
   // Names of one kind the model has, compared without regard to case.
@@ -103,6 +115,9 @@ class CTransferReceiver final : public TransferTarget {
   TakenNames& columnsOf(const CEntity& table);
   // Measures the table's box anew once columns were added, so it shows them all.
   static void remeasure(CEntity& table);
+  // The table's box as it stands. A table no diagram shows is measured here as a diagram
+  // would measure it, so its place can be worked out without one.
+  static QRect boxOf(CEntity& table);
   // The catalogue's type for a transferred column of that code: the one named as the conceptual
   // type, else the first that does not number itself; -1 when the code has none.
   std::int32_t typeFor(std::int32_t code, const QString& conceptualName);
@@ -136,6 +151,8 @@ class CTransferReceiver final : public TransferTarget {
   TakenNames ModelNames;
   bool ModelIndexed = false;
   QHash<std::int32_t, TakenNames> Columns;  // by table
+  bool TransferPlaces = false;      // after EntitiesDone
+  std::vector<CEntity*> PlacedHere;  // the tables the transfer placed, in the order made
 };
 
 }  // namespace L

@@ -10,10 +10,12 @@
 #include "logical/model/L_TransferReceiver.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_EntityInterface.h"
+#include "logical/model/L_ForeignKeys.h"
 #include "logical/model/L_Project.h"
 #include "logical/script/L_ScriptFile.h"
 #include "platform/RecordingMessageService.h"
 #include "support/DiagramBuilder.h"
+#include "support/BoxOverlap.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedDefDir.h"
 #include "support/TestDialogService.h"
@@ -1159,4 +1161,150 @@ TEST_F(ReceiverTest, LongestNamesTransferIntoModelsTheCheckTakes) {
   }
 }
 
+// A table's columns and its key clause, by name.
+QString TableAndKey(const L::CEntity& t) {
+  QStringList cols, key;
+  for (std::int32_t i = 0; i < t.getAttribCount(); ++i) cols << t.getAttrib(i)->getName();
+  for (const L::CAttrib* a : L::KeyColumns(t)) key << a->getName();
+  return t.getName() + "(" + cols.join(',') + ") key(" + key.join(',') + ")";
+}
+
+// The parent and child columns of a relation's pairs in the order the script writes them.
+QString Pairs(const L::CProject& p, const L::CRelation& r) {
+  const L::CEntity* parent = p.getModell()->findCEntity_Object_ID(r.getParentEntity_ID());
+  const L::CEntity* child = p.getModell()->findCEntity_Object_ID(r.getChildEntity_ID());
+  QStringList out;
+  for (const L::ColumnPair& pair : L::KeyOrderedPairs(r, *parent, *child)) {
+    out << pair.parent->getName() + ">" + pair.child->getName();
+  }
+  return r.getName() + ": " + out.join(',');
+}
+
+// "TEIL besteht aus TEIL" with TEIL weak: the copies its relation with itself makes are no part
+// of its key, so that relation references the key TEIL's identifying relation makes, drawn
+// before it or after. A cycle of weak relations between two entities makes no key; the check
+// names one of its relations.
+TEST_F(ReceiverTest, AWeakEntitysSelfRelationReferencesTheKeyItsIdentifiersMake) {
+  struct Case {
+    const char* what;
+    bool cycle;
+    QStringList tables;
+    QStringList pairs;
+    QString finding;
+  };
+  const Case cases[] = {
+      {"a weak entity related with itself",
+       false,
+       {"PRODUKT(PNR) key(PNR)", "TEIL(TNR,PNR,TEIL_TNR,TEIL_PNR) key(TNR,PNR)"},
+       {"HAT: PNR>PNR", "BESTEHT_AUS: TNR>TEIL_TNR,PNR>TEIL_PNR"},
+       ""},
+      {"a cycle of weak relations between two entities",
+       true,
+       {"PRODUKT(PNR,TNR) key(PNR,TNR)", "TEIL(TNR,PNR,PRODUKT_TNR) key(TNR,PNR,PRODUKT_TNR)"},
+       {"GEHOERT_ZU: TNR>TNR", "HAT: PNR>PNR,TNR>PRODUKT_TNR"},
+       "Prüfung der Fremdschlüssel|Die Fremdschlüssel-Attribute passen nicht zum Schlüssel des Parent\r\n"
+       "Relation: GEHOERT_ZU"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LogicalHost host;
+    K::CProject source;
+    K::CEntity* produkt = ktest::AddEntity(source, "PRODUKT", {"*PNR:INTEGER"});
+    K::CEntity* teil = ktest::AddEntity(source, "TEIL", {"*TNR:INTEGER"});
+    teil->setWeakByRelation(true);
+    if (c.cycle) {
+      produkt->setWeakByRelation(true);
+      ktest::AddRelation(source, "gehoert_zu", teil, produkt, true)->setChildCardinality(2);
+    } else {
+      ktest::AddRelation(source, "besteht_aus", teil, teil, true)->setChildCardinality(2);
+    }
+    ktest::AddRelation(source, "hat", produkt, teil, true)->setChildCardinality(2);
+    messages.clear();
+    source.ERMTransfer();
+    ASSERT_EQ(host.models.size(), 1u);
+    const L::CProject& logical = *host.models[0]->project;
+    QStringList tables, pairs;
+    for (const L::CEntity* t : logical.getEntityList()) tables << TableAndKey(*t);
+    for (const L::CRelation* r : logical.getRelationList()) pairs << Pairs(logical, *r);
+    EXPECT_EQ(tables, c.tables);
+    EXPECT_EQ(pairs, c.pairs);
+    messages.clear();
+    EXPECT_EQ(logical.CheckModell(), c.finding.isEmpty());
+    QStringList found;
+    for (const auto& e : messages.entries()) found << e.caption + "|" + e.text;
+    EXPECT_EQ(found.join('\n'), c.finding);
+  }
+}
+
+// The tables the transfer places itself (link tables, a ternary relation's, a multi-valued
+// attribute's) cover no other table once all their columns are there: a link table starts below
+// the lower of its two tables, each goes down from its start until it keeps 20 pixels from every
+// box, its left kept. The tables of the entities stay where they were drawn.
+TEST_F(ReceiverTest, TablesTheTransferPlacesCoverNoOtherTable) {
+  LogicalHost host;
+  K::CProject source;
+  const auto entity = [&](const QString& name, const QStringList& attribs, int top, int left) {
+    K::CEntity* e = ktest::AddEntity(source, name, attribs);
+    e->setTop(top);
+    e->setLeft(left);
+    return e;
+  };
+  K::CEntity* kunde = entity("KUNDE", {"*KNR:INTEGER", "NAME", "ORT", "TELEFON"}, 300, 700);
+  K::CAttrib* telefon = kunde->getAttrib(3);
+  telefon->setMultiAttribut(true);
+  telefon->setMultiAttributEntityName("KUNDE_TELEFON");
+  telefon->setMultiAttributRelationName("HAT_TELEFON");
+  K::CEntity* artikel = entity("ARTIKEL", {"*ANR:INTEGER", "BEZ", "PREIS", "GEWICHT", "FARBE"}, 50, 700);
+  K::CEntity* bestellung = entity("BESTELLUNG", {"*BNR:INTEGER", "DATUM"}, 50, 400);
+  K::CEntity* lieferant = entity("LIEFERANT", {"*LNR:INTEGER", "NAME"}, 300, 100);
+  K::CEntity* fern = entity("FERN", {"*FNR:INTEGER"}, 50, 3000);
+  const auto manyToMany = [&](const QString& name, K::CEntity* a, K::CEntity* b) {
+    K::CRelation* r = ktest::AddRelation(source, name, a, b);
+    r->setParentCardinality(3);
+    r->setChildCardinality(3);
+    r->setRelationsnameERM(name);
+    return r;
+  };
+  manyToMany("BESTELLUNG_ARTIKEL", bestellung, artikel);
+  manyToMany("ARTIKEL_ARTIKEL", artikel, artikel);
+  manyToMany("FERN_FERN", fern, fern);
+  ktest::AddTernary(source, "LIEFERANT_ARTIKEL_KUNDE", lieferant, artikel, kunde);
+  messages.clear();
+  source.ERMTransfer();
+  ASSERT_EQ(host.models.size(), 1u);
+  const L::CProject& logical = *host.models[0]->project;
+  ASSERT_EQ(logical.getEntityCount(), 10);
+  EXPECT_EQ(boxes::PlacedBoxOverlap(logical, 5).toStdString(), "");
+
+  QHash<QString, const L::CEntity*> table;
+  for (const L::CEntity* t : logical.getEntityList()) table.insert(t->getName(), t);
+  for (const K::CEntity* e : source.getModell()->getEntityList()) {
+    SCOPED_TRACE(e->getName().toStdString());
+    EXPECT_EQ(table[e->getName()]->getTop(), e->getTop());
+    EXPECT_EQ(table[e->getName()]->getLeft(), e->getLeft());
+  }
+  const auto bottom = [&](const QString& name) { return table[name]->getTop() + table[name]->getHeight(); };
+  // Where each placed table starts: its top is where it may go down from, its left stays.
+  struct Start {
+    QString name;
+    std::int32_t top;
+    std::int32_t left;
+  };
+  const Start starts[] = {
+      {"BESTELLUNG_ARTIKEL", std::max(bottom("BESTELLUNG"), bottom("ARTIKEL")) + 50, 550},
+      {"ARTIKEL_ARTIKEL", bottom("ARTIKEL") + 50, 700},
+      {"FERN_FERN", bottom("FERN") + 50, 3000},
+      {"LIEFERANT_ARTIKEL_KUNDE", (300 + 50 + 300) / 3, (100 + 700 + 700) / 3},
+      {"KUNDE_TELEFON", 350, 750},
+  };
+  for (const Start& s : starts) {
+    SCOPED_TRACE(s.name.toStdString());
+    ASSERT_TRUE(table.contains(s.name));
+    EXPECT_GE(table[s.name]->getTop(), s.top);
+    EXPECT_EQ(table[s.name]->getLeft(), s.left);
+    EXPECT_GT(table[s.name]->getHeight(), 40);  // measured with its columns
+  }
+  // With nothing in its way a table stays where it starts.
+  EXPECT_EQ(table["FERN_FERN"]->getTop(), bottom("FERN") + 50);
+}
 }  // namespace

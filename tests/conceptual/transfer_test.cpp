@@ -92,6 +92,8 @@ class RecordingTarget : public L::TransferTarget {
                  .arg(corner)
                  .arg(Recs(attribs));
   }
+  void EntitiesDone() override {}
+  void TransferDone() override {}
 };
 
 class RecordingHost : public K::TransferHost {
@@ -139,13 +141,14 @@ TEST_F(TransferTest, CancelledChoiceChecksNothing) {
   EXPECT_EQ(project.ERMCheck(), "");
 }
 
+// Every end of a relation, binary or ternary, becomes a foreign key to its entity's key.
 TEST_F(TransferTest, MissingTypesAndKeylessRelationEndsAreFoundTogether) {
   CEntity* a = AddEntity(project, "KUNDE", {"*NR:INTEGER", "ZEIT:TIME", "GELD:CURRENCY"});
   CEntity* b = AddEntity(project, "LOSE", {"ZEIT2:TIME"});
   CEntity* c = AddEntity(project, "ALLEIN", {"X:CHAR"});
   AddRelation(project, "r1", a, b);
   AddRelation(project, "r2", b, b);
-  AddTernary(project, "t", c, c, c);
+  AddTernary(project, "t", a, c, a);
   EXPECT_EQ(project.ERMCheck(), "");
   EXPECT_EQ(host.calls, (QStringList{"select", "new /defs/firebird2.5.def", "free"}));
   ASSERT_EQ(messages.entries().size(), 1);
@@ -157,7 +160,8 @@ TEST_F(TransferTest, MissingTypesAndKeylessRelationEndsAreFoundTogether) {
             "Entityname: LOSE   Attributtyp nicht vorhanden: ZEIT2  (TIME\r\n\r\n"
             "Das Entity hat keinen Primärschlüssel: LOSE\r\n"
             "Das Entity hat keinen Primärschlüssel: LOSE\r\n"
-            "Das Entity hat keinen Primärschlüssel: LOSE\r\n");
+            "Das Entity hat keinen Primärschlüssel: LOSE\r\n"
+            "Das Entity hat keinen Primärschlüssel: ALLEIN\r\n");
 }
 
 TEST_F(TransferTest, NameChecksReportTheFirstProblemOnly) {
@@ -348,6 +352,22 @@ TEST_F(TransferTest, RelationsCopyingAWeakKeyWaitForTheRelationsThatMakeIt) {
          AddWeak(p, "land_region", e[0], e[1]);
        },
        {"KUNDE_REGION", "LAND_REGION", "REGION_REGION"}},
+      {"a many-to-many in the middle of a weak chain drawn bottom-up fills no key",
+       [&](CProject& p) {
+         auto e = entities(p);
+         AddWeak(p, "region_ort", e[1], e[2]);
+         AddWeak(p, "land_region", e[0], e[1]);
+         manyToMany(p, "ort_region", e[2], e[1]);
+       },
+       {"LAND_REGION", "REGION_ORT", "ORT_REGION"}},
+      {"a weak entity's relation with itself fills nothing of its key",
+       [&](CProject& p) {
+         auto e = entities(p);
+         AddWeak(p, "region_ort", e[1], e[2]);
+         AddWeak(p, "land_region", e[0], e[1]);
+         AddWeak(p, "region_region", e[1], e[1]);
+       },
+       {"LAND_REGION", "REGION_ORT", "REGION_REGION"}},
       {"a cycle keeps model order",
        [&](CProject& p) {
          auto e = entities(p);

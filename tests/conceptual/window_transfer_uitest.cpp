@@ -23,6 +23,7 @@
 #include "platform/Guard.h"
 #include "platform/RecordingMessageService.h"
 #include "platform/ui/ColorConv.h"
+#include "support/BoxOverlap.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedDefDir.h"
 #include "support/TestDialogService.h"
@@ -150,6 +151,30 @@ TEST_F(WindowTransfer, EveryBoxIsMeasuredAfterItsLastColumn) {
   QList<QList<TRelationGraphicRec>> redrawn;
   for (const L::CRelation* r : window->getProject()->getRelationList()) redrawn << r->getSegments();
   EXPECT_EQ(redrawn, lines);
+}
+
+// In the window the boxes are measured with the program's fonts; the table of a multi-valued
+// attribute, put beside its entity, moves clear of the entity's box there too.
+TEST_F(WindowTransfer, ATableTheTransferPlacesCoversNoBoxInTheWindow) {
+  K::CProject source;
+  K::CEntity* kunde =
+      ktest::AddEntity(source, "KUNDE", {"*KNR:INTEGER", "NAME", "STRASSE", "ORT", "PLZ", "LAND", "TELEFON"});
+  K::CAttrib* telefon = kunde->getAttrib(6);
+  telefon->setMultiAttribut(true);
+  telefon->setMultiAttributEntityName("KUNDE_TELEFON");
+  telefon->setMultiAttributRelationName("HAT_TELEFON");
+
+  source.ERMTransfer();
+  settle();
+
+  ASSERT_EQ(main->childForms().size(), 1);
+  auto* window = qobject_cast<L::TFMainLogisches*>(main->childForms().first());
+  ASSERT_NE(window, nullptr);
+  const L::CProject& logical = *window->getProject();
+  ASSERT_EQ(logical.getEntityCount(), 2);
+  EXPECT_EQ(boxes::PlacedBoxOverlap(logical, 1).toStdString(), "");
+  EXPECT_EQ(logical.getTEntity(1)->getLeft(), kunde->getLeft() + 50);
+  EXPECT_EQ(window->getPanel()->boxOf(logical.getTEntity(1))->pos().y(), logical.getTEntity(1)->getTop());
 }
 
 TEST_F(WindowTransfer, CheckAsksTheTargetsTypesInAWindowThatIsThenGone) {

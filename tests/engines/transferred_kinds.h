@@ -21,7 +21,7 @@
 #include "logical/script_support.h"
 #include "platform/RecordingMessageService.h"
 #include "support/DiagramBuilder.h"
-#include "support/PlacedBoxes.h"
+#include "support/BoxOverlap.h"
 
 namespace transfer {
 
@@ -562,8 +562,8 @@ inline Checked TransferAndCheck(const std::function<void(K::CProject&)>& build, 
   }
   QStringList flaws;
   if (const QStringList repeated = RepeatedNames(m); !repeated.isEmpty()) flaws << "names meet: " + repeated.join(" | ");
-  const QStringList covered = boxes::Overlaps(m, project.getModell()->getEntityCount());
-  if (!covered.isEmpty()) flaws << "boxes overlap: " + covered.join(" | ");
+  const QString covered = boxes::PlacedBoxOverlap(out.made.target->p(), project.getModell()->getEntityCount());
+  if (!covered.isEmpty()) flaws << "boxes overlap: " + covered;
   out.flaws = flaws.join("\n");
   return out;
 }

@@ -11,6 +11,7 @@
 #include "frame/ModelNames.h"
 #include "logical/dblfile_builders.h"
 #include "logical/model/L_CEntity.h"
+#include "logical/model/L_RelationLinks.h"
 #include "logical/script/L_ModelCheck.h"
 #include "logical/script_models.h"
 #include "logical/script_support.h"
@@ -846,6 +847,20 @@ TEST_F(ModelCheckTest, ForeignKeysMustFitTheParentsKey) {
          AddRelation(p, QString(32, 'R'), "FK_1", k.konto, k.buchung, {{k.bank, k.copies[0]}});
        },
        {KeyFinding(QString(32, 'R'))}},
+      {"a weak table related with itself in the relation dialog",
+       [](L::CProject& p) {
+         Konto k = MakeKonto(p);
+         AddRelation(p, "KONTO_BUCHUNG", "FK_1", k.konto, k.buchung, {{k.bank, k.copies[0]}, {k.nr, k.copies[1]}});
+         k.buchung->setWeakByRelation(true);
+         AddColumn(p, k.buchung, {"S_LFD", "INTEGER"});
+         AddColumn(p, k.buchung, {"S_BANK", "INTEGER"});
+         AddColumn(p, k.buchung, {"S_NR", "VARCHAR", 12});
+         L::CRelation* storno = AddRelation(p, "STORNO", "FK_2", k.buchung, k.buchung);
+         L::RelationLinks links(p, *storno, *k.buchung, *k.buchung, *p.getCounter());
+         for (int i = 0; i < 3; ++i) ASSERT_TRUE(links.Connect(i, 3 + i, true, true));
+         links.Apply(*storno, *k.buchung, true);
+       },
+       {}},
       {"pairs naming no column write no foreign key",
        [](L::CProject& p) {
          Konto k = MakeKonto(p, {"K_BANK"});

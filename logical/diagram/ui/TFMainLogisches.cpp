@@ -159,6 +159,10 @@ void TFMainLogisches::AddRelationEx(const QString& name, const QString& fkName, 
                                            verbPhrase, inversVerbPhrase, description, selfRelationPos, attribs);
 }
 
+void TFMainLogisches::EntitiesDone() { Panel->getTransferTarget().EntitiesDone(); }
+
+void TFMainLogisches::TransferDone() { Panel->getTransferTarget().TransferDone(); }
+
 // ---- commands
 
 void TFMainLogisches::MnSpeichernClick() {

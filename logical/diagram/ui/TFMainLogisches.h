@@ -48,6 +48,8 @@ class TFMainLogisches : public TModelWindow, public TransferTarget {
                      std::int32_t childCardinality, std::int32_t parentTable, std::int32_t childTable,
                      const QString& verbPhrase, const QString& inversVerbPhrase, const QString& description,
                      std::int32_t selfRelationPos, const QList<TAttribRec>& attribs) override;
+  void EntitiesDone() override;
+  void TransferDone() override;
 
   // Menu commands, named after their components.
   void MnSpeichernClick() override;
