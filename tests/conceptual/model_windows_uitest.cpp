@@ -56,7 +56,6 @@ void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDele
 class ModelWindows : public ::testing::Test {
  protected:
   ModelWindows() {
-    QFile::remove(TestEnvironment::Root() + "config/BRAVOLT/QUANDREL.ini");
     QDir(dir).removeRecursively();
     QDir().mkpath(dir);
     main = std::make_unique<TFMain>();
@@ -70,7 +69,6 @@ class ModelWindows : public ::testing::Test {
     K::InstallTransferHost(nullptr);
     main.reset();
     Settle();
-    OldFiles().clear();
   }
 
   QString put(const QString& name, const QByteArray& bytes) {

@@ -58,7 +58,6 @@ class WindowTransfer : public ::testing::Test {
     K::InstallTransferHost(nullptr);
     main.reset();
     InstallChildWindowFactory(nullptr);
-    OldFiles().clear();
   }
   void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
