@@ -13,6 +13,8 @@
 #include <QMultiMap>
 #include <QSet>
 
+#include "catalog/BuiltInDefinitions.h"
+#include "catalog/DefText.h"
 #include "catalog/K_DataBase_TypListe.h"
 #include "catalog/L_DataBase_TypListe.h"
 #include "conceptual/conceptual_fixtures.h"
@@ -234,6 +236,32 @@ TEST_F(ModelWindows, AFailedOpenClosesItsWindowUnlessTheCatalogueWasRead) {
     Settle();
     ASSERT_TRUE(main->childForms().isEmpty());
   }
+}
+
+// "Neues logisches Modell" on a definition that cannot be read leaves no window behind: the
+// window made for it goes after the error box, and the one worked in before is active again.
+TEST_F(ModelWindows, ANewLogicalModelOnAnUnreadableDefinitionLeavesNoWindow) {
+  QStringList lines = catalog::BuiltInDefinitions().first().lines;
+  lines[18] = "viele";
+  const QString damaged = put("Kaputt.def", catalog::JoinDefLines(lines));
+  target = DefDir + "firebird2.5.def";
+  main->NewLogischesModell();
+  TSubForm* working = main->activeChild();
+  ASSERT_NE(working, nullptr);
+  messages.clear();
+  QList<int> windowsDuringBox;
+  messages.onEntry = [&](const RecordingMessageService::Entry&) { windowsDuringBox << main->childForms().size(); };
+
+  target = damaged;
+  main->findChild<QAction*>("MnNeuLogischesModell")->trigger();
+  Settle();
+  messages.onEntry = nullptr;
+
+  EXPECT_EQ(messages.entries(), QList<RecordingMessageService::Entry>(
+                                    {{"error", "Quandrel", "E/A-Fehler 106\r\nDatei: " + damaged}}));
+  EXPECT_EQ(windowsDuringBox, QList<int>({2}));
+  EXPECT_EQ(main->childForms(), QList<TSubForm*>({working}));
+  EXPECT_EQ(main->activeChild(), working);
 }
 
 // F8 on a conceptual window among others: its check makes a logical window and lets it go; the
