@@ -68,6 +68,7 @@ TEST_F(WindowTransfer, TransferFillsOneNewLogicalWindowAndTheCheckLeavesNoWindow
   K::CProject source;
   ktest::SaveChooser saveAs;
   saveAs.answer = TestEnvironment::Root() + "Shop.DBK";
+  QFile::remove(saveAs.answer);
   K::CEntity* kunde = ktest::AddEntity(source, "KUNDE", {"*KNR:INTEGER", "NAME"});
   K::CEntity* bestellung = ktest::AddEntity(source, "BESTELLUNG", {"*BNR:INTEGER"});
   ktest::AddRelation(source, "gibt_auf", kunde, bestellung)->setChildCardinality(2);
