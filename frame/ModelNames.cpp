@@ -25,11 +25,6 @@ QString CutName(const QString& name, std::int32_t maxLength) {
   return cut;
 }
 
-QString NumberedName(const QString& name, std::int32_t number, std::int32_t maxLength) {
-  const QString suffix = QStringLiteral("_%1").arg(number);
-  return CutName(name, maxLength - static_cast<std::int32_t>(suffix.size())) + suffix;
-}
-
 QString ProposeKurzName(const QString& name) {
   const QString lower = codec::AnsiLowerCase(name);
   QString result;

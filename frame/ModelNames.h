@@ -10,8 +10,6 @@ QString MakeKurzName(const QString& name);
 // A name cut to the longest name the system takes; where it was cut, it does not end in "_"
 // (the name check would make "_" + "_2" one "_").
 QString CutName(const QString& name, std::int32_t maxLength);
-// The name with "_" and the number after it, its last characters cut to make room.
-QString NumberedName(const QString& name, std::int32_t number, std::int32_t maxLength);
 
 // The constraint texts both attribute dialogs propose for an attribute name.
 QString UniqueNameProposal(const QString& attribName);

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,29 +40,48 @@ void IgnoreFileSizeSignal() {
 
 namespace {
 
-// A name Qt cannot spell: the file is saved the usual way under a name beside it that Qt can
-// spell, and then moved into place in one step.
+// A name Qt cannot spell (its own bytes or its folder's are not UTF-8) is written through the
+// system's calls, the same way: into a new file beside it, checked and synced, then moved into
+// place in one step.
 void SaveUnderSystemName(const QString& path, const std::function<void(QIODevice&)>& write) {
-  const QFileInfo info(path);
-  const QString folder = info.path() + QLatin1Char('/');
-  if (!nativename::QtCanName(folder))
-    throw IOError::OnFile(3, path, QStringLiteral("Der Ordnername ist kein gültiges UTF-8"));
-  QString stand;
-  for (int n = 0; stand.isEmpty() || QFileInfo::exists(stand); ++n)
-    stand = folder + QStringLiteral(".quandrel-save-%1-%2").arg(::getpid()).arg(n);
-  try {
-    SaveFileAtomically(stand, write);
-  } catch (const IOError& e) {
-    QString text = e.text();
-    throw IOError(text.replace(stand, path));
-  }
   const QByteArray native = nativename::Encode(path);
+  const QByteArray folder = native.left(native.lastIndexOf('/') + 1);
+  auto failure = [&path](int code, int error) {
+    return IOError::OnFile(code, path, QString::fromLocal8Bit(std::strerror(error)));
+  };
   struct stat old {};
-  if (::stat(native.constData(), &old) == 0) ::chmod(QFile::encodeName(stand).constData(), old.st_mode & 07777);
-  if (::rename(QFile::encodeName(stand).constData(), native.constData()) != 0) {
+  const bool replaces = ::stat(native.constData(), &old) == 0;
+  if (replaces && S_ISDIR(old.st_mode)) throw failure(5, EISDIR);
+  QByteArray stand;
+  int fd = -1;
+  for (int n = 0; fd < 0; ++n) {
+    stand = folder + ".quandrel-save-" + QByteArray::number(::getpid()) + '-' + QByteArray::number(n);
+    fd = ::open(stand.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     const int error = errno;
-    QFile::remove(stand);
-    throw IOError::OnFile(101, path, QString::fromLocal8Bit(std::strerror(error)));
+    if (fd < 0 && error != EEXIST) throw failure(error == EACCES || error == EPERM ? 5 : 3, error);
+  }
+  if (replaces) ::fchmod(fd, old.st_mode & 07777);
+  QFile f;
+  try {
+    if (!f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+      ::close(fd);
+      throw IOError::OnFile(3, path, f.errorString());
+    }
+    write(f);
+    if (!f.flush() || f.error() != QFileDevice::NoError) throw WriteFailure(f);
+    if (::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS) throw failure(101, errno);
+    f.close();
+    if (::rename(stand.constData(), native.constData()) != 0) throw failure(101, errno);
+  } catch (const IOError& e) {
+    f.close();
+    ::unlink(stand.constData());
+    // A device opened by its handle has no name to report; the file the user chose has.
+    QString text = e.text();
+    throw IOError(text.replace(QStringLiteral("Datei: \r\n"), QStringLiteral("Datei: ") + path + QStringLiteral("\r\n")));
+  } catch (...) {
+    f.close();
+    ::unlink(stand.constData());
+    throw;
   }
 }
 

@@ -520,12 +520,14 @@ bool TFMain::InitWithFile(TSubForm* child, const ChildInit& init) {
 }
 
 TSubForm* TFMain::getNeuLogischesModell(bool haveDefFile, const QString& defFile) {
+  ChildWindowFactory* factory = CurrentChildWindowFactory();
+  if (!factory || !factory->CanCreate(TSubForm::kLogisch)) return nullptr;
   const QString def = haveDefFile ? defFile : dialogs.chooseTarget(this);
   if (!haveDefFile && def.isEmpty()) return nullptr;
   TSubForm* child = CreateChild(TSubForm::kLogisch);
   if (!child) return nullptr;
-  // A definition that cannot be read leaves nothing to transfer into: after its error box the
-  // window goes, as one whose file could not be read.
+  // A definition that cannot be read leaves nothing to work or transfer into: after its error
+  // box the window goes, as one whose file could not be read.
   if (!Guarded([&] { child->Init(ChildInit{this, this, def, statusBar_, QString()}); })) {
     child->Discard();
     if (childForms().isEmpty()) SetViewControlsEnabled(false);
@@ -546,15 +548,7 @@ void TFMain::NewKonzeptModell() {
 }
 
 void TFMain::NewLogischesModell() {
-  ChildWindowFactory* factory = CurrentChildWindowFactory();
-  if (!factory || !factory->CanCreate(TSubForm::kLogisch)) return;
-  const QString def = dialogs.chooseTarget(this);
-  if (def.isEmpty()) return;
-  TSubForm* child = CreateChild(TSubForm::kLogisch);
-  if (!child) return;
-  child->Init(ChildInit{this, this, def, statusBar_, QString()});
-  SetViewControlsEnabled(true);
-  child->setZoom(zoom());
+  if (TSubForm* child = getNeuLogischesModell(false, QString())) child->setZoom(zoom());
 }
 
 void TFMain::OpenLogischesModell() { MnOeffnenClick(); }

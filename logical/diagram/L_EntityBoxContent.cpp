@@ -2,6 +2,7 @@
 
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CEntity.h"
+#include "logical/model/L_ForeignKeys.h"
 #include "logical/model/L_Project.h"
 
 namespace L {
@@ -20,7 +21,8 @@ bool Shown(const CAttrib& a, std::int32_t option) {
 }  // namespace
 
 // The mark column is wide enough for "PK,(FK)" in a table that is weak by relation, and for
-// "PK,FK" where a column is both keys; a foreign-key column of such a table is named in blue.
+// "PK,FK" where a column is both keys; a foreign-key column of such a table that belongs to its
+// key is named in blue (a reference of the table to itself does not).
 EntityBoxContent MakeBoxContent(const CEntity& t, const TEntityShow& show) {
   EntityBoxContent c = EntityBoxContentOf(t, t.getProject(), show);
   c.MarkSamples = {t.isWeakByRelation() ? QStringLiteral("PK,(FK)") : QStringLiteral("PK")};
@@ -41,10 +43,12 @@ EntityBoxContent MakeBoxContent(const CEntity& t, const TEntityShow& show) {
       row.Marks << QStringLiteral("PK,FK");
     } else if (a->getPrimaryKey()) {
       row.Marks << QStringLiteral("PK");
-    } else if (a->getForeignKey()) {
-      row.Marks << (t.isWeakByRelation() ? QStringLiteral("FK,(PK)") : QStringLiteral("FK"));
     }
-    if (a->getForeignKey() && t.isWeakByRelation()) row.NameColor = clr::Blue;
+    const bool identifying = a->getForeignKey() && t.isWeakByRelation() && InKeyClause(t, *a);
+    if (a->getForeignKey() && !a->getPrimaryKey()) {
+      row.Marks << (identifying ? QStringLiteral("FK,(PK)") : QStringLiteral("FK"));
+    }
+    if (identifying) row.NameColor = clr::Blue;
     c.Rows.push_back(std::move(row));
   }
   return c;

@@ -305,7 +305,12 @@ void TFL_RelationEinst::Prepare(L::CProject& project, L::CRelation& relation, L:
   } else {
     cbParentCardinality->setCurrentIndex(relation.getParentCardinality() + 1);
     cbChildCardinality->setCurrentIndex(relation.getChildCardinality() + 1);
-    if (relation.getWeakRelation()) RWeakRelation->setChecked(true);
+    // A table weak by relation with no relation marked weak (as a transfer makes it) is weak
+    // through its relations from other tables: OK on one of them keeps it weak.
+    const bool weak = relation.getWeakRelation() ||
+                      (!self && child.isWeakByRelation() &&
+                       !project.getModell()->HasWeakRelationTo(child.getObject_ID(), &relation));
+    if (weak) RWeakRelation->setChecked(true);
     CheckCorner(RRelation, relation.getSelfRelationPos());
   }
   cbRelation_Identify->setCurrentIndex(relation.getRelationIdentify());

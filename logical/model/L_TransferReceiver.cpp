@@ -23,6 +23,11 @@ namespace L {
 
 namespace {
 
+// What goes before "_" and the number in a numbered name: the name, cut to leave room.
+QString NumberStem(const QString& name, std::int32_t n, std::int32_t maxLength) {
+  return CutName(name, maxLength - 1 - static_cast<std::int32_t>(QString::number(n).size()));
+}
+
 bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
 
 // The check condition with every word that names an attribute of the relation (case ignored)
@@ -72,22 +77,28 @@ void CTransferReceiver::setProjectProperties(const TProjektRecord& record) { Pro
 
 QString CTransferReceiver::TakenNames::folded(const QString& name) { return FoldAsciiCase(name); }
 
-QString CTransferReceiver::TakenNames::take(const QString& wanted,
-                                           const std::function<QString(std::int32_t)>& numbered) {
+QString CTransferReceiver::TakenNames::take(const QString& wanted, const std::function<QString(std::int32_t)>& stem,
+                                           QLatin1String separator) {
   const QString key = folded(wanted);
   if (!Names.contains(key)) {
     Names.insert(key);
     return wanted;
   }
-  // Names are only ever taken, so the numbering goes on where the last search for this name
-  // ended: many tables or relations wanting one name would otherwise count up from 2 each time.
-  std::int32_t& next = Next[key];
-  for (std::int32_t n = std::max(next, 2);; ++n) {
-    const QString candidate = numbered(n);
+  // Names are only ever taken, so the numbering of a stem goes on where its last search ended:
+  // many names cut to one stem would otherwise count up from 2 each time.
+  for (std::int32_t n = 2;;) {
+    const QString base = stem(n);
+    std::int32_t& next = Next[folded(base)];
+    if (next > n) {
+      n = next;
+      // More digits leave less room: the stem may be another one now.
+      if (stem(n) != base) continue;
+    }
+    const QString candidate = base + separator + QString::number(n);
     const QString candidateKey = folded(candidate);
+    next = ++n;
     if (!Names.contains(candidateKey)) {
       Names.insert(candidateKey);
-      next = n + 1;
       return candidate;
     }
   }
@@ -125,15 +136,14 @@ QString CTransferReceiver::freeModelName(const QString& wanted) {
   if (wanted.isEmpty()) return wanted;
   const std::int32_t maxLength = maxNameLength();
   const QString cut = CutName(wanted, maxLength);
-  return names.take(cut, [&](std::int32_t n) { return NumberedName(cut, n, maxLength); });
+  return names.take(cut, [&](std::int32_t n) { return NumberStem(cut, n, maxLength); }, QLatin1String("_"));
 }
 
 QString CTransferReceiver::freeShortName(const QString& wanted) {
   modelNames();
-  return ShortNames.take(wanted, [&](std::int32_t n) {
-    const QString number = QString::number(n);
-    return wanted.left(std::max<qsizetype>(0, 8 - number.size())) + number;
-  });
+  return ShortNames.take(
+      wanted, [&](std::int32_t n) { return wanted.left(std::max<qsizetype>(0, 8 - QString::number(n).size())); },
+      QLatin1String(""));
 }
 
 QString CTransferReceiver::keyName(const CEntity& table, const QString& given) {
@@ -291,7 +301,7 @@ QString CTransferReceiver::freeColumnName(const CEntity& table, const QString& n
     const QString prefix = sourceShort + QLatin1Char('_');
     if (!TakenNames::folded(name).startsWith(TakenNames::folded(prefix))) base = CutName(prefix + name, maxLength);
   }
-  return columns.take(base, [&](std::int32_t n) { return NumberedName(base, n, maxLength); });
+  return columns.take(base, [&](std::int32_t n) { return NumberStem(base, n, maxLength); }, QLatin1String("_"));
 }
 
 void CTransferReceiver::copyKeys(const CEntity& source, CEntity& target, CRelation& relation, bool primaryKey,

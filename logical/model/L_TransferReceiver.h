@@ -84,13 +84,13 @@ class CTransferReceiver final : public TransferTarget {
     void add(const QString& name);
     // The key a name is compared by.
     static QString folded(const QString& name);
-    // The wanted name when nobody has it, else numbered(n) for the first free n from 2 on;
-    // taken from then on.
-    QString take(const QString& wanted, const std::function<QString(std::int32_t)>& numbered);
+    // The wanted name when nobody has it, else stem(n) + separator + n for the first free n
+    // from 2 on; taken from then on.
+    QString take(const QString& wanted, const std::function<QString(std::int32_t)>& stem, QLatin1String separator);
 
    private:
     QSet<QString> Names;                // folded
-    QHash<QString, std::int32_t> Next;  // where the numbering of a taken name goes on
+    QHash<QString, std::int32_t> Next;  // per folded stem: the numbers below are taken
   };
 
   // A table of that name and short name, filed with a tree node.

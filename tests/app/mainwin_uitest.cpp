@@ -33,14 +33,9 @@ void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::Deferr
 
 class MainWindow : public ::testing::Test {
  protected:
-  void SetUp() override {
-    QFile::remove(TestEnvironment::Root() + "config/BRAVOLT/QUANDREL.ini");
-    OldFiles().clear();
-  }
   void TearDown() override {
     main.reset();
     FlushDeletes();
-    OldFiles().clear();
   }
 
   TFMain& Make(const QStringList& parameters = {}) {
@@ -535,7 +530,6 @@ TEST_F(MainWindow, HintsGoToTheLastStatusPanel) {
 
 TEST(MainWindowWithoutModelWindows, CommandsStayVisibleAndDisabled) {
   RecordingMessageService messages;
-  OldFiles().clear();
   TFMain m;
   for (const char* name : {"MnNeuLogischesModell", "MnNeuesProjekterzeugenKonzeptionellesModell1", "MnOeffnen",
                            "MnLoadKonzeptModell"}) {

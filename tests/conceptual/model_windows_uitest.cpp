@@ -13,6 +13,8 @@
 #include <QMultiMap>
 #include <QSet>
 
+#include "catalog/BuiltInDefinitions.h"
+#include "catalog/DefText.h"
 #include "catalog/K_DataBase_TypListe.h"
 #include "catalog/L_DataBase_TypListe.h"
 #include "conceptual/conceptual_fixtures.h"
@@ -56,7 +58,6 @@ void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDele
 class ModelWindows : public ::testing::Test {
  protected:
   ModelWindows() {
-    QFile::remove(TestEnvironment::Root() + "config/BRAVOLT/QUANDREL.ini");
     QDir(dir).removeRecursively();
     QDir().mkpath(dir);
     main = std::make_unique<TFMain>();
@@ -70,7 +71,6 @@ class ModelWindows : public ::testing::Test {
     K::InstallTransferHost(nullptr);
     main.reset();
     Settle();
-    OldFiles().clear();
   }
 
   QString put(const QString& name, const QByteArray& bytes) {
@@ -112,7 +112,14 @@ Cuts DbkCuts() {
   return {file, header, catalogue};
 }
 
-// Save dialogs of both kinds that are cancelled; each call notes the model window active then.
+// The active model window when the user sees it, nullptr while it is minimized.
+TSubForm* ShownActive(const TFMain& main) {
+  TSubForm* w = main.activeChild();
+  auto* sub = w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr;
+  return sub && !sub->isMinimized() ? w : nullptr;
+}
+
+// Save dialogs of both kinds that are cancelled; each call notes the model window shown active then.
 class SaveDialogWatch final : public K::DialogService, public L::DialogService {
  public:
   explicit SaveDialogWatch(TFMain& main) : main_(main) {
@@ -124,7 +131,7 @@ class SaveDialogWatch final : public K::DialogService, public L::DialogService {
     L::InstallDialogService(nullptr);
   }
   bool ChooseSaveFile(const SaveDialogRequest& request, QString&) override {
-    activeDuringDialog.insert(request.defaultExt, main_.activeChild());
+    activeDuringDialog.insert(request.defaultExt, ShownActive(main_));
     return false;
   }
   // The extension of the model kind asked for -> the window active meanwhile.
@@ -238,6 +245,32 @@ TEST_F(ModelWindows, AFailedOpenClosesItsWindowUnlessTheCatalogueWasRead) {
   }
 }
 
+// "Neues logisches Modell" on a definition that cannot be read leaves no window behind: the
+// window made for it goes after the error box, and the one worked in before is active again.
+TEST_F(ModelWindows, ANewLogicalModelOnAnUnreadableDefinitionLeavesNoWindow) {
+  QStringList lines = catalog::BuiltInDefinitions().first().lines;
+  lines[18] = "viele";
+  const QString damaged = put("Kaputt.def", catalog::JoinDefLines(lines));
+  target = DefDir + "firebird2.5.def";
+  main->NewLogischesModell();
+  TSubForm* working = main->activeChild();
+  ASSERT_NE(working, nullptr);
+  messages.clear();
+  QList<int> windowsDuringBox;
+  messages.onEntry = [&](const RecordingMessageService::Entry&) { windowsDuringBox << main->childForms().size(); };
+
+  target = damaged;
+  main->findChild<QAction*>("MnNeuLogischesModell")->trigger();
+  Settle();
+  messages.onEntry = nullptr;
+
+  EXPECT_EQ(messages.entries(), QList<RecordingMessageService::Entry>(
+                                    {{"error", "Quandrel", "E/A-Fehler 106\r\nDatei: " + damaged}}));
+  EXPECT_EQ(windowsDuringBox, QList<int>({2}));
+  EXPECT_EQ(main->childForms(), QList<TSubForm*>({working}));
+  EXPECT_EQ(main->activeChild(), working);
+}
+
 // F8 on a conceptual window among others: its check makes a logical window and lets it go; the
 // checked window is then the active one again, with its menus.
 TEST_F(ModelWindows, TheErmCheckLeavesTheCheckedWindowActive) {
@@ -266,59 +299,73 @@ TEST_F(ModelWindows, TheErmCheckLeavesTheCheckedWindowActive) {
   }
 }
 
-// A question or save dialog about one of several models comes with that model's window active,
-// also for a model never saved: the toolbar's save of every window, and ending the program.
+// A question or save dialog about one of several models comes with that model's window active
+// and shown, also for a model never saved and one whose window was minimized: the toolbar's save
+// of every window, and ending the program.
 TEST_F(ModelWindows, AQuestionOrSaveDialogAboutAModelMakesItsWindowActive) {
   target = DefDir + "firebird2.5.def";
-  main->NewKonzeptModell();
-  auto* conceptual = qobject_cast<K::TFMainKonzept*>(main->activeChild());
-  main->NewLogischesModell();
-  auto* logical = qobject_cast<L::TFMainLogisches*>(main->activeChild());
-  // Named as a transferred model is, but never saved.
-  logical->getProject()->setFileName(dir + "Shop.DBL");
-  main->NewLogischesModell();
-  auto* named = qobject_cast<L::TFMainLogisches*>(main->activeChild());
-  ASSERT_TRUE(conceptual && logical && named);
-  const QString savedFile = dir + "Gespeichert.DBL";
-  {
-    TestDialogService saveAs;
-    saveAs.saveAnswer = savedFile;
-    QString chosen;
-    ASSERT_TRUE(named->getProject()->SaveFile(chosen));
-  }
-  ASSERT_EQ(main->childForms().size(), 3);
-  ASSERT_EQ(main->activeChild(), named);
-  ASSERT_EQ(named->getFileName(), savedFile);
+  for (const bool minimized : {false, true}) {
+    SCOPED_TRACE(minimized ? "minimized" : "open");
+    main->NewKonzeptModell();
+    auto* conceptual = qobject_cast<K::TFMainKonzept*>(main->activeChild());
+    main->NewLogischesModell();
+    auto* logical = qobject_cast<L::TFMainLogisches*>(main->activeChild());
+    // Named as a transferred model is, but never saved.
+    logical->getProject()->setFileName(dir + "Shop.DBL");
+    main->NewLogischesModell();
+    auto* named = qobject_cast<L::TFMainLogisches*>(main->activeChild());
+    ASSERT_TRUE(conceptual && logical && named);
+    const QString savedFile = dir + "Gespeichert.DBL";
+    QFile::remove(savedFile);
+    {
+      TestDialogService saveAs;
+      saveAs.saveAnswer = savedFile;
+      QString chosen;
+      ASSERT_TRUE(named->getProject()->SaveFile(chosen));
+    }
+    ASSERT_EQ(main->childForms().size(), 3);
+    ASSERT_EQ(main->activeChild(), named);
+    ASSERT_EQ(named->getFileName(), savedFile);
+    auto subOf = [](TSubForm* w) { return qobject_cast<QMdiSubWindow*>(w->parentWidget()); };
+    auto putAway = [&] {
+      for (TSubForm* w : {static_cast<TSubForm*>(conceptual), static_cast<TSubForm*>(logical)})
+        if (minimized) subOf(w)->showMinimized();
+      subOf(named)->mdiArea()->setActiveSubWindow(subOf(named));
+      ASSERT_EQ(main->activeChild(), named);
+    };
 
-  // Save every window: the named model is written as it is, each other asks for its name.
-  {
-    SaveDialogWatch dialogs(*main);
-    main->BnSaveProjectClick();
-    EXPECT_EQ(dialogs.activeDuringDialog,
-              (QMultiMap<QString, TSubForm*>{{"dbk", conceptual}, {"dbl", logical}}));
-  }
+    // Save every window: the named model is written as it is, each other asks for its name.
+    putAway();
+    {
+      SaveDialogWatch dialogs(*main);
+      main->BnSaveProjectClick();
+      EXPECT_EQ(dialogs.activeDuringDialog,
+                (QMultiMap<QString, TSubForm*>{{"dbk", conceptual}, {"dbl", logical}}));
+    }
 
-  // End the program with both unnamed models changed and another window active.
-  conceptual->getProject()->setModified(true);
-  logical->getProject()->setModified(true);
-  qobject_cast<QMdiSubWindow*>(named->parentWidget())->mdiArea()->setActiveSubWindow(
-      qobject_cast<QMdiSubWindow*>(named->parentWidget()));
-  ASSERT_EQ(main->activeChild(), named);
-  QList<QPair<QString, TSubForm*>> asked;  // the question, and the window active meanwhile
-  messages.onEntry = [&](const RecordingMessageService::Entry& e) {
-    if (e.kind == "yesnocancel") asked << qMakePair(e.text, main->activeChild());
-  };
-  messages.answerYesNoCancel(kIdNo);
-  messages.answerYesNoCancel(kIdCancel);
-  main->close();
-  messages.onEntry = nullptr;
-  ASSERT_EQ(asked.size(), 2);
-  QSet<TSubForm*> active;
-  for (const auto& [text, window] : asked) {
-    EXPECT_EQ(text.toStdString(),
-              ("Sollen die Änderungen gespeichert werden?\r\nDatei: " + window->getFileName()).toStdString());
-    active << window;
+    // End the program with both unnamed models changed and another window active.
+    conceptual->getProject()->setModified(true);
+    logical->getProject()->setModified(true);
+    putAway();
+    QList<QPair<QString, TSubForm*>> asked;  // the question, and the window shown active meanwhile
+    messages.onEntry = [&](const RecordingMessageService::Entry& e) {
+      if (e.kind == "yesnocancel") asked << qMakePair(e.text, ShownActive(*main));
+    };
+    messages.answerYesNoCancel(kIdNo);
+    messages.answerYesNoCancel(kIdCancel);
+    main->close();
+    messages.onEntry = nullptr;
+    ASSERT_EQ(asked.size(), 2);
+    QSet<TSubForm*> active;
+    for (const auto& [text, window] : asked) {
+      ASSERT_NE(window, nullptr) << text.toStdString();
+      EXPECT_EQ(text.toStdString(),
+                ("Sollen die Änderungen gespeichert werden?\r\nDatei: " + window->getFileName()).toStdString());
+      active << window;
+    }
+    EXPECT_EQ(active, (QSet<TSubForm*>{conceptual, logical}));
+    EXPECT_EQ(main->childForms().size(), 3);  // the cancel keeps them all
+    for (TSubForm* w : main->childForms()) w->Discard();
+    Settle();
   }
-  EXPECT_EQ(active, (QSet<TSubForm*>{conceptual, logical}));
-  EXPECT_EQ(main->childForms().size(), 3);  // the cancel keeps them all
 }

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTreeWidget>
+#include <functional>
+#include <ostream>
 
 #include "catalog/BuiltInDefinitions.h"
 #include "catalog/DefText.h"
@@ -59,7 +61,6 @@ class WindowTransfer : public ::testing::Test {
     K::InstallTransferHost(nullptr);
     main.reset();
     InstallChildWindowFactory(nullptr);
-    OldFiles().clear();
   }
   void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
@@ -68,6 +69,7 @@ TEST_F(WindowTransfer, TransferFillsOneNewLogicalWindowAndTheCheckLeavesNoWindow
   K::CProject source;
   ktest::SaveChooser saveAs;
   saveAs.answer = TestEnvironment::Root() + "Shop.DBK";
+  QFile::remove(saveAs.answer);
   K::CEntity* kunde = ktest::AddEntity(source, "KUNDE", {"*KNR:INTEGER", "NAME"});
   K::CEntity* bestellung = ktest::AddEntity(source, "BESTELLUNG", {"*BNR:INTEGER"});
   ktest::AddRelation(source, "gibt_auf", kunde, bestellung)->setChildCardinality(2);
@@ -235,21 +237,52 @@ TEST_F(WindowTransfer, AStoppedTransferLeavesNoLogicalWindow) {
   }
 }
 
-// The transferred diagram is drawn on the colour of the project record it received, the colour
-// the same model shows once saved and opened again.
-TEST_F(WindowTransfer, TheTransferredDiagramHasTheColourItHasWhenReopened) {
+// What a logical window shows of its model before the user does anything: the diagram's
+// colour, the tree's font and colours, and the nodes the tree shows.
+struct WindowLook {
+  QColor diagram;
+  QFont treeFont;
+  QColor treeText, treeBase;
+  QStringList shownNodes;
+  bool operator==(const WindowLook&) const = default;
+};
+void PrintTo(const WindowLook& l, std::ostream* os) {
+  *os << l.diagram.name().toStdString() << " " << l.treeFont.toString().toStdString() << " "
+      << l.treeText.name().toStdString() << "/" << l.treeBase.name().toStdString() << " ["
+      << l.shownNodes.join(", ").toStdString() << "]";
+}
+WindowLook LookOf(L::TFMainLogisches* w) {
+  WindowLook look;
+  look.diagram = w->getPanel()->getView()->diagramScene()->backgroundBrush().color();
+  const QTreeWidget* tree = w->getPanel()->getTree();
+  look.treeFont = tree->font();
+  look.treeText = tree->palette().color(QPalette::Text);
+  look.treeBase = tree->palette().color(QPalette::Base);
+  std::function<void(const QTreeWidgetItem*)> shown = [&](const QTreeWidgetItem* node) {
+    look.shownNodes << node->text(0);
+    if (node->isExpanded())
+      for (int i = 0; i < node->childCount(); ++i) shown(node->child(i));
+  };
+  for (int i = 0; i < tree->topLevelItemCount(); ++i) shown(tree->topLevelItem(i));
+  // Reading a model puts its tables in the order of their short names.
+  look.shownNodes.sort();
+  return look;
+}
+
+// The transferred window shows its model as the same model shows once saved and opened again:
+// the colour of the project record it received, the tree in its font, open.
+TEST_F(WindowTransfer, TheTransferredWindowLooksAsItDoesWhenReopened) {
   K::CProject source;
   source.setDiagrammColor(0x80FFFF);
-  ktest::AddEntity(source, "KUNDE", {"*KNR:INTEGER"});
+  K::CEntity* kunde = ktest::AddEntity(source, "KUNDE", {"*KNR:INTEGER"});
+  K::CEntity* bestellung = ktest::AddEntity(source, "BESTELLUNG", {"*BNR:INTEGER"});
+  ktest::AddRelation(source, "gibt_auf", kunde, bestellung)->setChildCardinality(2);
   source.ERMTransfer();
   settle();
   ASSERT_EQ(main->childForms().size(), 1);
   auto* transferred = qobject_cast<L::TFMainLogisches*>(main->childForms().first());
   ASSERT_NE(transferred, nullptr);
-  auto colour = [](L::TFMainLogisches* w) {
-    return w->getPanel()->getView()->diagramScene()->backgroundBrush().color();
-  };
-  const QColor shown = colour(transferred);
+  const WindowLook shown = LookOf(transferred);
   const QString file = TestEnvironment::Root() + "Farbe.DBL";
   QFile::remove(file);
   {
@@ -267,8 +300,10 @@ TEST_F(WindowTransfer, TheTransferredDiagramHasTheColourItHasWhenReopened) {
   ASSERT_EQ(main->childForms().size(), 1);
   auto* reopened = qobject_cast<L::TFMainLogisches*>(main->activeChild());
   ASSERT_NE(reopened, nullptr);
-  EXPECT_EQ(colour(reopened), ToQColor(0x80FFFF));
-  EXPECT_EQ(shown, colour(reopened));
+  const WindowLook again = LookOf(reopened);
+  EXPECT_EQ(again.diagram, ToQColor(0x80FFFF));
+  EXPECT_TRUE(again.shownNodes.contains("BESTELLUNG")) << again.shownNodes.join(", ").toStdString();
+  EXPECT_EQ(shown, again);
 }
 
 }  // namespace

@@ -60,8 +60,13 @@ start() {
   echo "$!" >> "$state/pids"
   echo "$myport" > "$state/myport"
 
-  # Firebird runs inside its client; it needs a lock folder of its own.
+  # Firebird runs inside its client; it needs a lock folder of its own. Each run gets a copy of
+  # one empty database made here: making a database costs two engine starts, a copy none.
   mkdir -p "$dir/fb/lock"; chmod 777 "$dir/fb" "$dir/fb/lock"
+  export FIREBIRD_LOCK="$dir/fb/lock" FIREBIRD_TMP="$dir/fb"
+  echo "CREATE DATABASE '$dir/fb/empty.fdb' USER 'SYSDBA' DEFAULT CHARACTER SET WIN1252;" \
+    | isql-fb -q -bail -user SYSDBA >/dev/null && gfix -write async -user SYSDBA "$dir/fb/empty.fdb" \
+    || { echo "the empty Firebird database could not be made"; return 1; }
 
   for _ in $(seq 1 600); do
     if "$pgbin/pg_isready" -q -h "$dir/pgsock" -p "$pgport" && [ -S "$dir/my/sock" ]; then return 0; fi
@@ -84,10 +89,10 @@ stop() {
 
 # One line per table, column, key, foreign key, unique constraint or index and sequence, in
 # upper case, sorted by bytes; the tests build the same lines from the model.
-# With "types" first, each column's type follows its name.
-pg_catalogue() {
-  local type="''"; if [ "$1" = types ]; then type="' ' || format_type(a.atttypid, a.atttypmod)"; fi; shift
-  "$@" -At -c "
+# With "types", each column's type follows its name.
+pg_catalogue_sql() {
+  local type="''"; if [ "$1" = types ]; then type="' ' || format_type(a.atttypid, a.atttypmod)"; fi
+  echo "
     WITH t AS (SELECT oid, relname FROM pg_class WHERE relnamespace='public'::regnamespace AND relkind='r'),
     names AS (SELECT c.oid AS con, t.relname, upper(string_agg(a.attname, ', ' ORDER BY k.ord)) AS list
               FROM pg_constraint c JOIN t ON t.oid=c.conrelid, unnest(c.conkey) WITH ORDINALITY k(n, ord)
@@ -106,12 +111,12 @@ pg_catalogue() {
       FROM pg_index i JOIN t ON t.oid=i.indrelid WHERE i.indisunique AND NOT i.indisprimary
     UNION ALL SELECT 'sequence ' || upper(sequencename) || ' start ' || start_value || ' increment ' || increment_by ||
         ' min ' || min_value || ' max ' || max_value || CASE WHEN cycle THEN ' cycle' ELSE '' END
-      FROM pg_sequences WHERE schemaname='public'" | LC_ALL=C sort
+      FROM pg_sequences WHERE schemaname='public'"
 }
 
-my_catalogue() {
-  local type="''"; if [ "$1" = types ]; then type="' ', column_type"; fi; shift
-  "$@" -N -B -e "SET SESSION group_concat_max_len = 65536;
+my_catalogue_sql() {
+  local type="''"; if [ "$1" = types ]; then type="' ', column_type"; fi
+  echo "SET SESSION group_concat_max_len = 65536;
     SELECT concat('table ', upper(table_name)) FROM information_schema.tables WHERE table_schema=DATABASE() AND table_type='BASE TABLE'
     UNION ALL SELECT concat('column ', upper(table_name), '.', upper(column_name), $type, IF(is_nullable='NO', ' not null', ''))
       FROM information_schema.columns c WHERE table_schema=DATABASE() AND EXISTS (SELECT 1 FROM information_schema.tables t
@@ -122,13 +127,12 @@ my_catalogue() {
     UNION ALL SELECT concat('fk ', upper(table_name), ' (', group_concat(upper(column_name) ORDER BY ordinal_position SEPARATOR ', '),
         ') -> ', upper(referenced_table_name), ' (', group_concat(upper(referenced_column_name) ORDER BY ordinal_position SEPARATOR ', '), ')')
       FROM information_schema.key_column_usage WHERE table_schema=DATABASE() AND referenced_table_name IS NOT NULL
-      GROUP BY table_name, constraint_name, referenced_table_name" | LC_ALL=C sort
+      GROUP BY table_name, constraint_name, referenced_table_name;"
 }
 
 # Firebird: the keys and foreign keys, column by column, in the lines above.
-fb_catalogue() {
-  isql-fb -q -user SYSDBA "$1" <<'SQL' | sed 's/ *$//; /^$/d' | LC_ALL=C sort
-SET HEADING OFF;
+fb_catalogue_sql() {
+  cat <<'SQL'
 SELECT 'key ' || TRIM(c.RDB$RELATION_NAME) || ' (' || (SELECT CAST(LIST(TRIM(s.RDB$FIELD_NAME), ', ') AS VARCHAR(8000))
     FROM (SELECT g.RDB$FIELD_NAME FROM RDB$INDEX_SEGMENTS g WHERE g.RDB$INDEX_NAME = c.RDB$INDEX_NAME
           ORDER BY g.RDB$FIELD_POSITION) s) || ')'
@@ -147,9 +151,8 @@ SQL
 
 # Firebird with types: its tables, their columns with type and nullability, its uniques, and the
 # lines above.
-fb_types() {
-  { isql-fb -q -user SYSDBA "$1" <<'SQL'
-SET HEADING OFF;
+fb_types_sql() {
+  cat <<'SQL'
 SELECT 'table ' || TRIM(r.RDB$RELATION_NAME) FROM RDB$RELATIONS r
   WHERE COALESCE(r.RDB$SYSTEM_FLAG, 0) = 0 AND r.RDB$VIEW_BLR IS NULL;
 SELECT 'column ' || TRIM(rf.RDB$RELATION_NAME) || '.' || TRIM(rf.RDB$FIELD_NAME) || ' ' ||
@@ -174,8 +177,13 @@ SELECT 'unique ' || TRIM(i.RDB$RELATION_NAME) || ' (' || (SELECT CAST(LIST(TRIM(
   AND NOT EXISTS (SELECT 1 FROM RDB$RELATION_CONSTRAINTS c WHERE c.RDB$INDEX_NAME = i.RDB$INDEX_NAME
                   AND c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY');
 SQL
-  } | sed 's/ *$//; /^$/d'
-  fb_catalogue "$1"
+}
+
+# fb_lines DATABASE SQL-FUNCTION...: the sorted lines of the queries, in one engine start.
+fb_lines() {
+  local fdb=$1; shift
+  { echo 'SET HEADING OFF;'; local f; for f in "$@"; do "$f"; done; } | isql-fb -q -user SYSDBA "$fdb" \
+    | sed 's/ *$//; /^$/d' | LC_ALL=C sort
 }
 
 run() {
@@ -183,12 +191,16 @@ run() {
   db="t$$_$RANDOM"
   case "$engine" in
     postgres)
+      # The session that runs the script makes its database, the one that reads it back drops it:
+      # each client start costs more than the statement.
       local pg=(psql -X -q -h "$dir/pgsock" -p "$(cat "$state/pgport")" -U postgres)
-      "${pg[@]}" -d postgres -c "CREATE DATABASE $db" >/dev/null || return 1
+      local drop=(-c '\connect postgres' -c "DROP DATABASE $db")
       local out
-      out=$(PGCLIENTENCODING=WIN1252 "${pg[@]}" -d "$db" -v ON_ERROR_STOP=1 -f "$file" 2>&1); local rc=$?
-      if [ $rc -ne 0 ]; then echo "$out"; elif [ "$mode" != counts ]; then
-        echo catalogue; pg_catalogue "$mode" "${pg[@]}" -d "$db"
+      out=$(PGCLIENTENCODING=WIN1252 "${pg[@]}" -d postgres -v ON_ERROR_STOP=1 -c "CREATE DATABASE $db" -c "\\connect $db" \
+            -f "$file" 2>&1); local rc=$?
+      if [ $rc -ne 0 ]; then echo "$out"; "${pg[@]}" -d postgres -c "DROP DATABASE IF EXISTS $db" >/dev/null
+      elif [ "$mode" != counts ]; then
+        echo catalogue; "${pg[@]}" -d "$db" -At -c "$(pg_catalogue_sql "$mode")" "${drop[@]}" | LC_ALL=C sort
       else
         "${pg[@]}" -d "$db" -At -F ' ' -c "SELECT
           (SELECT count(*) FROM information_schema.tables WHERE table_schema='public' AND table_type='BASE TABLE'),
@@ -196,17 +208,18 @@ run() {
           (SELECT count(*) FROM pg_constraint WHERE contype='f' AND connamespace='public'::regnamespace),
           (SELECT count(*) FROM pg_constraint WHERE contype='c' AND connamespace='public'::regnamespace),
           (SELECT count(*) FROM pg_indexes WHERE schemaname='public' AND upper(indexname) LIKE 'IDX\\_%'),
-          (SELECT count(*) FROM pg_sequences WHERE schemaname='public'), 0" | sed 's/^/counts /'
+          (SELECT count(*) FROM pg_sequences WHERE schemaname='public'), 0" "${drop[@]}" | sed 's/^/counts /'
       fi
-      "${pg[@]}" -d postgres -c "DROP DATABASE $db" >/dev/null
       return $rc ;;
     mariadb)
       local my=(mariadb --no-defaults -S "$dir/my/sock" -u root)
       "${my[@]}" -e "CREATE DATABASE $db" || return 1
       local out
       out=$("${my[@]}" --default-character-set=latin1 "$db" < "$file" 2>&1); local rc=$?
-      if [ $rc -ne 0 ]; then echo "$out"; elif [ "$mode" != counts ]; then
-        echo catalogue; my_catalogue "$mode" "${my[@]}" "$db"
+      # The session that reads the database back drops it.
+      if [ $rc -ne 0 ]; then echo "$out"; "${my[@]}" -e "DROP DATABASE $db"
+      elif [ "$mode" != counts ]; then
+        echo catalogue; "${my[@]}" -N -B "$db" -e "$(my_catalogue_sql "$mode") DROP DATABASE $db" | LC_ALL=C sort
       else
         "${my[@]}" -N -B "$db" -e "SELECT
           (SELECT count(*) FROM information_schema.tables WHERE table_schema='$db' AND table_type='BASE TABLE'),
@@ -214,21 +227,19 @@ run() {
           (SELECT count(*) FROM information_schema.table_constraints WHERE constraint_schema='$db' AND constraint_type='FOREIGN KEY'),
           (SELECT count(*) FROM information_schema.table_constraints WHERE constraint_schema='$db' AND constraint_type='CHECK'),
           (SELECT count(DISTINCT table_name, index_name) FROM information_schema.statistics WHERE table_schema='$db' AND upper(index_name) LIKE 'IDX\\_%'),
-          0, 0" | tr '\t' ' ' | sed 's/^/counts /'
+          0, 0; DROP DATABASE $db" | tr '\t' ' ' | sed 's/^/counts /'
       fi
-      "${my[@]}" -e "DROP DATABASE $db"
       return $rc ;;
     firebird)
       export FIREBIRD_LOCK="$dir/fb/lock" FIREBIRD_TMP="$dir/fb"
       local fdb="$dir/fb/$db.fdb" out rc
-      echo "CREATE DATABASE '$fdb' USER 'SYSDBA' DEFAULT CHARACTER SET WIN1252;" | isql-fb -q -bail -user SYSDBA >/dev/null || return 1
-      gfix -write async -user SYSDBA "$fdb"
+      cp "$dir/fb/empty.fdb" "$fdb" || return 1
       out=$(isql-fb -q -bail -ch WIN1252 -user SYSDBA -i "$file" "$fdb" 2>&1); rc=$?
       if [ $rc -eq 0 ] && [ -n "$out" ]; then rc=1; fi
       if [ $rc -ne 0 ]; then echo "$out"; elif [ "$mode" = types ]; then
-        echo catalogue; fb_types "$fdb" | LC_ALL=C sort
+        echo catalogue; fb_lines "$fdb" fb_types_sql fb_catalogue_sql
       elif [ "$mode" = catalogue ]; then
-        echo catalogue; fb_catalogue "$fdb"
+        echo catalogue; fb_lines "$fdb" fb_catalogue_sql
       else
         isql-fb -q -user SYSDBA "$fdb" <<'SQL' | tr -s ' \n' ' ' | sed 's/^ *//; s/ *$//; s/^/counts /'; echo
 SET HEADING OFF;

@@ -271,6 +271,7 @@ TEST_F(PaneTest, MayCloseAsksOnlyWhenModifiedAndKeepsTheProject) {
   EXPECT_EQ(project().getEntityCount(), 1);
 
   dialogs.saveAnswer = TestEnvironment::Root() + "tmp/close.dbl";
+  QFile::remove(*dialogs.saveAnswer);  // one left by an earlier run would be asked about
   messages.answerYesNoCancel(kIdYes);
   EXPECT_TRUE(pane.MayClose());
   EXPECT_FALSE(project().isModified());

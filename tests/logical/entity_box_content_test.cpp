@@ -108,6 +108,21 @@ TEST_F(EntityLayoutTest, DrawingOfAWeakTableWithForeignKeys) {
             "line 84,34 84,72 pen 0\n");
 }
 
+// A weak table's reference to itself is no part of its key, so the box does not mark it as one.
+TEST_F(EntityLayoutTest, AWeakTablesReferenceToItselfIsNotMarkedAsKey) {
+  CEntity* t = table("TEIL");
+  column(t, "TNR", true, false);
+  column(t, "WERK", false, true)->setForeignKey_Entity_ID(t->getObject_ID() + 100);
+  column(t, "OBER_TNR", false, true)->setForeignKey_Entity_ID(t->getObject_ID());
+  t->setWeakByRelation(true);
+  const EntityBoxContent c = L::MakeBoxContent(*t, TEntityShow{});
+  ASSERT_EQ(c.Rows.size(), 3u);
+  EXPECT_EQ(c.Rows[1].Marks, QStringList{"FK,(PK)"});
+  EXPECT_EQ(c.Rows[1].NameColor, clr::Blue);
+  EXPECT_EQ(c.Rows[2].Marks, QStringList{"FK"});
+  EXPECT_NE(c.Rows[2].NameColor, clr::Blue);
+}
+
 TEST_F(EntityLayoutTest, NameOnlyDraggingAndTypes) {
   CEntity* t = table("KUNDE");
   column(t, "KNR", true, false);

@@ -60,7 +60,6 @@ TEST(LogicalMainWindow, NewWindowMergesItsMenusAndClosesThroughItsOwnCommand) {
     EXPECT_TRUE(main.childForms().isEmpty());
   }
   InstallChildWindowFactory(nullptr);
-  OldFiles().clear();
 }
 
 // A FIFO blocks whoever opens it until something writes into it. As model file (from the command
@@ -122,8 +121,6 @@ TEST(LogicalMainWindow, AFifoGetsTheReadErrorOnEveryWayInAndNeverBlocks) {
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   InstallChildWindowFactory(nullptr);
-  OldFiles().clear();
-  QFile::remove(TestEnvironment::Root() + "config/BRAVOLT/QUANDREL.ini");
   pipeFifo.reset();
   QDir(folder).removeRecursively();
 }

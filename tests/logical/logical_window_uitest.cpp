@@ -181,6 +181,7 @@ TEST_F(WindowTest, CaptionsThroughNewSaveSaveAsAndOpen) {
   EXPECT_EQ(partial->windowTitle(), "(noname)");
   table(*w, "KUNDE", 40, 60);
   const QString file = TestEnvironment::Root() + "tmp/caption.dbl";
+  QFile::remove(file);  // one left by an earlier run would be asked about
   dialogs.saveAnswer = file;
   action(*w, "MnSpeichern")->trigger();
   EXPECT_EQ(w->windowTitle(), "Entwicklung einer Datenbank: " + file);

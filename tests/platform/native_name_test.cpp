@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
@@ -10,8 +12,10 @@
 #include "app/CommandLine.h"
 #include "frame/ModelFile.h"
 #include "frame/ModelFileValues.h"
+#include "platform/AtomicFile.h"
 #include "platform/NativeName.h"
 #include "platform/RecordingMessageService.h"
+#include "support/QStringPrinter.h"
 #include "support/TestEnvironment.h"
 
 TEST(NativeName, EveryByteSequenceComesBackAsItWas) {
@@ -52,47 +56,68 @@ class ScopedCurrentFolder {
   int previous_;
 };
 
-// A file whose name holds a Latin-1 byte is named on the command line, by its full name or
-// relative to the current folder, read and saved again under its own name.
+// A file whose name, or whose folder's name, holds a Latin-1 byte is named on the command line,
+// by its full name or relative to the current folder, read and saved again under its own name.
 TEST(NativeName, AFileNamedInLatin1IsOpenedAndSavedUnderItsName) {
-  const QString dir = TestEnvironment::Root() + "latin1/";
-  QDir().mkpath(dir);
-  const QByteArray folder = QFile::encodeName(dir);
-  const QByteArray native = folder + "Kunden\xe4.DBL";
-  for (const bool relative : {false, true}) {
-    SCOPED_TRACE(relative ? "relative" : "absolute");
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    ASSERT_GE(fd, 0);
-    const QByteArray content = QByteArray("XYZ") + QByteArray::fromHex("05000000" "2a000000");
-    ASSERT_EQ(::write(fd, content.constData(), content.size()), content.size());
-    ::close(fd);
+  const QByteArray root = QFile::encodeName(TestEnvironment::Root());
+  const struct {
+    const char* what;
+    QByteArray folder, file;
+  } cases[] = {
+      {"file", root + "latin1/", "Kunden\xe4.DBL"},
+      {"folder", root + "Ablage\xe4/", "Kunden.DBL"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(::mkdir(c.folder.constData(), 0755), 0);
+    const QByteArray native = c.folder + c.file;
+    for (const bool relative : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (relative ? " relative" : " absolute"));
+      const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+      ASSERT_GE(fd, 0);
+      const QByteArray content = QByteArray("XYZ") + QByteArray::fromHex("05000000" "2a000000");
+      ASSERT_EQ(::write(fd, content.constData(), content.size()), content.size());
+      ::close(fd);
 
-    QStringList parameters;
-    {
-      // The name as main() takes it, made absolute while the shell's folder is current.
-      std::optional<ScopedCurrentFolder> inFolder;
-      if (relative) inFolder.emplace(folder);
-      const char* argv[] = {"quandrel", relative ? "Kunden\xe4.DBL" : native.constData()};
-      parameters = ModelFileParameters(CommandLineArguments(2, argv));
+      QStringList parameters;
+      {
+        // The name as main() takes it, made absolute while the shell's folder is current.
+        std::optional<ScopedCurrentFolder> inFolder;
+        if (relative) inFolder.emplace(c.folder);
+        const char* argv[] = {"quandrel", relative ? c.file.constData() : native.constData()};
+        parameters = ModelFileParameters(CommandLineArguments(2, argv));
+      }
+      ASSERT_EQ(parameters.size(), 1);
+      const QString name = parameters.at(0);
+      EXPECT_EQ(nativename::Encode(name), native);
+      RecordingMessageService messages;
+      std::int32_t version = 0, value = 0;
+      EXPECT_TRUE(LoadModelFile(name, "XYZ", 5, version, [&](BinReader& in) { value = in.readInt32(); }));
+      EXPECT_TRUE(messages.entries().isEmpty()) << messages.entries().value(0).text.toStdString();
+      EXPECT_EQ(version, 5);
+      EXPECT_EQ(value, 42);
+
+      SaveModelFile(name, false, [](BinWriter& out) {
+        WriteModelHeader(out, "XYZ", 5);
+        out.writeInt32(43);
+      });
+      const QByteArray saved = QByteArray("XYZ") + QByteArray::fromHex("05000000" "2b000000");
+      EXPECT_EQ(LoadFileBytes(name), saved);
+      // A save that fails names the file and leaves it as it was.
+      try {
+        SaveFileAtomically(name, [](QIODevice& out) {
+          out.write("XYZ");
+          errno = ENOSPC;
+          throw WriteFailure(out);
+        });
+        ADD_FAILURE() << "the failed save raised nothing";
+      } catch (const IOError& e) {
+        EXPECT_EQ(e.text(), "E/A-Fehler 101\r\nDatei: " + name + "\r\nGrund: " + QString::fromLocal8Bit(std::strerror(ENOSPC)));
+      }
+      EXPECT_EQ(LoadFileBytes(name), saved);
+      // The same file, and no second one beside it.
+      EXPECT_EQ(::unlink(native.constData()), 0);
     }
-    ASSERT_EQ(parameters.size(), 1);
-    const QString name = parameters.at(0);
-    EXPECT_EQ(nativename::Encode(name), native);
-    RecordingMessageService messages;
-    std::int32_t version = 0, value = 0;
-    EXPECT_TRUE(LoadModelFile(name, "XYZ", 5, version, [&](BinReader& in) { value = in.readInt32(); }));
-    EXPECT_TRUE(messages.entries().isEmpty()) << messages.entries().value(0).text.toStdString();
-    EXPECT_EQ(version, 5);
-    EXPECT_EQ(value, 42);
-
-    SaveModelFile(name, false, [](BinWriter& out) {
-      WriteModelHeader(out, "XYZ", 5);
-      out.writeInt32(43);
-    });
-    EXPECT_EQ(LoadFileBytes(name), QByteArray("XYZ") + QByteArray::fromHex("05000000" "2b000000"));
-    // The same file, and no second one beside it.
-    EXPECT_EQ(::unlink(native.constData()), 0);
-    EXPECT_TRUE(QDir(dir).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    EXPECT_EQ(::rmdir(c.folder.constData()), 0) << "files are left in the folder";
   }
 }
 

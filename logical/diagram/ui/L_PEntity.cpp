@@ -126,7 +126,10 @@ TransferTarget& TL_PEntity::getTransferTarget() {
 void TL_PEntity::TakeProjectRecord(const TProjektRecord& record) {
   getTransferTarget().setProjectProperties(record);
   applyDiagramSettings();
+  // A transfer hands the record over before its first table: the tree opens as a loaded
+  // model's does, so what follows shows as it comes.
   ApplyTreeFont();
+  Tree->expandAll();
 }
 
 void TL_PEntity::ShowLoaded() {

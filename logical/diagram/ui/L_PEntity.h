@@ -38,7 +38,7 @@ class TL_PEntity : public DiagramPaneBase, public EntityInterface, public PaneCo
   // Builds what a conceptual transfer hands over in the current project.
   TransferTarget& getTransferTarget();
   // The project record a transfer hands over, shown at once as the saved and reopened model
-  // shows it: diagram colour and size, tree look.
+  // shows it: diagram colour and size, tree look, the tree expanded.
   void TakeProjectRecord(const TProjektRecord& record);
   void UpdateInsertMenu();
   void ExportPicture();
