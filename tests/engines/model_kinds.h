@@ -4,6 +4,7 @@
 // definitions are left out by name below, each with the reason, so a changed definition shows.
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -673,7 +674,18 @@ inline QStringList ExpectedCatalogue(const L::CModell& m, const L::TScriptOption
                                                   : "2147483647");
       }
     }
-    if (t->isWeakEntity() || t->isWeakByRelation()) key += foreign;
+    // A weak table's key takes the foreign keys from other tables, never its copy of itself.
+    if (t->isWeakEntity() || t->isWeakByRelation()) {
+      QSet<std::int32_t> ownCopies;
+      for (int r = 0; r < m.getRelationCount(); ++r) {
+        const L::CRelation* rel = m.getRelation(r);
+        if (rel->getParentEntity_ID() != t->getObject_ID() || rel->getChildEntity_ID() != t->getObject_ID()) continue;
+        for (int k = 0; k < rel->getAttrib_ID_Count(); ++k) ownCopies.insert(rel->getChild_Attrib_ID(k));
+      }
+      for (const L::CAttrib* a : foreign) {
+        if (!ownCopies.contains(a->getObject_ID())) key << a;
+      }
+    }
     keys.insert(t, key);
     if (key.isEmpty()) continue;
     lines << "key " + name + " " + Columns(key);

@@ -2,19 +2,16 @@
 // Conceptual diagrams drawn at random from what the conceptual dialogs allow, one per seed, and
 // a readable description of each, so that a failing seed names its diagram.
 //
-// Every name the transfer composes stays within the shortest maximum of the four targets
-// (Firebird's 31 characters): a name over it is the logical check's name-length finding, which
-// stops the check before the engine sees the model, so a seed with such a name would test nothing
-// else. Entity names therefore have at most 16 characters (the foreign-key name "FK_" + entity +
-// "__" + an 8-character short name, "_2" for a self many-to-many), key attributes at most 9 (a key
-// name of three of them), a multi-valued attribute's entity and name together at most 23
-// ("FK_Rel_" + entity + "_" + attribute) and ternary labels at most 16.
+// Names are as long as the dialogs take (30 characters); a proposal past that is cut by the
+// user, as the dialog refuses it. The names the transfer composes from them are its own to keep
+// within each target's maximum.
 #include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <random>
 
 #include "engines/transferred_kinds.h"
@@ -30,6 +27,8 @@ struct AttrDraw {
   bool key = false;
   bool notNull = false;
   bool check = false;
+  QString checkName;  // typed over the proposal; empty: as proposed
+  QString checkText;  // typed over the proposal; empty: as proposed
   bool unique = false;
   QString defaultText;
   bool multi = false;
@@ -112,7 +111,9 @@ inline const QList<QString>& VerbWords() {
   return list;
 }
 inline const QList<QString>& Labels() {
-  static const QList<QString> list = {"liefert an", "gehört zu", "bucht für", "prüft", "teilt mit", "Öl für"};
+  static const QList<QString> list = {"liefert an", "gehört zu", "bucht für",
+                                      "prüft",      "teilt mit", "Öl für",
+                                      "liefert regelmäßig an kunden"};
   return list;
 }
 
@@ -124,12 +125,12 @@ inline QString Clean(const QString& typed) {
   return s;
 }
 
-// A word of the list that is not among those used yet; used from then on.
-inline QString PickUnused(Rng& r, const QList<QString>& words, QSet<QString>& used) {
+// A name draw makes that is not among those used yet (compared as cleaned); used from then on.
+inline QString PickUnused(QSet<QString>& used, const std::function<QString()>& draw) {
   QString n;
-  do n = r.pick(words);
-  while (used.contains(n));
-  used.insert(n);
+  do n = draw();
+  while (used.contains(Clean(n)));
+  used.insert(Clean(n));
   return n;
 }
 
@@ -162,6 +163,50 @@ inline AttrDraw DrawAttr(Rng& r, const QString& name, bool key) {
   return a;
 }
 
+// A name of one to three words of the list, as long as the dialogs take at most (30 characters
+// once cleaned).
+inline QString LongName(Rng& r, const QList<QString>& words, bool lowerTail) {
+  QString n = r.pick(words);
+  const int more = r.chance(25) ? 1 + (r.chance(40) ? 1 : 0) : 0;
+  for (int k = 0; k < more; ++k) n += lowerTail ? r.pick(words).toLower() : "_" + r.pick(words);
+  while (Clean(n).size() > 30 || n.endsWith('_')) n.chop(1);
+  return n;
+}
+
+// A name the dialogs take once they cut it to 30 characters, as a user cuts a refused proposal.
+inline QString Fitted(const QString& name) {
+  QString cut = name.left(30);
+  while (cut.endsWith('_')) cut.chop(1);
+  return cut;
+}
+
+// Conditions a user types for a relation's attributes instead of the proposed one: comparisons
+// with another number of the relation, a list of values that are the attributes' names, in
+// upper or lower case.
+inline void DrawConditions(Rng& r, QList<AttrDraw>& attrs) {
+  auto number = [](const AttrDraw& a) { return a.type == "INTEGER" || a.type == "FLOAT" || a.type == "NUMERIC"; };
+  for (AttrDraw& a : attrs) {
+    const bool text = a.type == "CHAR" || a.type == "VCHAR";
+    if (!(number(a) && a.check) && !(text && r.chance(30))) continue;
+    if (!r.chance(60)) continue;
+    QList<const AttrDraw*> numbers;
+    for (const AttrDraw& b : attrs) {
+      if (&b != &a && number(b)) numbers << &b;
+    }
+    QString condition;
+    if (text) {
+      a.check = true;
+      condition = "CHECK (" + Clean(a.name) + " IN ('" + Clean(r.pick(attrs).name) + "', '" + Clean(a.name) +
+                  "', 'X'))";
+    } else if (!numbers.isEmpty()) {
+      condition = "CHECK (" + Clean(a.name) + " <= " + Clean(r.pick(numbers)->name) + " OR " + Clean(a.name) + " = 0)";
+    } else {
+      condition = "CHECK (" + Clean(a.name) + " >= 0)";
+    }
+    a.checkText = r.chance(40) ? condition.toLower() : condition;
+  }
+}
+
 }  // namespace detail
 
 inline Diagram Draw(std::uint32_t seed) {
@@ -175,78 +220,112 @@ inline Diagram Draw(std::uint32_t seed) {
   // one and the user renames it. Relations' attributes take any check name; the transfer makes
   // them distinct.
   QSet<QString> checks;
+  QStringList multiChecks;  // the multi-valued attributes' check names, which relations share
   const int entityCount = 2 + r.below(5);
+  QList<bool> keyless;
   for (int i = 0; i < entityCount; ++i) {
     EntityDraw e;
-    do {
-      e.name = r.pick(EntityWords());
-      // Long names: a word and a second one, cut to what every composed name allows.
-      if (r.chance(30)) e.name += r.pick(EntityWords()).toLower();
-      e.name = e.name.left(16);
-      while (Clean(e.name).size() > 16) e.name.chop(1);
-    } while (names.contains(Clean(e.name)));
-    names.insert(Clean(e.name));
+    e.name = PickUnused(names, [&] { return LongName(r, EntityWords(), true); });
     QString shortName = ProposeKurzName(Clean(e.name)).left(8);
     // The user types another short name when the proposal is taken.
     for (int n = 2; shorts.contains(shortName); ++n) shortName = shortName.left(7) + QString::number(n);
     shorts.insert(shortName);
     e.shortName = shortName;
-    const int keys = 1 + r.below(3);
+    // A table drawn without key (a log) takes part in no relation: the ERM check refuses it there.
+    const int keys = r.chance(12) ? 0 : 1 + r.below(3);
+    keyless << (keys == 0);
     QSet<QString> used;
     // An attribute of a name the entity has not yet; a check name another entity has is left off.
-    auto drawOwn = [&](const QStringList& words, bool key) {
-      const QString n = PickUnused(r, words, used);
+    auto drawOwn = [&](const QList<QString>& words, bool key) {
+      const QString n = PickUnused(used, [&] { return LongName(r, words, false); });
       AttrDraw a = DrawAttr(r, n, key);
-      if (a.check && checks.contains("CH_" + Clean(n))) a.check = false;
-      if (a.check) checks.insert("CH_" + Clean(n));
+      const QString check = Fitted("CH_" + Clean(n));
+      if (a.check && checks.contains(check)) a.check = false;
+      if (a.check) checks.insert(check);
       return a;
     };
     for (int k = 0; k < keys; ++k) e.attrs << drawOwn(KeyWords(), true);
-    const int others = r.below(5);
+    // A table without any column is no table an engine makes: a log has at least one.
+    const int others = r.below(5) + (keys == 0 ? 1 : 0);
     for (int k = 0; k < others; ++k) {
       AttrDraw a = drawOwn(AttrWords(), false);
-      const QString& n = a.name;
-      if (Clean(e.name).size() + Clean(n).size() <= 23 && r.chance(10)) {
+      // The multi-valued fields propose entity_attribute and Rel_entity_attribute; a user keeps
+      // them within the 30 characters the other names take.
+      const QString table = Clean(e.name) + "_" + Clean(a.name);
+      if (keys > 0 && table.size() <= 26 && !names.contains(table) && r.chance(10)) {
         a.multi = true;
         a.unique = false;
-        names.insert(Clean(e.name) + "_" + Clean(n));
-        names.insert("REL_" + Clean(e.name) + "_" + Clean(n));
+        names.insert(table);
+        names.insert("REL_" + table);
+        if (a.check) multiChecks << Fitted("CH_" + Clean(a.name));
       }
       e.attrs << a;
     }
     e.weak = r.chance(15);
     d.entities << e;
   }
+  // A relation's names as the relation dialog keeps them: the logical name and "FK_" before it,
+  // cut by the user to the 30 characters it takes.
+  auto taken = [&](const QString& n) { return names.contains(n) || names.contains(Fitted("FK_" + n)); };
   auto fresh = [&](const QString& wanted) {
-    QString n = Clean(wanted);
-    if (n.size() <= 27 && !names.contains(n) && !names.contains("FK_" + n)) return wanted;
+    if (!taken(Clean(wanted))) return wanted;
     for (int k = 2;; ++k) {
       QString v = r.pick(VerbWords());
       if (k > 3) v += QString("_%1").arg(k);
-      if (!names.contains(Clean(v)) && !names.contains("FK_" + Clean(v))) return v;
+      if (!taken(Clean(v))) return v;
     }
   };
+  auto relationAttrs = [&](bool manyToMany, bool ternary) {
+    QList<AttrDraw> out;
+    const int count = ternary ? r.below(4) : (r.chance(35) ? 1 + r.below(3) : 0);
+    QSet<QString> used;
+    for (int k = 0; k < count; ++k) {
+      // Named as an entity's attribute now and then: the column and its check name meet theirs.
+      const QString n = PickUnused(used, [&] {
+        return Fitted((ternary || r.chance(50) ? QString() : QString("R_")) + LongName(r, AttrWords(), false));
+      });
+      AttrDraw a = DrawAttr(r, n, false);
+      a.unique = a.unique && manyToMany;
+      if (a.check && !multiChecks.isEmpty() && r.chance(40)) a.checkName = r.pick(multiChecks);
+      out << a;
+    }
+    DrawConditions(r, out);
+    return out;
+  };
+  QList<int> keyed;
+  for (int k = 0; k < entityCount; ++k) {
+    if (!keyless[k]) keyed << k;
+  }
   // Binary relations: every cardinality pair the relation dialog takes, self relations, several
-  // relations between one pair; weak relations only downwards in entity order, so that keys do
-  // not contain each other.
-  const int relationCount = r.below(7);
+  // relations between one pair; weak relations only downwards in entity order or of an entity
+  // with itself, so that keys of different entities do not contain each other.
+  const int relationCount = keyed.size() < 2 ? 0 : r.below(7);
   QSet<int> weakSoFar;
   for (int i = 0; i < relationCount; ++i) {
     RelationDraw rel;
     QList<int> parents;
-    for (int k = 0; k < entityCount; ++k) {
+    for (int k : keyed) {
       if (!d.entities[k].weak) parents << k;
     }
     if (parents.isEmpty()) break;
     rel.parent = r.pick(parents);
-    rel.child = r.chance(10) ? rel.parent : r.below(entityCount);
-    // Chains of weak entities: a weak child of an entity that is weak by a relation so far.
+    rel.child = r.chance(10) ? rel.parent : r.pick(keyed);
+    // Chains of weak entities: a weak child of an entity that is weak by a relation so far, or
+    // that entity with itself ("TEIL besteht aus TEIL").
     bool chain = false;
+    bool weakSelf = false;
     if (!weakSoFar.isEmpty() && r.chance(30)) {
       const int middle = r.pick(weakSoFar.values());
-      if (!d.entities[middle].weak && middle + 1 < entityCount) {
+      QList<int> below;
+      for (int k : keyed) {
+        if (k > middle) below << k;
+      }
+      if (!d.entities[middle].weak && r.chance(30)) {
+        rel.parent = rel.child = middle;
+        weakSelf = true;
+      } else if (!d.entities[middle].weak && !below.isEmpty()) {
         rel.parent = middle;
-        rel.child = middle + 1 + r.below(entityCount - middle - 1);
+        rel.child = r.pick(below);
         chain = true;
       }
     }
@@ -255,54 +334,39 @@ inline Diagram Draw(std::uint32_t seed) {
       rel.parentCard = r.below(4);
       rel.childCard = r.below(4);
     } while ((!self && rel.parentCard >= diagram::CM && rel.childCard <= diagram::One) ||
-             (chain && rel.parentCard > diagram::One));
+             ((chain || weakSelf) && rel.parentCard > diagram::One));
     const bool manyToMany = rel.parentCard >= diagram::CM && rel.childCard >= diagram::CM;
     const bool downwards = rel.child > rel.parent;
-    rel.weak = chain || (downwards && rel.parentCard <= diagram::One && r.chance(40)) || d.entities[rel.child].weak;
+    rel.weak = chain || weakSelf || (downwards && rel.parentCard <= diagram::One && r.chance(40)) ||
+               d.entities[rel.child].weak;
     if (rel.weak) weakSoFar.insert(rel.child);
-    const QString proposed = Clean(d.entities[rel.parent].name) + "_" + Clean(d.entities[rel.child].name);
+    const QString proposed = Fitted(Clean(d.entities[rel.parent].name) + "_" + Clean(d.entities[rel.child].name));
     rel.logicalName = fresh(proposed);
-    if (manyToMany) {
-      // The link table's relations are named entity + "__" + the foreign-key name: the user
-      // shortens the relation's name until they fit ("_2" for the second of a self relation).
-      const int limit = 23 - static_cast<int>(std::max(Clean(d.entities[rel.parent].name).size(),
-                                                       Clean(d.entities[rel.child].name).size())) -
-                        (self ? 2 : 0);
-      for (int k = 1; Clean(rel.logicalName).size() > limit || (k > 1 && names.contains(Clean(rel.logicalName)));
-           ++k) {
-        const QString number = k > 1 ? QString::number(k) : QString();
-        rel.logicalName = Clean(r.pick(VerbWords())).left(limit - number.size()) + number;
-      }
-    }
+    // The relation's own name is proposed as the logical one is, cut alike.
     if (rel.logicalName == proposed) rel.logicalName.clear();
-    names.insert(Clean(rel.logicalName.isEmpty() ? proposed : rel.logicalName));
-    names.insert("FK_" + Clean(rel.logicalName.isEmpty() ? proposed : rel.logicalName));
+    const QString logical = Clean(rel.logicalName.isEmpty() ? proposed : rel.logicalName);
+    names.insert(logical);
+    names.insert(Fitted("FK_" + logical));
     if (r.chance(30)) rel.typedName = r.pick(VerbWords()).toLower() + QString::fromUtf8(" für");
     rel.corner = 1 + r.below(4);
-    const int attrs = r.chance(35) ? 1 + r.below(3) : 0;
-    QSet<QString> used;
-    for (int k = 0; k < attrs; ++k) {
-      AttrDraw a = DrawAttr(r, "R_" + PickUnused(r, AttrWords(), used).left(12), false);
-      a.unique = a.unique && manyToMany;
-      rel.attrs << a;
-    }
+    rel.attrs = relationAttrs(manyToMany, false);
     d.relations << rel;
   }
-  // A weak table's key holds the foreign keys of every relation into it: relations into a weak
-  // entity come from entities before it, so that no key holds itself.
+  // A weak table's key holds the foreign keys of every relation into it from another entity:
+  // those come from entities before it, so that no key holds itself.
   QSet<int> weakChildren;
   for (const RelationDraw& rel : d.relations) {
     if (rel.weak) weakChildren.insert(rel.child);
   }
   for (qsizetype i = d.relations.size() - 1; i >= 0; --i) {
-    if (weakChildren.contains(d.relations[i].child) && d.relations[i].parent >= d.relations[i].child) {
+    if (weakChildren.contains(d.relations[i].child) && d.relations[i].parent > d.relations[i].child) {
       d.relations.removeAt(i);
     }
   }
   // Any drawing order.
   for (qsizetype i = d.relations.size() - 1; i > 0; --i) d.relations.swapItemsAt(i, r.below(static_cast<int>(i) + 1));
   QList<int> strong;
-  for (int k = 0; k < entityCount; ++k) {
+  for (int k : keyed) {
     if (!d.entities[k].weak) strong << k;
   }
   const int ternaryCount = strong.size() >= 3 && r.chance(40) ? 1 + r.below(2) : 0;
@@ -313,19 +377,13 @@ inline Diagram Draw(std::uint32_t seed) {
     t.b = pool.takeAt(r.below(static_cast<int>(pool.size())));
     t.c = pool.takeAt(r.below(static_cast<int>(pool.size())));
     t.label = r.pick(Labels());
-    const QString proposed = Clean(d.entities[t.a].name) + "_" + Clean(d.entities[t.b].name) + "_" +
-                             Clean(d.entities[t.c].name);
+    const QString proposed = Fitted(Clean(d.entities[t.a].name) + "_" + Clean(d.entities[t.b].name) + "_" +
+                                    Clean(d.entities[t.c].name));
     t.name = fresh(proposed);
     if (t.name == proposed) t.name.clear();
     names.insert(Clean(t.name.isEmpty() ? proposed : t.name));
     for (int k = 0; k < 3; ++k) t.cards << r.below(4);
-    const int attrs = r.below(4);
-    QSet<QString> used;
-    for (int k = 0; k < attrs; ++k) {
-      AttrDraw a = DrawAttr(r, PickUnused(r, AttrWords(), used).left(12), false);
-      a.unique = false;
-      t.attrs << a;
-    }
+    t.attrs = relationAttrs(false, true);
     d.ternaries << t;
   }
   // MariaDB and Firebird take no key of more than 16 columns: a user whose weak entities and
@@ -347,7 +405,7 @@ inline Diagram Draw(std::uint32_t seed) {
       for (qsizetype i = 0; i < d.relations.size() && weakTables.contains(e); ++i) {
         const RelationDraw& rel = d.relations[i];
         const bool manyToMany = rel.parentCard >= diagram::CM && rel.childCard >= diagram::CM;
-        if (rel.child == e && !manyToMany) keys[e] += keys[rel.parent];
+        if (rel.child == e && rel.parent != e && !manyToMany) keys[e] += keys[rel.parent];
         if (keys[e] > 16) over = static_cast<int>(i);
       }
     }
@@ -380,6 +438,8 @@ inline void Build(K::CProject& project, const Diagram& d, const QString& def) {
     x.key = a.key;
     x.notNull = a.notNull;
     x.check = a.check;
+    x.checkName = a.checkName;
+    x.checkText = a.checkText;
     x.unique = a.unique;
     x.defaultText = a.defaultText;
     x.multi = a.multi;
@@ -409,7 +469,8 @@ inline QString Describe(const Diagram& d) {
     if (a.length >= 0) s += QString("(%1%2)").arg(a.length).arg(a.scale >= 0 ? QString(",%1").arg(a.scale) : QString());
     if (a.notNull) s += " not null";
     if (!a.defaultText.isEmpty()) s += " default '" + a.defaultText + "'";
-    if (a.check) s += " check";
+    if (a.check) s += " check" + (a.checkName.isEmpty() ? QString() : " " + a.checkName) +
+                      (a.checkText.isEmpty() ? QString() : " '" + a.checkText + "'");
     if (a.unique) s += " unique";
     if (a.multi) s += " multi-valued";
     return s;

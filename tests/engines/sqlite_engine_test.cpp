@@ -251,16 +251,19 @@ TEST(SQLiteEngineTest, WeakTableIndexHoldsTheWholeKey) {
 }
 
 // Diagrams of every kind, built as the conceptual dialogs store them and transferred by the
-// program for each of the four targets, pass the logical check; for SQLite the script runs and
-// builds the catalogue, column types included, that the model holds.
+// program for each of the four targets, pass the logical check, or are refused as the kind
+// says; for SQLite the script runs and builds the catalogue, column types included, that the
+// model holds.
 TEST(TransferredDiagramTest, EveryKindPassesTheCheckAndRunsOnSQLite) {
   ScopedDefDir defs;
   for (transfer::Kind kind : transfer::Kinds()) {
-    for (const transfer::Target& target : transfer::Targets()) {
+    const QList<transfer::Target> targets = transfer::Targets() + transfer::CheckedOnlyFor(kind);
+    for (const transfer::Target& target : targets) {
       SCOPED_TRACE(QString("%1 for %2").arg(transfer::KindName(kind), target.def).toStdString());
       const transfer::Checked c = transfer::TransferAndCheck(
           [&](K::CProject& p) { transfer::Build(p, target.def, kind); }, target.def);
-      EXPECT_EQ(c.fault.toStdString(), "");
+      EXPECT_EQ(c.fault.toStdString(), transfer::Refusal(kind).toStdString());
+      EXPECT_EQ(c.flaws.toStdString(), "");
       if (!c.fault.isEmpty() || QLatin1String(target.engine) != QLatin1String("sqlite")) continue;
       sscript::Target& t = *c.made.target;
       for (const L::TScriptOptions& o : {L::TScriptOptions(), EveryOption()}) {
@@ -269,11 +272,36 @@ TEST(TransferredDiagramTest, EveryKindPassesTheCheckAndRunsOnSQLite) {
         EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join("|").toStdString();
         Database db;
         const QString said = db.run(script);
-        ASSERT_EQ(said.toStdString(), "") << script.toStdString();
+        EXPECT_EQ(said.toStdString(), "") << script.toStdString();
+        if (!said.isEmpty()) continue;
         EXPECT_EQ(kinds::Difference(db.catalogue(true), transfer::ExpectedCatalogue(t.model(), o, "sqlite")).toStdString(),
                   "")
             << script.toStdString();
       }
+    }
+  }
+}
+
+// A relation attribute's check condition names the columns its relation's attributes became,
+// on every target; text in apostrophes and words that only hold a name stay as typed.
+TEST(TransferredDiagramTest, ConditionsNameTheColumnsOfTheirRelation) {
+  ScopedDefDir defs;
+  for (const transfer::Target& target : transfer::Targets()) {
+    for (const transfer::Condition& expected : transfer::TransferredConditions()) {
+      SCOPED_TRACE(QString("%1 for %2").arg(expected.column, target.def).toStdString());
+      K::CProject project;
+      transfer::Build(project, target.def, expected.kind);
+      const transfer::Transferred made = transfer::Transfer(project, target.def);
+      ASSERT_TRUE(made.target);
+      const L::CAttrib* column = nullptr;
+      for (int i = 0; i < made.target->model().getEntityCount(); ++i) {
+        const L::CEntity* t = made.target->model().getEntity(i);
+        for (int k = 0; k < t->getAttribCount() && t->getName() == expected.table; ++k) {
+          if (t->getAttrib(k)->getName() == expected.column) column = t->getAttrib(k);
+        }
+      }
+      ASSERT_TRUE(column);
+      EXPECT_EQ(column->getCheckText().toStdString(), expected.text);
     }
   }
 }
@@ -304,6 +332,9 @@ TEST(TransferredDiagramTest, RandomDiagramsPassTheCheckAndRunOnSQLite) {
       if (!c.fault.isEmpty()) {
         ADD_FAILURE() << target.def << ": " << c.fault.toStdString() << "\n" << randomdiagram::Describe(d).toStdString();
         continue;
+      }
+      if (!c.flaws.isEmpty()) {
+        ADD_FAILURE() << target.def << ": " << c.flaws.toStdString() << "\n" << randomdiagram::Describe(d).toStdString();
       }
       if (QLatin1String(target.engine) != QLatin1String("sqlite")) continue;
       sscript::Target& t = *c.made.target;

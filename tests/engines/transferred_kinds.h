@@ -21,6 +21,7 @@
 #include "logical/script_support.h"
 #include "platform/RecordingMessageService.h"
 #include "support/DiagramBuilder.h"
+#include "support/BoxOverlap.h"
 
 namespace transfer {
 
@@ -109,21 +110,72 @@ class Host : public K::TransferHost {
 enum Kind {
   kManyToMany, kManyToManyAttributes, kSeveralManyToMany, kSelfOneToMany, kSelfManyToMany, kWeak,
   kWeakChainTopDown, kWeakChainBottomUp, kWeakManyToManyFirst, kWeakCompositeParent, kTernary,
-  kMultiValued, kEveryType,
+  kMultiValued, kEveryType, kKeyless, kLongComposedNames, kWeakSelf, kNamesThatMeet, kCheckConditions,
+  kCoveredTables, kTernaryKeylessParticipant, kThirtyCharacterNames, kWeakCycle, kQuotedConditions,
 };
 inline const char* KindName(Kind k) {
   static const char* names[] = {"many_to_many", "many_to_many_attributes", "several_many_to_many",
                                 "self_one_to_many", "self_many_to_many", "weak", "weak_chain_top_down",
                                 "weak_chain_bottom_up", "weak_many_to_many_first", "weak_composite_parent",
-                                "ternary", "multi_valued", "every_type"};
+                                "ternary", "multi_valued", "every_type", "keyless", "long_composed_names",
+                                "weak_self", "names_that_meet", "check_conditions", "covered_tables",
+                                "ternary_keyless_participant", "thirty_character_names", "weak_cycle",
+                                "quoted_conditions"};
   return names[k];
 }
 inline const QList<Kind>& Kinds() {
-  static const QList<Kind> list = {kManyToMany,        kManyToManyAttributes, kSeveralManyToMany,  kSelfOneToMany,
-                                   kSelfManyToMany,    kWeak,                 kWeakChainTopDown,   kWeakChainBottomUp,
-                                   kWeakManyToManyFirst, kWeakCompositeParent, kTernary,           kMultiValued,
-                                   kEveryType};
+  static const QList<Kind> list = {
+      kManyToMany,      kManyToManyAttributes, kSeveralManyToMany, kSelfOneToMany,        kSelfManyToMany,
+      kWeak,            kWeakChainTopDown,     kWeakChainBottomUp, kWeakManyToManyFirst,  kWeakCompositeParent,
+      kTernary,         kMultiValued,          kEveryType,         kKeyless,              kLongComposedNames,
+      kWeakSelf,        kNamesThatMeet,        kCheckConditions,   kCoveredTables,        kTernaryKeylessParticipant,
+      kThirtyCharacterNames, kWeakCycle,       kQuotedConditions};
   return list;
+}
+
+// Targets a kind is checked for beyond the four with an engine (transfer and check only).
+inline QList<Target> CheckedOnlyFor(Kind k) {
+  if (k == kThirtyCharacterNames) return {{"oracle1.def", ""}, {"oracle2.def", ""}};
+  return {};
+}
+
+// The check conditions of the relations' attributes after the transfer: only the whole words
+// that name an attribute of the relation, case ignored and outside apostrophes, become its
+// column's name; every other character stays as typed.
+struct Condition {
+  Kind kind;
+  const char* table;
+  const char* column;
+  const char* text;
+};
+inline const QList<Condition>& TransferredConditions() {
+  static const QList<Condition> list = {
+      {kCheckConditions, "LIEFERANT_ARTIKEL_KUNDE", "LIEFERT_AN_MENGE", "CHECK (LIEFERT_AN_MENGE <= LIEFERT_AN_MAXMENGE)"},
+      {kCheckConditions, "LIEFERANT_ARTIKEL_KUNDE", "LIEFERT_AN_ART", "CHECK (LIEFERT_AN_ART IN ('ART', 'TYP'))"},
+      {kCheckConditions, "LIEFERANT_ARTIKEL_KUNDE", "LIEFERT_AN_RABATT",
+       "check (LIEFERT_AN_RABATT >= 0 and LIEFERT_AN_RABATT < LIEFERT_AN_MAXMENGE)"},
+      {kCheckConditions, "AUFTRAG", "MENGE_2", "check (MENGE_2 > 0)"},
+      {kQuotedConditions, "LIEFERANT_ARTIKEL_KUNDE", "LIEFERT_AN_ART",
+       "CHECK (LIEFERT_AN_ART <> 'O''Neil''s ART' AND (LIEFERT_AN_ART = 'art' OR ARTIKEL_ARTNR > 0))"},
+      {kQuotedConditions, "LIEFERANT_ARTIKEL_KUNDE", "LIEFERT_AN_KARTE",
+       "CHECK (LIEFERT_AN_KARTE>=0 AND 'KARTE' <> LIEFERT_AN_ART||'''')"},
+  };
+  return list;
+}
+
+// What a kind's transfer and check are to say, as TransferAndCheck words it: empty when the
+// transfer shows only its closing notice and the check passes.
+inline QString Refusal(Kind k) {
+  switch (k) {
+    case kTernaryKeylessParticipant:
+      return QString::fromUtf8("the transfer said: Folgende Fehler sind aufgetreten\r\n\r\n"
+                               "Das Entity hat keinen Primärschlüssel: PROTOKOLL\r\n");
+    case kWeakCycle:
+      return QString::fromUtf8("the check said: Die Fremdschlüssel-Attribute passen nicht zum Schlüssel des "
+                               "Parent\r\nRelation: HUHN_EI");
+    default:
+      return QString();
+  }
 }
 
 namespace detail {
@@ -263,6 +315,163 @@ inline void Build(diagram::Builder& b, const QString& def, Kind kind) {
       b.relation(schluessel, verweis, C, CM);
       break;
     }
+    case kKeyless: {
+      // A log table drawn without key and without relations, beside an ordinary pair.
+      b.entity("Protokoll", {Typed(def, "ZEITPUNKT", "TIMESTAMP"), Typed(def, "MELDUNG", "VCHAR", 200)});
+      K::CEntity* kunde = b.entity("Kunde", {KeyOf(def, "KUNDENNR")});
+      K::CEntity* auftrag = b.entity("Auftrag", {KeyOf(def, "AUFTRAGNR")});
+      b.relation(kunde, auftrag, One, CM);
+      break;
+    }
+    case kLongComposedNames: {
+      // The names the relation dialog proposes: the link table's relations join entity and
+      // foreign-key name past Firebird's 31 characters (BESTELLUNG_FK_BESTELLUNG_ARTIKEL).
+      K::CEntity* bestellung = b.entity("Bestellung", {KeyOf(def, "BESTELLNR"), Typed(def, "DATUM", "DATE")});
+      K::CEntity* artikel = b.entity("Artikel", {KeyOf(def, "ARTNR")});
+      b.relation(bestellung, artikel, CM, CM);
+      K::CEntity* gruppe = b.entity("Artikelgruppe", {KeyOf(def, "GRUPPENNR")});
+      b.relation(gruppe, artikel, CM, M);
+      // A key copy that meets a column of its name gets the short name before it: past 31.
+      const QString platz = "LAGERPLATZNUMMER_IM_HAUPTLAGER";
+      K::CEntity* lager = b.entity("Lager", {KeyOf(def, platz)});
+      K::CEntity* bewegung = b.entity("Lagerbewegung", {KeyOf(def, "BEWEGUNGSNR"), Typed(def, platz, "INTEGER")});
+      b.relation(lager, bewegung, One, CM);
+      break;
+    }
+    case kWeakSelf: {
+      // TEIL is weak by its product (the dialogs take no entity marked weak as a parent), and
+      // so is its self relation "besteht aus".
+      K::CEntity* produkt = b.entity("Produkt", {KeyOf(def, "PRODNR")});
+      K::CEntity* teil = b.entity("Teil", {KeyOf(def, "TEILNR"), Typed(def, "BEZEICHNUNG", "VCHAR", 40)});
+      b.relation(produkt, teil, One, CM, true);
+      b.relation(teil, teil, C, CM, true, "BESTEHT_AUS", {}, "besteht aus", 2);
+      K::CEntity* lieferung = b.entity("Lieferung", {KeyOf(def, "LIEFERNR")});
+      b.relation(teil, lieferung, C, CM);
+      break;
+    }
+    case kNamesThatMeet: {
+      // The self relation's second name HAT_2 meets the drawn relation HAT_2; a relation
+      // attribute's long check name gives way past 31 characters; a multi-valued attribute's
+      // check CH_MENGE comes after a relation attribute's.
+      Attr menge = Typed(def, "MENGE", "INTEGER");
+      menge.multi = true;
+      menge.check = true;
+      K::CEntity* vertrag = b.entity("Vertrag", {KeyOf(def, "VERTRAGSNR"), menge});
+      K::CEntity* partner = b.entity("Partner", {KeyOf(def, "PARTNERNR")});
+      Attr stamm = Typed(def, "MENGE_VERWALTUNGSSTAMMDATEN", "INTEGER");
+      stamm.check = true;
+      b.relation(vertrag, vertrag, CM, CM, false, "HAT", {stamm}, "", 2);
+      b.relation(vertrag, partner, CM, CM, false, "HAT_2", {stamm});
+      Attr bestellt = Typed(def, "MENGE", "INTEGER");
+      bestellt.check = true;
+      K::CEntity* abruf = b.entity("Abruf", {KeyOf(def, "ABRUFNR")});
+      b.relation(partner, abruf, One, CM, false, "", {bestellt});
+      break;
+    }
+    case kCheckConditions: {
+      // Conditions that name other attributes of their relation, hold a value equal to an
+      // attribute's name, and are typed in lower case.
+      K::CEntity* lieferant = b.entity("Lieferant", {KeyOf(def, "LIEFNR")});
+      K::CEntity* artikel = b.entity("Artikel", {KeyOf(def, "ARTNR")});
+      K::CEntity* kunde = b.entity("Kunde", {KeyOf(def, "KUNDENNR")});
+      Attr menge = Typed(def, "MENGE", "INTEGER");
+      menge.check = true;
+      menge.checkText = "CHECK (MENGE <= MAXMENGE)";
+      Attr art = Typed(def, "ART", "VCHAR", 10);
+      art.check = true;
+      art.checkText = "CHECK (ART IN ('ART', 'TYP'))";
+      Attr rabatt = Typed(def, "RABATT", "INTEGER");
+      rabatt.check = true;
+      rabatt.checkText = "check (rabatt >= 0 and rabatt < maxmenge)";
+      b.ternary(lieferant, artikel, kunde, "liefert an", {menge, Typed(def, "MAXMENGE", "INTEGER"), art, rabatt});
+      // A relation attribute that meets a column of the child gets a number.
+      K::CEntity* auftrag = b.entity("Auftrag", {KeyOf(def, "AUFTRAGNR"), Typed(def, "MENGE", "INTEGER")});
+      Attr bestellt = Typed(def, "MENGE", "INTEGER");
+      bestellt.check = true;
+      bestellt.checkName = "CH_BESTELLMENGE";
+      bestellt.checkText = "check (menge > 0)";
+      b.relation(kunde, auftrag, One, CM, false, "", {bestellt});
+      break;
+    }
+    case kCoveredTables: {
+      // The transferred diagram hid a link table under the ternary table, and the multi-valued
+      // and self link tables over their entities.
+      Attr telefon = Typed(def, "TELEFON", "VCHAR", 30);
+      telefon.multi = true;
+      K::CEntity* bestellung = b.entity("Bestellung", {KeyOf(def, "BESTELLNR"), Typed(def, "DATUM", "DATE")});
+      K::CEntity* artikel = b.entity(
+          "Artikel", {KeyOf(def, "ARTNR"), Typed(def, "BEZEICHNUNG", "VCHAR", 60), Typed(def, "PREIS", "NUMERIC", 10, 2),
+                      Typed(def, "GEWICHT", "NUMERIC", 8, 3), Typed(def, "FARBE", "VCHAR", 20)});
+      K::CEntity* lieferant = b.entity("Lieferant", {KeyOf(def, "LIEFNR"), Typed(def, "NAME", "VCHAR", 40)});
+      K::CEntity* kunde = b.entity("Kunde", {KeyOf(def, "KUNDENNR"), Typed(def, "NAME", "VCHAR", 40), telefon});
+      const int places[4][2] = {{100, 400}, {100, 700}, {350, 100}, {350, 900}};
+      K::CEntity* drawn[4] = {bestellung, artikel, lieferant, kunde};
+      for (int k = 0; k < 4; ++k) {
+        drawn[k]->setTop(places[k][0]);
+        drawn[k]->setLeft(places[k][1]);
+      }
+      b.relation(bestellung, artikel, CM, CM);
+      b.relation(artikel, artikel, CM, CM, false, "", {}, "", 2);
+      b.ternary(lieferant, artikel, kunde, "liefert an", {Typed(def, "MENGE", "INTEGER")});
+      break;
+    }
+    case kTernaryKeylessParticipant: {
+      // Refused by the ERM check, as a keyless end of a binary relation is.
+      K::CEntity* lieferant = b.entity("Lieferant", {KeyOf(def, "LIEFNR")});
+      K::CEntity* artikel = b.entity("Artikel", {KeyOf(def, "ARTNR")});
+      K::CEntity* protokoll = b.entity("Protokoll", {Typed(def, "MELDUNG", "VCHAR", 200)});
+      b.ternary(lieferant, artikel, protokoll, "meldet");
+      break;
+    }
+    case kThirtyCharacterNames: {
+      // Every entity, attribute and relation name as long as the dialogs take; proposals past
+      // that are cut by the user to it.
+      auto n30 = [](const QString& word) { return (word + "_MIT_EINEM_RECHT_LANGEN_NAMEN").left(30); };
+      auto key = [&](const QString& word) { return KeyOf(def, n30(word)); };
+      Attr betrag = Typed(def, n30("BETRAG"), "NUMERIC", 12, 2);
+      betrag.check = true;
+      K::CEntity* kunde = b.entity(n30("KUNDENSTAMM"), {key("KUNDENNUMMER"), Typed(def, n30("NAME"), "VCHAR", 40)});
+      K::CEntity* artikel = b.entity(n30("ARTIKELSTAMM"), {key("ARTIKELNUMMER"), key("VARIANTE")});
+      K::CEntity* lieferant = b.entity(n30("LIEFERANTEN"), {key("LIEFERANTENNUMMER")});
+      K::CEntity* auftrag = b.entity(n30("AUFTRAGSKOPF"), {key("AUFTRAGSNUMMER"), betrag});
+      K::CEntity* zeile = b.entity(n30("BESTELLZEILE"), {key("ZEILENNUMMER")}, true);
+      b.relation(kunde, auftrag, One, CM, false, n30("ERTEILT"), {}, n30("ERTEILT"));
+      b.relation(auftrag, zeile, One, CM, true, n30("ENTHAELT"), {}, n30("ENTHAELT"));
+      b.relation(artikel, lieferant, CM, CM, false, n30("WIRD_GELIEFERT_VON"),
+                 {Typed(def, n30("PREIS"), "NUMERIC", 10, 2)}, n30("WIRD_GELIEFERT_VON"));
+      b.relation(artikel, artikel, CM, CM, false, n30("ERSETZT"), {}, n30("ERSETZT"), 2);
+      b.relation(kunde, kunde, C, CM, false, n30("WIRBT"), {}, n30("WIRBT"), 3);
+      b.relation(artikel, zeile, One, CM, false, n30("NENNT"), {}, n30("NENNT"));
+      Attr menge = Typed(def, n30("MENGE"), "INTEGER");
+      menge.check = true;
+      b.ternary(kunde, artikel, lieferant, "bezieht", {menge}, n30("BEZUG"));
+      break;
+    }
+    case kWeakCycle: {
+      // Two entities each weak by the other: no key can be made for them.
+      K::CEntity* kunde = b.entity("Kunde", {KeyOf(def, "KUNDENNR")});
+      K::CEntity* huhn = b.entity("Huhn", {KeyOf(def, "HUHNNR")});
+      K::CEntity* ei = b.entity("Ei", {KeyOf(def, "EINR")});
+      b.relation(huhn, ei, One, CM, true);
+      b.relation(ei, huhn, One, CM, true);
+      b.relation(kunde, huhn, C, CM);
+      break;
+    }
+    case kQuotedConditions: {
+      // Apostrophes, doubled apostrophes and words that hold an attribute's name stay as typed;
+      // only whole words naming an attribute of the relation are renamed.
+      K::CEntity* lieferant = b.entity("Lieferant", {KeyOf(def, "LIEFNR")});
+      K::CEntity* artikel = b.entity("Artikel", {KeyOf(def, "ARTNR")});
+      K::CEntity* kunde = b.entity("Kunde", {KeyOf(def, "KUNDENNR")});
+      Attr art = Typed(def, "ART", "VCHAR", 20);
+      art.check = true;
+      art.checkText = "CHECK (Art <> 'O''Neil''s ART' AND (ART = 'art' OR ARTIKEL_ARTNR > 0))";
+      Attr karte = Typed(def, "KARTE", "INTEGER");
+      karte.check = true;
+      karte.checkText = "CHECK (KARTE>=0 AND 'KARTE' <> ART||'''')";
+      b.ternary(lieferant, artikel, kunde, "liefert an", {art, karte});
+      break;
+    }
   }
 }
 
@@ -294,11 +503,43 @@ inline Transferred Transfer(K::CProject& project, const QString& def) {
 // The only thing a transfer without fault says.
 inline QStringList Success() { return {"Das ERM-Modell wurde erfolgreich portiert"}; }
 
+// Names of the logical model that meet, compared without regard to case: a table, relation,
+// foreign-key, key or check name given twice, or a column name twice in one table.
+inline QStringList RepeatedNames(const L::CModell& m) {
+  QStringList out;
+  QHash<QString, QString> model;
+  auto add = [&](QHash<QString, QString>& seen, const QString& name, const QString& what) {
+    if (name.trimmed().isEmpty()) return;
+    const QString key = name.trimmed().toUpper();
+    if (seen.contains(key)) out << seen.value(key) + " and " + what + ": " + name;
+    else seen.insert(key, what);
+  };
+  for (int i = 0; i < m.getEntityCount(); ++i) {
+    const L::CEntity* t = m.getEntity(i);
+    add(model, t->getName(), "table");
+    add(model, t->getPKName(), "key of " + t->getName());
+    QHash<QString, QString> columns;
+    for (int k = 0; k < t->getAttribCount(); ++k) {
+      const L::CAttrib* a = t->getAttrib(k);
+      add(columns, a->getName(), "column of " + t->getName());
+      if (a->getCheck()) add(model, a->getCheckName(), "check of " + t->getName() + "." + a->getName());
+    }
+  }
+  for (int i = 0; i < m.getRelationCount(); ++i) {
+    const L::CRelation* r = m.getRelation(i);
+    add(model, r->getName(), "relation");
+    add(model, r->getFK_Name(), "foreign key of " + r->getName());
+  }
+  return out;
+}
+
 // A conceptual project built by build, transferred for the definition and checked: what the
-// transfer or the logical check said when either did not pass it, else empty.
+// transfer or the logical check said when either did not pass it (fault), and of a model that
+// passed, names that meet and boxes the transfer placed over others (flaws); else empty.
 struct Checked {
   Transferred made;
   QString fault;
+  QString flaws;
 };
 inline Checked TransferAndCheck(const std::function<void(K::CProject&)>& build, const QString& def) {
   Checked out;
@@ -310,7 +551,20 @@ inline Checked TransferAndCheck(const std::function<void(K::CProject&)>& build, 
     return out;
   }
   RecordingMessageService messages;
-  if (!out.made.target->p().CheckModell()) out.fault = "the check said: " + messages.texts().join(" | ");
+  const L::CModell& m = out.made.target->model();
+  // A refusing check leaves the model as it was.
+  const QString before = out.made.target->script(L::TScriptOptions());
+  messages.clear();
+  if (!out.made.target->p().CheckModell()) {
+    out.fault = "the check said: " + messages.texts().join(" | ");
+    if (out.made.target->script(L::TScriptOptions()) != before) out.fault += " | and changed the model";
+    return out;
+  }
+  QStringList flaws;
+  if (const QStringList repeated = RepeatedNames(m); !repeated.isEmpty()) flaws << "names meet: " + repeated.join(" | ");
+  const QString covered = boxes::PlacedBoxOverlap(out.made.target->p(), project.getModell()->getEntityCount());
+  if (!covered.isEmpty()) flaws << "boxes overlap: " + covered;
+  out.flaws = flaws.join("\n");
   return out;
 }
 

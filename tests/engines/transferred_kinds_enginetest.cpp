@@ -67,7 +67,9 @@ TEST_P(TransferredKindsEngineTest, TransferredDiagramRunsAndBuildsItsCatalogue) 
   const Case& c = GetParam();
   const transfer::Checked checked =
       transfer::TransferAndCheck([&](K::CProject& p) { transfer::Build(p, c.target.def, c.kind); }, c.target.def);
-  ASSERT_EQ(checked.fault.toStdString(), "");
+  ASSERT_EQ(checked.fault.toStdString(), transfer::Refusal(c.kind).toStdString());
+  if (!checked.fault.isEmpty()) return;
+  EXPECT_EQ(checked.flaws.toStdString(), "");
   for (const L::TScriptOptions& o : {L::TScriptOptions(), EveryOption()}) {
     SCOPED_TRACE(QString("every option %1").arg(o.comments).toStdString());
     EXPECT_EQ(RunAndCompare(c.target, *checked.made.target, o).toStdString(), "");
@@ -96,6 +98,7 @@ TEST_P(RandomDiagramsEngineTest, EachSeedRunsAndBuildsItsCatalogue) {
       ADD_FAILURE() << c.fault.toStdString() << "\n" << randomdiagram::Describe(d).toStdString();
       continue;
     }
+    if (!c.flaws.isEmpty()) ADD_FAILURE() << c.flaws.toStdString() << "\n" << randomdiagram::Describe(d).toStdString();
     const QString difference = RunAndCompare(target, *c.made.target, EveryOption());
     EXPECT_EQ(difference.toStdString(), "") << randomdiagram::Describe(d).toStdString();
   }

@@ -3,7 +3,8 @@
 // dialogs clean them, the short name the entity dialog proposes, the lengths the attribute
 // dialog's fields take for a type, the check and unique names it proposes, defaults read by its
 // rule, the names the relation dialog proposes for the logical model, cardinalities as the
-// dialogs' lists store them.
+// dialogs' lists store them. A proposal longer than the dialogs take (the conceptual maximum,
+// 30) is refused on OK; the user then cuts it to that length.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,8 @@ struct Attr {
   bool key = false;
   bool notNull = false;
   bool check = false;   // ticked: the proposed name and condition are taken
+  QString checkName;    // typed over the proposed check name; empty: as proposed
+  QString checkText;    // typed over the proposed condition; empty: as proposed
   bool unique = false;  // ticked: the proposed name is taken
   QString defaultText;  // typed into the default field; empty: no default
   bool multi = false;   // a multi-valued attribute (entities only)
@@ -70,6 +73,12 @@ class Builder {
     types().MakeValidName(name);
     return name;
   }
+  // A name the dialog refused as too long, cut by the user to the length it takes.
+  QString fitted(const QString& name) {
+    QString cut = name.left(types().getMaxNameLength());
+    while (cut.endsWith(QLatin1Char('_'))) cut.chop(1);
+    return cut;
+  }
 
   // An attribute as the attribute dialog's OK stores it. owner: the entity's name for an
   // entity's attribute (the multi-valued fields are proposed from it), empty for a relation's.
@@ -101,10 +110,10 @@ class Builder {
     }
     a->setCheckAttribute(given.check);
     if (given.check) {
-      QString checkName = CheckNameProposal(name);
+      QString checkName = given.checkName.isEmpty() ? fitted(CheckNameProposal(name)) : given.checkName;
       types().MakeValidName(checkName);
       a->setCheckName(checkName);
-      a->setCheckBedingung(CheckTextProposal(name).trimmed());
+      a->setCheckBedingung(given.checkText.isEmpty() ? CheckTextProposal(name).trimmed() : given.checkText);
     }
     if (given.unique && !given.key) {
       a->setUnique(true);
@@ -132,18 +141,20 @@ class Builder {
   // A relation as the new-relation command and the relation dialog store it: the relation's
   // name proposed as parent_child (typedName replaces it), the logical names proposed from that
   // proposal (logicalName replaces them, as a user does after the duplicate-name notice),
-  // cardinalities, the weak choice (forced for a weak child), the self-relation corner and the
-  // relation's attributes.
+  // cardinalities, the weak choice (forced for a weak child), the self-relation corner, the
+  // relation's attributes and the foreign-key name as typed (empty: "FK_" + the logical name).
   K::CRelation* relation(K::CEntity* parent, K::CEntity* child, std::int32_t parentCard, std::int32_t childCard,
                          bool weak = false, const QString& logicalName = QString(), const QList<Attr>& attrs = {},
-                         const QString& typedName = QString(), std::int32_t corner = 1) {
-    const QString proposed = parent->getName() + QLatin1Char('_') + child->getName();
+                         const QString& typedName = QString(), std::int32_t corner = 1,
+                         const QString& fkName = QString()) {
+    const QString proposed = fitted(parent->getName() + QLatin1Char('_') + child->getName());
     auto r = std::make_unique<K::CRelation>(&p_, true, proposed, p_.getCounter());
     r->setParentEntity_ID(parent->getObject_ID());
     r->setChildEntity_ID(child->getObject_ID());
     const QString erm = validName(logicalName.isEmpty() ? proposed : logicalName);
-    QString fk = QStringLiteral("FK_") + (logicalName.isEmpty() ? proposed : logicalName);
+    QString fk = fkName.isEmpty() ? QStringLiteral("FK_") + (logicalName.isEmpty() ? proposed : logicalName) : fkName;
     types().MakeValidName(fk);
+    fk = fitted(fk);
     r->setName(typedName.isEmpty() ? proposed : typedName.trimmed().toUpper());
     r->setLabelname(typedName.isEmpty() ? proposed.toLower() : typedName.trimmed());
     r->setRelationsnameERM(erm);
@@ -166,7 +177,7 @@ class Builder {
   K::CTernaereRelation* ternary(K::CEntity* a, K::CEntity* b, K::CEntity* c, const QString& label,
                                 const QList<Attr>& attrs = {}, const QString& typedName = QString(),
                                 QList<std::int32_t> cards = {CM, CM, CM}) {
-    const QString proposed = a->getName() + QLatin1Char('_') + b->getName() + QLatin1Char('_') + c->getName();
+    const QString proposed = fitted(a->getName() + QLatin1Char('_') + b->getName() + QLatin1Char('_') + c->getName());
     const QString name = validName(typedName.isEmpty() ? proposed : typedName);
     auto t = std::make_unique<K::CTernaereRelation>(&p_, true, name, 3, p_.getCounter());
     const K::CEntity* entities[3] = {a, b, c};
