@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -133,6 +135,28 @@ inline const QList<Kind>& Kinds() {
   return list;
 }
 
+// A kind transferred for one target, as the parameter of a test run per kind and target.
+struct KindCase {
+  Target target;
+  Kind kind;
+};
+inline void PrintTo(const KindCase& c, std::ostream* os) { *os << c.target.def << " " << KindName(c.kind); }
+// Every kind for every target, as far as the filter lets them through.
+inline std::vector<KindCase> KindCases(const std::function<bool(const KindCase&)>& take) {
+  std::vector<KindCase> cases;
+  for (const Target& t : Targets()) {
+    for (Kind k : Kinds()) {
+      if (take({t, k})) cases.push_back({t, k});
+    }
+  }
+  return cases;
+}
+// The test name of a case: the definition without ".def" and the kind.
+inline std::string KindCaseName(const ::testing::TestParamInfo<KindCase>& info) {
+  QString name = QString::fromLatin1(info.param.target.def).section('.', 0, -2);
+  return (name.replace('.', '_') + "_" + KindName(info.param.kind)).toStdString();
+}
+
 // Targets a kind is checked for beyond the four with an engine (transfer and check only).
 inline QList<Target> CheckedOnlyFor(Kind k) {
   if (k == kThirtyCharacterNames) return {{"oracle1.def", ""}, {"oracle2.def", ""}};
@@ -165,6 +189,9 @@ inline const QList<Condition>& TransferredConditions() {
 
 // What a kind's transfer and check are to say, as TransferAndCheck words it: empty when the
 // transfer shows only its closing notice and the check passes.
+// Whether the ERM check lets the kind's diagram through to a logical model.
+inline bool Transfers(Kind k) { return k != kTernaryKeylessParticipant; }
+
 inline QString Refusal(Kind k) {
   switch (k) {
     case kTernaryKeylessParticipant:

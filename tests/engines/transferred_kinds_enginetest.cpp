@@ -36,35 +36,24 @@ void PrintTo(const Target& t, std::ostream* os) { *os << t.def; }
 
 namespace {
 
+// SQLite runs inside the core tests; the others need engines.sh.
+bool OnAServer(const transfer::Target& t) { return QLatin1String(t.engine) != QLatin1String("sqlite"); }
+
 std::vector<transfer::Target> EngineTargets() {
   std::vector<transfer::Target> out;
   for (const transfer::Target& t : transfer::Targets()) {
-    if (QLatin1String(t.engine) != QLatin1String("sqlite")) out.push_back(t);
+    if (OnAServer(t)) out.push_back(t);
   }
   return out;
 }
 
-struct Case {
-  transfer::Target target;
-  transfer::Kind kind;
-};
-void PrintTo(const Case& c, std::ostream* os) { *os << c.target.def << " " << transfer::KindName(c.kind); }
-
-std::vector<Case> Cases() {
-  std::vector<Case> cases;
-  for (const transfer::Target& t : EngineTargets()) {
-    for (transfer::Kind k : transfer::Kinds()) cases.push_back({t, k});
-  }
-  return cases;
-}
-
-class TransferredKindsEngineTest : public ::testing::TestWithParam<Case> {
+class TransferredKindsEngineTest : public ::testing::TestWithParam<transfer::KindCase> {
  protected:
   ScopedDefDir defs;
 };
 
 TEST_P(TransferredKindsEngineTest, TransferredDiagramRunsAndBuildsItsCatalogue) {
-  const Case& c = GetParam();
+  const transfer::KindCase& c = GetParam();
   const transfer::Checked checked =
       transfer::TransferAndCheck([&](K::CProject& p) { transfer::Build(p, c.target.def, c.kind); }, c.target.def);
   ASSERT_EQ(checked.fault.toStdString(), transfer::Refusal(c.kind).toStdString());
@@ -76,11 +65,9 @@ TEST_P(TransferredKindsEngineTest, TransferredDiagramRunsAndBuildsItsCatalogue) 
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, TransferredKindsEngineTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                           QString name = QString::fromLatin1(info.param.target.def).section('.', 0, -2);
-                           return (name.replace('.', '_') + "_" + transfer::KindName(info.param.kind)).toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Targets, TransferredKindsEngineTest,
+                         ::testing::ValuesIn(transfer::KindCases([](const transfer::KindCase& c) { return OnAServer(c.target); })),
+                         transfer::KindCaseName);
 
 // Seeds beyond the core tests' on the engines; a failing seed prints its diagram.
 class RandomDiagramsEngineTest : public ::testing::TestWithParam<transfer::Target> {

@@ -18,19 +18,6 @@
 
 namespace {
 
-struct Case {
-  transfer::Target target;
-  transfer::Kind kind;
-};
-void PrintTo(const Case& c, std::ostream* os) { *os << c.target.def << " " << transfer::KindName(c.kind); }
-
-std::vector<Case> Cases() {
-  std::vector<Case> cases;
-  for (const transfer::Target& t : transfer::Targets())
-    for (transfer::Kind k : transfer::Kinds()) cases.push_back({t, k});
-  return cases;
-}
-
 // The first line in which two scripts differ, as "before" -> "after".
 QString FirstDifference(const QString& before, const QString& after) {
   const QStringList a = before.split("\r\n");
@@ -41,7 +28,7 @@ QString FirstDifference(const QString& before, const QString& after) {
   return QString();
 }
 
-class TransferredDialogs : public ::testing::TestWithParam<Case> {
+class TransferredDialogs : public ::testing::TestWithParam<transfer::KindCase> {
  protected:
   TransferredDialogs() { L::InstallDialogService(&service); }
   ~TransferredDialogs() override { L::InstallDialogService(nullptr); }
@@ -82,7 +69,7 @@ class TransferredDialogs : public ::testing::TestWithParam<Case> {
 };
 
 TEST_P(TransferredDialogs, OkWithoutAChangeKeepsTheScript) {
-  const Case& c = GetParam();
+  const transfer::KindCase& c = GetParam();
   K::CProject source;
   transfer::Build(source, c.target.def, c.kind);
   const transfer::Transferred made = transfer::Transfer(source, c.target.def);
@@ -108,10 +95,8 @@ TEST_P(TransferredDialogs, OkWithoutAChangeKeepsTheScript) {
   EXPECT_EQ(changed.join("\n").toStdString(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, TransferredDialogs, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                           QString name = QString::fromLatin1(info.param.target.def).section('.', 0, -2);
-                           return (name.replace('.', '_') + "_" + transfer::KindName(info.param.kind)).toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Targets, TransferredDialogs,
+                         ::testing::ValuesIn(transfer::KindCases([](const transfer::KindCase& c) { return transfer::Transfers(c.kind); })),
+                         transfer::KindCaseName);
 
 }  // namespace
