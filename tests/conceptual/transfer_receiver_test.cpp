@@ -1110,8 +1110,12 @@ TEST_F(ReceiverTest, LongestNamesTransferIntoModelsTheCheckTakes) {
     diagram::Builder b(source);
     Attr telefon = checked(full("TELEFON_"));
     telefon.multi = true;
+    // Both proposed check names are cut to one; the ERM check names the pair and the user types
+    // the second apart.
+    Attr angabe2 = checked(full("ANGABE_", "2"));
+    angabe2.checkName = full("CH_ANGABE_", "2");
     K::CEntity* kunde = b.entity(full("KUNDE_"), {diagram::Key(full("NUMMER_")), checked(full("ANGABE_", "1")),
-                                                  checked(full("ANGABE_", "2")), telefon});
+                                                  angabe2, telefon});
     K::CEntity* artikel = b.entity(full("ARTIKEL_"), {diagram::Key(full("NUMMER_"))});
     K::CEntity* auftrag = b.entity(full("AUFTRAG_"), {diagram::Key(full("POSITION_")), diagram::Plain(full("NUMMER_"))});
     b.entity(full("PROTOKOLL_"), {diagram::Plain(full("EINTRAG_"))});
