@@ -219,6 +219,12 @@ inline Attr Typed(const QString& def, const QString& name, const QString& type, 
   const Picked p = UserType(def, type, length, scale);
   return diagram::Plain(name, p.type, p.length, p.scale);
 }
+// The attribute with its check box ticked and, where given, the condition typed over the proposal.
+inline Attr Checked(Attr a, const QString& condition = QString()) {
+  a.check = true;
+  a.checkText = condition;
+  return a;
+}
 inline Attr KeyOf(const QString& def, const QString& name, const QString& type = "INTEGER", std::int32_t length = -1) {
   Attr a = Typed(def, name, type, length);
   a.key = true;
@@ -401,15 +407,9 @@ inline void Build(diagram::Builder& b, const QString& def, Kind kind) {
       K::CEntity* lieferant = b.entity("Lieferant", {KeyOf(def, "LIEFNR")});
       K::CEntity* artikel = b.entity("Artikel", {KeyOf(def, "ARTNR")});
       K::CEntity* kunde = b.entity("Kunde", {KeyOf(def, "KUNDENNR")});
-      Attr menge = Typed(def, "MENGE", "INTEGER");
-      menge.check = true;
-      menge.checkText = "CHECK (MENGE <= MAXMENGE)";
-      Attr art = Typed(def, "ART", "VCHAR", 10);
-      art.check = true;
-      art.checkText = "CHECK (ART IN ('ART', 'TYP'))";
-      Attr rabatt = Typed(def, "RABATT", "INTEGER");
-      rabatt.check = true;
-      rabatt.checkText = "check (rabatt >= 0 and rabatt < maxmenge)";
+      const Attr menge = Checked(Typed(def, "MENGE", "INTEGER"), "CHECK (MENGE <= MAXMENGE)");
+      const Attr art = Checked(Typed(def, "ART", "VCHAR", 10), "CHECK (ART IN ('ART', 'TYP'))");
+      const Attr rabatt = Checked(Typed(def, "RABATT", "INTEGER"), "check (rabatt >= 0 and rabatt < maxmenge)");
       b.ternary(lieferant, artikel, kunde, "liefert an", {menge, Typed(def, "MAXMENGE", "INTEGER"), art, rabatt});
       // A relation attribute that meets a column of the child gets a number.
       K::CEntity* auftrag = b.entity("Auftrag", {KeyOf(def, "AUFTRAGNR"), Typed(def, "MENGE", "INTEGER")});
@@ -490,12 +490,9 @@ inline void Build(diagram::Builder& b, const QString& def, Kind kind) {
       K::CEntity* lieferant = b.entity("Lieferant", {KeyOf(def, "LIEFNR")});
       K::CEntity* artikel = b.entity("Artikel", {KeyOf(def, "ARTNR")});
       K::CEntity* kunde = b.entity("Kunde", {KeyOf(def, "KUNDENNR")});
-      Attr art = Typed(def, "ART", "VCHAR", 20);
-      art.check = true;
-      art.checkText = "CHECK (Art <> 'O''Neil''s ART' AND (ART = 'art' OR ARTIKEL_ARTNR > 0))";
-      Attr karte = Typed(def, "KARTE", "INTEGER");
-      karte.check = true;
-      karte.checkText = "CHECK (KARTE>=0 AND 'KARTE' <> ART||'''')";
+      const Attr art = Checked(Typed(def, "ART", "VCHAR", 20),
+                                  "CHECK (Art <> 'O''Neil''s ART' AND (ART = 'art' OR ARTIKEL_ARTNR > 0))");
+      const Attr karte = Checked(Typed(def, "KARTE", "INTEGER"), "CHECK (KARTE>=0 AND 'KARTE' <> ART||'''')");
       b.ternary(lieferant, artikel, kunde, "liefert an", {art, karte});
       break;
     }
