@@ -62,12 +62,24 @@ void CDataBase_TypListe::appendDataTyp(const TDataTyp& entry) {
 }
 
 QString CDataBase_TypListe::LoadFromDefFile(const QString& fileName) {
-  QString dbsName;
-  LoadFromDefFile(fileName, dbsName);
-  return dbsName;
+  readDefFile(fileName);
+  return DBSName;
 }
 
 void CDataBase_TypListe::LoadFromDefFile(const QString& fileName, QString& dbsName) {
+  readDefFile(fileName);
+  dbsName = DBSName;
+}
+
+QString CDataBase_TypListe::LoadTargetDefFile(const QString& fileName) {
+  const QString path = readDefFile(fileName);
+  // Every name of a model has a character at least, and every column a type.
+  if (MaxNameLength < 1 || getDataTypCount() == 0)
+    throw IOError::InFile(QStringLiteral("Die Datenbank-Definition ist unvollständig"), path);
+  return DBSName;
+}
+
+QString CDataBase_TypListe::readDefFile(const QString& fileName) {
   WriteDefaultDefFiles();
   const QString path = DefinitionFileToRead(fileName);
   reset();
@@ -100,7 +112,7 @@ void CDataBase_TypListe::LoadFromDefFile(const QString& fileName, QString& dbsNa
   catalog::ReadDefTypePairs(r, pairs, path, [this](const TDataTyp& t) { appendDataTyp(t); });
   r.readLine();  // section title
   catalog::ReadDefWords(r, lists_);
-  dbsName = DBSName;
+  return path;
 }
 
 void CDataBase_TypListe::SaveToFile(BinWriter& file) const {

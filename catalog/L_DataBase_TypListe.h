@@ -40,6 +40,10 @@ class CDataBase_TypListe {
   // reported and "Datenbank.def" of the definition folder is read instead.
   void LoadFromDefFile(const QString& fileName, QString& dbsName);
   QString LoadFromDefFile(const QString& fileName);
+  // Reads the definition a new model is made for, as LoadFromDefFile, and returns its system
+  // name. A definition that cannot hold a model (no name of a character, or no data type: an
+  // empty file or one that ends before its types reads so) raises IOError naming the file.
+  QString LoadTargetDefFile(const QString& fileName);
 
   // The catalogue block inside a model record.
   void LoadFromFile(BinReader& file);
@@ -92,6 +96,8 @@ class CDataBase_TypListe {
   bool MakeValidName(QString& name) const;
 
  private:
+  // LoadFromDefFile; returns the path of the file read.
+  QString readDefFile(const QString& fileName);
   void reset();
   void appendDataTyp(const TDataTyp& entry);
 

@@ -266,7 +266,9 @@ void CModell::FreeSequenzen() { Sequenzen.clear(); }
 
 void CModell::ResetCatalogue() { *TypListe = CDataBase_TypListe(); }
 
-void CModell::LoadDefFile(const QString& fileName, QString& dbsName) { TypListe->LoadFromDefFile(fileName, dbsName); }
+void CModell::LoadDefFile(const QString& fileName, QString& dbsName) {
+  dbsName = TypListe->LoadTargetDefFile(fileName);
+}
 
 // ---- the model record
 

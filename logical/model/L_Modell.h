@@ -99,6 +99,7 @@ class CModell : public ModelBase {
   void UpdateWeakByRelation(CEntity* child) const;
 
   void setModified();
+  // The catalogue of a new model's target (LoadTargetDefFile).
   void LoadDefFile(const QString& fileName, QString& dbsName);
   void FreeEntities();
   void FreeRelations();

@@ -34,6 +34,7 @@ class CProject : public ProjectProperties {
 
   // A new project for the target system of that definition file: every object, every stored
   // version and the catalogue are dropped; diagram, colours, fonts and tree keep their values.
+  // Raises IOError for a definition that cannot be read or cannot hold a model.
   void Init(const QString& defFile);
 
   EntityInterface* getPEntity() const { return Pane; }

@@ -201,6 +201,58 @@ TEST(DefinitionReader, LineFeedsAloneAreLineEnds) {
   EXPECT_EQ(Words(c), QStringList({"SELECT", "FROM"}));
 }
 
+// A model's target needs names of one character at least and a type for its columns. A file
+// that reads without either (empty, or ending before its types) is refused after the reader's own
+// boxes, naming the file; the reader alone takes it as it is.
+TEST(DefinitionReader, ATargetDefinitionThatCannotHoldAModelIsRefusedNamingTheFile) {
+  const auto with = [](const std::function<void(QStringList&)>& edit) {
+    QStringList lines = BaseLines();
+    edit(lines);
+    return Crlf(lines);
+  };
+  const struct {
+    const char* what;
+    QByteArray file;
+    bool refused;
+    QList<Entry> readerBoxes;
+  } cases[] = {
+      {"the base file", with([](QStringList&) {}), false, {}},
+      {"names of one character", with([](QStringList& l) { l[18] = "1"; }), false, {}},
+      {"one type", with([](QStringList& l) { l[21] = "1"; }), false, {}},
+      {"names of no character", with([](QStringList& l) { l[18] = "0  maximale Anzahl"; }), true, {}},
+      {"a negative name length", with([](QStringList& l) { l[18] = "-8"; }), true, {}},
+      {"no type", with([](QStringList& l) { l[21] = "0 // Anzahl"; }), true, {}},
+      {"only pairs the reader drops", with([](QStringList& l) { l[23] = l[25] = "T_TEXT"; }), true,
+       {{"error", "Fehler", "Fehlerhafter Eintrag in der Datei %1\r\nTyp: T_TEXT"},
+        {"error", "Fehler", "Fehlerhafter Eintrag in der Datei %1\r\nTyp: T_TEXT"}}},
+      {"ends before its types", with([](QStringList& l) { l = l.mid(0, 21); }), true, {}},
+      {"empty", QByteArray(), true, {{"warning", "Fehler", "Fehlerhafter Wert im Eintrag Sequenz"}}},
+  };
+  ScopedDefDir dir;
+  L::CDataBase_TypListe::WriteDefaultDefFiles();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString path = dir.path("ziel.def");
+    dir.write("ziel.def", c.file);
+    QList<Entry> readerBoxes = c.readerBoxes;
+    for (Entry& e : readerBoxes) e.text = e.text.arg(path);
+    RecordingMessageService messages;
+    L::CDataBase_TypListe target;
+    try {
+      EXPECT_EQ(target.LoadTargetDefFile(path), "Test-DBF");
+      EXPECT_FALSE(c.refused);
+    } catch (const IOError& e) {
+      EXPECT_TRUE(c.refused);
+      EXPECT_EQ(e.text(), "Die Datenbank-Definition ist unvollständig\r\nDatei: " + path);
+    }
+    EXPECT_EQ(messages.entries(), readerBoxes);
+    messages.clear();
+    L::CDataBase_TypListe plain;
+    plain.LoadFromDefFile(path);
+    EXPECT_EQ(messages.entries(), readerBoxes);
+  }
+}
+
 // The read error names the file: with a model and its definition open the user must see which.
 TEST(DefinitionReader, NumberLinesThatHoldNoNumberRaise) {
   for (int line : {1, 19, 22}) {

@@ -15,8 +15,10 @@
 #include "catalog/L_DataBase_TypListe.h"
 #include "catalog/ui/TFL_CreateDatatypes.h"
 #include "catalog/ui/TFL_EditDataTyp.h"
+#include "frame/ModelFileValues.h"
 #include "frame/ui/TOroGrid.h"
 #include "platform/Codec.h"
+#include "platform/Guard.h"
 #include "platform/RecordingMessageService.h"
 #include "platform/ui/PagedPanels.h"
 #include "platform/ui/SpinEdit.h"
@@ -152,6 +154,50 @@ TEST_F(DefinitionEditor, MissingAndDamagedPatternsLeaveTheDialogAsItWas) {
             QList<Entry>{(Entry{"error", "Quandrel", "E/A-Fehler 106\r\nDatei: " + dir.path("kaputt.def")})});
   EXPECT_EQ(edit("ETargetDBS")->text(), QString());
   EXPECT_TRUE(editor.isVisible());
+}
+
+// A pattern that fails to load leaves a definition loaded before as it was, wherever the file
+// fails: a Speichern after it writes the same file as one before it.
+TEST_F(DefinitionEditor, APatternThatFailsToLoadLeavesTheLoadedDefinitionAsItWas) {
+  const QStringList good = catalog::BuiltInDefinitions().first().lines;
+  const auto damaged = [&good](int line, const QString& text) {
+    QStringList lines = good;
+    lines[line - 1] = text;
+    return catalog::JoinDefLines(lines);
+  };
+  const struct {
+    const char* what;
+    QByteArray file;  // empty: no file
+    const char* caption;
+    QString box;  // the file's path follows
+  } cases[] = {
+      {"missing", {}, "Fehler", "Die Datenbank-Datentyp-Datei ist nicht vorhanden:\r\n"},
+      {"version no number", damaged(1, "viele"), "Quandrel", "E/A-Fehler 106\r\nDatei: "},
+      {"name length no number", damaged(19, "viele"), "Quandrel", "E/A-Fehler 106\r\nDatei: "},
+      {"type count no number", damaged(22, "viele"), "Quandrel", "E/A-Fehler 106\r\nDatei: "},
+      {"last reserved word too long", damaged(good.size() - 1, QString(kLongestFileString + 1, 'X')), "Quandrel",
+       "Versuch hinter dem Dateiende zu lesen\r\nDatei: "},
+  };
+  dir.write("muster.def", catalog::JoinDefLines(good));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TFL_CreateDatatypes loaded;
+    loaded.Prepare();
+    loaded.LoadDefFile(dir.path("muster.def"));
+    const auto save = [&loaded](const QString& name) {
+      Child<QLineEdit>(loaded, "EFileName")->setText(name);
+      loaded.BnOkClick();
+    };
+    save("vorher");
+    if (!c.file.isEmpty()) dir.write("kaputt.def", c.file);
+    loaded.chooseFile = [&](QWidget*) { return dir.path("kaputt.def"); };
+    messages.clear();
+    Guarded([&] { loaded.BnLoadDataTypModellClick(); });  // as its button runs it
+    EXPECT_EQ(messages.entries(), QList<Entry>{(Entry{"error", c.caption, c.box + dir.path("kaputt.def")})});
+    save("nachher");
+    EXPECT_EQ(dir.read("nachher.def"), dir.read("vorher.def"));
+    QFile::remove(dir.path("kaputt.def"));
+  }
 }
 
 TEST_F(DefinitionEditor, TypeListCommands) {

@@ -17,6 +17,7 @@
 #include "catalog/DefText.h"
 #include "catalog/K_DataBase_TypListe.h"
 #include "catalog/L_DataBase_TypListe.h"
+#include "catalog/incomplete_definitions.h"
 #include "conceptual/conceptual_fixtures.h"
 #include "conceptual/dbkfile_builders.h"
 #include "conceptual/diagram/ui/K_PEntity.h"
@@ -245,30 +246,38 @@ TEST_F(ModelWindows, AFailedOpenClosesItsWindowUnlessTheCatalogueWasRead) {
   }
 }
 
-// "Neues logisches Modell" on a definition that cannot be read leaves no window behind: the
-// window made for it goes after the error box, and the one worked in before is active again.
-TEST_F(ModelWindows, ANewLogicalModelOnAnUnreadableDefinitionLeavesNoWindow) {
+// "Neues logisches Modell" on a definition that cannot be read, or that reads but cannot hold a
+// model, leaves no window behind: the window made for it goes after the error boxes, and the one
+// worked in before is active again.
+TEST_F(ModelWindows, ANewLogicalModelOnAnUnusableDefinitionLeavesNoWindow) {
+  using Entry = RecordingMessageService::Entry;
   QStringList lines = catalog::BuiltInDefinitions().first().lines;
   lines[18] = "viele";
   const QString damaged = put("Kaputt.def", catalog::JoinDefLines(lines));
+  QList<UnusableDefinition> cases = {
+      {"a damaged file", damaged, {{"error", "Quandrel", "E/A-Fehler 106\r\nDatei: " + damaged}}}};
+  cases << WriteIncompleteDefinitions();
   target = DefDir + "firebird2.5.def";
   main->NewLogischesModell();
   TSubForm* working = main->activeChild();
   ASSERT_NE(working, nullptr);
-  messages.clear();
-  QList<int> windowsDuringBox;
-  messages.onEntry = [&](const RecordingMessageService::Entry&) { windowsDuringBox << main->childForms().size(); };
 
-  target = damaged;
-  main->findChild<QAction*>("MnNeuLogischesModell")->trigger();
-  Settle();
-  messages.onEntry = nullptr;
+  for (const UnusableDefinition& c : cases) {
+    SCOPED_TRACE(c.what);
+    messages.clear();
+    QList<int> windowsDuringBox;
+    messages.onEntry = [&](const Entry&) { windowsDuringBox << main->childForms().size(); };
 
-  EXPECT_EQ(messages.entries(), QList<RecordingMessageService::Entry>(
-                                    {{"error", "Quandrel", "E/A-Fehler 106\r\nDatei: " + damaged}}));
-  EXPECT_EQ(windowsDuringBox, QList<int>({2}));
-  EXPECT_EQ(main->childForms(), QList<TSubForm*>({working}));
-  EXPECT_EQ(main->activeChild(), working);
+    target = c.path;
+    main->findChild<QAction*>("MnNeuLogischesModell")->trigger();
+    Settle();
+    messages.onEntry = nullptr;
+
+    EXPECT_EQ(messages.entries(), c.boxes);
+    EXPECT_EQ(windowsDuringBox, QList<int>(c.boxes.size(), 2));
+    EXPECT_EQ(main->childForms(), QList<TSubForm*>({working}));
+    EXPECT_EQ(main->activeChild(), working);
+  }
 }
 
 // F8 on a conceptual window among others: its check makes a logical window and lets it go; the

@@ -9,6 +9,7 @@
 #include "catalog/BuiltInDefinitions.h"
 #include "catalog/DefText.h"
 #include "catalog/L_DataBase_TypListe.h"
+#include "catalog/incomplete_definitions.h"
 #include "conceptual/conceptual_fixtures.h"
 #include "app/ui/K_WindowTransferHost.h"
 #include "frame/OldFiles.h"
@@ -197,25 +198,30 @@ TEST_F(WindowTransfer, CheckAsksTheTargetsTypesInAWindowThatIsThenGone) {
 }
 
 // A transfer stopped before its first table leaves no logical window behind: one whose target
-// definition cannot be read goes after its error box, and a model the check refuses gets none.
+// definition cannot be read, or reads but cannot hold a model, goes after its error boxes (the
+// ERM check does not run against it), and a model the check refuses gets none.
 TEST_F(WindowTransfer, AStoppedTransferLeavesNoLogicalWindow) {
+  using Entry = RecordingMessageService::Entry;
   QStringList lines = catalog::BuiltInDefinitions().first().lines;
   lines[18] = "viele";
   defs.write("Kaputt.def", catalog::JoinDefLines(lines));
-  const struct {
-    const char* what;
-    QString def;
+  struct Case {
+    QString what, def;
     bool keyed;
-    QString caption, text;
+    QList<Entry> boxes;
     int windowsDuringBox;
-  } cases[] = {
-      {"damaged definition", DefDir + "Kaputt.def", true, "Quandrel",
-       "E/A-Fehler 106\r\nDatei: " + DefDir + "Kaputt.def", 1},
-      {"check refuses", DefDir + "firebird2.5.def", false, "ERM Datenbank-Check",
-       "Folgende Fehler sind aufgetreten\r\n\r\nDas Entity hat keinen Primärschlüssel: BESTELLUNG\r\n", 0},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
+  QList<Case> cases = {
+      {"damaged definition", DefDir + "Kaputt.def", true,
+       {{"error", "Quandrel", "E/A-Fehler 106\r\nDatei: " + DefDir + "Kaputt.def"}}, 1},
+      {"check refuses", DefDir + "firebird2.5.def", false,
+       {{"error", "ERM Datenbank-Check",
+         "Folgende Fehler sind aufgetreten\r\n\r\nDas Entity hat keinen Primärschlüssel: BESTELLUNG\r\n"}},
+       0},
+  };
+  for (const UnusableDefinition& d : WriteIncompleteDefinitions()) cases.append({d.what, d.path, true, d.boxes, 1});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what.toStdString());
     K::CProject source;
     K::CEntity* kunde = ktest::AddEntity(source, "KUNDE", {"*KNR:INTEGER"});
     K::CEntity* bestellung = ktest::AddEntity(source, "BESTELLUNG", {c.keyed ? "*BNR:INTEGER" : "BNR:INTEGER"});
@@ -223,15 +229,15 @@ TEST_F(WindowTransfer, AStoppedTransferLeavesNoLogicalWindow) {
     target = c.def;
     messages.clear();
     QList<int> windowsDuringBox;
-    messages.onEntry = [&](const RecordingMessageService::Entry&) { windowsDuringBox << main->childForms().size(); };
+    messages.onEntry = [&](const Entry&) { windowsDuringBox << main->childForms().size(); };
     const int observers = OldFiles().observerCount();
 
     Guarded([&] { source.ERMTransfer(); });  // as the menu command runs it
     settle();
     messages.onEntry = nullptr;
 
-    EXPECT_EQ(messages.entries(), QList<RecordingMessageService::Entry>({{"error", c.caption, c.text}}));
-    EXPECT_EQ(windowsDuringBox, QList<int>({c.windowsDuringBox}));
+    EXPECT_EQ(messages.entries(), c.boxes);
+    EXPECT_EQ(windowsDuringBox, QList<int>(c.boxes.size(), c.windowsDuringBox));
     EXPECT_TRUE(main->childForms().isEmpty());
     EXPECT_EQ(OldFiles().observerCount(), observers);
   }
