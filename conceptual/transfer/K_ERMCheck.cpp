@@ -1,5 +1,7 @@
-// The ERM check: data types the target system lacks, the model's name checks, and relations
-// (binary and ternary) of entities without a primary key.
+// The ERM check: data types the target system lacks, the model's name checks, and entities
+// without a primary key at a relation's end or owning a multi-valued attribute.
+#include <QSet>
+
 #include <algorithm>
 #include <array>
 
@@ -74,21 +76,29 @@ QString CProject::ERMCheck() {
     checkTypes(QStringLiteral("Relationsname: ") + t->getName(), t->getAttribliste());
   }
   Modell->Check();
-  // Every end of a relation becomes a foreign key to its entity's key. An end that matches no
-  // entity is reported by the transfer's look-up and skipped here.
-  auto checkKey = [&](std::int32_t id) {
-    const CEntity* e = Modell->getCEntity_Object_ID(id);
-    if (!e || e->getAttribliste().getPrimaryKeyCount() > 0) return;
+  // Every end of a relation, binary or ternary, becomes a foreign key to its entity's key, and
+  // so does the table of each multi-valued attribute to its owner's: an entity without a key
+  // there is reported once. An end that matches no entity is reported by the transfer's look-up
+  // and skipped here.
+  QSet<const CEntity*> keyless;
+  auto checkKey = [&](const CEntity* e) {
+    if (!e || e->getAttribliste().getPrimaryKeyCount() > 0 || keyless.contains(e)) return;
+    keyless.insert(e);
     findings += QStringLiteral("Das Entity hat keinen Primärschlüssel: ") + e->getName() + QStringLiteral("\r\n");
     ++count;
   };
+  auto checkEnd = [&](std::int32_t id) { checkKey(Modell->getCEntity_Object_ID(id)); };
   for (const CRelation* r : Modell->getRelationList()) {
-    checkKey(r->getParentEntity_ID());
-    checkKey(r->getChildEntity_ID());
+    checkEnd(r->getParentEntity_ID());
+    checkEnd(r->getChildEntity_ID());
   }
   for (const CTernaereRelation* t : Modell->getTernaereRelationList()) {
     const std::int32_t n = std::clamp(t->getEntityCount(), 3, CTernaereRelation::kMaxParticipants);
-    for (std::int32_t k = 1; k <= n; ++k) checkKey(t->getEntity_ID(k));
+    for (std::int32_t k = 1; k <= n; ++k) checkEnd(t->getEntity_ID(k));
+  }
+  const auto multiValued = [](const CAttrib* a) { return a->getMultiAttribut(); };
+  for (const CEntity* e : Modell->getEntityList()) {
+    if (std::ranges::any_of(e->getAttribliste().items(), multiValued)) checkKey(e);
   }
   host->FreeLogicalModel(target);
   if (count > 0) {

@@ -36,17 +36,24 @@ class SaveChooser : public K::DialogService {
   }
 };
 
-// An entity of the project's model with attributes "name:TYPE" (a leading '*' marks a key).
+// An entity of the project's model with attributes "name:TYPE" (a leading '*' marks a key, a
+// leading '+' a multi-valued attribute with the names its dialog proposes).
 inline K::CEntity* AddEntity(K::CProject& p, const QString& name, const QStringList& attribs = {}) {
   auto e = std::make_unique<K::CEntity>(name, true, &p, p.getCounter());
   for (QString a : attribs) {
     const bool key = a.startsWith('*');
-    if (key) a.remove(0, 1);
+    const bool multi = a.startsWith('+');
+    if (key || multi) a.remove(0, 1);
     const QStringList parts = a.split(':');
     auto attrib = std::make_unique<K::CAttrib>(p.getDataBase_TypListe(), parts[0], p.getCounter());
     attrib->setDataTyp(parts.value(1, "CHAR"), parts.value(1) == "INTEGER" ? 0 : 40, 0);
     attrib->setPrimaryKey(key);
     attrib->setNotNull(key);
+    if (multi) {
+      attrib->setMultiAttribut(true);
+      attrib->setMultiAttributEntityName(name + "_" + parts[0]);
+      attrib->setMultiAttributRelationName("Rel_" + name + "_" + parts[0]);
+    }
     e->getAttribliste().addAttrib(std::move(attrib));
   }
   return p.AddEntity(std::move(e));

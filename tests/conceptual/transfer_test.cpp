@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QSet>
 
 #include <functional>
 
 #include "conceptual/conceptual_fixtures.h"
+#include "conceptual/dbkfile_builders.h"
 #include "conceptual/transfer/K_TransferHost.h"
 #include "logical/model/L_TransferReceiver.h"
 #include "platform/Clock.h"
@@ -159,9 +161,106 @@ TEST_F(TransferTest, MissingTypesAndKeylessRelationEndsAreFoundTogether) {
             "Entityname: KUNDE   Attributtyp nicht vorhanden: GELD  (CURRENCY\r\n\r\n"
             "Entityname: LOSE   Attributtyp nicht vorhanden: ZEIT2  (TIME\r\n\r\n"
             "Das Entity hat keinen Primärschlüssel: LOSE\r\n"
-            "Das Entity hat keinen Primärschlüssel: LOSE\r\n"
-            "Das Entity hat keinen Primärschlüssel: LOSE\r\n"
             "Das Entity hat keinen Primärschlüssel: ALLEIN\r\n");
+}
+
+// A relation of four participants, as only a model file holds one; the fourth has no key.
+void OpenFourParticipants(CProject& p) {
+  const auto keyed = [](std::int32_t id, const QString& name) {
+    return dbk::Entity{.id = id, .name = name, .kurzName = name.toLower(),
+                       .attribs = {dbk::Attrib{.id = id + 10, .name = "NR", .typ = "INTEGER", .notNull = true,
+                                               .primaryKey = true}}};
+  };
+  dbk::Model m;
+  m.entities = {keyed(1, "A"), keyed(2, "B"), keyed(3, "C"),
+                dbk::Entity{.id = 4, .name = "LOSE", .kurzName = "lose",
+                            .attribs = {dbk::Attrib{.id = 14, .name = "X"}}}};
+  m.ternaries = {dbk::Ternary{.id = 20, .participants = {{1, 2, ""}, {2, 2, ""}, {3, 2, ""}, {4, 2, ""}}}};
+  dbk::Project record;
+  record.counter = 30;
+  const QString path = TestEnvironment::Root() + "Vier.DBK";
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(dbk::File(6, record, m).bytes());
+  f.close();
+  ASSERT_TRUE(p.OpenFile(path));
+  ASSERT_EQ(p.getModell()->getTernaereRelationList().first()->getEntityCount(), 4);
+}
+
+// Every end of a relation, every participant of a ternary one and the table of every
+// multi-valued attribute gets a foreign key to its entity's key: an entity without a key there
+// is reported once, whatever it has of these, and nothing is transferred. A keyless entity
+// with none of them is a table of its own.
+TEST_F(TransferTest, KeylessEntitiesThatAForeignKeyNeedsAreReportedOnce) {
+  struct Case {
+    const char* what;
+    std::function<void(CProject&)> build;
+    QStringList reported;
+  };
+  const Case cases[] = {
+      {"a keyless entity of no relation", [](CProject& p) { AddEntity(p, "PROTOKOLL", {"ZEIT", "MELDUNG"}); }, {}},
+      {"a keyed owner of a multi-valued attribute",
+       [](CProject& p) { AddEntity(p, "KONTAKT", {"*NR:INTEGER", "+TELEFON"}); }, {}},
+      {"a keyless owner of a multi-valued attribute",
+       [](CProject& p) { AddEntity(p, "KONTAKT", {"NAME", "+TELEFON"}); }, {"KONTAKT"}},
+      {"a keyless entity whose only attribute is multi-valued",
+       [](CProject& p) { AddEntity(p, "KONTAKT", {"+TELEFON"}); }, {"KONTAKT"}},
+      {"a keyless owner of two multi-valued attributes",
+       [](CProject& p) { AddEntity(p, "KONTAKT", {"NAME", "+TELEFON", "+EMAIL"}); }, {"KONTAKT"}},
+      {"a keyless parent",
+       [](CProject& p) { AddRelation(p, "r", AddEntity(p, "LOSE", {"X"}), AddEntity(p, "B", {"*NR:INTEGER"})); },
+       {"LOSE"}},
+      {"keyless at both ends of a self relation and at the end of another",
+       [](CProject& p) {
+         CEntity* lose = AddEntity(p, "LOSE", {"X"});
+         AddRelation(p, "r1", lose, lose);
+         AddRelation(p, "r2", AddEntity(p, "B", {"*NR:INTEGER"}), lose);
+       },
+       {"LOSE"}},
+      {"a keyless participant in the first place",
+       [](CProject& p) {
+         CEntity* lose = AddEntity(p, "LOSE", {"X"});
+         AddTernary(p, "t", lose, AddEntity(p, "B", {"*NR:INTEGER"}), AddEntity(p, "C", {"*NR:INTEGER"}));
+       },
+       {"LOSE"}},
+      {"a keyless participant in the third place",
+       [](CProject& p) {
+         CEntity* a = AddEntity(p, "A", {"*NR:INTEGER"});
+         CEntity* b = AddEntity(p, "B", {"*NR:INTEGER"});
+         AddTernary(p, "t", a, b, AddEntity(p, "LOSE", {"X"}));
+       },
+       {"LOSE"}},
+      {"a keyless fourth participant read from a model file", OpenFourParticipants, {"LOSE"}},
+      {"keyless at ends, in every place of a ternary and owning multi-valued attributes, in the order found",
+       [](CProject& p) {
+         CEntity* kontakt = AddEntity(p, "KONTAKT", {"NAME", "+TELEFON"});
+         CEntity* lose = AddEntity(p, "LOSE", {"X", "+Y", "+Z"});
+         CEntity* b = AddEntity(p, "B", {"*NR:INTEGER"});
+         AddRelation(p, "r1", b, lose);
+         AddRelation(p, "r2", lose, lose);
+         AddTernary(p, "t1", lose, lose, lose);
+         AddTernary(p, "t2", b, kontakt, lose);
+       },
+       {"LOSE", "KONTAKT"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    project.Init();
+    c.build(project);
+    host.made.clear();
+    messages.clear();
+    project.ERMTransfer();
+    if (c.reported.isEmpty()) {
+      EXPECT_EQ(host.made.size(), 2u);
+      EXPECT_EQ(messages.texts(), QStringList{"Das ERM-Modell wurde erfolgreich portiert"});
+      continue;
+    }
+    EXPECT_EQ(host.made.size(), 1u);  // the check's, none to receive the model
+    QString text = "Folgende Fehler sind aufgetreten\r\n\r\n";
+    for (const QString& name : c.reported) text += "Das Entity hat keinen Primärschlüssel: " + name + "\r\n";
+    EXPECT_EQ(messages.texts(), QStringList{text});
+    EXPECT_EQ(messages.entries().value(0).caption, QString("ERM Datenbank-Check"));
+  }
 }
 
 TEST_F(TransferTest, NameChecksReportTheFirstProblemOnly) {

@@ -231,7 +231,8 @@ inline Diagram Draw(std::uint32_t seed) {
     for (int n = 2; shorts.contains(shortName); ++n) shortName = shortName.left(7) + QString::number(n);
     shorts.insert(shortName);
     e.shortName = shortName;
-    // A table drawn without key (a log) takes part in no relation: the ERM check refuses it there.
+    // A table drawn without key (a log) takes part in no relation and owns no multi-valued
+    // attribute: the ERM check refuses it there.
     const int keys = r.chance(12) ? 0 : 1 + r.below(3);
     keyless << (keys == 0);
     QSet<QString> used;

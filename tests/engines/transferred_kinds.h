@@ -114,6 +114,7 @@ enum Kind {
   kWeakChainTopDown, kWeakChainBottomUp, kWeakManyToManyFirst, kWeakCompositeParent, kTernary,
   kMultiValued, kEveryType, kKeyless, kLongComposedNames, kWeakSelf, kNamesThatMeet, kCheckConditions,
   kCoveredTables, kTernaryKeylessParticipant, kThirtyCharacterNames, kWeakCycle, kQuotedConditions,
+  kKeylessMultiValued,
 };
 inline const char* KindName(Kind k) {
   static const char* names[] = {"many_to_many", "many_to_many_attributes", "several_many_to_many",
@@ -122,7 +123,7 @@ inline const char* KindName(Kind k) {
                                 "ternary", "multi_valued", "every_type", "keyless", "long_composed_names",
                                 "weak_self", "names_that_meet", "check_conditions", "covered_tables",
                                 "ternary_keyless_participant", "thirty_character_names", "weak_cycle",
-                                "quoted_conditions"};
+                                "quoted_conditions", "keyless_multi_valued"};
   return names[k];
 }
 inline const QList<Kind>& Kinds() {
@@ -131,7 +132,7 @@ inline const QList<Kind>& Kinds() {
       kWeak,            kWeakChainTopDown,     kWeakChainBottomUp, kWeakManyToManyFirst,  kWeakCompositeParent,
       kTernary,         kMultiValued,          kEveryType,         kKeyless,              kLongComposedNames,
       kWeakSelf,        kNamesThatMeet,        kCheckConditions,   kCoveredTables,        kTernaryKeylessParticipant,
-      kThirtyCharacterNames, kWeakCycle,       kQuotedConditions};
+      kThirtyCharacterNames, kWeakCycle,       kQuotedConditions,  kKeylessMultiValued};
   return list;
 }
 
@@ -190,13 +191,17 @@ inline const QList<Condition>& TransferredConditions() {
 // What a kind's transfer and check are to say, as TransferAndCheck words it: empty when the
 // transfer shows only its closing notice and the check passes.
 // Whether the ERM check lets the kind's diagram through to a logical model.
-inline bool Transfers(Kind k) { return k != kTernaryKeylessParticipant; }
+inline bool Transfers(Kind k) { return k != kTernaryKeylessParticipant && k != kKeylessMultiValued; }
 
 inline QString Refusal(Kind k) {
   switch (k) {
     case kTernaryKeylessParticipant:
       return QString::fromUtf8("the transfer said: Folgende Fehler sind aufgetreten\r\n\r\n"
                                "Das Entity hat keinen Primärschlüssel: PROTOKOLL\r\n");
+    case kKeylessMultiValued:
+      return QString::fromUtf8("the transfer said: Folgende Fehler sind aufgetreten\r\n\r\n"
+                               "Das Entity hat keinen Primärschlüssel: KONTAKT\r\n"
+                               "Das Entity hat keinen Primärschlüssel: NOTIZ\r\n");
     case kWeakCycle:
       return QString::fromUtf8("the check said: Die Fremdschlüssel-Attribute passen nicht zum Schlüssel des "
                                "Parent\r\nRelation: HUHN_EI");
@@ -448,6 +453,20 @@ inline void Build(diagram::Builder& b, const QString& def, Kind kind) {
       K::CEntity* artikel = b.entity("Artikel", {KeyOf(def, "ARTNR")});
       K::CEntity* protokoll = b.entity("Protokoll", {Typed(def, "MELDUNG", "VCHAR", 200)});
       b.ternary(lieferant, artikel, protokoll, "meldet");
+      break;
+    }
+    case kKeylessMultiValued: {
+      // Refused by the ERM check: the table of a multi-valued attribute gets a foreign key to
+      // its owner's key, which these owners lack; NOTIZ has no other attribute.
+      Attr telefon = Typed(def, "TELEFON", "VCHAR", 30);
+      telefon.multi = true;
+      b.entity("Kontakt", {Typed(def, "NAME", "VCHAR", 40), telefon});
+      Attr text = Typed(def, "TEXT1", "VCHAR", 200);
+      text.multi = true;
+      b.entity("Notiz", {text});
+      K::CEntity* kunde = b.entity("Kunde", {KeyOf(def, "KUNDENNR")});
+      K::CEntity* auftrag = b.entity("Auftrag", {KeyOf(def, "AUFTRAGNR")});
+      b.relation(kunde, auftrag, One, CM);
       break;
     }
     case kThirtyCharacterNames: {
