@@ -592,6 +592,14 @@ TEST_F(ReceiverTest, AKeyNameAnEarlierTableHasGivesWayToTheTablesOwn) {
 // whose key the user forgot to name.
 TEST_F(ReceiverTest, ATableWithoutKeyColumnsGetsTheKeyNameANewTableProposes) {
   const QString longest = "PROTOKOLL_DER_AENDERUNGEN_IM_L";  // 30 characters
+  // Eleven tables of one year each whose key names are cut to one: the number's second digit
+  // takes one more character off the stem.
+  const QString yearly = "AENDERUNGSPROTOKOLL_DER_JAHR";  // 28 characters
+  QStringList years;
+  for (int year = 10; year <= 20; ++year) years << yearly + QString::number(year);
+  QStringList yearKeys{"PK_AENDERUNGSPROTOKOLL_DER_JAHR"};
+  for (int n = 2; n <= 9; ++n) yearKeys << "PK_AENDERUNGSPROTOKOLL_DER_JA_" + QString::number(n);
+  yearKeys << "PK_AENDERUNGSPROTOKOLL_DER_J_10" << "PK_AENDERUNGSPROTOKOLL_DER_J_11";
   struct Case {
     const char* def;
     QStringList tables;
@@ -603,6 +611,7 @@ TEST_F(ReceiverTest, ATableWithoutKeyColumnsGetsTheKeyNameANewTableProposes) {
       // Cut to the target's length, the two proposals are one: the later gives way.
       {"oracle2.def", {longest, longest.left(29) + "X"}, {"PK_PROTOKOLL_DER_AENDERUNGEN_I", "PK_PROTOKOLL_DER_AENDERUNGEN_2"}},
       {"sqlite.def", {"PROTOKOLL"}, {"PK_PROTOKOLL"}},
+      {"firebird2.5.def", years, yearKeys},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.def);
