@@ -565,6 +565,7 @@ TEST_F(ReceiverTest, ShortNamesAreMadeAsForANewTableAndNeverRepeat) {
 TEST_F(ReceiverTest, AKeyNameAnEarlierTableHasGivesWayToTheTablesOwn) {
   use("firebird3.0.def");
   const QString longName = "BESTELLUNGSPOSITIONEN_DES_KUNDEN";  // 32 characters
+  const QString longKey = "PK_KUNDENNUMMER_DER_HAUPTFILIALE";  // "PK_" and a 29-character key
   struct Case {
     QString table;
     QString given;
@@ -579,6 +580,9 @@ TEST_F(ReceiverTest, AKeyNameAnEarlierTableHasGivesWayToTheTablesOwn) {
       // The cut leaves no "_" before the number.
       {longName.left(30) + "XY", "PK_ID", ("PK_" + longName).left(28) + "_2"},
       {"ORT", "PK_ID_2", "PK_ID_2"},
+      // A key name handed over too long is taken as cut: cut, the later one is the earlier's.
+      {"FILIALE", longKey, longKey.left(31)},
+      {"LIEFERANT", longKey, "PK_LIEFERANT"},
   };
   for (const Case& c : cases) {
     const std::int32_t id = receiver->AddEntity(c.table, "", c.given, "", false, 0, 0, 0);
