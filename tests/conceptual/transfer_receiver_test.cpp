@@ -797,6 +797,13 @@ TEST_F(ReceiverTest, ComposedNamesFitTheTargetAndNeverRepeat) {
          return columns(auftrag);
        }, {"ANR PK", longKey + "XY", "KUNDENST_" + longKey.left(22), "KUNDENST_KUNDENNUMMER_DER_HAU_2 FK",
            "KUNDENST_KUNDENNUMMER_DER_HAU_3 FK"}},
+      {"a key copy that begins with the parent's short name already", "firebird3.0.def", [&] {
+         const std::int32_t kunde = table("KUNDE", {"KUNDE_NR"});
+         const std::int32_t auftrag = table("AUFTRAG", {"NR"});
+         column(auftrag, "KUNDE_NR");
+         receiver->AddRelationEx("ERTEILT", "FK_ERTEILT", 1, 2, kunde, auftrag, "", "", "", 1, {});
+         return columns(auftrag);
+       }, {"NR PK", "KUNDE_NR", "KUNDE_NR_2 FK"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
