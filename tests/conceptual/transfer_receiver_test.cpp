@@ -1282,6 +1282,7 @@ TEST_F(ReceiverTest, TablesTheTransferPlacesCoverNoOtherTable) {
   K::CEntity* bestellung = entity("BESTELLUNG", {"*BNR:INTEGER", "DATUM"}, 50, 400);
   K::CEntity* lieferant = entity("LIEFERANT", {"*LNR:INTEGER", "NAME"}, 300, 100);
   K::CEntity* fern = entity("FERN", {"*FNR:INTEGER"}, 50, 3000);
+  K::CEntity* weit = entity("WEIT", {"*WNR:INTEGER"}, 50, 5000);
   const auto manyToMany = [&](const QString& name, K::CEntity* a, K::CEntity* b) {
     K::CRelation* r = ktest::AddRelation(source, name, a, b);
     r->setParentCardinality(3);
@@ -1292,13 +1293,15 @@ TEST_F(ReceiverTest, TablesTheTransferPlacesCoverNoOtherTable) {
   manyToMany("BESTELLUNG_ARTIKEL", bestellung, artikel);
   manyToMany("ARTIKEL_ARTIKEL", artikel, artikel);
   manyToMany("FERN_FERN", fern, fern);
+  manyToMany("FERN_WEIT", fern, weit);
+  manyToMany("WEIT_FERN", fern, weit);
   ktest::AddTernary(source, "LIEFERANT_ARTIKEL_KUNDE", lieferant, artikel, kunde);
   messages.clear();
   source.ERMTransfer();
   ASSERT_EQ(host.models.size(), 1u);
   const L::CProject& logical = *host.models[0]->project;
-  ASSERT_EQ(logical.getEntityCount(), 10);
-  EXPECT_EQ(boxes::PlacedBoxOverlap(logical, 5).toStdString(), "");
+  ASSERT_EQ(logical.getEntityCount(), 13);
+  EXPECT_EQ(boxes::PlacedBoxOverlap(logical, 6).toStdString(), "");
 
   QHash<QString, const L::CEntity*> table;
   for (const L::CEntity* t : logical.getEntityList()) table.insert(t->getName(), t);
@@ -1318,6 +1321,8 @@ TEST_F(ReceiverTest, TablesTheTransferPlacesCoverNoOtherTable) {
       {"BESTELLUNG_ARTIKEL", std::max(bottom("BESTELLUNG"), bottom("ARTIKEL")) + 50, 550},
       {"ARTIKEL_ARTIKEL", bottom("ARTIKEL") + 50, 700},
       {"FERN_FERN", bottom("FERN") + 50, 3000},
+      {"FERN_WEIT", std::max(bottom("FERN"), bottom("WEIT")) + 50, 4000},
+      {"WEIT_FERN", std::max(bottom("FERN"), bottom("WEIT")) + 50, 4000},
       {"LIEFERANT_ARTIKEL_KUNDE", (300 + 50 + 300) / 3, (100 + 700 + 700) / 3},
       {"KUNDE_TELEFON", 350, 750},
   };
@@ -1330,5 +1335,9 @@ TEST_F(ReceiverTest, TablesTheTransferPlacesCoverNoOtherTable) {
   }
   // With nothing in its way a table stays where it starts.
   EXPECT_EQ(table["FERN_FERN"]->getTop(), bottom("FERN") + 50);
+  // Two made at one place: the first made moves first, below the second where that one still
+  // stands, and the second then stays.
+  EXPECT_EQ(table["WEIT_FERN"]->getTop(), std::max(bottom("FERN"), bottom("WEIT")) + 50);
+  EXPECT_EQ(table["FERN_WEIT"]->getTop(), bottom("WEIT_FERN") + 20);
 }
 }  // namespace
