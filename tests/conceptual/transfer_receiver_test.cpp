@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
 #include <functional>
 
@@ -968,6 +969,7 @@ TEST_F(ReceiverTest, ConceptualModelBecomesALogicalProjectThatSavesAndReadsBack)
   EXPECT_EQ(logical.getRelationCount(), 1 + 2 + 3 + 1);
 
   const QString path = TestEnvironment::Root() + "transfer.dbl";
+  QFile::remove(path);  // one left by an earlier run would be asked about
   TestDialogService dialogs;
   dialogs.saveAnswer = path;
   QString saved;
