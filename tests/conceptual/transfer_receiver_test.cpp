@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
 #include <functional>
 
@@ -565,6 +566,7 @@ TEST_F(ReceiverTest, ShortNamesAreMadeAsForANewTableAndNeverRepeat) {
 TEST_F(ReceiverTest, AKeyNameAnEarlierTableHasGivesWayToTheTablesOwn) {
   use("firebird3.0.def");
   const QString longName = "BESTELLUNGSPOSITIONEN_DES_KUNDEN";  // 32 characters
+  const QString longKey = "PK_KUNDENNUMMER_DER_HAUPTFILIALE";  // "PK_" and a 29-character key
   struct Case {
     QString table;
     QString given;
@@ -579,6 +581,9 @@ TEST_F(ReceiverTest, AKeyNameAnEarlierTableHasGivesWayToTheTablesOwn) {
       // The cut leaves no "_" before the number.
       {longName.left(30) + "XY", "PK_ID", ("PK_" + longName).left(28) + "_2"},
       {"ORT", "PK_ID_2", "PK_ID_2"},
+      // A key name handed over too long is taken as cut: cut, the later one is the earlier's.
+      {"FILIALE", longKey, longKey.left(31)},
+      {"LIEFERANT", longKey, "PK_LIEFERANT"},
   };
   for (const Case& c : cases) {
     const std::int32_t id = receiver->AddEntity(c.table, "", c.given, "", false, 0, 0, 0);
@@ -592,6 +597,14 @@ TEST_F(ReceiverTest, AKeyNameAnEarlierTableHasGivesWayToTheTablesOwn) {
 // whose key the user forgot to name.
 TEST_F(ReceiverTest, ATableWithoutKeyColumnsGetsTheKeyNameANewTableProposes) {
   const QString longest = "PROTOKOLL_DER_AENDERUNGEN_IM_L";  // 30 characters
+  // Eleven tables of one year each whose key names are cut to one: the number's second digit
+  // takes one more character off the stem.
+  const QString yearly = "AENDERUNGSPROTOKOLL_DER_JAHR";  // 28 characters
+  QStringList years;
+  for (int year = 10; year <= 20; ++year) years << yearly + QString::number(year);
+  QStringList yearKeys{"PK_AENDERUNGSPROTOKOLL_DER_JAHR"};
+  for (int n = 2; n <= 9; ++n) yearKeys << "PK_AENDERUNGSPROTOKOLL_DER_JA_" + QString::number(n);
+  yearKeys << "PK_AENDERUNGSPROTOKOLL_DER_J_10" << "PK_AENDERUNGSPROTOKOLL_DER_J_11";
   struct Case {
     const char* def;
     QStringList tables;
@@ -603,6 +616,7 @@ TEST_F(ReceiverTest, ATableWithoutKeyColumnsGetsTheKeyNameANewTableProposes) {
       // Cut to the target's length, the two proposals are one: the later gives way.
       {"oracle2.def", {longest, longest.left(29) + "X"}, {"PK_PROTOKOLL_DER_AENDERUNGEN_I", "PK_PROTOKOLL_DER_AENDERUNGEN_2"}},
       {"sqlite.def", {"PROTOKOLL"}, {"PK_PROTOKOLL"}},
+      {"firebird2.5.def", years, yearKeys},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.def);
@@ -784,6 +798,13 @@ TEST_F(ReceiverTest, ComposedNamesFitTheTargetAndNeverRepeat) {
          return columns(auftrag);
        }, {"ANR PK", longKey + "XY", "KUNDENST_" + longKey.left(22), "KUNDENST_KUNDENNUMMER_DER_HAU_2 FK",
            "KUNDENST_KUNDENNUMMER_DER_HAU_3 FK"}},
+      {"a key copy that begins with the parent's short name already", "firebird3.0.def", [&] {
+         const std::int32_t kunde = table("KUNDE", {"KUNDE_NR"});
+         const std::int32_t auftrag = table("AUFTRAG", {"NR"});
+         column(auftrag, "KUNDE_NR");
+         receiver->AddRelationEx("ERTEILT", "FK_ERTEILT", 1, 2, kunde, auftrag, "", "", "", 1, {});
+         return columns(auftrag);
+       }, {"NR PK", "KUNDE_NR", "KUNDE_NR_2 FK"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -948,6 +969,7 @@ TEST_F(ReceiverTest, ConceptualModelBecomesALogicalProjectThatSavesAndReadsBack)
   EXPECT_EQ(logical.getRelationCount(), 1 + 2 + 3 + 1);
 
   const QString path = TestEnvironment::Root() + "transfer.dbl";
+  QFile::remove(path);  // one left by an earlier run would be asked about
   TestDialogService dialogs;
   dialogs.saveAnswer = path;
   QString saved;
@@ -1262,6 +1284,7 @@ TEST_F(ReceiverTest, TablesTheTransferPlacesCoverNoOtherTable) {
   K::CEntity* bestellung = entity("BESTELLUNG", {"*BNR:INTEGER", "DATUM"}, 50, 400);
   K::CEntity* lieferant = entity("LIEFERANT", {"*LNR:INTEGER", "NAME"}, 300, 100);
   K::CEntity* fern = entity("FERN", {"*FNR:INTEGER"}, 50, 3000);
+  K::CEntity* weit = entity("WEIT", {"*WNR:INTEGER"}, 50, 5000);
   const auto manyToMany = [&](const QString& name, K::CEntity* a, K::CEntity* b) {
     K::CRelation* r = ktest::AddRelation(source, name, a, b);
     r->setParentCardinality(3);
@@ -1272,13 +1295,15 @@ TEST_F(ReceiverTest, TablesTheTransferPlacesCoverNoOtherTable) {
   manyToMany("BESTELLUNG_ARTIKEL", bestellung, artikel);
   manyToMany("ARTIKEL_ARTIKEL", artikel, artikel);
   manyToMany("FERN_FERN", fern, fern);
+  manyToMany("FERN_WEIT", fern, weit);
+  manyToMany("WEIT_FERN", fern, weit);
   ktest::AddTernary(source, "LIEFERANT_ARTIKEL_KUNDE", lieferant, artikel, kunde);
   messages.clear();
   source.ERMTransfer();
   ASSERT_EQ(host.models.size(), 1u);
   const L::CProject& logical = *host.models[0]->project;
-  ASSERT_EQ(logical.getEntityCount(), 10);
-  EXPECT_EQ(boxes::PlacedBoxOverlap(logical, 5).toStdString(), "");
+  ASSERT_EQ(logical.getEntityCount(), 13);
+  EXPECT_EQ(boxes::PlacedBoxOverlap(logical, 6).toStdString(), "");
 
   QHash<QString, const L::CEntity*> table;
   for (const L::CEntity* t : logical.getEntityList()) table.insert(t->getName(), t);
@@ -1298,6 +1323,8 @@ TEST_F(ReceiverTest, TablesTheTransferPlacesCoverNoOtherTable) {
       {"BESTELLUNG_ARTIKEL", std::max(bottom("BESTELLUNG"), bottom("ARTIKEL")) + 50, 550},
       {"ARTIKEL_ARTIKEL", bottom("ARTIKEL") + 50, 700},
       {"FERN_FERN", bottom("FERN") + 50, 3000},
+      {"FERN_WEIT", std::max(bottom("FERN"), bottom("WEIT")) + 50, 4000},
+      {"WEIT_FERN", std::max(bottom("FERN"), bottom("WEIT")) + 50, 4000},
       {"LIEFERANT_ARTIKEL_KUNDE", (300 + 50 + 300) / 3, (100 + 700 + 700) / 3},
       {"KUNDE_TELEFON", 350, 750},
   };
@@ -1310,5 +1337,9 @@ TEST_F(ReceiverTest, TablesTheTransferPlacesCoverNoOtherTable) {
   }
   // With nothing in its way a table stays where it starts.
   EXPECT_EQ(table["FERN_FERN"]->getTop(), bottom("FERN") + 50);
+  // Two made at one place: the first made moves first, below the second where that one still
+  // stands, and the second then stays.
+  EXPECT_EQ(table["WEIT_FERN"]->getTop(), std::max(bottom("FERN"), bottom("WEIT")) + 50);
+  EXPECT_EQ(table["FERN_WEIT"]->getTop(), bottom("WEIT_FERN") + 20);
 }
 }  // namespace

@@ -154,6 +154,8 @@ TEST_F(TableDialog, KeyNameProposalIsCutToTheLongestName) {
       {"BESTELLUNG", "", "PK_BESTELLUNG"},
       {longest.left(28), "", "PK_" + longest.left(28)},
       {longest, "", "PK_" + longest.left(28)},
+      // Cut where a "_" stands, it does not end in one.
+      {"BESTELLPOSITIONEN_DER_KUNDE_NR", "", "PK_BESTELLPOSITIONEN_DER_KUNDE"},
       {longest, "PK_" + longest, "PK_" + longest},
   };
   for (const auto& c : cases) {
