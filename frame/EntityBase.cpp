@@ -7,6 +7,12 @@ void EntityBase::setWeakEntity(bool v) {
   if (View) View->setHint();
 }
 
+void EntityBase::setWeakByRelation(bool v) {
+  if (WeakByRelation == v) return;
+  WeakByRelation = v;
+  if (View) View->Neuzeichnen();
+}
+
 void EntityBase::setShownPosition(std::int32_t top, std::int32_t left) {
   Box.setShownPosition(top, left);
   Top = Box.Top;

@@ -28,7 +28,8 @@ class EntityBase {
   bool isWeakEntity() const { return WeakEntity; }
   void setWeakEntity(bool v);
   bool isWeakByRelation() const { return WeakByRelation; }
-  void setWeakByRelation(bool v) { WeakByRelation = v; }
+  // A change redraws the box: a relation made or unmade weak changes its marks.
+  void setWeakByRelation(bool v);
   // Weak by its own flag or by a relation: the box draws it so.
   bool isWeak() const { return WeakEntity || WeakByRelation; }
   const QString& getBeschreibung() const { return Beschreibung; }

@@ -40,6 +40,11 @@ void IgnoreFileSizeSignal() {
 
 namespace {
 
+// A refused open is an access error when the system says so: a folder without write permission
+// (EACCES), one with the immutable attribute (EPERM), a folder in the file's place. Anything
+// else, such as a missing folder, is "path not found".
+int OpenFailureCode(int error) { return error == EACCES || error == EPERM || error == EISDIR ? 5 : 3; }
+
 // A name Qt cannot spell (its own bytes or its folder's are not UTF-8) is written through the
 // system's calls, the same way: into a new file beside it, checked and synced, then moved into
 // place in one step.
@@ -51,14 +56,14 @@ void SaveUnderSystemName(const QString& path, const std::function<void(QIODevice
   };
   struct stat old {};
   const bool replaces = ::stat(native.constData(), &old) == 0;
-  if (replaces && S_ISDIR(old.st_mode)) throw failure(5, EISDIR);
+  if (replaces && S_ISDIR(old.st_mode)) throw failure(OpenFailureCode(EISDIR), EISDIR);
   QByteArray stand;
   int fd = -1;
   for (int n = 0; fd < 0; ++n) {
     stand = folder + ".quandrel-save-" + QByteArray::number(::getpid()) + '-' + QByteArray::number(n);
     fd = ::open(stand.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     const int error = errno;
-    if (fd < 0 && error != EEXIST) throw failure(error == EACCES || error == EPERM ? 5 : 3, error);
+    if (fd < 0 && error != EEXIST) throw failure(OpenFailureCode(error), error);
   }
   if (replaces) ::fchmod(fd, old.st_mode & 07777);
   QFile f;
@@ -90,10 +95,11 @@ void SaveUnderSystemName(const QString& path, const std::function<void(QIODevice
 void SaveFileAtomically(const QString& path, const std::function<void(QIODevice&)>& write) {
   if (!nativename::QtCanName(path)) return SaveUnderSystemName(path, write);
   QSaveFile f(path);
+  errno = 0;
   if (!f.open(QIODevice::WriteOnly)) {
-    // A folder in the file's place is refused like a write-protected file.
-    const bool denied = f.error() == QFileDevice::PermissionsError || QFileInfo(path).isDir();
-    throw IOError::OnFile(denied ? 5 : 3, path, f.errorString());
+    // Qt reports a refused folder as a plain open error; the system's reason is still in errno.
+    const int error = errno;
+    throw IOError::OnFile(OpenFailureCode(QFileInfo(path).isDir() ? EISDIR : error), path, f.errorString());
   }
   try {
     write(f);

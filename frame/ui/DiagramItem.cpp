@@ -26,16 +26,20 @@ void DiagramItem::applyHint() { setToolTip(hintsShown_ ? hint_ : QString()); }
 
 QRectF DiagramItem::boundingRect() const { return QRectF(0, 0, size_.width(), size_.height()); }
 
-void DiagramItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+const DrawList& DiagramItem::drawing() {
   // Made when first painted: most items of a large diagram are never on screen.
   if (drawingStale_) {
     drawingStale_ = false;
     drawing_.clear();
     makeDrawing(drawing_);
   }
+  return drawing_;
+}
+
+void DiagramItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
   // An item draws only inside itself, as a control would.
   painter->setClipRect(boundingRect());
-  PaintDrawList(*painter, drawing_);
+  PaintDrawList(*painter, drawing());
 }
 
 void DiagramItem::rebuildDrawing() {

@@ -26,6 +26,9 @@ class DiagramItem : public QGraphicsObject {
   // Whether the release moves a negative position to 0 (the default).
   void setClampOnRelease(bool clamp) { clamp_ = clamp; }
 
+  // What the item paints: the drawing made at the last paint, or made now after a change.
+  const DrawList& drawing();
+
   QRectF boundingRect() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 

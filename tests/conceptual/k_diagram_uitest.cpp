@@ -6,6 +6,9 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QComboBox>
 #include <QTimer>
 #include <QTreeWidget>
 #include <climits>
@@ -16,6 +19,7 @@
 #include "conceptual/diagram/ui/K_GUI_RelationLines.h"
 #include "conceptual/diagram/ui/K_GUI_TernaereRelation.h"
 #include "conceptual/diagram/ui/K_PEntity.h"
+#include "conceptual/dialogs/TFK_RelationEinst.h"
 #include "conceptual/model/K_CAttrib.h"
 #include "conceptual/model/K_Project.h"
 #include "frame/ClipboardText.h"
@@ -25,6 +29,8 @@
 #include "platform/Guard.h"
 #include "platform/RecordingMessageService.h"
 #include "platform/ui/ColorConv.h"
+#include "support/DialogChildren.h"
+#include "support/DrawListDump.h"
 #include "support/MenuText.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedDefDir.h"
@@ -57,6 +63,16 @@ class Dialogs : public K::DialogService {
   std::function<std::unique_ptr<CEntity>(CEntity&)> entity;
   std::unique_ptr<CEntity> EditEntity(K::CProject&, CEntity& e, const K::EntityList*, CCounter&) override {
     return entity ? entity(e) : nullptr;
+  }
+  std::int32_t parentIndex = -1, childIndex = -1;
+  bool ChooseNewRelation(const K::EntityList&, std::int32_t& parent, std::int32_t& child) override {
+    parent = parentIndex;
+    child = childIndex;
+    return parent >= 0;
+  }
+  std::function<bool(K::CProject&, K::CRelation&, CEntity&, CEntity&, bool)> relation;
+  bool EditRelation(K::CProject& p, K::CRelation& r, CEntity* parent, CEntity* child, CCounter&, bool isNew) override {
+    return relation && relation(p, r, *parent, *child, isNew);
   }
 };
 
@@ -225,6 +241,79 @@ TEST_F(KPaneTest, DeletingARelationDropsItsDiamondNodeAndLines) {
   EXPECT_TRUE(TimerSetTo(pane.getLayoutTimer(), 0, true, true));
   ExpireTimer(pane.getLayoutTimer());
   EXPECT_EQ(pane.linesOf(K::kTypRelation, id), nullptr);
+}
+
+// The child's box shows at once whether a relation makes it weak: after a weak relation is drawn,
+// deleted, or confirmed in its dialog without being weak, the box draws what a redraw of its own
+// would draw.
+TEST_F(KPaneTest, AChildsBoxShowsAtOnceWhetherARelationMakesItWeak) {
+  bool chooseWeak = false;
+  dialogs.relation = [&](K::CProject& p, K::CRelation& r, CEntity& parent, CEntity& child, bool isNew) {
+    TFK_RelationEinst d;
+    d.Prepare(p, r, parent, child, *p.getCounter(), isNew);
+    d.show();
+    if (isNew) {
+      Child<QLineEdit>(d, "ELabelname")->setText("bestellt");
+      Child<QComboBox>(d, "cbParentCardinality")->setCurrentIndex(2);  // 1
+      Child<QComboBox>(d, "cbChildCardinality")->setCurrentIndex(3);   // CM
+    }
+    Child<QRadioButton>(d, chooseWeak ? "RWeakRelation" : "RNoWeakRelation")->setChecked(true);
+    Click(d, "BnOk");
+    EXPECT_TRUE(d.getAccepted()) << messages.texts().join("\n").toStdString();
+    return d.getAccepted();
+  };
+  struct Case {
+    const char* road;
+    bool weakBefore;  // a weak relation leads from the parent to the child
+    std::function<void(CEntity* parent, CEntity* child, K::CRelation* weak)> take;
+  };
+  const Case cases[] = {
+      {"a new weak relation", false,
+       [&](CEntity* parent, CEntity* child, K::CRelation*) {
+         chooseWeak = true;
+         dialogs.parentIndex = project().getEntityList().indexOf(parent);
+         dialogs.childIndex = project().getEntityList().indexOf(child);
+         pane.InsertRelation();
+       }},
+      {"the weak relation deleted", true,
+       [&](CEntity*, CEntity*, K::CRelation* weak) {
+         messages.answerYesNo(true);
+         pane.diamondOf(weak)->DeleteRelation();
+       }},
+      {"the weak relation confirmed without being weak", true,
+       [&](CEntity*, CEntity*, K::CRelation* weak) {
+         chooseWeak = false;
+         pane.diamondOf(weak)->MnEigenschaftenClick();
+       }},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.road);
+    ++n;
+    CEntity* kunden = entity(QString("KUNDEN%1").arg(n), 100 + 200 * n);
+    CEntity* bestellung = entity(QString("BESTELLUNG%1").arg(n), 100 + 200 * n, 600);
+    K::CRelation* weak = nullptr;
+    if (c.weakBefore) {
+      weak = relation(QString("BESTELLT%1").arg(n), kunden, bestellung, 100 + 200 * n);
+      weak->setLabelname(QString("bestellt%1").arg(n));
+      weak->setRelationsnameERM(QString("BESTELLT%1").arg(n));
+      weak->setFKRelationsnameERM(QString("FK_BESTELLT%1").arg(n));
+      weak->setParentCardinality(1);
+      weak->setChildCardinality(2);
+      weak->setWeakRelation(true);
+      bestellung->setWeakByRelation(true);
+    }
+    K::C_GUI_Entity* box = pane.boxOf(bestellung);
+    auto drawn = [box] { return DumpDrawList(box->drawing()).toStdString(); };
+    box->Neuzeichnen();
+    const std::string before = drawn();
+    c.take(kunden, bestellung, weak);
+    EXPECT_EQ(bestellung->isWeakByRelation(), !c.weakBefore);
+    const std::string shown = drawn();
+    EXPECT_NE(shown, before);
+    box->Neuzeichnen();
+    EXPECT_EQ(shown, drawn());
+  }
 }
 
 // An entity edited taller has its lines laid out again, from its new sides.

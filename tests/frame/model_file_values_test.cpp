@@ -16,8 +16,11 @@
 
 #include "frame/ModelFileValues.h"
 #include "platform/IOError.h"
+#include "platform/NativeName.h"
 #include "support/ByteBuilder.h"
 #include "support/FileSizeLimit.h"
+#include "support/NewFileRefusal.h"
+#include "support/QStringPrinter.h"
 #include "support/ScopedFifo.h"
 #include "support/TestEnvironment.h"
 
@@ -124,6 +127,53 @@ TEST(ModelFileValues, CountsAreCheckedAgainstTheBytesLeft) {
   EXPECT_EQ(negative.readCount(4), -3);  // the caller reads no items
 }
 
+namespace {
+
+// Runs save in a child process, so that whatever it does to the process (a size limit, a filter
+// on the system's calls) touches nothing else of the tests. Returns "" when save reported
+// success, else the error's text.
+QString SaveInChild(const std::function<void()>& save) {
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0) return "pipe failed";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipeEnds[0]);
+    QByteArray result;
+    try {
+      save();
+    } catch (const IOError& e) {
+      // As UTF-16: a file name that is not UTF-8 holds lone surrogates, which UTF-8 loses.
+      const QString text = e.text().isEmpty() ? QStringLiteral("?") : e.text();
+      result = QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    }
+    const ssize_t written = ::write(pipeEnds[1], result.constData(), static_cast<size_t>(result.size()));
+    ::_exit(written == result.size() ? 0 : 1);
+  }
+  ::close(pipeEnds[1]);
+  QByteArray result;
+  char block[512];
+  for (ssize_t n; (n = ::read(pipeEnds[0], block, sizeof block)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    result.append(block, n);
+  }
+  ::close(pipeEnds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the saving child failed";
+  return QString(reinterpret_cast<const QChar*>(result.constData()), result.size() / 2);
+}
+
+// save, while files can grow only to limit bytes.
+QString SaveUnderSizeLimit(rlim_t limit, const std::function<void()>& save) {
+  return SaveInChild([&] {
+    FileSizeLimit cut(limit);
+    save();
+  });
+}
+
+}  // namespace
+
 TEST(ModelFileValues, AtomicSaveKeepsTheOldFileWhenItFails) {
   const QString dir = TestEnvironment::Root() + "save/";
   QDir().mkpath(dir);
@@ -134,18 +184,35 @@ TEST(ModelFileValues, AtomicSaveKeepsTheOldFileWhenItFails) {
   EXPECT_EQ(LoadFileBytes(path), QByteArray("new"));
   // A folder in the file's place is refused like a write-protected file.
   QDir().mkpath(dir + "Ordner.DBL");
+  // A name Qt cannot spell is saved through the system's calls, and refused the same way.
+  const QByteArray latin1 = QFile::encodeName(dir) + "Ablage\xe4/";
+  ASSERT_EQ(::mkdir(latin1.constData(), 0755), 0);
   const struct {
     QString path;
     const char* code;
-  } refused[] = {{dir + "missing/x.DBL", "E/A-Fehler 3"}, {dir + "Ordner.DBL", "E/A-Fehler 5"}};
+    int refusal;  // the error every new file is refused with; 0: none
+  } refused[] = {
+      {dir + "missing/x.DBL", "E/A-Fehler 3", 0},
+      {dir + "Ordner.DBL", "E/A-Fehler 5", 0},
+      // A folder without write permission, and one with the immutable attribute.
+      {dir + "neu.DBL", "E/A-Fehler 5", EACCES},
+      {dir + "neu.DBL", "E/A-Fehler 5", EPERM},
+      {nativename::Decode(latin1 + "neu.DBL"), "E/A-Fehler 5", EACCES},
+      {nativename::Decode(latin1 + "neu.DBL"), "E/A-Fehler 5", EPERM},
+  };
   for (const auto& c : refused) {
-    try {
+    SCOPED_TRACE(c.path.toStdString() + " " + std::strerror(c.refusal));
+    const QString error = SaveInChild([&] {
+      if (c.refusal != 0 && !RefuseNewFiles(c.refusal)) throw IOError("no filter");
       SaveFileAtomically(c.path, "x");
-      ADD_FAILURE() << c.code;
-    } catch (const IOError& e) {
-      EXPECT_TRUE(e.text().startsWith(QString(c.code) + "\r\nDatei: " + c.path + "\r\nGrund: ")) << e.text().toStdString();
+    });
+    const QString start = QString(c.code) + "\r\nDatei: " + c.path + "\r\nGrund: ";
+    EXPECT_TRUE(error.startsWith(start)) << error.toStdString();
+    if (c.refusal != 0) {
+      EXPECT_EQ(error, start + QString::fromLocal8Bit(std::strerror(c.refusal)));
     }
   }
+  EXPECT_EQ(::rmdir(latin1.constData()), 0) << "files are left in the folder";
   EXPECT_THROW(LoadFileBytes(dir + "nothing.DBL"), IOError);
   EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{"Modell.DBL"});
   EXPECT_TRUE(QFileInfo(dir + "Ordner.DBL").isDir());
@@ -168,45 +235,6 @@ extern "C" int fdatasync(int fd) {
   return real(fd);
 }
 
-namespace {
-
-// Runs save in a child process whose files can grow only to limit bytes, so the limit touches
-// nothing else of the tests. Returns "" when save reported success, else the error's text.
-QString SaveUnderSizeLimit(rlim_t limit, const std::function<void()>& save) {
-  int pipeEnds[2];
-  if (::pipe(pipeEnds) != 0) return "pipe failed";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(pipeEnds[0]);
-    QByteArray result;
-    {
-      FileSizeLimit cut(limit);
-      try {
-        save();
-      } catch (const IOError& e) {
-        result = e.text().toUtf8();
-        if (result.isEmpty()) result = "?";
-      }
-    }
-    const ssize_t written = ::write(pipeEnds[1], result.constData(), static_cast<size_t>(result.size()));
-    ::_exit(written == result.size() ? 0 : 1);
-  }
-  ::close(pipeEnds[1]);
-  QByteArray result;
-  char block[512];
-  for (ssize_t n; (n = ::read(pipeEnds[0], block, sizeof block)) != 0;) {
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) break;
-    result.append(block, n);
-  }
-  ::close(pipeEnds[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the saving child failed";
-  return QString::fromUtf8(result);
-}
-
-}  // namespace
 
 // A write that fails at its last bytes (a full disk, a quota, a size limit) must not replace
 // the old file, and says which file and why. A small file sits whole in the writer's buffer

@@ -26,6 +26,7 @@
 #include "platform/RecordingMessageService.h"
 #include "platform/ui/ColorConv.h"
 #include "platform/ui/QtTextMeasurer.h"
+#include "support/DrawListDump.h"
 #include "support/MenuText.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedDefDir.h"
@@ -562,6 +563,40 @@ TEST_F(PaneTest, NewGeneratorsAndSequencesEnterTheModelOnlyAfterOk) {
 }
 
 // The table dialog's OK can change the box's size; the lines must follow at once.
+// A table's box shows at once that its last weak relation is gone: it draws what a redraw of its
+// own would draw, whether or not the relation took a key column of the table with it.
+TEST_F(PaneTest, DeletingTheLastWeakRelationRedrawsTheChild) {
+  int n = 0;
+  for (const bool withColumns : {false, true}) {
+    SCOPED_TRACE(withColumns ? "with the key column it brought and one of the table's own" : "without columns");
+    ++n;
+    CEntity* kunden = table(QString("KUNDEN%1").arg(n), 100 + 200 * n);
+    CEntity* bestellung = table(QString("BESTELLUNG%1").arg(n), 100 + 200 * n, 400);
+    L::CRelation* weak = relation(kunden, bestellung);
+    weak->setWeakRelation(true);
+    if (withColumns) {
+      for (const char* name : {"KUNDEN_NR", "BESTELL_NR"}) {
+        auto column = std::make_unique<L::CAttrib>(project().getDataBase_TypListe(), name, project().getCounter());
+        column->setPrimaryKey(true);
+        bestellung->addAttrib(std::move(column));
+      }
+      bestellung->getAttrib(0)->setForeignKey(true);
+      bestellung->getAttrib(0)->setRelation_ID(weak->getObject_ID());
+    }
+    bestellung->setWeakByRelation(true);
+    L::C_GUI_Entity* box = pane.boxOf(bestellung);
+    auto drawn = [box] { return DumpDrawList(box->drawing()).toStdString(); };
+    box->Neuzeichnen();
+    const std::string before = drawn();
+    project().getModell()->DeleteCObject(weak, true);
+    EXPECT_FALSE(bestellung->isWeakByRelation());
+    const std::string shown = drawn();
+    EXPECT_NE(shown, before);
+    box->Neuzeichnen();
+    EXPECT_EQ(shown, drawn());
+  }
+}
+
 TEST_F(PaneTest, EditingATableReroutesItsLines) {
   CEntity* a = table("A", 100, 100);
   CEntity* b = table("B", 100, 400);

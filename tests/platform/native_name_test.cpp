@@ -3,9 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,16 +59,33 @@ class ScopedCurrentFolder {
   int previous_;
 };
 
+// The folder of the file open under fd, as the system names it: without links, ending in "/".
+QByteArray FolderOfOpenFile(int fd) {
+  char target[PATH_MAX];
+  const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target);
+  if (n <= 0) return {};
+  const QByteArray path(target, n);
+  return path.left(path.lastIndexOf('/') + 1);
+}
+
+QByteArray RealFolder(const QByteArray& folder) {
+  char real[PATH_MAX];
+  return ::realpath(folder.constData(), real) ? QByteArray(real) + '/' : QByteArray();
+}
+
 // A file whose name, or whose folder's name, holds a Latin-1 byte is named on the command line,
-// by its full name or relative to the current folder, read and saved again under its own name.
+// by its full name or relative to the current folder, read and saved again under its own name:
+// written beside it, in the same folder, and with the mode it had.
 TEST(NativeName, AFileNamedInLatin1IsOpenedAndSavedUnderItsName) {
   const QByteArray root = QFile::encodeName(TestEnvironment::Root());
   const struct {
     const char* what;
     QByteArray folder, file;
+    mode_t mode;
   } cases[] = {
-      {"file", root + "latin1/", "Kunden\xe4.DBL"},
-      {"folder", root + "Ablage\xe4/", "Kunden.DBL"},
+      {"file", root + "latin1/", "Kunden\xe4.DBL", 0644},
+      {"folder", root + "Ablage\xe4/", "Kunden.DBL", 0644},
+      {"folder, the owner's only", root + "Ablage\xe4/", "Kunden.DBL", 0600},
   };
   for (const auto& c : cases) {
     ASSERT_EQ(::mkdir(c.folder.constData(), 0755), 0);
@@ -74,6 +94,7 @@ TEST(NativeName, AFileNamedInLatin1IsOpenedAndSavedUnderItsName) {
       SCOPED_TRACE(std::string(c.what) + (relative ? " relative" : " absolute"));
       const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
       ASSERT_GE(fd, 0);
+      ASSERT_EQ(::fchmod(fd, c.mode), 0);
       const QByteArray content = QByteArray("XYZ") + QByteArray::fromHex("05000000" "2a000000");
       ASSERT_EQ(::write(fd, content.constData(), content.size()), content.size());
       ::close(fd);
@@ -102,9 +123,15 @@ TEST(NativeName, AFileNamedInLatin1IsOpenedAndSavedUnderItsName) {
       });
       const QByteArray saved = QByteArray("XYZ") + QByteArray::fromHex("05000000" "2b000000");
       EXPECT_EQ(LoadFileBytes(name), saved);
-      // A save that fails names the file and leaves it as it was.
+      struct stat st {};
+      ASSERT_EQ(::stat(native.constData(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, c.mode);
+      // A save that fails names the file and leaves it as it was. The new file it wrote lay in
+      // the file's folder: only there does the move into place replace the old one in one step.
+      QByteArray writtenIn;
       try {
-        SaveFileAtomically(name, [](QIODevice& out) {
+        SaveFileAtomically(name, [&](QIODevice& out) {
+          writtenIn = FolderOfOpenFile(static_cast<QFileDevice&>(out).handle());
           out.write("XYZ");
           errno = ENOSPC;
           throw WriteFailure(out);
@@ -113,6 +140,7 @@ TEST(NativeName, AFileNamedInLatin1IsOpenedAndSavedUnderItsName) {
       } catch (const IOError& e) {
         EXPECT_EQ(e.text(), "E/A-Fehler 101\r\nDatei: " + name + "\r\nGrund: " + QString::fromLocal8Bit(std::strerror(ENOSPC)));
       }
+      EXPECT_EQ(writtenIn.toStdString(), RealFolder(c.folder).toStdString());
       EXPECT_EQ(LoadFileBytes(name), saved);
       // The same file, and no second one beside it.
       EXPECT_EQ(::unlink(native.constData()), 0);
