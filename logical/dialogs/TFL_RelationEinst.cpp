@@ -28,6 +28,7 @@
 #include "logical/model/L_Modell.h"
 #include "logical/model/L_Project.h"
 #include "logical/model/L_RelationLinks.h"
+#include "platform/Codec.h"
 #include "platform/Guard.h"
 #include "platform/ui/DialogParts.h"
 #include "platform/ui/PagedPanels.h"
@@ -483,7 +484,8 @@ void TFL_RelationEinst::BnOkClick() {
   accepted_ = true;
   L::CRelation& r = *relation_;
   r.setPKTransfer(links_->getPKTransfer());
-  r.setName(name);
+  // The edit shows the name in upper case: unchanged, it keeps the letter case it was given.
+  r.setName(name == codec::AnsiUpperCase(r.getName()) ? r.getName() : name);
   r.setFK_Name(EFK_Name->text());
   r.setVerbPhrase(EVerb_Phrase->text());
   r.setInversVerbPhrase(EInversVerb_Phrase->text());

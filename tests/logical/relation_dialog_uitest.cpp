@@ -768,8 +768,8 @@ TEST_F(RelationDialog, WeakChoiceAndTheChildsWeakFlagOnOk) {
 }
 
 // An existing relation opens with its stored cardinalities, also where the dialog marks it weak
-// because its child is weak; OK without a change keeps them, the pairs, the names and the
-// child's weak flag. The transfer leaves a weak table weak by relation with no relation marked.
+// because its child is weak; OK without a change keeps them, the pairs, the names as stored and
+// the child's weak flag. The transfer leaves a weak table weak by relation with no relation marked.
 TEST_F(RelationDialog, AnExistingRelationOpensAsStoredAndOkUnchangedKeepsIt) {
   const struct {
     const char* what;
@@ -786,6 +786,8 @@ TEST_F(RelationDialog, AnExistingRelationOpensAsStoredAndOkUnchangedKeepsIt) {
       {"another relation of the child marked weak: opens plain", "P_C", false, true, false, true, 0, 3, false},
       {"a self relation of a transferred weak table: opens plain", "C_C", true, true, false, false, 0, 2, false},
       {"a plain child: opens plain", "P_C", false, false, false, false, 0, 2, false},
+      // The transfer gives a relation a name in the letter case drawn, the edit shows it in upper case.
+      {"a name in lower and upper case: kept", "Rel_P_C", false, false, false, false, 0, 2, false},
   };
   const QStringList items = {"keine Auswahl", "C  (0 oder 1)", "Exakt", "CM (0, 1, oder viele)", "M  (1 oder viele)"};
   for (const auto& k : cases) {
@@ -823,6 +825,8 @@ TEST_F(RelationDialog, AnExistingRelationOpensAsStoredAndOkUnchangedKeepsIt) {
     r->setParentCardinality(k.parentCard);
     r->setChildCardinality(k.childCard);
     r->setWeakRelation(k.marked);
+    r->setName(k.name);
+    r->setFK_Name("FK_" + r->getName());
     const QList<std::pair<int, int>> pairsBefore = pairs(r);
     const QStringList columnsBefore = names(c);
 
@@ -834,8 +838,8 @@ TEST_F(RelationDialog, AnExistingRelationOpensAsStoredAndOkUnchangedKeepsIt) {
     messages.clear();
     click("BnOk");
     ASSERT_TRUE(dialog->getAccepted()) << messages.texts().join("|").toStdString();
-    EXPECT_EQ(r->getName(), QString::fromLatin1(k.name));
-    EXPECT_EQ(r->getFK_Name(), "FK_" + QString::fromLatin1(k.name));
+    EXPECT_EQ(r->getName().toStdString(), k.name);
+    EXPECT_EQ(r->getFK_Name().toStdString(), ("FK_" + QString::fromLatin1(k.name).toUpper()).toStdString());
     EXPECT_EQ(r->getParentCardinality(), k.parentCard);
     EXPECT_EQ(r->getChildCardinality(), k.childCard);
     EXPECT_EQ(pairs(r), pairsBefore);
