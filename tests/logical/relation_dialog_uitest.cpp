@@ -833,8 +833,9 @@ TEST_F(RelationDialog, AnExistingRelationOpensAsStoredAndOkUnchangedKeepsIt) {
     open(r, parent, c, false);
     EXPECT_EQ(get<QRadioButton>("RWeakRelation")->isChecked(), k.opensWeak);
     EXPECT_EQ(get<QRadioButton>("RNoWeakRelation")->isChecked(), !k.opensWeak);
-    EXPECT_EQ(get<QComboBox>("cbParentCardinality")->currentText().toStdString(), items[k.parentCard + 1].toStdString());
-    EXPECT_EQ(get<QComboBox>("cbChildCardinality")->currentText().toStdString(), items[k.childCard + 1].toStdString());
+    auto shown = [this](const char* combo) { return get<QComboBox>(combo)->currentText().toStdString(); };
+    EXPECT_EQ(shown("cbParentCardinality"), items[k.parentCard + 1].toStdString());
+    EXPECT_EQ(shown("cbChildCardinality"), items[k.childCard + 1].toStdString());
     messages.clear();
     click("BnOk");
     ASSERT_TRUE(dialog->getAccepted()) << messages.texts().join("|").toStdString();
