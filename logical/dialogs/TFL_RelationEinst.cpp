@@ -28,6 +28,7 @@
 #include "logical/model/L_Modell.h"
 #include "logical/model/L_Project.h"
 #include "logical/model/L_RelationLinks.h"
+#include "platform/Codec.h"
 #include "platform/Guard.h"
 #include "platform/ui/DialogParts.h"
 #include "platform/ui/PagedPanels.h"
@@ -280,9 +281,10 @@ void TFL_RelationEinst::Prepare(L::CProject& project, L::CRelation& relation, L:
   }
   LParentname->setText(parent.getName());
   LChildname->setText(child.getName());
-  const bool self = parent.getObject_ID() == child.getObject_ID();
-  GroupBox_SelfRelation->setEnabled(self);
-  GroupBox_SelfRelation->setTitle(self ? kSelfCaption : kSelfCaption + QStringLiteral(" Funktion nicht möglich"));
+  self_ = parent.getObject_ID() == child.getObject_ID();
+  weakByUnmarked_ = project.getModell()->WeakByUnmarkedRelations(child);
+  GroupBox_SelfRelation->setEnabled(self_);
+  GroupBox_SelfRelation->setTitle(self_ ? kSelfCaption : kSelfCaption + QStringLiteral(" Funktion nicht möglich"));
   LParent->setText(parent.getName());
   LChild->setText(child.getName());
   for (auto [shape, label, name] : {std::tuple{ShapeParent_Relation, LParent_Relation, parent.getName()},
@@ -305,12 +307,8 @@ void TFL_RelationEinst::Prepare(L::CProject& project, L::CRelation& relation, L:
   } else {
     cbParentCardinality->setCurrentIndex(relation.getParentCardinality() + 1);
     cbChildCardinality->setCurrentIndex(relation.getChildCardinality() + 1);
-    // A table weak by relation with no relation marked weak (as a transfer makes it) is weak
-    // through its relations from other tables: OK on one of them keeps it weak.
-    const bool weak = relation.getWeakRelation() ||
-                      (!self && child.isWeakByRelation() &&
-                       !project.getModell()->HasWeakRelationTo(child.getObject_ID(), &relation));
-    if (weak) RWeakRelation->setChecked(true);
+    // A table weak through unmarked relations from other tables: OK on one of them keeps it weak.
+    if (relation.getWeakRelation() || (!self_ && weakByUnmarked_)) RWeakRelation->setChecked(true);
     CheckCorner(RRelation, relation.getSelfRelationPos());
   }
   cbRelation_Identify->setCurrentIndex(relation.getRelationIdentify());
@@ -426,6 +424,9 @@ void TFL_RelationEinst::LkPrimaerschluesselUebertragenClick() {
 void TFL_RelationEinst::LkLokalesBearbeitenClick() { ShowWarningBox(kHinweis, QStringLiteral("Zur Zeit außer Betrieb")); }
 
 void TFL_RelationEinst::RWeakRelationClick() {
+  // Opening shows the stored cardinalities, also where it marks the relation weak: only the
+  // user's choice replaces them.
+  if (initialising_) return;
   cbParentCardinality->setCurrentIndex(2);
   cbChildCardinality->setCurrentIndex(3);
 }
@@ -483,7 +484,8 @@ void TFL_RelationEinst::BnOkClick() {
   accepted_ = true;
   L::CRelation& r = *relation_;
   r.setPKTransfer(links_->getPKTransfer());
-  r.setName(name);
+  // The edit shows the name in upper case: unchanged, it keeps the letter case it was given.
+  r.setName(name == codec::AnsiUpperCase(r.getName()) ? r.getName() : name);
   r.setFK_Name(EFK_Name->text());
   r.setVerbPhrase(EVerb_Phrase->text());
   r.setInversVerbPhrase(EInversVerb_Phrase->text());
@@ -497,8 +499,10 @@ void TFL_RelationEinst::BnOkClick() {
   r.setOnUpdate(cbOnUpdate->currentIndex());
   r.setBeschreibung(MemoText(MemoBeschreibung));
   r.setToDo(MemoText(MemoToDo));
-  // Weak through a relation: this relation as chosen here, every other one as it stands.
-  const bool weakByRelation = weak || project_->getModell()->HasWeakRelationTo(child_->getObject_ID(), &r);
+  // Weak through a relation: this relation as chosen here, every other one as it stands; a
+  // self relation leaves the unmarked relations from other tables their say.
+  const bool weakByRelation = weak || project_->getModell()->HasWeakRelationTo(child_->getObject_ID(), &r) ||
+                              (self_ && weakByUnmarked_);
   links_->Apply(r, *child_, weakByRelation);
   links_.reset();
   project_->setModified(true);

@@ -63,6 +63,9 @@ class TFL_RelationEinst : public QDialog {
   bool accepted_ = false;
   bool initialising_ = false;
   bool isNew_ = false;
+  bool self_ = false;
+  // The child was weak by relation with no relation marked weak when the dialog opened.
+  bool weakByUnmarked_ = false;
   L::CProject* project_ = nullptr;
   L::CRelation* relation_ = nullptr;
   L::CEntity* parent_ = nullptr;

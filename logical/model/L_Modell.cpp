@@ -239,6 +239,10 @@ bool CModell::HasWeakRelationTo(std::int32_t childId, const CRelation* except) c
   return false;
 }
 
+bool CModell::WeakByUnmarkedRelations(const CEntity& table) const {
+  return table.isWeakByRelation() && !HasWeakRelationTo(table.getObject_ID());
+}
+
 bool CModell::HasRelations(const CEntity* table) const {
   const std::int32_t id = table->getObject_ID();
   for (const CRelation* r : Relations) {

@@ -767,6 +767,90 @@ TEST_F(RelationDialog, WeakChoiceAndTheChildsWeakFlagOnOk) {
   }
 }
 
+// An existing relation opens with its stored cardinalities, also where the dialog marks it weak
+// because its child is weak; OK without a change keeps them, the pairs, the names as stored and
+// the child's weak flag. The transfer leaves a weak table weak by relation with no relation marked.
+TEST_F(RelationDialog, AnExistingRelationOpensAsStoredAndOkUnchangedKeepsIt) {
+  const struct {
+    const char* what;
+    const char* name;
+    bool self;         // the relation is one of the child with itself
+    bool childWeak;    // the child is weak by relation before
+    bool marked;       // the relation is marked weak
+    bool otherMarked;  // another relation to the child, from a third table, is marked weak
+    int parentCard, childCard;
+    bool opensWeak;
+  } cases[] = {
+      {"transferred weak child: opens weak", "P_C", false, true, false, false, 1, 3, true},
+      {"marked weak: opens weak", "P_C", false, true, true, false, 1, 3, true},
+      {"another relation of the child marked weak: opens plain", "P_C", false, true, false, true, 0, 3, false},
+      {"a self relation of a transferred weak table: opens plain", "C_C", true, true, false, false, 0, 2, false},
+      {"a plain child: opens plain", "P_C", false, false, false, false, 0, 2, false},
+      // The transfer gives a relation a name in the letter case drawn, the edit shows it in upper case.
+      {"a name in lower and upper case: kept", "Rel_P_C", false, false, false, false, 0, 2, false},
+  };
+  const QStringList items = {"keine Auswahl", "C  (0 oder 1)", "Exakt", "CM (0, 1, oder viele)", "M  (1 oder viele)"};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    CEntity* p = table("P");
+    CAttrib* key = column(p, "ID", "INTEGER", true);
+    CEntity* c = table("C");
+    CAttrib* own = column(c, "LFD", "INTEGER", true);
+    CAttrib* fk = column(c, "P_ID");
+    fk->setForeignKey(true);
+    c->setWeakByRelation(k.childWeak);
+    // The child's relation from P, whose key it copies.
+    CRelation* fromP = relation(p, c);
+    fromP->add_Attrib_ID(key->getObject_ID(), fk->getObject_ID());
+    fromP->setParentCardinality(1);
+    fromP->setChildCardinality(3);
+    if (k.otherMarked) {
+      CEntity* q = table("Q");
+      CAttrib* qKey = column(q, "QNR", "INTEGER", true);
+      CAttrib* qFk = column(c, "QNR");
+      qFk->setForeignKey(true);
+      CRelation* fromQ = relation(q, c);
+      fromQ->add_Attrib_ID(qKey->getObject_ID(), qFk->getObject_ID());
+      fromQ->setWeakRelation(true);
+    }
+    CRelation* r = fromP;
+    CEntity* parent = p;
+    if (k.self) {
+      CAttrib* upper = column(c, "OBER_LFD");
+      upper->setForeignKey(true);
+      r = relation(c, c);
+      r->add_Attrib_ID(own->getObject_ID(), upper->getObject_ID());
+      parent = c;
+    }
+    r->setParentCardinality(k.parentCard);
+    r->setChildCardinality(k.childCard);
+    r->setWeakRelation(k.marked);
+    r->setName(k.name);
+    r->setFK_Name("FK_" + r->getName());
+    const QList<std::pair<int, int>> pairsBefore = pairs(r);
+    const QStringList columnsBefore = names(c);
+
+    open(r, parent, c, false);
+    EXPECT_EQ(get<QRadioButton>("RWeakRelation")->isChecked(), k.opensWeak);
+    EXPECT_EQ(get<QRadioButton>("RNoWeakRelation")->isChecked(), !k.opensWeak);
+    auto shown = [this](const char* combo) { return get<QComboBox>(combo)->currentText().toStdString(); };
+    EXPECT_EQ(shown("cbParentCardinality"), items[k.parentCard + 1].toStdString());
+    EXPECT_EQ(shown("cbChildCardinality"), items[k.childCard + 1].toStdString());
+    messages.clear();
+    click("BnOk");
+    ASSERT_TRUE(dialog->getAccepted()) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(r->getName().toStdString(), k.name);
+    EXPECT_EQ(r->getFK_Name().toStdString(), ("FK_" + QString::fromLatin1(k.name).toUpper()).toStdString());
+    EXPECT_EQ(r->getParentCardinality(), k.parentCard);
+    EXPECT_EQ(r->getChildCardinality(), k.childCard);
+    EXPECT_EQ(pairs(r), pairsBefore);
+    EXPECT_EQ(names(c), columnsBefore);
+    EXPECT_EQ(r->getWeakRelation(), k.opensWeak);
+    EXPECT_EQ(c->isWeakByRelation(), k.childWeak);
+    EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join("|").toStdString();
+  }
+}
+
 TEST_F(RelationDialog, StoredPairsWithMissingColumnsAreReportedAndDropped) {
   CEntity* p = table("P");
   CAttrib* a = column(p, "A");

@@ -1,10 +1,12 @@
 // OK without a change in a table or relation dialog of a transferred model changes nothing its
-// script says: every kind drawn, transferred for each target with an engine here, every table
-// and relation dialog of it in turn, through the program's own dialog service.
+// script says, nor what the diagram draws of it (relation names, cardinalities, pairs, weak
+// tables): every kind drawn, transferred for each target with an engine here, every table and
+// relation dialog of it in turn, through the program's own dialog service.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QHash>
 #include <QPushButton>
 #include <QTest>
 #include <ostream>
@@ -14,18 +16,43 @@
 #include "logical/dialogs/L_UiDialogService.h"
 #include "logical/model/L_CEntity.h"
 #include "logical/model/L_CRelation.h"
+#include "logical/model/L_Modell.h"
 #include "platform/Clock.h"
 
 namespace {
 
-// The first line in which two scripts differ, as "before" -> "after".
-QString FirstDifference(const QString& before, const QString& after) {
-  const QStringList a = before.split("\r\n");
-  const QStringList b = after.split("\r\n");
+// The first line in which two texts differ, as "before" -> "after".
+QString FirstDifference(const QStringList& a, const QStringList& b) {
   for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
     if (a.value(i) != b.value(i)) return "\"" + a.value(i) + "\" -> \"" + b.value(i) + "\"";
   }
   return QString();
+}
+
+// What the script does not say of a model but its diagram and file keep: each relation's name,
+// cardinalities and pairs, each table's weak flags.
+QStringList Drawn(const L::CModell& m) {
+  QHash<std::int32_t, QString> columns;
+  QStringList lines;
+  for (const L::CEntity* t : m.getEntityList()) {
+    for (std::int32_t i = 0; i < t->getAttribCount(); ++i)
+      columns.insert(t->getAttrib(i)->getObject_ID(), t->getName() + "." + t->getAttrib(i)->getName());
+    lines << QString("table %1 weak entity %2 weak by relation %3")
+                 .arg(t->getName())
+                 .arg(t->isWeakEntity())
+                 .arg(t->isWeakByRelation());
+  }
+  for (const L::CRelation* r : m.getRelationList()) {
+    QStringList pairs;
+    for (std::int32_t i = 0; i < r->getAttrib_ID_Count(); ++i)
+      pairs << columns.value(r->getParent_Attrib_ID(i)) + "=" + columns.value(r->getChild_Attrib_ID(i));
+    lines << QString("relation %1 %2:%3 %4")
+                 .arg(r->getName())
+                 .arg(r->getParentCardinality())
+                 .arg(r->getChildCardinality())
+                 .arg(pairs.join(", "));
+  }
+  return lines;
 }
 
 class TransferredDialogs : public ::testing::TestWithParam<transfer::KindCase> {
@@ -68,7 +95,7 @@ class TransferredDialogs : public ::testing::TestWithParam<transfer::KindCase> {
   } clockInstalled{clock};
 };
 
-TEST_P(TransferredDialogs, OkWithoutAChangeKeepsTheScript) {
+TEST_P(TransferredDialogs, OkWithoutAChangeKeepsTheModel) {
   const transfer::KindCase& c = GetParam();
   K::CProject source;
   transfer::Build(source, c.target.def, c.kind);
@@ -78,14 +105,15 @@ TEST_P(TransferredDialogs, OkWithoutAChangeKeepsTheScript) {
   sscript::Target& t = *made.target;
   const L::TScriptOptions options = engine::EveryOption();
 
-  // Each dialog is judged by the script just before it, so each change is told once, where made.
+  // Each dialog is judged by the model just before it, so each change is told once, where made.
   QStringList changed;
-  QString script = t.script(options);
+  auto state = [&] { return t.script(options).split("\r\n") + Drawn(t.model()); };
+  QStringList before = state();
   auto judge = [&](const QString& what, const QString& went) {
     if (!went.isEmpty()) changed << what + ": " + went;
-    const QString now = t.script(options);
-    if (now != script) changed << what + ": " + FirstDifference(script, now);
-    script = now;
+    const QStringList now = state();
+    if (now != before) changed << what + ": " + FirstDifference(before, now);
+    before = now;
   };
   for (L::CEntity* table : t.p().getEntityList().toList())
     judge("table " + table->getName(), PressOk([table] { table->Edit(); }));
