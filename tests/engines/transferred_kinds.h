@@ -605,6 +605,12 @@ inline Checked TransferAndCheck(const std::function<void(K::CProject&)>& build, 
   }
   QStringList flaws;
   if (const QStringList repeated = RepeatedNames(m); !repeated.isEmpty()) flaws << "names meet: " + repeated.join(" | ");
+  // A relation without a column pair ties no row to its parent, and neither check nor script says so.
+  QStringList unpaired;
+  for (int i = 0; i < m.getRelationCount(); ++i) {
+    if (m.getRelation(i)->getAttrib_ID_Count() == 0) unpaired << m.getRelation(i)->getName();
+  }
+  if (!unpaired.isEmpty()) flaws << "relations without a column pair: " + unpaired.join(" | ");
   const QString covered = boxes::PlacedBoxOverlap(out.made.target->p(), project.getModell()->getEntityCount());
   if (!covered.isEmpty()) flaws << "boxes overlap: " + covered;
   out.flaws = flaws.join("\n");
