@@ -56,9 +56,21 @@ void EntityBoxItem::CalcGrenzen() {
   rebuildDrawing();
 }
 
+namespace {
+
+QString HintOf(const EntityBase& entity) {
+  return entity.isWeak() ? entity.getName() + QStringLiteral(" (ist Weak-Entity)") : entity.getName();
+}
+
+}  // namespace
+
 void EntityBoxItem::Neuzeichnen() {
   CalcGrenzen();
-  if (Entity) Pane->requestLayout();
+  if (!Entity) return;
+  // A relation made or removed changes whether the entity is weak: the hint says so at once,
+  // shown or not as the zoom has it.
+  setHintText(HintOf(*Entity));
+  Pane->requestLayout();
 }
 
 void EntityBoxItem::setHint() {
@@ -66,9 +78,7 @@ void EntityBoxItem::setHint() {
     ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Modul setTopLeft: _C_Entity is nil"));
     return;
   }
-  QString hint = Entity->getName();
-  if (Entity->isWeak()) hint += QStringLiteral(" (ist Weak-Entity)");
-  setHintText(hint);
+  setHintText(HintOf(*Entity));
   setHintsShown(true);
 }
 

@@ -305,10 +305,14 @@ TEST_F(KPaneTest, AChildsBoxShowsAtOnceWhetherARelationMakesItWeak) {
     }
     K::C_GUI_Entity* box = pane.boxOf(bestellung);
     auto drawn = [box] { return DumpDrawList(box->drawing()).toStdString(); };
+    box->setHint();
     box->Neuzeichnen();
+    auto hint = [&](bool weak) { return (bestellung->getName() + (weak ? " (ist Weak-Entity)" : "")).toStdString(); };
+    EXPECT_EQ(box->toolTip().toStdString(), hint(c.weakBefore));
     const std::string before = drawn();
     c.take(kunden, bestellung, weak);
     EXPECT_EQ(bestellung->isWeakByRelation(), !c.weakBefore);
+    EXPECT_EQ(box->toolTip().toStdString(), hint(!c.weakBefore));
     const std::string shown = drawn();
     EXPECT_NE(shown, before);
     box->Neuzeichnen();
