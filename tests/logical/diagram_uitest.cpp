@@ -562,7 +562,6 @@ TEST_F(PaneTest, NewGeneratorsAndSequencesEnterTheModelOnlyAfterOk) {
   EXPECT_EQ(proposed, QStringList({"Gen_2", "Seq_2", "Seq_3"}));
 }
 
-// The table dialog's OK can change the box's size; the lines must follow at once.
 // A table's box shows at once that its last weak relation is gone: it draws what a redraw of its
 // own would draw, whether or not the relation took a key column of the table with it.
 TEST_F(PaneTest, DeletingTheLastWeakRelationRedrawsTheChild) {
@@ -597,6 +596,7 @@ TEST_F(PaneTest, DeletingTheLastWeakRelationRedrawsTheChild) {
   }
 }
 
+// The table dialog's OK can change the box's size; the lines must follow at once.
 TEST_F(PaneTest, EditingATableReroutesItsLines) {
   CEntity* a = table("A", 100, 100);
   CEntity* b = table("B", 100, 400);
