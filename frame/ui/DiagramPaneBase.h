@@ -118,6 +118,7 @@ class DiagramPaneBase : public QSplitter, public EntityBoxPane {
   virtual ProjectProperties& properties() const = 0;
   virtual bool openFile(const QString& fileName) = 0;
   virtual bool catalogueRead() const = 0;
+  // The file the project was read from or saved to; empty for one never saved.
   virtual QString projectFileName() const = 0;
   // The save of the close question; false when nothing was saved.
   virtual bool saveBeforeClose() = 0;

@@ -85,7 +85,7 @@ bool TL_PEntity::openFile(const QString& fileName) { return Project->OpenFile(fi
 
 bool TL_PEntity::catalogueRead() const { return Project->getCatalogueRead(); }
 
-QString TL_PEntity::projectFileName() const { return Project->getFileName(); }
+QString TL_PEntity::projectFileName() const { return Project->getSavedFileName(); }
 
 bool TL_PEntity::saveBeforeClose() {
   QString chosen;
