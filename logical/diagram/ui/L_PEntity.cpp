@@ -2,6 +2,7 @@
 
 #include <QMenu>
 #include <QPainter>
+#include <QTimer>
 #include <QTreeWidget>
 #include <vector>
 
@@ -97,6 +98,7 @@ bool TL_PEntity::editProjectSettings() { return Project->ShowProjectEinst(); }
 bool TL_PEntity::editDiagramSettings() { return Project->ShowDiagrammEinst(); }
 
 void TL_PEntity::DropItems() {
+  LayoutTimer->stop();
   for (C_GUI_Entity* box : std::as_const(Boxes)) delete box;
   Boxes.clear();
   qDeleteAll(Lines);
@@ -190,6 +192,7 @@ void TL_PEntity::SyncLines() {
 
 void TL_PEntity::Relayout() {
   if (Loading) return;
+  LayoutTimer->stop();
   if (LinesDrawn) {
     const QStringList found = Project->Relayout();
     SyncLines();
