@@ -486,10 +486,13 @@ TEST_F(KPaneTest, ZoomKeepsStoredPositionsOfBoxesAndDiamonds) {
   pane.setZoom(50);
   EXPECT_EQ(box->pos().toPoint(), QPoint(874, 50));
   EXPECT_EQ(diamond->pos().toPoint(), QPoint(874, 50));
-  EXPECT_FALSE(box->toolTip().isEmpty());  // hints at 70 % or less
+  // Hints at 70 % or less, also on a box drawn again (a relation made or removed, Neuzeichnen).
+  box->Neuzeichnen();
+  EXPECT_FALSE(box->toolTip().isEmpty());
   pane.setZoom(100);
   EXPECT_EQ(box->pos().toPoint(), QPoint(1748, 100));
   EXPECT_EQ(diamond->pos().toPoint(), QPoint(1748, 100));
+  box->Neuzeichnen();
   EXPECT_TRUE(box->toolTip().isEmpty());
   EXPECT_EQ(std::make_pair(a->getBox().Top, a->getBox().Left), std::make_pair(101, 1749));
   EXPECT_EQ(std::make_pair(r->getTop(), r->getLeft()), std::make_pair(101, 1749));

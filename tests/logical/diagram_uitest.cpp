@@ -337,9 +337,12 @@ TEST_F(PaneTest, ZoomShowOptionsAndHints) {
   pane.setZoom(50);
   EXPECT_EQ(box->pos().toPoint(), QPoint(874, 50));
   EXPECT_EQ(t->getWidth(), 43);  // fonts 4: "KNR" 12 + 20 + "PK" 8 + 3
+  // A box drawn again (a relation made or removed, Neuzeichnen) shows its hint as the zoom has it.
   pane.setZoom(70);
+  box->Neuzeichnen();
   EXPECT_FALSE(box->toolTip().isEmpty());
   pane.setZoom(80);
+  box->Neuzeichnen();
   EXPECT_TRUE(box->toolTip().isEmpty());
   pane.setZoom(100);
   // Each step rounds: 101 -> 50 -> 70 -> 80 -> 100; the file keeps 101.
