@@ -3,6 +3,7 @@
 #include <QGraphicsObject>
 #include <QGraphicsScene>
 #include <QMenu>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "frame/Messages.h"
@@ -93,6 +94,12 @@ DiagramPaneBase::DiagramPaneBase(const QString& name, QWidget* parent)
   Tree = parts.Tree;
   View = parts.View;
   TreePopup = MakeTreePopup(this, [this] { TreeDblClick(); }, [this] { MnNeuClick(); }, [this] { ShowTreeEinst(); });
+
+  LayoutTimer = new QTimer(this);
+  LayoutTimer->setObjectName(QStringLiteral("LayoutTimer"));
+  LayoutTimer->setInterval(0);
+  LayoutTimer->setSingleShot(true);
+  connect(LayoutTimer, &QTimer::timeout, this, [this] { Guarded([this] { Relayout(); }); });
 }
 
 DiagramPaneBase::~DiagramPaneBase() = default;
@@ -115,6 +122,11 @@ void DiagramPaneBase::applyDiagramSettings() {
 }
 
 void DiagramPaneBase::markProjectModified() { properties().setModified(true); }
+
+void DiagramPaneBase::requestLayout() {
+  if (Loading || LayoutTimer->isActive()) return;
+  LayoutTimer->start();
+}
 
 void DiagramPaneBase::StartEmptyProject() {
   DropItems();

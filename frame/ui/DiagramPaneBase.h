@@ -23,6 +23,7 @@ class QAction;
 class QGraphicsObject;
 class QMenu;
 class QStatusBar;
+class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -99,10 +100,12 @@ class DiagramPaneBase : public QSplitter, public EntityBoxPane {
   virtual void InsertExample2() = 0;
   virtual void InsertExample3() = 0;
 
-  // What the entity boxes ask besides: by default a box that moved or changed its size on its
-  // own needs no layout.
+  // What the entity boxes ask besides. A box that moved or changed its size on its own has its
+  // lines laid out again before the next frame: requests until then make one layout, and a
+  // layout meanwhile stops the timer (Relayout does).
   void markProjectModified() final;
-  void requestLayout() override {}
+  void requestLayout() override;
+  QTimer* getLayoutTimer() const { return LayoutTimer; }
 
  protected:
   // name is the pane's object name and the module its messages name.
@@ -118,6 +121,7 @@ class DiagramPaneBase : public QSplitter, public EntityBoxPane {
   virtual ProjectProperties& properties() const = 0;
   virtual bool openFile(const QString& fileName) = 0;
   virtual bool catalogueRead() const = 0;
+  // The file the project was read from or saved to; empty for one never saved.
   virtual QString projectFileName() const = 0;
   // The save of the close question; false when nothing was saved.
   virtual bool saveBeforeClose() = 0;
@@ -189,6 +193,7 @@ class DiagramPaneBase : public QSplitter, public EntityBoxPane {
   bool LinesDrawn = true;
   bool Loading = false;
   TEntityShow Show;
+  QTimer* LayoutTimer;
 
  private:
   QHash<quint64, QTreeWidgetItem*> Nodes;

@@ -50,10 +50,13 @@ void EntityBoxItem::CalcGrenzen() {
     ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Modul setGrenzen: _C_Entity is nil"));
     return;
   }
+  const EntityBoxSize before = Size;
   Size = MeasureEntityBox(content(getShow()), Pane->measurer());
   setItemSize(Size.Width, Size.Height);
   Entity->setBoxSize(Size.Width, Size.Height);
   rebuildDrawing();
+  // The lines that meet the box end on its edges.
+  if (Size != before) Pane->requestLayout();
 }
 
 namespace {
@@ -70,7 +73,6 @@ void EntityBoxItem::Neuzeichnen() {
   // A relation made or removed changes whether the entity is weak: the hint says so at once,
   // shown or not as the zoom has it.
   setHintText(HintOf(*Entity));
-  Pane->requestLayout();
 }
 
 void EntityBoxItem::setHint() {

@@ -27,7 +27,8 @@ class EntityBoxItem : public DiagramItem, public BoxView {
   // The pane's show options; the box is measured anew.
   void setShowOption(int showOption, int nameLength);
 
-  // Size from the entity, stored in the entity, then drawn anew.
+  // Size from the entity, stored in the entity, then drawn anew; a new size asks the pane for a
+  // layout.
   void CalcGrenzen();
   // Places the box where the entity is shown and gives it its hint.
   void setTopLeft();

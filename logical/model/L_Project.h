@@ -47,8 +47,11 @@ class CProject : public ProjectProperties {
   void setModified(bool v) { Modified = v; }
   bool isModified() const { return Modified; }
   bool getNoName() const { return NoName; }
+  // A never-saved model's file name is only what its first save proposes (a transfer sets one).
   const QString& getFileName() const { return FileName; }
   void setFileName(const QString& name) { FileName = name; }
+  // The file the model was read from or saved to; empty while it was never saved.
+  QString getSavedFileName() const { return NoName ? QString() : FileName; }
   const QString& getScriptFileName() const { return ScriptFileName; }
   void setScriptFileName(const QString& name) { ScriptFileName = name; }
   const QString& getDefFile() const { return DefFile; }

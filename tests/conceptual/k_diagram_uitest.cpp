@@ -19,6 +19,7 @@
 #include "conceptual/diagram/ui/K_GUI_RelationLines.h"
 #include "conceptual/diagram/ui/K_GUI_TernaereRelation.h"
 #include "conceptual/diagram/ui/K_PEntity.h"
+#include "conceptual/dialogs/TFK_CEntityEinst.h"
 #include "conceptual/dialogs/TFK_RelationEinst.h"
 #include "conceptual/model/K_CAttrib.h"
 #include "conceptual/model/K_Project.h"
@@ -26,6 +27,7 @@
 #include "frame/ui/DiagramView.h"
 #include "frame/Helpers.h"
 #include "frame/ModelFileValues.h"
+#include "frame/ui/TOroGrid.h"
 #include "platform/Guard.h"
 #include "platform/RecordingMessageService.h"
 #include "platform/ui/ColorConv.h"
@@ -344,6 +346,54 @@ TEST_F(KPaneTest, EditingAnEntityReroutesItsLines) {
   EXPECT_NE(lines(r).Lines.Segments, before);
 }
 
+// An entity that narrows in its dialog takes the ends of its lines with it: the line to a
+// diamond on its right leaves it at its new right edge once the layout it asked for has run. A
+// box drawn again at its size asks for no layout.
+TEST_F(KPaneTest, TheLinesOfAnEntityFollowItsNewWidth) {
+  dialogs.entity = [&](CEntity& e) -> std::unique_ptr<CEntity> {
+    TFK_CEntityEinst d;
+    d.Prepare(project(), e, &project().getEntityList(), *project().getCounter());
+    d.show();
+    Child<TOroGrid>(d, "GridAttrib")->setRow(2);
+    messages.answerYesNo(true);
+    Click(d, "BnAttrib_Delete");
+    Click(d, "BnOk");
+    EXPECT_TRUE(d.getAccepted()) << messages.texts().join("\n").toStdString();
+    return d.takeResult();
+  };
+  auto leftEnd = [this](const K::CRelation* r) {
+    int x = INT_MAX;
+    for (const TRelationGraphicRec& s : lines(r).Lines.Segments) x = std::min({x, s.x1, s.x2});
+    return x;
+  };
+  auto rightEdge = [](const CEntity* e) { return e->getBox().ShownLeft + e->getBox().Width; };
+  int n = 0;
+  for (const bool narrows : {true, false}) {
+    SCOPED_TRACE(narrows ? "a long attribute deleted in the entity's dialog" : "drawn again at its size");
+    ++n;
+    const int top = 300 * n;
+    CEntity* kunde = ktest::AddEntity(project(), QString("KUNDE%1").arg(n), {"*KNR:INTEGER", "LIEFERANSCHRIFT_ZUSATZ"});
+    pane.Int_AddCObject(kunde);
+    kunde->setTop(top);
+    kunde->setLeft(100);
+    CEntity* auftrag = entity(QString("AUFTRAG%1").arg(n), top, 900);
+    const K::CRelation* r = relation(QString("ERTEILT%1").arg(n), kunde, auftrag, top, 600);
+    pane.Neuzeichnen();
+    const int width = kunde->getWidth();
+    ASSERT_EQ(leftEnd(r), rightEdge(kunde));
+    ASSERT_FALSE(pane.getLayoutTimer()->isActive());
+
+    if (narrows)
+      kunde->Edit();
+    else
+      pane.boxOf(kunde)->Neuzeichnen();
+    EXPECT_EQ(kunde->getWidth() < width, narrows) << width << " -> " << kunde->getWidth();
+    EXPECT_TRUE(TimerSetTo(pane.getLayoutTimer(), 0, true, narrows));
+    if (pane.getLayoutTimer()->isActive()) ExpireTimer(pane.getLayoutTimer());
+    EXPECT_EQ(leftEnd(r), rightEdge(kunde));
+  }
+}
+
 TEST_F(KPaneTest, ItemMenusSetColourEntriesAndIgnoreAnItemThatIsGone) {
   CEntity* a = entity("A");
   CEntity* b = entity("B", 100, 600);
@@ -436,10 +486,13 @@ TEST_F(KPaneTest, ZoomKeepsStoredPositionsOfBoxesAndDiamonds) {
   pane.setZoom(50);
   EXPECT_EQ(box->pos().toPoint(), QPoint(874, 50));
   EXPECT_EQ(diamond->pos().toPoint(), QPoint(874, 50));
-  EXPECT_FALSE(box->toolTip().isEmpty());  // hints at 70 % or less
+  // Hints at 70 % or less, also on a box drawn again (a relation made or removed, Neuzeichnen).
+  box->Neuzeichnen();
+  EXPECT_FALSE(box->toolTip().isEmpty());
   pane.setZoom(100);
   EXPECT_EQ(box->pos().toPoint(), QPoint(1748, 100));
   EXPECT_EQ(diamond->pos().toPoint(), QPoint(1748, 100));
+  box->Neuzeichnen();
   EXPECT_TRUE(box->toolTip().isEmpty());
   EXPECT_EQ(std::make_pair(a->getBox().Top, a->getBox().Left), std::make_pair(101, 1749));
   EXPECT_EQ(std::make_pair(r->getTop(), r->getLeft()), std::make_pair(101, 1749));

@@ -24,6 +24,7 @@
 #include "logical/model/L_CRelation.h"
 #include "logical/model/L_Project.h"
 #include "platform/Guard.h"
+#include "platform/MessageService.h"
 #include "platform/RecordingMessageService.h"
 #include "platform/ui/ColorConv.h"
 #include "support/BoxOverlap.h"
@@ -241,6 +242,73 @@ TEST_F(WindowTransfer, AStoppedTransferLeavesNoLogicalWindow) {
     EXPECT_TRUE(main->childForms().isEmpty());
     EXPECT_EQ(OldFiles().observerCount(), observers);
   }
+}
+
+// Two transfers of one saved diagram propose the same model file. Only the window saved under
+// it names it: the other's close question names no file, the window claims no file, so closing
+// it puts no name into the recent files, and its first save still proposes the name.
+TEST_F(WindowTransfer, OnlyTheTransferSavedUnderTheProposedNameNamesIt) {
+  K::CProject source;
+  {
+    ktest::SaveChooser saveAs;
+    saveAs.answer = TestEnvironment::Root() + "Laden.DBK";
+    QFile::remove(saveAs.answer);
+    K::CEntity* kunde = ktest::AddEntity(source, "KUNDE", {"*KNR:INTEGER"});
+    K::CEntity* bestellung = ktest::AddEntity(source, "BESTELLUNG", {"*BNR:INTEGER"});
+    ktest::AddRelation(source, "gibt_auf", kunde, bestellung)->setChildCardinality(2);
+    ASSERT_EQ(source.SaveAs(), saveAs.answer);
+  }
+  const QString proposed = TestEnvironment::Root() + "Laden.DBL";
+  QFile::remove(proposed);
+  for (const char* def : {"postgre_sql.def", "firebird2.5.def"}) {
+    target = DefDir + def;
+    source.ERMTransfer();
+    settle();
+  }
+  ASSERT_EQ(main->childForms().size(), 2);
+  auto* saved = qobject_cast<L::TFMainLogisches*>(main->childForms()[0]);
+  auto* unsaved = qobject_cast<L::TFMainLogisches*>(main->childForms()[1]);
+  ASSERT_TRUE(saved && unsaved);
+  TestDialogService dialogs;
+  dialogs.saveAnswer = proposed;
+  saved->MnSpeichernClick();
+  ASSERT_TRUE(QFile::exists(proposed));
+  dialogs.saveAnswer.reset();
+  dialogs.saveRequests.clear();
+
+  const struct {
+    L::TFMainLogisches* window;
+    QString file;
+  } windows[] = {{saved, proposed}, {unsaved, QString()}};
+  for (const auto& w : windows) {
+    SCOPED_TRACE(w.window->windowTitle().toStdString());
+    w.window->getProject()->setModified(true);
+    messages.clear();
+    messages.answerYesNoCancel(kIdCancel);
+    w.window->MnCloseProjectClick();
+    EXPECT_EQ(messages.texts().join("|").toStdString(),
+              ("Sollen die Änderungen gespeichert werden?\r\nDatei: " + w.file).toStdString());
+    EXPECT_EQ(w.window->getFileName().toStdString(), w.file.toStdString());
+  }
+  EXPECT_EQ(unsaved->windowTitle(), "(noname)");
+
+  messages.answerYesNoCancel(kIdYes);
+  unsaved->MnCloseProjectClick();  // the save dialog is cancelled: the window stays
+  ASSERT_EQ(dialogs.saveRequests.size(), 1);
+  EXPECT_EQ(dialogs.saveRequests[0].fileName, proposed);
+  ASSERT_EQ(main->childForms().size(), 2);
+
+  auto recentFiles = [] {
+    QStringList files;
+    for (int i = 0; i < OldFiles().getCount(); ++i) files << OldFiles().getFile(i);
+    return files.join("|").toStdString();
+  };
+  const std::string recent = recentFiles();
+  messages.answerYesNoCancel(kIdNo);
+  unsaved->MnCloseProjectClick();
+  settle();
+  ASSERT_EQ(main->childForms(), QList<TSubForm*>{saved});
+  EXPECT_EQ(recentFiles(), recent);
 }
 
 // What a logical window shows of its model before the user does anything: the diagram's

@@ -7,7 +7,11 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTreeWidget>
+#include <algorithm>
+#include <climits>
+#include <functional>
 
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/ClipboardText.h"
@@ -18,6 +22,7 @@
 #include "logical/dblfile_builders.h"
 #include "logical/diagram/ui/L_GUI_Entity.h"
 #include "logical/diagram/ui/L_PEntity.h"
+#include "logical/dialogs/TFL_RelationEinst.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_Project.h"
 #include "logical/model/L_CSequenz.h"
@@ -26,11 +31,13 @@
 #include "platform/RecordingMessageService.h"
 #include "platform/ui/ColorConv.h"
 #include "platform/ui/QtTextMeasurer.h"
+#include "support/DialogChildren.h"
 #include "support/DrawListDump.h"
 #include "support/MenuText.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedDefDir.h"
 #include "support/TestDialogService.h"
+#include "support/TimerCheck.h"
 #include "support/ViewMouse.h"
 
 using L::CEntity;
@@ -330,9 +337,12 @@ TEST_F(PaneTest, ZoomShowOptionsAndHints) {
   pane.setZoom(50);
   EXPECT_EQ(box->pos().toPoint(), QPoint(874, 50));
   EXPECT_EQ(t->getWidth(), 43);  // fonts 4: "KNR" 12 + 20 + "PK" 8 + 3
+  // A box drawn again (a relation made or removed, Neuzeichnen) shows its hint as the zoom has it.
   pane.setZoom(70);
+  box->Neuzeichnen();
   EXPECT_FALSE(box->toolTip().isEmpty());
   pane.setZoom(80);
+  box->Neuzeichnen();
   EXPECT_TRUE(box->toolTip().isEmpty());
   pane.setZoom(100);
   // Each step rounds: 101 -> 50 -> 70 -> 80 -> 100; the file keeps 101.
@@ -593,6 +603,87 @@ TEST_F(PaneTest, DeletingTheLastWeakRelationRedrawsTheChild) {
     EXPECT_NE(shown, before);
     box->Neuzeichnen();
     EXPECT_EQ(shown, drawn());
+  }
+}
+
+// A box that narrows because its table is no longer weak takes the ends of its other lines with
+// it: the crow's foot of a relation into it lies on its new right edge once the layout it asked
+// for has run. A relation confirmed as it was changes no size and asks for no layout.
+TEST_F(PaneTest, TheLinesIntoABoxFollowItsNewWidth) {
+  bool chooseWeak = false;
+  dialogs.relation = [&](L::CProject& p, L::CRelation& r, CEntity* parent, CEntity* child, CCounter& c, bool isNew) {
+    TFL_RelationEinst d;
+    d.Prepare(p, r, *parent, *child, c, isNew);
+    d.show();
+    Child<QRadioButton>(d, chooseWeak ? "RWeakRelation" : "RNoWeakRelation")->setChecked(true);
+    Click(d, "BnOk");
+    EXPECT_TRUE(d.getAccepted()) << messages.texts().join("\n").toStdString();
+    return d.getAccepted();
+  };
+  const struct {
+    const char* road;
+    bool narrows;
+    std::function<void(L::CRelation* weak)> take;
+  } cases[] = {
+      {"the weak relation unticked in its dialog", true,
+       [&](L::CRelation* weak) {
+         chooseWeak = false;
+         weak->Edit();
+       }},
+      // As the list of relations deletes one.
+      {"the weak relation deleted", true, [&](L::CRelation* weak) { project().getModell()->DeleteCObject(weak, true); }},
+      {"the weak relation confirmed as it was", false,
+       [&](L::CRelation* weak) {
+         chooseWeak = true;
+         weak->Edit();
+       }},
+  };
+  auto column = [&](CEntity* t, const char* name, bool key) {
+    auto a = std::make_unique<L::CAttrib>(project().getDataBase_TypListe(), name, project().getCounter());
+    a->setDBS_DataTyp("INTEGER", 0, 0);
+    a->setPrimaryKey(key);
+    return t->addAttrib(std::move(a));
+  };
+  // The line's leftmost point: where it meets the box on its left.
+  auto leftEnd = [](const L::CRelation* r) {
+    int x = INT_MAX;
+    for (const TRelationGraphicRec& s : r->getSegments()) x = std::min({x, s.x1, s.x2});
+    return x;
+  };
+  auto rightEdge = [](const CEntity* t) { return t->getBox().ShownLeft + t->getBox().Width; };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.road);
+    ++n;
+    const int top = 300 * n;
+    // Short names: the columns and their marks decide the width.
+    CEntity* kunden = table(QString("KD%1").arg(n), top + 150, 100);
+    CEntity* bestellung = table(QString("BS%1").arg(n), top, 100);
+    CEntity* artikel = table(QString("AR%1").arg(n), top, 700);
+    L::CAttrib* knr = column(kunden, "KNR", true);
+    column(bestellung, "BESTELLNUMMER", true);
+    L::CAttrib* fk = column(bestellung, "KNR", false);
+    column(artikel, "ANR", true);
+    L::CRelation* weak = relation(kunden, bestellung);
+    weak->setFK_Name("FK_" + weak->getName());
+    weak->setParentCardinality(1);
+    weak->setChildCardinality(3);
+    weak->add_Attrib_ID(knr->getObject_ID(), fk->getObject_ID());
+    weak->setWeakRelation(true);
+    fk->setForeignKey(true);
+    fk->setRelation_ID(weak->getObject_ID());
+    bestellung->setWeakByRelation(true);
+    const L::CRelation* line = relation(artikel, bestellung);
+    pane.Neuzeichnen();
+    const int width = bestellung->getWidth();
+    ASSERT_EQ(leftEnd(line), rightEdge(bestellung));
+    ASSERT_FALSE(pane.getLayoutTimer()->isActive());
+
+    c.take(weak);
+    EXPECT_EQ(bestellung->getWidth() < width, c.narrows) << width << " -> " << bestellung->getWidth();
+    EXPECT_TRUE(TimerSetTo(pane.getLayoutTimer(), 0, true, c.narrows));
+    if (pane.getLayoutTimer()->isActive()) ExpireTimer(pane.getLayoutTimer());
+    EXPECT_EQ(leftEnd(line), rightEdge(bestellung));
   }
 }
 

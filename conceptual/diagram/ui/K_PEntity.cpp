@@ -46,12 +46,6 @@ TK_PEntity::TK_PEntity(QWidget* parent)
     : DiagramPaneBase(QStringLiteral("K_PEntity"), parent) {
   replaceProject();
 
-  LayoutTimer = new QTimer(this);
-  LayoutTimer->setObjectName(QStringLiteral("LayoutTimer"));
-  LayoutTimer->setInterval(0);
-  LayoutTimer->setSingleShot(true);
-  connect(LayoutTimer, &QTimer::timeout, this, [this] { Guarded([this] { Relayout(); }); });
-
   addRoots({QStringLiteral("Entities"), QStringLiteral("Beziehungen")});
   for (QTreeWidgetItem* r : std::as_const(Roots)) r->setData(0, kKindRole, 0);
   CreateDiagramPopup({});
@@ -213,11 +207,6 @@ void TK_PEntity::Relayout() {
       ShowWarningBox(m.Caption, m.Text);
     }
   }
-}
-
-void TK_PEntity::requestLayout() {
-  if (Loading || LayoutTimer->isActive()) return;
-  LayoutTimer->start();
 }
 
 void TK_PEntity::RepaintDiagram() { Relayout(); }

@@ -13,7 +13,6 @@
 #include "conceptual/model/K_PaneCommands.h"
 #include "frame/ui/DiagramPaneBase.h"
 
-class QTimer;
 class QTreeWidgetItem;
 
 namespace K {
@@ -64,11 +63,6 @@ class TK_PEntity : public DiagramPaneBase, public EntityInterface, public PaneCo
   void Relayout() override;
   // Every box and diamond measured again, then the lines laid out.
   void Neuzeichnen() override;
-  // A box or diamond moved or changed its size on its own: the lines are laid out again before
-  // the next frame.
-  void requestLayout() override;
-  QTimer* getLayoutTimer() const { return LayoutTimer; }
-
   QTreeWidgetItem* root(int index) const;
   C_GUI_Entity* boxOf(const CEntity* entity) const { return Boxes.value(entity, nullptr); }
   C_GUI_RelationBase* diamondOf(const CRelationBase* relation) const { return Diamonds.value(relation, nullptr); }
@@ -105,7 +99,6 @@ class TK_PEntity : public DiagramPaneBase, public EntityInterface, public PaneCo
   std::unique_ptr<CProject> Project;
   // What the last layout found: a message is shown again only after a layout without it.
   QList<TLayoutMessage> Reported;
-  QTimer* LayoutTimer;
   QList<QIcon> Images;
   QHash<const CEntity*, C_GUI_Entity*> Boxes;
   QHash<const CRelationBase*, C_GUI_RelationBase*> Diamonds;

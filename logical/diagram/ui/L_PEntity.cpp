@@ -2,6 +2,7 @@
 
 #include <QMenu>
 #include <QPainter>
+#include <QTimer>
 #include <QTreeWidget>
 #include <vector>
 
@@ -85,7 +86,7 @@ bool TL_PEntity::openFile(const QString& fileName) { return Project->OpenFile(fi
 
 bool TL_PEntity::catalogueRead() const { return Project->getCatalogueRead(); }
 
-QString TL_PEntity::projectFileName() const { return Project->getFileName(); }
+QString TL_PEntity::projectFileName() const { return Project->getSavedFileName(); }
 
 bool TL_PEntity::saveBeforeClose() {
   QString chosen;
@@ -97,6 +98,7 @@ bool TL_PEntity::editProjectSettings() { return Project->ShowProjectEinst(); }
 bool TL_PEntity::editDiagramSettings() { return Project->ShowDiagrammEinst(); }
 
 void TL_PEntity::DropItems() {
+  LayoutTimer->stop();
   for (C_GUI_Entity* box : std::as_const(Boxes)) delete box;
   Boxes.clear();
   qDeleteAll(Lines);
@@ -190,6 +192,7 @@ void TL_PEntity::SyncLines() {
 
 void TL_PEntity::Relayout() {
   if (Loading) return;
+  LayoutTimer->stop();
   if (LinesDrawn) {
     const QStringList found = Project->Relayout();
     SyncLines();

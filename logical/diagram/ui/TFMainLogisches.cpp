@@ -95,7 +95,7 @@ void TFMainLogisches::setShowEntityOption(int viewOption, int nameLength) { Pane
 
 void TFMainLogisches::setZoom(int percent) { Panel->setZoom(percent); }
 
-QString TFMainLogisches::getFileName() { return getProject()->getFileName(); }
+QString TFMainLogisches::getFileName() { return getProject()->getSavedFileName(); }
 
 void TFMainLogisches::CheckDatabase() { getProject()->CheckModell(); }
 
