@@ -15,6 +15,10 @@
 class BinReader;
 class BinWriter;
 
+namespace L {
+class TransferTarget;
+}
+
 namespace K {
 
 class EntityInterface;
@@ -138,6 +142,8 @@ class CProject : public ProjectProperties {
   void writeProjectRecord(BinWriter& file);
   // Returns the stored counter value.
   std::int32_t readProjectRecord(BinReader& file);
+  // Hands the checked model over; the number of relations left out.
+  std::int32_t TransferInto(L::TransferTarget* target);
 
   EntityInterface* Pane;
   PaneCommands* Commands = nullptr;

@@ -14,7 +14,9 @@
 #include "frame/Messages.h"
 #include "frame/ModelNames.h"
 #include "logical/model/L_TransferReceiver.h"
+#include "platform/CheckedInt.h"
 #include "platform/Codec.h"
+#include "platform/Guard.h"
 
 namespace K {
 
@@ -204,7 +206,20 @@ void CProject::ERMTransfer() {
   TransferHost* host = CurrentTransferHost();
   L::TransferTarget* target = host ? host->NewLogicalModel(defFile) : nullptr;
   if (!target) return;
+  std::int32_t skipped = 0;
+  // A transfer stopped half way, by a number of the diagram past the int32 range, would leave a
+  // half-placed model: its window goes after the error box.
+  if (!Guarded([&] { skipped = TransferInto(target); })) {
+    host->FreeLogicalModel(target);
+    return;
+  }
+  ShowWarningBox(QStringLiteral("ERM Datenbank-Transfer"),
+                 skipped > 0 ? QStringLiteral("Das ERM-Modell wurde portiert.\r\nNicht übernommene Beziehungen: ") +
+                                   QString::number(skipped)
+                             : QStringLiteral("Das ERM-Modell wurde erfolgreich portiert"));
+}
 
+std::int32_t CProject::TransferInto(L::TransferTarget* target) {
   target->setProjectProperties(Rec);
   const SplitName parts = SplitFileName(FileName);
   target->setProjectFileName(parts.dir + parts.name + QStringLiteral(".DBL"));
@@ -287,7 +302,8 @@ void CProject::ERMTransfer() {
       if (!a->getMultiAttribut()) continue;
       const QString& entityName = a->getMultiAttributEntityName();
       const std::int32_t table = target->AddEntity(entityName, MakeKurzName(entityName), QString(), QString(), true,
-                                                   e->getObject_ID(), e->getTop() + 50, e->getLeft() + 50);
+                                                   e->getObject_ID(), CheckedAdd(e->getTop(), 50),
+                                                   CheckedAdd(e->getLeft(), 50));
       AddAttribute(*target, table, *a, true, true);
       const QString& relationName = a->getMultiAttributRelationName();
       target->AddRelationEx(relationName, QStringLiteral("FK_") + relationName, 1, 2, tableOf(e->getObject_ID()),
@@ -296,11 +312,7 @@ void CProject::ERMTransfer() {
   }
 
   target->TransferDone();
-
-  ShowWarningBox(QStringLiteral("ERM Datenbank-Transfer"),
-                 skipped > 0 ? QStringLiteral("Das ERM-Modell wurde portiert.\r\nNicht übernommene Beziehungen: ") +
-                                   QString::number(skipped)
-                             : QStringLiteral("Das ERM-Modell wurde erfolgreich portiert"));
+  return skipped;
 }
 
 }  // namespace K

@@ -4,6 +4,10 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "platform/ui/ColorConv.h"
 #include "platform/ui/QtTextMeasurer.h"
 
@@ -77,5 +81,11 @@ void PaintSegments(QPainter& painter, const QList<TRelationGraphicRec>& segments
 QRect SegmentsBounds(const QList<TRelationGraphicRec>& segments) {
   QRect r;
   for (const TRelationGraphicRec& s : segments) r |= QRect(QPoint(s.x1, s.y1), QPoint(s.x2, s.y2)).normalized();
-  return r.adjusted(-1, -1, 1, 1);
+  // A line routed onto an end of the int32 range (a diagram at its edge) has no pixel beyond it
+  // for the pen: one more would wrap to the other end.
+  const auto widened = [](int v, int by) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{v} + by, INT_MIN, INT_MAX));
+  };
+  return QRect(QPoint(widened(r.left(), -1), widened(r.top(), -1)),
+               QPoint(widened(r.right(), 1), widened(r.bottom(), 1)));
 }

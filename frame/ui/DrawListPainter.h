@@ -16,5 +16,6 @@ void PaintDrawList(QPainter& painter, const DrawList& list, QPoint offset = {});
 // circles as outlines with a clear brush; blue for a weak relation, else black.
 void PaintSegments(QPainter& painter, const QList<TRelationGraphicRec>& segments, bool weak, QPoint offset = {});
 
-// The rectangle the segments cover, one pixel wider on every side for the pen.
+// The rectangle the segments cover, one pixel wider on every side for the pen where the int
+// range has room for it.
 QRect SegmentsBounds(const QList<TRelationGraphicRec>& segments);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/CheckedInt.h"
+
 namespace L {
 
 namespace {
@@ -89,8 +91,9 @@ void MoveClear(std::vector<QRect>& boxes, const std::vector<std::size_t>& movabl
   for (std::size_t i : movable) {
     const std::int64_t top = grid.freeTop(i, margin);
     if (top == boxes[i].y()) continue;
+    CheckedInt32(top + boxes[i].height());  // its bottom stays an int32 as every box's
     grid.file(i, false);
-    boxes[i].moveTop(static_cast<int>(std::min<std::int64_t>(top, INT32_MAX)));
+    boxes[i].moveTop(static_cast<int>(top));
     grid.file(i, true);
   }
 }

@@ -8,7 +8,8 @@ namespace L {
 
 // Moves each box of movable (indices into boxes, in that order) to the least top at or below its
 // own at which the box, with margin pixels around it, overlaps no other box; its left stays.
-// The other boxes stand where they are, those of movable not yet moved too.
+// The other boxes stand where they are, those of movable not yet moved too. Every box's right
+// and bottom edge must be an int32; OverflowError when a box would go down past that range.
 void MoveClear(std::vector<QRect>& boxes, const std::vector<std::size_t>& movable, int margin);
 
 }  // namespace L

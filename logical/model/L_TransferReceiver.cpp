@@ -16,6 +16,7 @@
 #include "logical/model/L_EntityInterface.h"
 #include "logical/model/L_ForeignKeys.h"
 #include "logical/model/L_Project.h"
+#include "platform/CheckedInt.h"
 #include "platform/Codec.h"
 #include "platform/TextRules.h"
 
@@ -239,6 +240,10 @@ QRect CTransferReceiver::boxOf(CEntity& table) {
     const EntityBoxSize size = MeasureEntityBox(MakeBoxContent(table, TEntityShow()), FixedTextMeasurer());
     table.setBoxSize(size.Width, size.Height);
   }
+  // QRect keeps the right and bottom edges as int, and the placement works from them: a box
+  // reaching past the int32 range would wrap.
+  CheckedAdd(table.getLeft(), table.getWidth());
+  CheckedAdd(table.getTop(), table.getHeight());
   return QRect(table.getLeft(), table.getTop(), table.getWidth(), table.getHeight());
 }
 
@@ -378,7 +383,7 @@ void CTransferReceiver::AddRelation(const QString& name, std::int32_t count, con
     auto relation =
         newRelation(freeModelName(relationName), freeModelName(QStringLiteral("FK_") + relationName), *t, *link, 1);
     copyKeys(*t, *link, *relation, true, true);
-    relation->setParentCardinality(participants[i].Cardinality - 2);
+    relation->setParentCardinality(CheckedAdd(participants[i].Cardinality, -2));
     relation->setChildCardinality(participants[i].Cardinality);
     last = Project.AddRelation(std::move(relation));
   }
@@ -403,7 +408,7 @@ void CTransferReceiver::AddRelationEx(const QString& name, const QString& fkName
     // Below the lower of its two tables; TransferDone moves it clear of the others.
     const QRect p = boxOf(*parent);
     const QRect c = boxOf(*child);
-    link->setTop(std::max(p.y() + p.height(), c.y() + c.height()) + 50);
+    link->setTop(CheckedAdd(std::max(p.y() + p.height(), c.y() + c.height()), 50));
     link->setLeft(static_cast<std::int32_t>(
         std::floor((static_cast<double>(parent->getLeft()) + static_cast<double>(child->getLeft())) / 2)));
     const QString firstName = parent->getName() + QLatin1Char('_') + fkName;

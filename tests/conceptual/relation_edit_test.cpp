@@ -10,7 +10,7 @@ namespace {
 
 using Pen = PreviewSegment::Pen;
 
-PreviewSegment L(int x1, int y1, int x2, int y2, Pen pen = Pen::Solid) { return PreviewLine(x1, y1, x2, y2, pen); }
+PreviewSegment Ln(int x1, int y1, int x2, int y2, Pen pen = Pen::Solid) { return PreviewLine(x1, y1, x2, y2, pen); }
 
 PreviewSegment Disc(int x1, int y1, int x2, int y2, Pen pen) {
   return PreviewShape(PreviewSegment::Kind::Disc, pen, x1, y1, x2, y2);
@@ -57,18 +57,18 @@ TEST(RelationPreview, LinesAndManyMarksByCardinalityAndNotation) {
     PreviewDrawing expected;
     const char* note;
   } cases[] = {
-      {1, 1, 1, {L(0, 37, 204, 37, Pen::Dash)}, ""},
-      {1, 3, 1, {L(0, 37, 204, 37, Pen::Dash), L(184, 37, 204, 57, Pen::Dash), L(184, 37, 204, 17, Pen::Dash)}, ""},
-      {2, 3, 1, {L(0, 37, 102, 37, Pen::Dash), L(102, 37, 204, 37), L(184, 37, 204, 57, Pen::Dash),
-                 L(184, 37, 204, 17, Pen::Dash)}, ""},
-      {2, 3, 2, {L(0, 37, 102, 37, Pen::Dash), L(102, 37, 204, 37), Disc(184, 27, 204, 47, Pen::Dash)}, ""},
-      {3, 4, 1, {L(0, 37, 102, 37), L(102, 37, 204, 37, Pen::Dash), L(20, 37, 0, 57, Pen::Dash),
-                 L(20, 37, 0, 17, Pen::Dash), L(184, 37, 204, 57), L(184, 37, 204, 17)},
+      {1, 1, 1, {Ln(0, 37, 204, 37, Pen::Dash)}, ""},
+      {1, 3, 1, {Ln(0, 37, 204, 37, Pen::Dash), Ln(184, 37, 204, 57, Pen::Dash), Ln(184, 37, 204, 17, Pen::Dash)}, ""},
+      {2, 3, 1, {Ln(0, 37, 102, 37, Pen::Dash), Ln(102, 37, 204, 37), Ln(184, 37, 204, 57, Pen::Dash),
+                 Ln(184, 37, 204, 17, Pen::Dash)}, ""},
+      {2, 3, 2, {Ln(0, 37, 102, 37, Pen::Dash), Ln(102, 37, 204, 37), Disc(184, 27, 204, 47, Pen::Dash)}, ""},
+      {3, 4, 1, {Ln(0, 37, 102, 37), Ln(102, 37, 204, 37, Pen::Dash), Ln(20, 37, 0, 57, Pen::Dash),
+                 Ln(20, 37, 0, 17, Pen::Dash), Ln(184, 37, 204, 57), Ln(184, 37, 204, 17)},
        "Relationsname wird Entity-Name !!!"},
-      {3, 4, 2, {L(0, 37, 102, 37), L(102, 37, 204, 37, Pen::Dash), Disc(0, 27, 20, 47, Pen::Dash),
+      {3, 4, 2, {Ln(0, 37, 102, 37), Ln(102, 37, 204, 37, Pen::Dash), Disc(0, 27, 20, 47, Pen::Dash),
                  Disc(184, 27, 204, 47, Pen::Solid)},
        "Relationsname wird Entity-Name !!!"},
-      {4, 2, 3, {L(0, 37, 102, 37), L(102, 37, 204, 37), L(20, 37, 0, 57), L(20, 37, 0, 17)}, ""},
+      {4, 2, 3, {Ln(0, 37, 102, 37), Ln(102, 37, 204, 37), Ln(20, 37, 0, 57), Ln(20, 37, 0, 17)}, ""},
       {0, 3, 1, {}, ""},
       {4, 0, 1, {}, ""},
   };

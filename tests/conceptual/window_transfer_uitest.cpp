@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTreeWidget>
 #include <functional>
+#include <map>
 #include <ostream>
 
 #include "catalog/BuiltInDefinitions.h"
@@ -11,6 +12,7 @@
 #include "catalog/L_DataBase_TypListe.h"
 #include "catalog/incomplete_definitions.h"
 #include "conceptual/conceptual_fixtures.h"
+#include "conceptual/dbkfile_builders.h"
 #include "app/ui/K_WindowTransferHost.h"
 #include "frame/OldFiles.h"
 #include "frame/ui/DiagramView.h"
@@ -309,6 +311,167 @@ TEST_F(WindowTransfer, OnlyTheTransferSavedUnderTheProposedNameNamesIt) {
   settle();
   ASSERT_EQ(main->childForms(), QList<TSubForm*>{saved});
   EXPECT_EQ(recentFiles(), recent);
+}
+
+// Diagrams whose transfer places tables itself, as a model file holds them: the first entity
+// owns a multi-valued attribute, or is the lower side of a many-to-many relation; or a relation
+// of three.
+dbk::Attrib KeyAttrib(std::int32_t id, const QString& name) {
+  return {.id = id, .name = name, .typ = "INTEGER", .notNull = true, .primaryKey = true};
+}
+dbk::Entity KeyedEntity(std::int32_t id, const QString& name, std::int32_t top, std::int32_t left) {
+  return {.id = id, .name = name, .kurzName = name.left(8).toLower(), .top = top, .left = left,
+          .attribs = {KeyAttrib(id + 10, name.left(1) + "NR"), dbk::Attrib{.id = id + 20, .name = "BEZ"}}};
+}
+dbk::Model MultiValued() {
+  dbk::Model m;
+  m.entities = {KeyedEntity(1, "KUNDE", 100, 100)};
+  m.entities[0].attribs.append(dbk::Attrib{
+      .id = 40, .name = "TELEFON", .multi = true, .multiEntity = "KUNDE_TELEFON", .multiRelation = "HAT_TELEFON"});
+  return m;
+}
+dbk::Model ManyToMany() {
+  dbk::Model m;
+  m.entities = {KeyedEntity(1, "BESTELLUNG", 400, 100), KeyedEntity(2, "ARTIKEL", 100, 400)};
+  m.relations = {dbk::Relation{.id = 40, .name = "ENTHAELT", .parentCard = 3, .childCard = 3, .ermName = "ENTHAELT",
+                               .fkName = "FK_ENTHAELT", .label = "enthaelt", .parentId = 1, .childId = 2}};
+  return m;
+}
+dbk::Model Ternary() {
+  dbk::Model m;
+  m.entities = {KeyedEntity(1, "KUNDE", 100, 100), KeyedEntity(2, "ARTIKEL", 100, 400),
+                KeyedEntity(3, "LAGER", 400, 250)};
+  m.ternaries = {dbk::Ternary{.id = 40, .name = "LIEFERT", .participants = {{1, 2, ""}, {2, 2, ""}, {3, 2, ""}}}};
+  return m;
+}
+
+// A table's box in the transferred model, in 64 bits so that edges past the int32 range show.
+struct Box {
+  std::int64_t top, left, width, height;
+  std::int64_t bottom() const { return top + height; }
+  std::int64_t right() const { return left + width; }
+};
+QHash<QString, Box> BoxesOf(const L::CProject& project) {
+  QHash<QString, Box> out;
+  for (const L::CEntity* t : project.getEntityList())
+    out.insert(t->getName(), {t->getTop(), t->getLeft(), t->getWidth(), t->getHeight()});
+  return out;
+}
+
+// A damaged file, one number of a diagram changed, opens without complaint; where the transfer's
+// arithmetic on that number would pass the int32 range, the transfer ends in the overflow box
+// and its window goes after it. The numbers next to that edge still transfer, the farthest box
+// ending on the edge itself. An edge depends on the boxes as the window measures them, so it is
+// taken from the undamaged diagram's transfer.
+TEST_F(WindowTransfer, ADiagramsNumbersPastTheIntegerEdgeStopTheTransfer) {
+  using Entry = RecordingMessageService::Entry;
+  enum Field { Top, Left, Cardinality };  // of the first entity, or the ternary's first participant
+  using Edge = std::function<std::int64_t(const QHash<QString, Box>&)>;
+  const auto at = [](std::int64_t v) -> Edge { return [v](const QHash<QString, Box>&) { return v; }; };
+  // The entity's top at which the table placed after it ends on the edge, plus k.
+  const auto reaching = [](const char* entity, const char* follower, std::int64_t k) -> Edge {
+    return [=](const QHash<QString, Box>& b) { return INT32_MAX - (b[follower].bottom() - b[entity].top) + k; };
+  };
+  struct Row {
+    const char* what;
+    dbk::Model (*diagram)();
+    Field field;
+    Edge value;
+    bool overflows;
+  };
+  const Row rows[] = {
+      {"a multi-valued attribute's table 50 below its entity", MultiValued, Top, at(2147483627), true},
+      {"a multi-valued attribute's table 50 right of its entity", MultiValued, Left, at(2147483627), true},
+      {"a multi-valued attribute's table moved clear down to the edge", MultiValued, Top,
+       reaching("KUNDE", "KUNDE_TELEFON", 0), false},
+      {"a multi-valued attribute's table moved clear past the edge", MultiValued, Top,
+       reaching("KUNDE", "KUNDE_TELEFON", 1), true},
+      {"an entity of a many-to-many at the top edge", ManyToMany, Top, at(INT32_MAX), true},
+      {"an entity of a many-to-many at the left edge", ManyToMany, Left, at(INT32_MAX), true},
+      {"an entity's box ending on the right edge", ManyToMany, Left,
+       [](const QHash<QString, Box>& b) { return INT32_MAX - b["BESTELLUNG"].width; }, false},
+      {"an entity's box ending past the right edge", ManyToMany, Left,
+       [](const QHash<QString, Box>& b) { return INT32_MAX - b["BESTELLUNG"].width + 1; }, true},
+      {"an entity's box ending on the bottom edge, the link table 50 below", ManyToMany, Top,
+       [](const QHash<QString, Box>& b) { return INT32_MAX - b["BESTELLUNG"].height; }, true},
+      {"the link table ending on the edge", ManyToMany, Top, reaching("BESTELLUNG", "ENTHAELT", 0), false},
+      {"the link table ending past the edge", ManyToMany, Top, reaching("BESTELLUNG", "ENTHAELT", 1), true},
+      {"a participant's cardinality at the int32 minimum", Ternary, Cardinality, at(INT32_MIN), true},
+      {"a cardinality whose code would be one below the minimum", Ternary, Cardinality, at(INT32_MIN + 1), true},
+      {"a cardinality whose code is the minimum", Ternary, Cardinality, at(INT32_MIN + 2), false},
+  };
+  const QString file = TestEnvironment::Root() + "Kante.DBK";
+  // Writes the diagram as a file, opens it and transfers it as the menu command does.
+  const auto transfer = [&](const dbk::Model& model, QList<int>* windowsDuringBox) {
+    dbk::Project record;
+    record.counter = 100;
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(dbk::File(6, record, model).bytes());
+    f.close();
+    K::CProject source;
+    messages.clear();
+    EXPECT_TRUE(source.OpenFile(file));
+    EXPECT_TRUE(messages.entries().isEmpty());
+    messages.onEntry = [&](const Entry&) {
+      if (windowsDuringBox) *windowsDuringBox << main->childForms().size();
+    };
+    Guarded([&] { source.ERMTransfer(); });
+    settle();
+    messages.onEntry = nullptr;
+  };
+  const auto transferred = [&]() -> const L::CProject* {
+    if (main->childForms().size() != 1) return nullptr;
+    auto* window = qobject_cast<L::TFMainLogisches*>(main->childForms().first());
+    return window ? window->getProject() : nullptr;
+  };
+  const auto closeAll = [&] {
+    for (TSubForm* child : main->childForms()) child->Discard();
+    settle();
+  };
+  std::map<dbk::Model (*)(), QHash<QString, Box>> undamagedBoxes;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const dbk::Model undamaged = row.diagram();
+    if (!undamagedBoxes.contains(row.diagram)) {
+      transfer(undamaged, nullptr);
+      ASSERT_EQ(messages.texts().join(" | ").toStdString(), "Das ERM-Modell wurde erfolgreich portiert");
+      ASSERT_NE(transferred(), nullptr);
+      undamagedBoxes[row.diagram] = BoxesOf(*transferred());
+      closeAll();
+    }
+
+    dbk::Model damaged = undamaged;
+    const std::int64_t value = row.value(undamagedBoxes[row.diagram]);
+    ASSERT_GE(value, INT32_MIN);
+    ASSERT_LE(value, INT32_MAX);
+    const auto v = static_cast<std::int32_t>(value);
+    if (row.field == Top) damaged.entities[0].top = v;
+    if (row.field == Left) damaged.entities[0].left = v;
+    if (row.field == Cardinality) damaged.ternaries[0].participants[0].cardinality = v;
+    const int observers = OldFiles().observerCount();
+    QList<int> windowsDuringBox;
+    transfer(damaged, &windowsDuringBox);
+
+    if (row.overflows) {
+      QStringList boxes;
+      for (const Entry& e : messages.entries()) boxes << e.kind + " " + e.caption + ": " + e.text;
+      EXPECT_EQ(boxes.join(" | ").toStdString(), "error Quandrel: Integer-Überlauf");
+      EXPECT_EQ(windowsDuringBox, QList<int>({1}));
+      EXPECT_TRUE(main->childForms().isEmpty());
+      EXPECT_EQ(OldFiles().observerCount(), observers);
+    } else {
+      EXPECT_EQ(messages.texts().join(" | ").toStdString(), "Das ERM-Modell wurde erfolgreich portiert");
+      const L::CProject* logical = transferred();
+      ASSERT_NE(logical, nullptr);
+      if (row.field != Cardinality) {
+        std::int64_t farthest = 0;
+        for (const Box& b : BoxesOf(*logical)) farthest = std::max(farthest, row.field == Top ? b.bottom() : b.right());
+        EXPECT_EQ(farthest, INT32_MAX);
+      }
+    }
+    closeAll();
+  }
 }
 
 // What a logical window shows of its model before the user does anything: the diagram's

@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 
 #include "logical/diagram/L_ClearPlacement.h"
+#include "platform/IOError.h"
 #include "support/BoxOverlap.h"
 
 namespace {
@@ -37,6 +38,26 @@ TEST(ClearPlacement, ABoxGoesDownToTheFirstPlaceWithRoomAroundIt) {
     L::MoveClear(boxes, {0}, boxes::kClearance);
     EXPECT_EQ(boxes[0], c.boxes[0].translated(0, c.top - c.boxes[0].y()));
     for (std::size_t i = 1; i < boxes.size(); ++i) EXPECT_EQ(boxes[i], c.boxes[i]);
+  }
+}
+
+// Every box ends within the int32 range: one that would go down past it raises the overflow error
+// rather than wrap, one that ends on the edge itself is placed there.
+TEST(ClearPlacement, ABoxGoingDownPastTheIntegerEdgeRaisesTheOverflowError) {
+  const struct {
+    int height;
+    bool overflows;
+  } rows[] = {{50, false}, {51, true}, {52, true}};
+  const int below = INT32_MAX - 50 - boxes::kClearance;  // the bottom of the box it must keep clear of
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.height);
+    std::vector<QRect> boxes = {{0, below - 100, 100, row.height}, {0, below - 100, 100, 100}};
+    if (row.overflows) {
+      EXPECT_THROW(L::MoveClear(boxes, {0}, boxes::kClearance), OverflowError);
+    } else {
+      L::MoveClear(boxes, {0}, boxes::kClearance);
+      EXPECT_EQ(std::int64_t{boxes[0].y()} + boxes[0].height(), INT32_MAX);
+    }
   }
 }
 
