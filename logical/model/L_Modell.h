@@ -91,7 +91,7 @@ class CModell : public ModelBase {
   void DeleteRelation(CRelation* relation, bool withTreeNode);
   // Whether a weak relation other than except has the table of that number as child.
   bool HasWeakRelationTo(std::int32_t childId, const CRelation* except = nullptr) const;
-  // Whether the table is weak by relation with no relation marked weak, as the transfer leaves a
+  // Whether the table is weak by relation with no relation marked weak, as older files keep a
   // weak table: its relations from other tables make it weak.
   bool WeakByUnmarkedRelations(const CEntity& table) const;
   // Whether some relation of this model has the table as parent or child: such a table must not

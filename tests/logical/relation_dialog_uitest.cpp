@@ -769,7 +769,7 @@ TEST_F(RelationDialog, WeakChoiceAndTheChildsWeakFlagOnOk) {
 
 // An existing relation opens with its stored cardinalities, also where the dialog marks it weak
 // because its child is weak; OK without a change keeps them, the pairs, the names as stored and
-// the child's weak flag. The transfer leaves a weak table weak by relation with no relation marked.
+// the child's weak flag. Older files keep a weak table weak by relation with no relation marked.
 TEST_F(RelationDialog, AnExistingRelationOpensAsStoredAndOkUnchangedKeepsIt) {
   const struct {
     const char* what;
@@ -781,10 +781,10 @@ TEST_F(RelationDialog, AnExistingRelationOpensAsStoredAndOkUnchangedKeepsIt) {
     int parentCard, childCard;
     bool opensWeak;
   } cases[] = {
-      {"transferred weak child: opens weak", "P_C", false, true, false, false, 1, 3, true},
+      {"a weak child with no relation marked: opens weak", "P_C", false, true, false, false, 1, 3, true},
       {"marked weak: opens weak", "P_C", false, true, true, false, 1, 3, true},
       {"another relation of the child marked weak: opens plain", "P_C", false, true, false, true, 0, 3, false},
-      {"a self relation of a transferred weak table: opens plain", "C_C", true, true, false, false, 0, 2, false},
+      {"a self relation of a weak table with none marked: opens plain", "C_C", true, true, false, false, 0, 2, false},
       {"a plain child: opens plain", "P_C", false, false, false, false, 0, 2, false},
       // The transfer gives a relation a name in the letter case drawn, the edit shows it in upper case.
       {"a name in lower and upper case: kept", "Rel_P_C", false, false, false, false, 0, 2, false},

@@ -1,18 +1,20 @@
 // OK without a change in a table or relation dialog of a transferred model changes nothing its
 // script says, nor what the diagram draws of it (relation names, cardinalities, pairs, weak
-// tables): every kind drawn, transferred for each target with an engine here, every table and
-// relation dialog of it in turn, through the program's own dialog service.
+// relations and tables): every kind drawn, transferred for each target with an engine here, every
+// table and relation dialog of it in turn, through the program's own dialog service.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
 #include <QHash>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <ostream>
 
 #include "engines/engine_support.h"
 #include "engines/transferred_kinds.h"
+#include "logical/diagram/ui/L_RelationLineItem.h"
 #include "logical/dialogs/L_UiDialogService.h"
 #include "logical/model/L_CEntity.h"
 #include "logical/model/L_CRelation.h"
@@ -46,11 +48,11 @@ QStringList Drawn(const L::CModell& m) {
     QStringList pairs;
     for (std::int32_t i = 0; i < r->getAttrib_ID_Count(); ++i)
       pairs << columns.value(r->getParent_Attrib_ID(i)) + "=" + columns.value(r->getChild_Attrib_ID(i));
-    lines << QString("relation %1 %2:%3 %4")
+    lines << QString("relation %1 %2:%3 %4%5")
                  .arg(r->getName())
                  .arg(r->getParentCardinality())
                  .arg(r->getChildCardinality())
-                 .arg(pairs.join(", "));
+                 .arg(pairs.join(", "), r->getWeakRelation() ? " weak" : "");
   }
   return lines;
 }
@@ -61,18 +63,20 @@ class TransferredDialogs : public ::testing::TestWithParam<transfer::KindCase> {
   ~TransferredDialogs() override { L::InstallDialogService(nullptr); }
 
   // Runs edit, which opens one dialog, and presses its OK as soon as the dialog's event loop
-  // runs. What went otherwise (no dialog, a box, OK refused) is said; empty when nothing.
-  static QString PressOk(const std::function<void()>& edit) {
+  // runs, after in (when given) did its part in the dialog. What went otherwise (no dialog, a box,
+  // OK refused) is said; empty when nothing.
+  static QString PressOk(const std::function<void()>& edit, const std::function<void(QDialog&)>& in = {}) {
     RecordingMessageService messages;
     QString went;
     QMetaObject::invokeMethod(
         qApp,
-        [&went] {
+        [&went, &in] {
           auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
           if (!dialog) {
             went = "no dialog opened";
             return;
           }
+          if (in) in(*dialog);
           QTest::mouseClick(dialog->findChild<QPushButton*>("BnOk"), Qt::LeftButton);
           if (dialog->isVisible()) {
             went = "OK was refused";
@@ -117,10 +121,28 @@ TEST_P(TransferredDialogs, OkWithoutAChangeKeepsTheModel) {
   };
   for (L::CEntity* table : t.p().getEntityList().toList())
     judge("table " + table->getName(), PressOk([table] { table->Edit(); }));
-  for (L::CRelation* relation : t.p().getRelationList().toList())
-    judge("relation " + relation->getName(), PressOk([relation] { relation->Edit(); }));
+  // A relation the transfer marked weak is drawn and opens as one; no other opens weak.
+  QStringList shown;
+  for (L::CRelation* relation : t.p().getRelationList().toList()) {
+    const bool marked = relation->getWeakRelation();
+    L::RelationLineItem line(relation);
+    line.Refresh(true);
+    bool opensWeak = false;
+    const QString went = PressOk([relation] { relation->Edit(); }, [&opensWeak](QDialog& d) {
+      opensWeak = d.findChild<QRadioButton*>("RWeakRelation")->isChecked();
+    });
+    if (line.isWeak() != marked || opensWeak != marked) {
+      shown << QString("relation %1 marked %2 drawn weak %3 opens weak %4")
+                   .arg(relation->getName())
+                   .arg(marked)
+                   .arg(line.isWeak())
+                   .arg(opensWeak);
+    }
+    judge("relation " + relation->getName(), went);
+  }
 
   EXPECT_EQ(changed.join("\n").toStdString(), "");
+  EXPECT_EQ(shown.join("\n").toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, TransferredDialogs,
