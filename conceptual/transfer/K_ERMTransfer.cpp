@@ -266,9 +266,14 @@ std::int32_t CProject::TransferInto(L::TransferTarget* target) {
       a->getAttribRec(rec);
       attribs.append(rec);
     }
+    // The relation that identifies a weak child; a many-to-many or a self relation adds nothing
+    // to the child's key.
+    const bool identifies = r->getWeakRelation() && !IsManyToMany(*r) &&
+                            r->getParentEntity_ID() != r->getChildEntity_ID() &&
+                            weakEntities.contains(r->getChildEntity_ID());
     target->AddRelationEx(r->getRelationsnameERM(), r->getFKRelationsnameERM(), r->getParentCardinality(),
                           r->getChildCardinality(), parent, child, r->getVerbPhrase(), r->getInversVerbPhrase(),
-                          r->getBeschreibung(), r->getSelfRelationPos(), attribs);
+                          r->getBeschreibung(), r->getSelfRelationPos(), attribs, identifies);
   }
 
   for (const CTernaereRelation* t : Modell->getTernaereRelationList()) {
@@ -307,7 +312,7 @@ std::int32_t CProject::TransferInto(L::TransferTarget* target) {
       AddAttribute(*target, table, *a, true, true);
       const QString& relationName = a->getMultiAttributRelationName();
       target->AddRelationEx(relationName, QStringLiteral("FK_") + relationName, 1, 2, tableOf(e->getObject_ID()),
-                            table, QString(), QString(), QString(), 1, {});
+                            table, QString(), QString(), QString(), 1, {}, true);
     }
   }
 

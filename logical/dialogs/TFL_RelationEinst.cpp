@@ -283,6 +283,7 @@ void TFL_RelationEinst::Prepare(L::CProject& project, L::CRelation& relation, L:
   LChildname->setText(child.getName());
   self_ = parent.getObject_ID() == child.getObject_ID();
   weakByUnmarked_ = project.getModell()->WeakByUnmarkedRelations(child);
+  tickedForUnmarked_ = false;
   GroupBox_SelfRelation->setEnabled(self_);
   GroupBox_SelfRelation->setTitle(self_ ? kSelfCaption : kSelfCaption + QStringLiteral(" Funktion nicht möglich"));
   LParent->setText(parent.getName());
@@ -308,7 +309,8 @@ void TFL_RelationEinst::Prepare(L::CProject& project, L::CRelation& relation, L:
     cbParentCardinality->setCurrentIndex(relation.getParentCardinality() + 1);
     cbChildCardinality->setCurrentIndex(relation.getChildCardinality() + 1);
     // A table weak through unmarked relations from other tables: OK on one of them keeps it weak.
-    if (relation.getWeakRelation() || (!self_ && weakByUnmarked_)) RWeakRelation->setChecked(true);
+    tickedForUnmarked_ = !self_ && weakByUnmarked_;
+    if (relation.getWeakRelation() || tickedForUnmarked_) RWeakRelation->setChecked(true);
     CheckCorner(RRelation, relation.getSelfRelationPos());
   }
   cbRelation_Identify->setCurrentIndex(relation.getRelationIdentify());
@@ -499,10 +501,11 @@ void TFL_RelationEinst::BnOkClick() {
   r.setOnUpdate(cbOnUpdate->currentIndex());
   r.setBeschreibung(MemoText(MemoBeschreibung));
   r.setToDo(MemoText(MemoToDo));
-  // Weak through a relation: this relation as chosen here, every other one as it stands; a
-  // self relation leaves the unmarked relations from other tables their say.
-  const bool weakByRelation = weak || project_->getModell()->HasWeakRelationTo(child_->getObject_ID(), &r) ||
-                              (self_ && weakByUnmarked_);
+  // Weak through a relation: this relation as chosen here, every other one as it stands; the
+  // unmarked relations from other tables keep their say unless the user unticked the choice
+  // they showed.
+  const bool weakByRelation = project_->getModell()->ChildWeakAfter(child_->getObject_ID(), &r, weakByUnmarked_,
+                                                                    tickedForUnmarked_ && !weak);
   links_->Apply(r, *child_, weakByRelation);
   links_.reset();
   project_->setModified(true);

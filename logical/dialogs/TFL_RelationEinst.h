@@ -66,6 +66,8 @@ class TFL_RelationEinst : public QDialog {
   bool self_ = false;
   // The child was weak by relation with no relation marked weak when the dialog opened.
   bool weakByUnmarked_ = false;
+  // The weak choice was shown ticked for that reason alone.
+  bool tickedForUnmarked_ = false;
   L::CProject* project_ = nullptr;
   L::CRelation* relation_ = nullptr;
   L::CEntity* parent_ = nullptr;

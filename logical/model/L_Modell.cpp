@@ -158,9 +158,13 @@ void CModell::DeleteCObject(CObject* object, bool withTreeNode) {
     case kTypRelation: {
       auto* relation = static_cast<CRelation*>(object);
       const std::int32_t childId = relation->getChildEntity_ID();
+      const CEntity* before = findCEntity_Object_ID(childId);
+      const bool wasUnmarked = before && WeakByUnmarkedRelations(*before);
       DeleteRelation(relation, withTreeNode);
       // The relation is gone now; only what was noted before is used.
-      if (CEntity* child = findCEntity_Object_ID(childId)) UpdateWeakByRelation(child);
+      if (CEntity* child = findCEntity_Object_ID(childId)) {
+        child->setWeakByRelation(ChildWeakAfter(childId, nullptr, wasUnmarked, false));
+      }
       return;
     }
     case kTypGenerator:
@@ -251,8 +255,21 @@ bool CModell::HasRelations(const CEntity* table) const {
   return false;
 }
 
-void CModell::UpdateWeakByRelation(CEntity* child) const {
-  child->setWeakByRelation(HasWeakRelationTo(child->getObject_ID()));
+bool CModell::HasRelationFromOtherTable(std::int32_t childId) const {
+  for (const CRelation* r : Relations) {
+    if (r->getChildEntity_ID() == childId && r->getParentEntity_ID() != childId) return true;
+  }
+  return false;
+}
+
+bool CModell::ChildWeakAfter(std::int32_t childId, const CRelation* confirmed, bool wasUnmarked,
+                             bool unticked) const {
+  if ((confirmed && confirmed->getWeakRelation()) || HasWeakRelationTo(childId, confirmed)) return true;
+  // Where relations are marked, they alone decide; a table weak with none marked, as older files
+  // keep one, is weak through its relations from other tables.
+  if (!wasUnmarked || unticked) return false;
+  // A confirmed relation takes none away.
+  return confirmed || HasRelationFromOtherTable(childId);
 }
 
 // ---- freeing

@@ -91,15 +91,20 @@ class CModell : public ModelBase {
   void DeleteRelation(CRelation* relation, bool withTreeNode);
   // Whether a weak relation other than except has the table of that number as child.
   bool HasWeakRelationTo(std::int32_t childId, const CRelation* except = nullptr) const;
-  // Whether the table is weak by relation with no relation marked weak, as the transfer leaves a
+  // Whether the table is weak by relation with no relation marked weak, as older files keep a
   // weak table: its relations from other tables make it weak.
   bool WeakByUnmarkedRelations(const CEntity& table) const;
   // Whether some relation of this model has the table as parent or child: such a table must not
   // be deleted.
   bool HasRelations(const CEntity* table) const;
-  // The child is weak through a relation exactly when some weak relation of the model has it as
-  // child.
-  void UpdateWeakByRelation(CEntity* child) const;
+  // Whether a relation from another table has the table of that number as child.
+  bool HasRelationFromOtherTable(std::int32_t childId) const;
+  // The child's weak-by-relation flag once a relation into it was confirmed (confirmed: that
+  // relation, filed or not yet, its weak mark as chosen) or deleted (nullptr). A relation marked
+  // weak makes it weak. A child that was weak through unmarked relations when the edit began
+  // (wasUnmarked) stays weak unless the user unticked the weak choice the dialog showed for it, or
+  // the deletion took the last relation from another table.
+  bool ChildWeakAfter(std::int32_t childId, const CRelation* confirmed, bool wasUnmarked, bool unticked) const;
 
   void setModified();
   // The catalogue of a new model's target (LoadTargetDefFile).

@@ -395,7 +395,7 @@ void CTransferReceiver::AddRelation(const QString& name, std::int32_t count, con
 void CTransferReceiver::AddRelationEx(const QString& name, const QString& fkName, std::int32_t parentCardinality,
                                       std::int32_t childCardinality, std::int32_t parentTable,
                                       std::int32_t childTable, const QString&, const QString&, const QString&,
-                                      std::int32_t corner, const QList<TAttribRec>& attribs) {
+                                      std::int32_t corner, const QList<TAttribRec>& attribs, bool weak) {
   CEntity* parent = Project.getCEntity_Object_ID(parentTable);
   CEntity* child = parent ? Project.getCEntity_Object_ID(childTable) : nullptr;
   if (!parent || !child) return;
@@ -438,6 +438,7 @@ void CTransferReceiver::AddRelationEx(const QString& name, const QString& fkName
   addRelationAttribs(*child, attribs, relation->getObject_ID(), false, false);
   relation->setParentCardinality(parentCardinality);
   relation->setChildCardinality(childCardinality);
+  relation->setWeakRelation(weak);
   remeasure(*child);
   fileRelation(std::move(relation));
 }

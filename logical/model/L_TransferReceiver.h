@@ -35,11 +35,12 @@ class TransferTarget {
   // A relation of several tables, resolved into a link table.
   virtual void AddRelation(const QString& name, std::int32_t count, const TMultiRelation10& participants,
                            const QString& description, const QList<TAttribRec>& attribs) = 0;
-  // A binary relation between two tables given by number.
+  // A binary relation between two tables given by number; weak: the relation by which the parent
+  // identifies the child (never one of many to many).
   virtual void AddRelationEx(const QString& name, const QString& fkName, std::int32_t parentCardinality,
                              std::int32_t childCardinality, std::int32_t parentTable, std::int32_t childTable,
                              const QString& verbPhrase, const QString& inversVerbPhrase, const QString& description,
-                             std::int32_t selfRelationPos, const QList<TAttribRec>& attribs) = 0;
+                             std::int32_t selfRelationPos, const QList<TAttribRec>& attribs, bool weak) = 0;
   // Every entity's table was handed over; the tables made from now on are placed by the
   // transfer itself (link tables, tables of multi-valued attributes).
   virtual void EntitiesDone() = 0;
@@ -70,7 +71,7 @@ class CTransferReceiver final : public TransferTarget {
   void AddRelationEx(const QString& name, const QString& fkName, std::int32_t parentCardinality,
                      std::int32_t childCardinality, std::int32_t parentTable, std::int32_t childTable,
                      const QString& verbPhrase, const QString& inversVerbPhrase, const QString& description,
-                     std::int32_t selfRelationPos, const QList<TAttribRec>& attribs) override;
+                     std::int32_t selfRelationPos, const QList<TAttribRec>& attribs, bool weak) override;
   void EntitiesDone() override;
   // Each table the transfer placed, in the order made, goes down to the first place where it
   // keeps 20 pixels from every other table's box.

@@ -214,7 +214,7 @@ TEST_F(ReceiverTest, AttributeTypeIsTheNamedOneElseTheFirstThatDoesNotNumberItse
 TEST_F(ReceiverTest, ManyToManyBecomesALinkTableWithTwoRelations) {
   const std::int32_t p = table("KUNDE", {"KNR"});
   const std::int32_t c = table("ARTIKEL", {"ANR"});
-  receiver->AddRelationEx("KAUFT", "kauft", 2, 3, p, c, "", "", "", 1, {Rec("MENGE")});
+  receiver->AddRelationEx("KAUFT", "kauft", 2, 3, p, c, "", "", "", 1, {Rec("MENGE")}, false);
   ASSERT_EQ(project->getEntityCount(), 3);
   const std::int32_t link = project->getTEntity(2)->getObject_ID();
   EXPECT_EQ(get(link)->getName(), "KAUFT");
@@ -234,12 +234,39 @@ TEST_F(ReceiverTest, ManyToManyBecomesALinkTableWithTwoRelations) {
   EXPECT_TRUE(first->getPKTransfer());
 }
 
+// A relation handed over weak is marked weak, as the relation dialog marks the one that
+// identifies its child; the relations of a link table never are.
+TEST_F(ReceiverTest, ARelationHandedOverWeakIsMarkedWeak) {
+  const struct {
+    const char* what;
+    std::int32_t parentCardinality, childCardinality;
+    bool weak;
+    QList<bool> marked;
+  } cases[] = {
+      {"weak one to many", 1, 2, true, {true}},
+      {"plain one to many", 1, 2, false, {false}},
+      {"many to many, asked weak", 2, 3, true, {false, false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    use("firebird2.5.def");
+    const std::int32_t p = table("AUFTRAG", {"ANR"});
+    const std::int32_t w = receiver->AddEntity("POSTEN", "", "", "", true, 0, 0, 0);
+    column(w, "PNR", true);
+    receiver->AddRelationEx("ENTHAELT", "FK_ENTHAELT", c.parentCardinality, c.childCardinality, p, w, "", "", "", 1,
+                            {}, c.weak);
+    QList<bool> marked;
+    for (const L::CRelation* r : project->getRelationList()) marked << r->getWeakRelation();
+    EXPECT_EQ(marked, c.marked);
+  }
+}
+
 TEST_F(ReceiverTest, OneToManyCopiesTheKeysIntoTheChildRenamingCollisions) {
   const std::int32_t p = table("KUNDE", {"NR", "FILIALE"});
   const std::int32_t c = table("BESTELLUNG", {"NR"});
   column(c, "filiale");
   column(c, "KUNDE_FILIALE");
-  receiver->AddRelationEx("bestellt", "fk_bestellt", 1, 2, p, c, "", "", "", 3, {Rec("NR")});
+  receiver->AddRelationEx("bestellt", "fk_bestellt", 1, 2, p, c, "", "", "", 3, {Rec("NR")}, false);
   EXPECT_EQ(project->getEntityCount(), 2);
   EXPECT_EQ(columns(c), (QStringList{"NR PK", "filiale", "KUNDE_FILIALE", "kunde_NR FK", "kunde_FILIALE_2 FK", "NR_2"}));
   const L::CRelation* r = project->getModell()->getRelation(0);
@@ -256,10 +283,10 @@ TEST_F(ReceiverTest, AWeakParentHandsOnItsWholeKey) {
   const std::int32_t kunde = table("KUNDE", {"KNR"});
   const std::int32_t notiz = receiver->AddEntity("NOTIZ", "", "", "", true, 0, 0, 0);
   column(notiz, "LFD", true);
-  receiver->AddRelationEx("hat", "fk_hat", 1, 2, kunde, notiz, "", "", "", 1, {});
+  receiver->AddRelationEx("hat", "fk_hat", 1, 2, kunde, notiz, "", "", "", 1, {}, false);
   const std::int32_t anhang = table("ANHANG", {"NR"});
-  receiver->AddRelationEx("haengt", "fk_haengt", 1, 2, notiz, anhang, "", "", "", 1, {});
-  receiver->AddRelationEx("verweist", "verweist", 2, 3, notiz, kunde, "", "", "", 1, {});
+  receiver->AddRelationEx("haengt", "fk_haengt", 1, 2, notiz, anhang, "", "", "", 1, {}, false);
+  receiver->AddRelationEx("verweist", "verweist", 2, 3, notiz, kunde, "", "", "", 1, {}, false);
   EXPECT_EQ(columns(anhang), (QStringList{"NR PK", "LFD FK", "KNR FK"}));
   ASSERT_EQ(project->getEntityCount(), 4);
   EXPECT_EQ(columns(project->getTEntity(3)->getObject_ID()), (QStringList{"LFD PK FK", "KNR PK FK", "kunde_KNR PK FK"}));
@@ -284,7 +311,7 @@ TEST_F(ReceiverTest, ASerialKeyIsCopiedAsAPlainInteger) {
   const std::int32_t p = table("KUNDE");
   column(p, "KNR", true, T_INT, "SERIAL");
   const std::int32_t c = table("AUFTRAG", {"ANR"});
-  receiver->AddRelationEx("gibt", "fk_gibt", 1, 2, p, c, "", "", "", 1, {});
+  receiver->AddRelationEx("gibt", "fk_gibt", 1, 2, p, c, "", "", "", 1, {}, false);
   ASSERT_EQ(get(p)->getAttrib(0)->getDataTypName(), "SERIAL");
   ASSERT_EQ(columns(c), (QStringList{"ANR PK", "KNR FK"}));
   EXPECT_EQ(get(c)->getAttrib(1)->getDataTypName(), "INTEGER");
@@ -311,8 +338,8 @@ TEST_F(ReceiverTest, KeyCopiesTakeNeitherCheckNorUnique) {
   receiver->AddAttribute(kunde, key, 0);
   const std::int32_t auftrag = table("AUFTRAG", {"ANR"});
   const std::int32_t artikel = table("ARTIKEL", {"ARTNR"});
-  receiver->AddRelationEx("erteilt", "fk_erteilt", 1, 2, kunde, auftrag, "", "", "", 1, {});
-  receiver->AddRelationEx("kauft", "kauft", 2, 3, kunde, artikel, "", "", "", 1, {});
+  receiver->AddRelationEx("erteilt", "fk_erteilt", 1, 2, kunde, auftrag, "", "", "", 1, {}, false);
+  receiver->AddRelationEx("kauft", "kauft", 2, 3, kunde, artikel, "", "", "", 1, {}, false);
   ASSERT_EQ(project->getEntityCount(), 4);
   const std::int32_t link = project->getTEntity(3)->getObject_ID();
   ASSERT_EQ(columns(auftrag), (QStringList{"ANR PK", "KUNDENNR FK"}));
@@ -363,7 +390,7 @@ TEST_F(ReceiverTest, UnknownTableNumbersAreReportedAndAddNothing) {
   const std::int32_t p = table("P", {"NR"});
   messages.clear();
   column(999, "X");
-  receiver->AddRelationEx("R", "FK_R", 1, 2, p, 998, "", "", "", 1, {});
+  receiver->AddRelationEx("R", "FK_R", 1, 2, p, 998, "", "", "", 1, {}, false);
   EXPECT_EQ(project->getRelationCount(), 0);
   EXPECT_EQ(messages.entries().size(), 2);
 }
@@ -382,10 +409,10 @@ TEST_F(ReceiverTest, LinkAndMultiValuedTablesGetAKeyName) {
   };
   const Case cases[] = {
       {"many to many", [&](std::int32_t p, std::int32_t c) {
-         receiver->AddRelationEx("KAUFT", "FK_KAUFT", 2, 3, p, c, "", "", "", 1, {});
+         receiver->AddRelationEx("KAUFT", "FK_KAUFT", 2, 3, p, c, "", "", "", 1, {}, false);
        }, "KAUFT", "PK_KAUFT"},
       {"many to many, long name", [&](std::int32_t p, std::int32_t c) {
-         receiver->AddRelationEx(longName, "FK_L", 2, 3, p, c, "", "", "", 1, {});
+         receiver->AddRelationEx(longName, "FK_L", 2, 3, p, c, "", "", "", 1, {}, false);
        }, cutName, ("PK_" + cutName).left(31)},
       {"ternary", [&](std::int32_t p, std::int32_t c) {
          TMultiRelation10 m;
@@ -399,7 +426,7 @@ TEST_F(ReceiverTest, LinkAndMultiValuedTablesGetAKeyName) {
       {"multi-valued attribute", [&](std::int32_t p, std::int32_t) {
          const std::int32_t id = receiver->AddEntity("TELEFONE", "telefone", "", "", true, 0, 0, 0);
          column(id, "TELEFON", true, T_STRING, "CHAR");
-         receiver->AddRelationEx("HAT_TELEFON", "FK_HAT_TELEFON", 1, 2, p, id, "", "", "", 1, {});
+         receiver->AddRelationEx("HAT_TELEFON", "FK_HAT_TELEFON", 1, 2, p, id, "", "", "", 1, {}, false);
        }, "TELEFONE", "PK_TELEFONE"},
   };
   for (const Case& c : cases) {
@@ -453,7 +480,7 @@ TEST_F(ReceiverTest, RelationAttributesAreTypedByTheirCode) {
       m[3].Entity_ID = table("LAGER", {"LNR"});
       receiver->AddRelation("LIEFERT", 3, m, "", {text, number});
     } else {
-      receiver->AddRelationEx("KAUFT", "FK_KAUFT", c.parentCardinality, 3, p, a, "", "", "", 1, {text, number});
+      receiver->AddRelationEx("KAUFT", "FK_KAUFT", c.parentCardinality, 3, p, a, "", "", "", 1, {text, number}, false);
     }
     EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join('|').toStdString();
     const std::int32_t holder = project->getTEntity(project->getEntityCount() - 1)->getObject_ID();
@@ -482,8 +509,8 @@ TEST_F(ReceiverTest, RelationAttributeChecksGiveWayToChecksOfTheModel) {
     r.CheckBedingung = "MENGE > 0";
     return r;
   };
-  receiver->AddRelationEx("KAUFT", "FK_KAUFT", 2, 3, kunde, artikel, "", "", "", 1, {menge("CH_MENGE")});
-  receiver->AddRelationEx("BESTELLT", "FK_BESTELLT", 1, 2, kunde, lager, "", "", "", 1, {menge("ch_menge")});
+  receiver->AddRelationEx("KAUFT", "FK_KAUFT", 2, 3, kunde, artikel, "", "", "", 1, {menge("CH_MENGE")}, false);
+  receiver->AddRelationEx("BESTELLT", "FK_BESTELLT", 1, 2, kunde, lager, "", "", "", 1, {menge("ch_menge")}, false);
   TMultiRelation10 m;
   InitMultiRelation10(m);
   m[1].Entity_ID = kunde;
@@ -510,7 +537,7 @@ TEST_F(ReceiverTest, RelationAttributeChecksGiveWayToChecksOfTheModel) {
 TEST_F(ReceiverTest, SelfManyToManyNamesItsSecondRelationApart) {
   const std::int32_t teil = receiver->AddEntity("TEIL", "TEIL", "PK_TNR", "", false, 0, 0, 0);
   column(teil, "TNR", true);
-  receiver->AddRelationEx("STUECKLISTE", "FK_STUECKLISTE", 3, 3, teil, teil, "", "", "", 1, {});
+  receiver->AddRelationEx("STUECKLISTE", "FK_STUECKLISTE", 3, 3, teil, teil, "", "", "", 1, {}, false);
   EXPECT_EQ(relationNames(), (QStringList{"TEIL_FK_STUECKLISTE/FK_TEIL_FK_STUECKLISTE",
                                           "TEIL_FK_STUECKLISTE_2/FK_TEIL_FK_STUECKLISTE_2"}));
   EXPECT_EQ(columns(project->getTEntity(1)->getObject_ID()), (QStringList{"TNR PK FK", "TEIL_TNR PK FK"}));
@@ -529,9 +556,9 @@ TEST_F(ReceiverTest, ShortNamesAreMadeAsForANewTableAndNeverRepeat) {
   const std::int32_t kunde2 = receiver->AddEntity("KUNDE2", "pruefung", "PK_K2", "", false, 0, 0, 0);
   column(kunde2, "K2", true);
   receiver->AddEntity("ART", "ART", "", "", false, 0, 0, 0);
-  receiver->AddRelationEx("KAUFT", "fk_kunde_artikel", 2, 3, kunde, artikel, "", "", "", 1, {});
-  receiver->AddRelationEx("MERKT", "FK_KUNDE_ART_M", 2, 3, kunde, artikel, "", "", "", 1, {});
-  receiver->AddRelationEx("BEWERTET", "FK-Kunde Artikel", 2, 3, kunde, artikel, "", "", "", 1, {});
+  receiver->AddRelationEx("KAUFT", "fk_kunde_artikel", 2, 3, kunde, artikel, "", "", "", 1, {}, false);
+  receiver->AddRelationEx("MERKT", "FK_KUNDE_ART_M", 2, 3, kunde, artikel, "", "", "", 1, {}, false);
+  receiver->AddRelationEx("BEWERTET", "FK-Kunde Artikel", 2, 3, kunde, artikel, "", "", "", 1, {}, false);
   TMultiRelation10 m;
   InitMultiRelation10(m);
   m[1].Entity_ID = kunde;
@@ -653,7 +680,7 @@ TEST_F(ReceiverTest, TakenNamesAreComparedWithoutCaseOnBothSides) {
   const std::int32_t again = receiver->AddEntity("LAGER", "", "Pk_Artikel", "", false, 0, 0, 0);
   column(again, "ID", true);
   menge.CheckName = "CH_MENGE";
-  receiver->AddRelationEx("BESTELLT", "FK_BESTELLT", 1, 2, lower, upper, "", "", "", 1, {menge});
+  receiver->AddRelationEx("BESTELLT", "FK_BESTELLT", 1, 2, lower, upper, "", "", "", 1, {menge}, false);
   EXPECT_EQ(get(lower)->getPKName(), "pk_id");
   EXPECT_EQ(get(upper)->getPKName(), "PK_ARTIKEL");
   EXPECT_EQ(get(again)->getPKName(), "PK_LAGER");
@@ -697,72 +724,74 @@ TEST_F(ReceiverTest, ComposedNamesFitTheTargetAndNeverRepeat) {
   const Case cases[] = {
       {"many to many with the dialog's names, Firebird", "firebird3.0.def", [&] {
          receiver->AddRelationEx("BESTELLUNG_ARTIKEL", "FK_BESTELLUNG_ARTIKEL", 3, 3, table("BESTELLUNG", {"BNR"}),
-                                 table("ARTIKEL", {"ANR"}), "", "", "", 1, {});
+                                 table("ARTIKEL", {"ANR"}), "", "", "", 1, {}, false);
          return relationNames();
        }, {"BESTELLUNG_FK_BESTELLUNG_ARTIKE/FK_BESTELLUNG_FK_BESTELLUNG_ART",
            "ARTIKEL_FK_BESTELLUNG_ARTIKEL/FK_ARTIKEL_FK_BESTELLUNG_ARTIKE"}},
       {"many to many with the dialog's names, Oracle", "oracle2.def", [&] {
          receiver->AddRelationEx("BESTELLUNG_ARTIKEL", "FK_BESTELLUNG_ARTIKEL", 3, 3, table("BESTELLUNG", {"BNR"}),
-                                 table("ARTIKEL", {"ANR"}), "", "", "", 1, {});
+                                 table("ARTIKEL", {"ANR"}), "", "", "", 1, {}, false);
          return relationNames();
        }, {"BESTELLUNG_FK_BESTELLUNG_ARTIK/FK_BESTELLUNG_FK_BESTELLUNG_AR",
            "ARTIKEL_FK_BESTELLUNG_ARTIKEL/FK_ARTIKEL_FK_BESTELLUNG_ARTIK"}},
       {"names cut alike", "firebird3.0.def", [&] {
          const std::int32_t p = table("BESTELLUNG", {"BNR"});
          const std::int32_t c = table("ARTIKEL", {"ANR"});
-         receiver->AddRelationEx("ENTHAELT", "FK_BESTELLUNG_ARTIKEL_A", 3, 3, p, c, "", "", "", 1, {});
-         receiver->AddRelationEx("MERKT", "FK_BESTELLUNG_ARTIKEL_B", 3, 3, p, c, "", "", "", 1, {});
+         receiver->AddRelationEx("ENTHAELT", "FK_BESTELLUNG_ARTIKEL_A", 3, 3, p, c, "", "", "", 1, {}, false);
+         receiver->AddRelationEx("MERKT", "FK_BESTELLUNG_ARTIKEL_B", 3, 3, p, c, "", "", "", 1, {}, false);
          return relationNames().mid(2, 1);
        }, {"BESTELLUNG_FK_BESTELLUNG_ARTI_2/FK_BESTELLUNG_FK_BESTELLUNG_A_2"}},
       {"a self relation's second name meets a drawn one", "postgre_sql.def", [&] {
          const std::int32_t vertrag = table("VERTRAG", {"VNR"});
-         receiver->AddRelationEx("HAT", "FK_HAT", 3, 3, vertrag, vertrag, "", "", "", 1, {});
-         receiver->AddRelationEx("HAT_2", "FK_HAT_2", 3, 3, vertrag, table("PARTNER", {"PNR"}), "", "", "", 1, {});
+         receiver->AddRelationEx("HAT", "FK_HAT", 3, 3, vertrag, vertrag, "", "", "", 1, {}, false);
+         receiver->AddRelationEx("HAT_2", "FK_HAT_2", 3, 3, vertrag, table("PARTNER", {"PNR"}), "", "", "", 1, {},
+                                 false);
          return relationNames();
        }, {"VERTRAG_FK_HAT/FK_VERTRAG_FK_HAT", "VERTRAG_FK_HAT_2/FK_VERTRAG_FK_HAT_2",
            "VERTRAG_FK_HAT_2_2/FK_VERTRAG_FK_HAT_2_2", "PARTNER_FK_HAT_2/FK_PARTNER_FK_HAT_2"}},
       {"a drawn relation meets a composed name", "postgre_sql.def", [&] {
          const std::int32_t kunde = table("KUNDE", {"KNR"});
          const std::int32_t artikel = table("ARTIKEL", {"ANR"});
-         receiver->AddRelationEx("KAUFT", "FK_KAUFT", 3, 3, kunde, artikel, "", "", "", 1, {});
-         receiver->AddRelationEx("KUNDE_FK_KAUFT", "FK_KUNDE_FK_KAUFT", 1, 2, kunde, artikel, "", "", "", 1, {});
+         receiver->AddRelationEx("KAUFT", "FK_KAUFT", 3, 3, kunde, artikel, "", "", "", 1, {}, false);
+         receiver->AddRelationEx("KUNDE_FK_KAUFT", "FK_KUNDE_FK_KAUFT", 1, 2, kunde, artikel, "", "", "", 1, {}, false);
          return relationNames().mid(2);
        }, {"KUNDE_FK_KAUFT_2/FK_KUNDE_FK_KAUFT_2"}},
       {"a table name made of two table names", "firebird3.0.def", [&] {
          receiver->AddRelationEx("", "FK_L", 3, 3, table("BESTELLPOSITION_DES_KUNDEN", {"BNR"}),
-                                 table("ARTIKEL_IM_LAGER", {"ANR"}), "", "", "", 1, {});
+                                 table("ARTIKEL_IM_LAGER", {"ANR"}), "", "", "", 1, {}, false);
          return QStringList{project->getTEntity(2)->getName(), project->getTEntity(2)->getPKName()};
        }, {"BESTELLPOSITION_DES_KUNDEN_ARTI", "PK_BESTELLPOSITION_DES_KUNDEN_A"}},
       {"a relation's name that a table has", "postgre_sql.def", [&] {
          const std::int32_t kunde = table("KUNDE", {"KNR"});
-         receiver->AddRelationEx("ARTIKEL", "FK_KAUFT", 3, 3, kunde, table("ARTIKEL", {"ANR"}), "", "", "", 1, {});
+         receiver->AddRelationEx("ARTIKEL", "FK_KAUFT", 3, 3, kunde, table("ARTIKEL", {"ANR"}), "", "", "", 1, {},
+                                 false);
          return lastTable();
        }, {"ARTIKEL_2:PK_ARTIKEL_2", "KNR PK FK", "ANR PK FK"}},
       {"check names of relation attributes, cut and numbered", "firebird3.0.def", [&] {
          const std::int32_t kunde = table("KUNDE", {"KNR"});
          const std::int32_t artikel = table("ARTIKEL", {"ANR"});
          const TAttribRec r = checked("MENGE", "CH_MENGE_VERWALTUNGSSTAMMDATEN");
-         receiver->AddRelationEx("KAUFT", "FK_KAUFT", 3, 3, kunde, artikel, "", "", "", 1, {r});
-         receiver->AddRelationEx("MERKT", "FK_MERKT", 3, 3, kunde, artikel, "", "", "", 1, {r});
+         receiver->AddRelationEx("KAUFT", "FK_KAUFT", 3, 3, kunde, artikel, "", "", "", 1, {r}, false);
+         receiver->AddRelationEx("MERKT", "FK_MERKT", 3, 3, kunde, artikel, "", "", "", 1, {r}, false);
          return checkNames();
        }, {"CH_MENGE_VERWALTUNGSSTAMMDATEN", "CH_MENGE_VERWALTUNGSSTAMMDATE_2"}},
       {"the same on Oracle", "oracle2.def", [&] {
          const std::int32_t kunde = table("KUNDE", {"KNR"});
          const std::int32_t artikel = table("ARTIKEL", {"ANR"});
          const TAttribRec r = checked("MENGE", "CH_MENGE_VERWALTUNGSSTAMMDATEN_DES_LAGERS");
-         receiver->AddRelationEx("KAUFT", "FK_KAUFT", 3, 3, kunde, artikel, "", "", "", 1, {r});
-         receiver->AddRelationEx("MERKT", "FK_MERKT", 3, 3, kunde, artikel, "", "", "", 1, {r});
+         receiver->AddRelationEx("KAUFT", "FK_KAUFT", 3, 3, kunde, artikel, "", "", "", 1, {r}, false);
+         receiver->AddRelationEx("MERKT", "FK_MERKT", 3, 3, kunde, artikel, "", "", "", 1, {r}, false);
          return checkNames();
        }, {"CH_MENGE_VERWALTUNGSSTAMMDATEN", "CH_MENGE_VERWALTUNGSSTAMMDAT_2"}},
       {"a multi-valued attribute's check after a relation attribute's", "postgre_sql.def", [&] {
          const std::int32_t kunde = table("KUNDE", {"KNR"});
          receiver->AddRelationEx("KAUFT", "FK_KAUFT", 3, 3, kunde, table("ARTIKEL", {"ANR"}), "", "", "", 1,
-                                 {checked("MENGE", "CH_MENGE")});
+                                 {checked("MENGE", "CH_MENGE")}, false);
          const std::int32_t multi = receiver->AddEntity("KUNDE_MENGE", "kunde_me", "", "", true, 0, 0, 0);
          TAttribRec r = checked("MENGE", "CH_MENGE");
          r.PrimaryKey = r.NotNull = true;
          receiver->AddAttribute(multi, r, 0);
-         receiver->AddRelationEx("REL_KUNDE_MENGE", "FK_REL_KUNDE_MENGE", 1, 2, kunde, multi, "", "", "", 1, {});
+         receiver->AddRelationEx("REL_KUNDE_MENGE", "FK_REL_KUNDE_MENGE", 1, 2, kunde, multi, "", "", "", 1, {}, false);
          return checkNames();
        }, {"CH_MENGE", "CH_MENGE_2"}},
       {"an entity's check gives way too", "postgre_sql.def", [&] {
@@ -793,8 +822,8 @@ TEST_F(ReceiverTest, ComposedNamesFitTheTargetAndNeverRepeat) {
          const std::int32_t auftrag = table("AUFTRAG", {"ANR"});
          column(auftrag, longKey + "XY");
          column(auftrag, "KUNDENST_" + longKey.left(22));
-         receiver->AddRelationEx("ERTEILT", "FK_ERTEILT", 1, 2, kunde, auftrag, "", "", "", 1, {});
-         receiver->AddRelationEx("ZAHLT", "FK_ZAHLT", 1, 2, kunde, auftrag, "", "", "", 1, {});
+         receiver->AddRelationEx("ERTEILT", "FK_ERTEILT", 1, 2, kunde, auftrag, "", "", "", 1, {}, false);
+         receiver->AddRelationEx("ZAHLT", "FK_ZAHLT", 1, 2, kunde, auftrag, "", "", "", 1, {}, false);
          return columns(auftrag);
        }, {"ANR PK", longKey + "XY", "KUNDENST_" + longKey.left(22), "KUNDENST_KUNDENNUMMER_DER_HAU_2 FK",
            "KUNDENST_KUNDENNUMMER_DER_HAU_3 FK"}},
@@ -802,7 +831,7 @@ TEST_F(ReceiverTest, ComposedNamesFitTheTargetAndNeverRepeat) {
          const std::int32_t kunde = table("KUNDE", {"KUNDE_NR"});
          const std::int32_t auftrag = table("AUFTRAG", {"NR"});
          column(auftrag, "KUNDE_NR");
-         receiver->AddRelationEx("ERTEILT", "FK_ERTEILT", 1, 2, kunde, auftrag, "", "", "", 1, {});
+         receiver->AddRelationEx("ERTEILT", "FK_ERTEILT", 1, 2, kunde, auftrag, "", "", "", 1, {}, false);
          return columns(auftrag);
        }, {"NR PK", "KUNDE_NR", "KUNDE_NR_2 FK"}},
   };
@@ -857,7 +886,7 @@ TEST_F(ReceiverTest, CheckConditionsNameTheColumnsOfTheRelationsAttributes) {
       m[3].Entity_ID = table("ARTIKEL", {"ANR"});
       receiver->AddRelation("LIEFERT", 3, m, "", attribs);
     } else {
-      receiver->AddRelationEx("LIEFERT", "FK_LIEFERT", 1, 2, kunde, lager, "", "", "", 1, attribs);
+      receiver->AddRelationEx("LIEFERT", "FK_LIEFERT", 1, 2, kunde, lager, "", "", "", 1, attribs, false);
     }
     const L::CEntity* holder = project->getTEntity(project->getEntityCount() - 1);
     QString condition;
@@ -900,7 +929,7 @@ TEST_F(ReceiverTest, ALinkTableIsMeasuredWithAllItsColumns) {
   project->setPEntity(&pane);
   const std::int32_t p = table("KUNDE", {"KNR", "FILIALE"});
   const std::int32_t c = table("ARTIKEL", {"ANR"});
-  receiver->AddRelationEx("KAUFT", "FK_KAUFT", 2, 3, p, c, "", "", "", 1, {Rec("MENGE")});
+  receiver->AddRelationEx("KAUFT", "FK_KAUFT", 2, 3, p, c, "", "", "", 1, {Rec("MENGE")}, false);
   TMultiRelation10 m;
   InitMultiRelation10(m);
   m[1].Entity_ID = p;
@@ -985,11 +1014,14 @@ TEST_F(ReceiverTest, ConceptualModelBecomesALogicalProjectThatSavesAndReadsBack)
       for (std::int32_t i = 0; i < t->getAttribCount(); ++i) cols << t->getAttrib(i)->getName();
       out2 << t->getName() + "(" + cols.join(',') + ")";
     }
-    for (const L::CRelation* r : p->getRelationList()) out2 << r->getName() + "/" + r->getFK_Name();
+    for (const L::CRelation* r : p->getRelationList()) {
+      out2 << r->getName() + "/" + r->getFK_Name() + (r->getWeakRelation() ? " weak" : "");
+    }
     out2.sort();
   }
   EXPECT_EQ(after, before);
   EXPECT_TRUE(before.contains("TELEFONE(NAME,KNR)")) << before.join(' ').toStdString();
+  EXPECT_TRUE(before.contains("HAT_TELEFON/FK_HAT_TELEFON weak")) << before.join(' ').toStdString();
 }
 
 // The diagrams a user draws, stored as the conceptual dialogs store them, transferred for each

@@ -83,8 +83,8 @@ class RecordingTarget : public L::TransferTarget {
   }
   void AddRelationEx(const QString& name, const QString& fk, std::int32_t pc, std::int32_t cc, std::int32_t parent,
                      std::int32_t child, const QString& verb, const QString&, const QString&, std::int32_t corner,
-                     const QList<TAttribRec>& attribs) override {
-    calls << QString("relationex %1 %2 %3:%4 %5->%6 '%7' c%8 {%9}")
+                     const QList<TAttribRec>& attribs, bool weak) override {
+    calls << QString("relationex %1 %2 %3:%4 %5->%6 '%7' c%8 {%9}%10")
                  .arg(name, fk)
                  .arg(pc)
                  .arg(cc)
@@ -92,7 +92,7 @@ class RecordingTarget : public L::TransferTarget {
                  .arg(child)
                  .arg(verb)
                  .arg(corner)
-                 .arg(Recs(attribs));
+                 .arg(Recs(attribs), weak ? " weak" : "");
   }
   void EntitiesDone() override {}
   void TransferDone() override {}
@@ -377,7 +377,7 @@ TEST_F(TransferTest, TransferHandsOverEveryObjectInOrder) {
                 "relation Liefert 3 [101 102 101] {MENGE/LIEFERT/CHAR}",
                 "entity TELEFONE telefone  '' 1 e" + k + " 150,150 -> 104",
                 "attrib 104 TELEFON pk1 nn1 c5 (20,0) d0'' ch0'' u'UQ_TEL'",
-                "relationex HAT_TELEFON FK_HAT_TELEFON 1:2 101->104 '' c1 {}",
+                "relationex HAT_TELEFON FK_HAT_TELEFON 1:2 101->104 '' c1 {} weak",
             }));
   EXPECT_EQ(messages.texts().last(), "Das ERM-Modell wurde erfolgreich portiert");
   EXPECT_FALSE(project.isModified());
@@ -493,6 +493,59 @@ TEST_F(TransferTest, RelationsCopyingAWeakKeyWaitForTheRelationsThatMakeIt) {
     QStringList order;
     for (const QString& call : host.last().calls.filter("relationex ")) order << call.section(' ', 1, 1);
     EXPECT_EQ(order, c.order);
+  }
+}
+
+// A weak entity's identifying relation is handed over weak, and so is the relation into the
+// table of a multi-valued attribute; a weak many-to-many or self relation adds nothing to a key
+// and is handed over plain, as is a weak relation into an entity the file keeps as not weak.
+TEST_F(TransferTest, OnlyTheRelationsThatIdentifyAWeakChildAreHandedOverWeak) {
+  struct Case {
+    const char* what;
+    std::function<void(CProject&)> build;
+    QStringList weak;
+  };
+  const auto keyed = [](CProject& p, const QString& name) { return AddEntity(p, name, {"*NR:INTEGER"}); };
+  const Case cases[] = {
+      {"a weak one-to-many and a plain relation into its child",
+       [&](CProject& p) {
+         CEntity* auftrag = keyed(p, "AUFTRAG");
+         CEntity* posten = keyed(p, "POSTEN");
+         AddWeak(p, "enthaelt", auftrag, posten)->setChildCardinality(3);
+         AddRelation(p, "nennt", keyed(p, "ARTIKEL"), posten)->setChildCardinality(2);
+       },
+       {"ENTHAELT"}},
+      {"a weak many-to-many",
+       [&](CProject& p) {
+         K::CRelation* r = AddWeak(p, "bucht", keyed(p, "KUNDE"), keyed(p, "KURS"));
+         r->setParentCardinality(3);
+         r->setChildCardinality(3);
+       },
+       {}},
+      {"a weak entity's weak relation with itself",
+       [&](CProject& p) {
+         CEntity* teil = keyed(p, "TEIL");
+         AddWeak(p, "hat", keyed(p, "PRODUKT"), teil);
+         AddWeak(p, "besteht_aus", teil, teil);
+       },
+       {"HAT"}},
+      {"a weak relation into an entity kept as not weak",
+       [&](CProject& p) { AddRelation(p, "hat", keyed(p, "KUNDE"), keyed(p, "NOTIZ"), true); }, {}},
+      {"a multi-valued attribute's table", [](CProject& p) { AddEntity(p, "KUNDE", {"*NR:INTEGER", "+TEL"}); },
+       {"Rel_KUNDE_TEL"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    project.Init();
+    c.build(project);
+    messages.clear();
+    project.ERMTransfer();
+    ASSERT_EQ(messages.texts(), QStringList{"Das ERM-Modell wurde erfolgreich portiert"});
+    QStringList weak;
+    for (const QString& call : host.last().calls.filter("relationex ")) {
+      if (call.endsWith(" weak")) weak << call.section(' ', 1, 1);
+    }
+    EXPECT_EQ(weak, c.weak);
   }
 }
 

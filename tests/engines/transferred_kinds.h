@@ -576,6 +576,51 @@ inline QStringList RepeatedNames(const L::CModell& m) {
   return out;
 }
 
+// The relations of the logical model marked weak, "PARENT -> CHILD" by table, and those the
+// diagram names: each weak relation into an entity weak by relation that is neither many to many
+// nor of an entity with itself, and each relation into a multi-valued attribute's table. The
+// entities' tables come first in the model, in entity order; the multi-valued attributes' come
+// last, in the order of their entities and attributes.
+struct WeakMarks {
+  QStringList marked;
+  QStringList named;
+};
+inline WeakMarks MarkedWeak(const K::CModell& source, const L::CModell& m) {
+  WeakMarks out;
+  QHash<std::int32_t, QString> tables;  // by number, on either side
+  for (const L::CEntity* t : m.getEntityList()) tables.insert(t->getObject_ID(), t->getName());
+  for (const L::CRelation* r : m.getRelationList()) {
+    if (r->getWeakRelation()) {
+      out.marked << tables.value(r->getParentEntity_ID()) + " -> " + tables.value(r->getChildEntity_ID());
+    }
+  }
+  QHash<std::int32_t, QString> entityTables;
+  QHash<std::int32_t, bool> weakEntities;
+  QStringList multiValuedOwners;
+  for (qsizetype i = 0; i < source.getEntityList().size(); ++i) {
+    const K::CEntity* e = source.getEntityList().at(i);
+    entityTables.insert(e->getObject_ID(), m.getEntity(static_cast<std::int32_t>(i))->getName());
+    weakEntities.insert(e->getObject_ID(), e->isWeakByRelation());
+    for (const K::CAttrib* a : e->getAttribliste().items()) {
+      if (a->getMultiAttribut()) multiValuedOwners << entityTables.value(e->getObject_ID());
+    }
+  }
+  for (const K::CRelation* r : source.getRelationList()) {
+    const bool manyToMany = r->getParentCardinality() > 1 && r->getChildCardinality() > 1;
+    if (r->getWeakRelation() && !manyToMany && r->getParentEntity_ID() != r->getChildEntity_ID() &&
+        weakEntities.value(r->getChildEntity_ID())) {
+      out.named << entityTables.value(r->getParentEntity_ID()) + " -> " + entityTables.value(r->getChildEntity_ID());
+    }
+  }
+  const std::int32_t firstMultiValued = m.getEntityCount() - static_cast<std::int32_t>(multiValuedOwners.size());
+  for (qsizetype i = 0; i < multiValuedOwners.size(); ++i) {
+    out.named << multiValuedOwners[i] + " -> " + m.getEntity(firstMultiValued + static_cast<std::int32_t>(i))->getName();
+  }
+  out.marked.sort();
+  out.named.sort();
+  return out;
+}
+
 // A conceptual project built by build, transferred for the definition and checked: what the
 // transfer or the logical check said when either did not pass it (fault), and of a model that
 // passed, names that meet and boxes the transfer placed over others (flaws); else empty.
@@ -611,6 +656,10 @@ inline Checked TransferAndCheck(const std::function<void(K::CProject&)>& build, 
     if (m.getRelation(i)->getAttrib_ID_Count() == 0) unpaired << m.getRelation(i)->getName();
   }
   if (!unpaired.isEmpty()) flaws << "relations without a column pair: " + unpaired.join(" | ");
+  // A relation marked weak draws and opens as the one that identifies its child.
+  if (const WeakMarks weak = MarkedWeak(*project.getModell(), m); weak.marked != weak.named) {
+    flaws << "relations marked weak: " + weak.marked.join(", ") + "; identifying: " + weak.named.join(", ");
+  }
   const QString covered = boxes::PlacedBoxOverlap(out.made.target->p(), project.getModell()->getEntityCount());
   if (!covered.isEmpty()) flaws << "boxes overlap: " + covered;
   out.flaws = flaws.join("\n");

@@ -253,17 +253,22 @@ TEST_F(ModelTest, RedrawFollowsOnlyAChangeOfTheChild) {
   }
 }
 
-TEST_F(ModelTest, DeletingARelationRecomputesTheChildsWeakFlagFromTheWeakRelationsLeft) {
+// Relations marked weak decide the child's flag where there are any; a child weak with none
+// marked, as older files keep one, stays weak while a relation from another table comes into it.
+TEST_F(ModelTest, DeletingARelationRecomputesTheChildsWeakFlagFromTheRelationsLeft) {
+  enum Other { kNone, kPlain, kWeak, kSelf };
   const struct {
     const char* what;
     bool deletedWeak;
-    bool otherWeak;  // a second relation to the same child that stays
+    Other other;  // a second relation to the same child that stays
     bool flagAfter;
   } cases[] = {
-      {"last weak relation", true, false, false},
-      {"another weak relation stays", true, true, true},
-      {"plain relation beside a weak one", false, true, true},
-      {"plain relation, no weak one: a stale flag goes", false, false, false},
+      {"last weak relation, a plain one stays", true, kPlain, false},
+      {"another weak relation stays", true, kWeak, true},
+      {"plain relation beside a weak one", false, kWeak, true},
+      {"none marked, another from a table stays", false, kPlain, true},
+      {"none marked, only the child's relation with itself stays", false, kSelf, false},
+      {"none marked, the last one", false, kNone, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -274,7 +279,7 @@ TEST_F(ModelTest, DeletingARelationRecomputesTheChildsWeakFlagFromTheWeakRelatio
     unrelated->setWeakByRelation(true);
     CRelation* r = addRelation(parent, child);
     r->setWeakRelation(c.deletedWeak);
-    addRelation(parent, child)->setWeakRelation(c.otherWeak);
+    if (c.other != kNone) addRelation(c.other == kSelf ? child : parent, child)->setWeakRelation(c.other == kWeak);
     // A weak relation to another table never counts for this child.
     addRelation(parent, unrelated)->setWeakRelation(true);
     model.DeleteCObject(r, false);

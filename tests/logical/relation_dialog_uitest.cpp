@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "frame/NotationPreview.h"
 #include "frame/ui/TOroGrid.h"
 #include "logical/dialogs/L_UiDialogService.h"
+#include "engines/transferred_kinds.h"
 #include "logical/dblfile_builders.h"
 #include "logical/dialogs/TFL_RelationEinst.h"
 #include "logical/model/L_CAttrib.h"
@@ -28,8 +30,11 @@
 #include "platform/ui/SegmentPaintBox.h"
 #include "support/GridStyleWidth.h"
 #include "support/QStringPrinter.h"
+#include "support/DiagramBuilder.h"
 #include "support/RecordingPane.h"
+#include "support/ScopedDefDir.h"
 #include "support/TestDialogService.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -88,9 +93,10 @@ struct RelationDialog : ::testing::Test {
   }
   std::unique_ptr<CRelation> fresh;
 
-  void open(CRelation* r, CEntity* parent, CEntity* child, bool isNew) {
+  void open(CRelation* r, CEntity* parent, CEntity* child, bool isNew) { open(project, r, parent, child, isNew); }
+  void open(L::CProject& in, CRelation* r, CEntity* parent, CEntity* child, bool isNew) {
     dialog = std::make_unique<TFL_RelationEinst>();
-    dialog->Prepare(project, *r, *parent, *child, *project.getCounter(), isNew);
+    dialog->Prepare(in, *r, *parent, *child, *in.getCounter(), isNew);
     dialog->show();
   }
   template <typename T>
@@ -730,11 +736,14 @@ TEST_F(RelationDialog, WeakChoiceAndTheChildsWeakFlagOnOk) {
     bool otherWeak;      // another weak relation to the child
     bool flagBefore;
     bool flagAfter;
+    bool selfUnticked = false;  // an existing self relation, marked weak, unticked by the user
   } cases[] = {
       {"chosen: set", false, true, false, false, true},
-      {"not chosen: cleared", false, false, false, true, false},
+      {"not chosen, the child weak with none marked: kept", false, false, false, true, true},
       {"not chosen, another weak relation: kept", false, false, true, true, true},
       {"weak child forces it", true, false, false, false, true},
+      // The dialog opened with a relation marked: the child was not weak through unmarked ones.
+      {"the only weak relation, the child's with itself, unticked: cleared", false, false, false, true, false, true},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.what);
@@ -745,13 +754,18 @@ TEST_F(RelationDialog, WeakChoiceAndTheChildsWeakFlagOnOk) {
     c->setWeakEntity(k.weakChild);
     c->setWeakByRelation(k.flagBefore);
     if (k.otherWeak) relation(table("Q"), c)->setWeakRelation(true);
-    CRelation* r = relation(p, c);
+    CEntity* parent = k.selfUnticked ? c : p;
+    CRelation* r = relation(parent, c, k.selfUnticked);
+    if (k.selfUnticked) {
+      r->add_Attrib_ID(c->getAttrib(0)->getObject_ID(), c->getAttrib(0)->getObject_ID());
+      r->setWeakRelation(true);
+    }
     messages.clear();
-    open(r, p, c, true);
+    open(r, parent, c, !k.selfUnticked);
     auto* weak = get<QRadioButton>("RWeakRelation");
     EXPECT_EQ(weak->isEnabled(), !k.weakChild);
     EXPECT_EQ(get<QRadioButton>("RNoWeakRelation")->isEnabled(), !k.weakChild);
-    EXPECT_EQ(weak->isChecked(), k.weakChild);
+    EXPECT_EQ(weak->isChecked(), k.weakChild || k.selfUnticked);
     if (k.choose) {
       get<QComboBox>("cbParentCardinality")->setCurrentIndex(1);
       get<QComboBox>("cbChildCardinality")->setCurrentIndex(1);
@@ -759,7 +773,11 @@ TEST_F(RelationDialog, WeakChoiceAndTheChildsWeakFlagOnOk) {
       EXPECT_EQ(get<QComboBox>("cbParentCardinality")->currentText(), QStringLiteral("Exakt"));
       EXPECT_EQ(get<QComboBox>("cbChildCardinality")->currentText(), QStringLiteral("CM (0, 1, oder viele)"));
     }
-    connectRows(1, 1);
+    if (k.selfUnticked) {
+      get<QRadioButton>("RNoWeakRelation")->setChecked(true);
+    } else {
+      connectRows(1, 1);
+    }
     click("BnOk");
     ASSERT_TRUE(dialog->getAccepted()) << messages.texts().join("|").toStdString();
     EXPECT_EQ(r->getWeakRelation(), k.choose || k.weakChild);
@@ -769,7 +787,7 @@ TEST_F(RelationDialog, WeakChoiceAndTheChildsWeakFlagOnOk) {
 
 // An existing relation opens with its stored cardinalities, also where the dialog marks it weak
 // because its child is weak; OK without a change keeps them, the pairs, the names as stored and
-// the child's weak flag. The transfer leaves a weak table weak by relation with no relation marked.
+// the child's weak flag. Older files keep a weak table weak by relation with no relation marked.
 TEST_F(RelationDialog, AnExistingRelationOpensAsStoredAndOkUnchangedKeepsIt) {
   const struct {
     const char* what;
@@ -781,10 +799,10 @@ TEST_F(RelationDialog, AnExistingRelationOpensAsStoredAndOkUnchangedKeepsIt) {
     int parentCard, childCard;
     bool opensWeak;
   } cases[] = {
-      {"transferred weak child: opens weak", "P_C", false, true, false, false, 1, 3, true},
+      {"a weak child with no relation marked: opens weak", "P_C", false, true, false, false, 1, 3, true},
       {"marked weak: opens weak", "P_C", false, true, true, false, 1, 3, true},
       {"another relation of the child marked weak: opens plain", "P_C", false, true, false, true, 0, 3, false},
-      {"a self relation of a transferred weak table: opens plain", "C_C", true, true, false, false, 0, 2, false},
+      {"a self relation of a weak table with none marked: opens plain", "C_C", true, true, false, false, 0, 2, false},
       {"a plain child: opens plain", "P_C", false, false, false, false, 0, 2, false},
       // The transfer gives a relation a name in the letter case drawn, the edit shows it in upper case.
       {"a name in lower and upper case: kept", "Rel_P_C", false, false, false, false, 0, 2, false},
@@ -848,6 +866,169 @@ TEST_F(RelationDialog, AnExistingRelationOpensAsStoredAndOkUnchangedKeepsIt) {
     EXPECT_EQ(r->getWeakRelation(), k.opensWeak);
     EXPECT_EQ(c->isWeakByRelation(), k.childWeak);
     EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join("|").toStdString();
+  }
+}
+
+// A weak table's relations from other tables, marked weak or not: AUFTRAG 1:M POSTEN weak, and
+// ARTIKEL 1:CM POSTEN plain, transferred for PostgreSQL (which marks the first weak) or read from a
+// file that marks no relation, as older files keep a weak table. A plain relation made, confirmed
+// or deleted leaves POSTEN weak with the key of every relation from another table; unticking the
+// weak choice, or deleting the last such relation, makes it a plain table.
+namespace {
+
+enum class Weakly { kTransferred, kFile };
+
+// The file's model: the columns and pairs the transfer makes, no relation marked weak.
+QByteArray UnmarkedFile() {
+  auto key = [](std::int32_t id, const char* name) {
+    return dbl::Attrib{.id = id, .name = name, .notNull = true, .primaryKey = true};
+  };
+  auto copy = [](std::int32_t id, const char* name, std::int32_t relation, std::int32_t parentColumn,
+                 std::int32_t parent) {
+    return dbl::Attrib{.id = id, .name = name, .foreignKey = true, .relationId = relation, .fkAttribId = parentColumn,
+                       .fkEntityId = parent};
+  };
+  auto relation = [](std::int32_t id, const char* name, std::int32_t parent, std::int32_t parentColumn,
+                     std::int32_t childColumn, std::int32_t childCard) {
+    dbl::Relation r;
+    r.id = id;
+    r.name = name;
+    r.fkName = QString("FK_") + name;
+    r.parentCard = 1;
+    r.childCard = childCard;
+    r.parentId = parent;
+    r.childId = 3;
+    r.count = 1;
+    r.pairSlots[0] = {parentColumn, childColumn};
+    r.pkTransfer = true;
+    return r;
+  };
+  dbl::Model m;
+  m.tables = {dbl::Table{.id = 1, .name = "AUFTRAG", .kurzName = "AUFTRAG", .pkName = "PK_AUFTRAG",
+                         .attribs = {key(11, "ANR")}},
+              dbl::Table{.id = 2, .name = "ARTIKEL", .kurzName = "ARTIKEL", .pkName = "PK_ARTIKEL",
+                         .attribs = {key(21, "ARTNR")}},
+              dbl::Table{.id = 3, .name = "POSTEN", .kurzName = "POSTEN", .pkName = "PK_POSTEN",
+                         .weakByRelation = true,
+                         .attribs = {key(31, "PNR"), copy(32, "ANR", 41, 11, 1), copy(33, "ARTNR", 42, 21, 2)}}};
+  m.relations = {relation(41, "AUFTRAG_POSTEN", 1, 11, 32, 3), relation(42, "ARTIKEL_POSTEN", 2, 21, 33, 2)};
+  dbl::Project record;
+  record.counter = 100;
+  return dbl::File(8, record, m).bytes();
+}
+
+}  // namespace
+
+TEST_F(RelationDialog, AWeakTableKeepsItsKeyThroughPlainRelationsTillTheyAreGone) {
+  enum Step { kNewPlain, kNewPlainDeleted, kPlainConfirmed, kWeakUnticked, kPlainDeleted, kLastDeleted };
+  const struct {
+    const char* what;
+    Step step;
+    bool opensWeakTransferred, opensWeakFromFile;  // the dialog of an existing relation
+    bool weakAfter;
+    const char* key;
+  } cases[] = {
+      {"a new plain relation from another table", kNewPlain, false, false, true,
+       "PRIMARY KEY (PNR, ANR, ARTNR, LNR)"},
+      {"that relation deleted again", kNewPlainDeleted, false, false, true, "PRIMARY KEY (PNR, ANR, ARTNR)"},
+      {"the plain relation confirmed", kPlainConfirmed, false, true, true, "PRIMARY KEY (PNR, ANR, ARTNR)"},
+      {"the weak choice unticked", kWeakUnticked, true, true, false, "PRIMARY KEY (PNR)"},
+      {"the plain relation deleted", kPlainDeleted, false, false, true, "PRIMARY KEY (PNR, ANR)"},
+      {"the last relation from another table deleted", kLastDeleted, false, false, false, "PRIMARY KEY (PNR)"},
+  };
+  ScopedDefDir defs;
+  const QString path = TestEnvironment::Root() + "weak-unmarked.dbl";
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(UnmarkedFile());
+  }
+  for (const Weakly source : {Weakly::kTransferred, Weakly::kFile}) {
+    for (const auto& k : cases) {
+      SCOPED_TRACE(std::string(source == Weakly::kTransferred ? "transferred: " : "from a file: ") + k.what);
+      transfer::Transferred made;
+      L::CProject read;
+      L::CProject* p = &read;
+      if (source == Weakly::kTransferred) {
+        K::CProject diagram;
+        diagram::Builder b(diagram);
+        K::CEntity* auftrag = b.entity("Auftrag", {diagram::Key("ANR")});
+        K::CEntity* posten = b.entity("Posten", {diagram::Key("PNR")});
+        b.relation(auftrag, posten, diagram::One, diagram::M, true);
+        b.relation(b.entity("Artikel", {diagram::Key("ARTNR")}), posten, diagram::One, diagram::CM);
+        made = transfer::Transfer(diagram, "postgre_sql.def");
+        ASSERT_EQ(made.said, transfer::Success());
+        p = &made.target->p();
+      } else {
+        ASSERT_TRUE(read.OpenFile(path));
+      }
+      L::CModell& m = *p->getModell();
+      auto named = [&m](const char* name) {
+        for (CEntity* t : m.getEntityList()) {
+          if (t->getName() == name) return t;
+        }
+        return static_cast<CEntity*>(nullptr);
+      };
+      auto relationNamed = [&m](const char* name) {
+        for (CRelation* r : m.getRelationList()) {
+          if (r->getName() == name) return r;
+        }
+        return static_cast<CRelation*>(nullptr);
+      };
+      CEntity* posten = named("POSTEN");
+      CRelation* identifying = relationNamed("AUFTRAG_POSTEN");
+      CRelation* plain = relationNamed("ARTIKEL_POSTEN");
+      ASSERT_TRUE(posten && identifying && plain);
+      ASSERT_TRUE(posten->isWeakByRelation());
+      ASSERT_EQ(sscript::KeyClause(m, *posten), "PRIMARY KEY (PNR, ANR, ARTNR)");
+      messages.clear();
+
+      switch (k.step) {
+        case kNewPlain:
+        case kNewPlainDeleted: {
+          auto lager = std::make_unique<CEntity>("LAGER", true, p, p->getCounter());
+          auto lnr = std::make_unique<CAttrib>(p->getDataBase_TypListe(), "LNR", p->getCounter());
+          lnr->setDBS_DataTyp("INTEGER", 0, 0);
+          lnr->setPrimaryKey(true);
+          lager->addAttrib(std::move(lnr));
+          CEntity* parent = p->AddEntity(std::move(lager));
+          auto r = std::make_unique<CRelation>(p, "LAGER_POSTEN", p->getCounter());
+          r->setFK_Name("FK_LAGER_POSTEN");
+          r->setParentEntity_ID(parent->getObject_ID());
+          r->setChildEntity_ID(posten->getObject_ID());
+          open(*p, r.get(), parent, posten, true);
+          messages.answerText("LNR");
+          transfer();
+          click("BnOk");
+          ASSERT_TRUE(dialog->getAccepted()) << messages.texts().join("|").toStdString();
+          CRelation* filed = p->AddRelation(std::move(r));
+          if (k.step == kNewPlainDeleted) m.DeleteCObject(filed, false);
+          break;
+        }
+        case kPlainConfirmed:
+        case kWeakUnticked: {
+          const bool untick = k.step == kWeakUnticked;
+          CRelation* r = untick ? identifying : plain;
+          open(*p, r, named(untick ? "AUFTRAG" : "ARTIKEL"), posten, false);
+          EXPECT_EQ(get<QRadioButton>("RWeakRelation")->isChecked(),
+                    source == Weakly::kTransferred ? k.opensWeakTransferred : k.opensWeakFromFile);
+          if (untick) get<QRadioButton>("RNoWeakRelation")->setChecked(true);
+          click("BnOk");
+          ASSERT_TRUE(dialog->getAccepted()) << messages.texts().join("|").toStdString();
+          break;
+        }
+        case kPlainDeleted:
+          m.DeleteCObject(plain, false);
+          break;
+        case kLastDeleted:
+          m.DeleteCObject(plain, false);
+          EXPECT_TRUE(posten->isWeakByRelation());
+          m.DeleteCObject(identifying, false);
+          break;
+      }
+      EXPECT_EQ(posten->isWeakByRelation(), k.weakAfter);
+      EXPECT_EQ(sscript::KeyClause(m, *posten).toStdString(), k.key);
+    }
   }
 }
 

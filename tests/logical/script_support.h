@@ -1,5 +1,6 @@
 #pragma once
 // A project for one built-in target system and the texts its statements give.
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -25,6 +26,15 @@ inline QString Lines(const QStringList& lines) {
 
 // A text written with LF line ends, as it stands in a file with CR LF.
 inline QString Crlf(const char* text) { return QString::fromUtf8(text).replace("\n", "\r\n"); }
+
+// The key clause the script writes for the table, spaced as "PRIMARY KEY (A, B)"; empty without
+// one.
+inline QString KeyClause(L::CModell& m, const L::CEntity& table) {
+  L::ScriptFile f;
+  m.writeEntitySQL(f, "", "", static_cast<std::int32_t>(m.getEntityList().indexOf(&table)), true);
+  const QRegularExpressionMatch found = QRegularExpression(R"(PRIMARY KEY\s*\([^)]*\))").match(f.text());
+  return found.hasMatch() ? found.captured(0).simplified().replace(" )", ")") : QString();
+}
 
 class Target {
  public:

@@ -16,6 +16,8 @@ class RelationLineItem : public QGraphicsItem {
   CRelation* getRelation() const { return Relation; }
   // Takes the relation's segments when they changed since the last call; true when they did.
   bool Refresh(bool visible);
+  // Painted as a weak relation, as the last Refresh found it.
+  bool isWeak() const { return Weak; }
 
   QRectF boundingRect() const override { return Bounds; }
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;

@@ -154,9 +154,9 @@ void TFMainLogisches::AddRelationEx(const QString& name, const QString& fkName, 
                                     std::int32_t childCardinality, std::int32_t parentTable,
                                     std::int32_t childTable, const QString& verbPhrase,
                                     const QString& inversVerbPhrase, const QString& description,
-                                    std::int32_t selfRelationPos, const QList<TAttribRec>& attribs) {
+                                    std::int32_t selfRelationPos, const QList<TAttribRec>& attribs, bool weak) {
   Panel->getTransferTarget().AddRelationEx(name, fkName, parentCardinality, childCardinality, parentTable, childTable,
-                                           verbPhrase, inversVerbPhrase, description, selfRelationPos, attribs);
+                                           verbPhrase, inversVerbPhrase, description, selfRelationPos, attribs, weak);
 }
 
 void TFMainLogisches::EntitiesDone() { Panel->getTransferTarget().EntitiesDone(); }

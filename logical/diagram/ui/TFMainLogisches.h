@@ -47,7 +47,7 @@ class TFMainLogisches : public TModelWindow, public TransferTarget {
   void AddRelationEx(const QString& name, const QString& fkName, std::int32_t parentCardinality,
                      std::int32_t childCardinality, std::int32_t parentTable, std::int32_t childTable,
                      const QString& verbPhrase, const QString& inversVerbPhrase, const QString& description,
-                     std::int32_t selfRelationPos, const QList<TAttribRec>& attribs) override;
+                     std::int32_t selfRelationPos, const QList<TAttribRec>& attribs, bool weak) override;
   void EntitiesDone() override;
   void TransferDone() override;
 
