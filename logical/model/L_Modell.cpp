@@ -158,13 +158,11 @@ void CModell::DeleteCObject(CObject* object, bool withTreeNode) {
     case kTypRelation: {
       auto* relation = static_cast<CRelation*>(object);
       const std::int32_t childId = relation->getChildEntity_ID();
-      const CEntity* before = findCEntity_Object_ID(childId);
-      const bool wasUnmarked = before && WeakByUnmarkedRelations(*before);
+      CEntity* child = findCEntity_Object_ID(childId);
+      const bool wasUnmarked = child && WeakByUnmarkedRelations(*child);
       DeleteRelation(relation, withTreeNode);
       // The relation is gone now; only what was noted before is used.
-      if (CEntity* child = findCEntity_Object_ID(childId)) {
-        child->setWeakByRelation(ChildWeakAfter(childId, nullptr, wasUnmarked, false));
-      }
+      if (child) child->setWeakByRelation(ChildWeakAfter(childId, nullptr, wasUnmarked, false));
       return;
     }
     case kTypGenerator:
