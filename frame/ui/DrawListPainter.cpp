@@ -50,10 +50,12 @@ void PaintDrawList(QPainter& painter, const DrawList& list, QPoint offset) {
         const QFont font = QtFontOf(d.Font);
         painter.setFont(font);
         const QFontMetrics m(font);
-        const QRect cell(d.X + offset.x(), d.CellTop + offset.y(), m.horizontalAdvance(d.Content), m.height());
+        // In floating point: a text at an end of the int range reaches past it.
+        const QRectF cell(qreal(d.X) + offset.x(), qreal(d.CellTop) + offset.y(), m.horizontalAdvance(d.Content),
+                          m.height());
         if (d.Opaque) painter.fillRect(cell, ToQColor(d.Back));
         painter.setPen(ToQColor(d.Pen));
-        painter.drawText(cell.left(), cell.top() + m.ascent(), d.Content);
+        painter.drawText(QPointF(cell.left(), cell.top() + m.ascent()), d.Content);
         break;
       }
     }
@@ -78,14 +80,30 @@ void PaintSegments(QPainter& painter, const QList<TRelationGraphicRec>& segments
   painter.restore();
 }
 
-QRect SegmentsBounds(const QList<TRelationGraphicRec>& segments) {
-  QRect r;
-  for (const TRelationGraphicRec& s : segments) r |= QRect(QPoint(s.x1, s.y1), QPoint(s.x2, s.y2)).normalized();
-  // A line routed onto an end of the int32 range (a diagram at its edge) has no pixel beyond it
-  // for the pen: one more would wrap to the other end.
-  const auto widened = [](int v, int by) {
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{v} + by, INT_MIN, INT_MAX));
-  };
-  return QRect(QPoint(widened(r.left(), -1), widened(r.top(), -1)),
-               QPoint(widened(r.right(), 1), widened(r.bottom(), 1)));
+void DrawingBounds::add(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
+  if (Empty) {
+    Left = left, Top = top, Right = right, Bottom = bottom;
+    Empty = false;
+    return;
+  }
+  Left = std::min(Left, left);
+  Top = std::min(Top, top);
+  Right = std::max(Right, right);
+  Bottom = std::max(Bottom, bottom);
+}
+
+QRectF DrawingBounds::rect() const {
+  if (Empty) return {};
+  const auto inRange = [](std::int64_t v) { return static_cast<qreal>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX)); };
+  const qreal left = inRange(Left), top = inRange(Top);
+  return QRectF(left, top, inRange(Right) - left + 1, inRange(Bottom) - top + 1);
+}
+
+QRectF SegmentsBounds(const QList<TRelationGraphicRec>& segments) {
+  DrawingBounds bounds;
+  for (const TRelationGraphicRec& s : segments) {
+    bounds.add(std::int64_t{std::min(s.x1, s.x2)} - 1, std::int64_t{std::min(s.y1, s.y2)} - 1,
+               std::int64_t{std::max(s.x1, s.x2)} + 1, std::int64_t{std::max(s.y1, s.y2)} + 1);
+  }
+  return bounds.rect();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGraphicsSceneMouseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -31,6 +32,7 @@
 #include "platform/Guard.h"
 #include "platform/RecordingMessageService.h"
 #include "platform/ui/ColorConv.h"
+#include "platform/ui/QtTextMeasurer.h"
 #include "support/DialogChildren.h"
 #include "support/DrawListDump.h"
 #include "support/MenuText.h"
@@ -628,6 +630,36 @@ TEST_F(KPaneTest, UnchangedLinesAreNotTakenAgain) {
   K::TRelationLines moved = lines(r);
   moved.Lines.Segments.first().x1 += 1;
   EXPECT_TRUE(item->Refresh(moved, true));
+}
+
+// A relation's lines cover their segments and the boxes of Chen's texts, each text's box one
+// pixel wider and higher than the text; at an end of the int range they stop there.
+TEST(KRelationLines, BoundsCoverTheLabelsWithinTheIntRange) {
+  const QFontMetrics m(QtFontOf(K::ChenFont()));
+  const qreal w = m.horizontalAdvance("cn") + 1, h = m.height() + 1;
+  constexpr qreal kMin = INT_MIN, kMax = INT_MAX;
+  const struct {
+    const char* what;
+    QList<TRelationGraphicRec> segments;
+    QList<TRelationGraphicRecText> labels;
+    QRectF bounds;
+  } cases[] = {
+      {"a text beside its line", {{10, 10, 10, 100, true, false}}, {{20, 30, "cn", 0}}, QRectF(9, 9, 11 + w, 93)},
+      {"texts at the bottom end", {}, {{INT_MIN, INT_MIN + 4, "cn", 0}, {INT_MIN + 3, INT_MIN, "cn", 0}},
+       QRectF(kMin, kMin, w + 3, h + 4)},
+      {"a text at the top end", {}, {{INT_MAX - 2, INT_MAX - 1, "cn", 0}}, QRectF(kMax - 2, kMax - 1, 3, 2)},
+      {"a line at the bottom end, a text at the top", {{INT_MIN, 0, INT_MIN + 5, 0, true, false}},
+       {{INT_MAX - 2, INT_MAX - 1, "cn", 0}}, QRectF(kMin, -1, kMax - kMin + 1, kMax + 2)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    K::TRelationLines lines;
+    lines.Lines.Segments = c.segments;
+    lines.Lines.Labels = c.labels;
+    K::C_GUI_RelationLines item;
+    item.Refresh(lines, true);
+    EXPECT_EQ(item.boundingRect(), c.bounds);
+  }
 }
 
 TEST_F(KPaneTest, PastedEntitiesGetNewNumbersAndKopieNames) {

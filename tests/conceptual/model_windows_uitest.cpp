@@ -6,11 +6,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMultiMap>
+#include <QPainter>
 #include <QSet>
 
 #include "catalog/BuiltInDefinitions.h"
@@ -26,6 +29,8 @@
 #include "conceptual/model/K_Project.h"
 #include "app/ui/K_WindowTransferHost.h"
 #include "frame/OldFiles.h"
+#include "frame/ui/DiagramView.h"
+#include "frame/ui/ModelWindow.h"
 #include "app/ui/TFMain.h"
 #include "logical/dblfile_builders.h"
 #include "logical/diagram/ui/L_PEntity.h"
@@ -37,6 +42,7 @@
 #include "support/ScopedDefDir.h"
 #include "support/TestDialogService.h"
 #include "support/TestEnvironment.h"
+#include "support/TimerCheck.h"
 
 namespace {
 
@@ -376,5 +382,87 @@ TEST_F(ModelWindows, AQuestionOrSaveDialogAboutAModelMakesItsWindowActive) {
     EXPECT_EQ(main->childForms().size(), 3);  // the cancel keeps them all
     for (TSubForm* w : main->childForms()) w->Discard();
     Settle();
+  }
+}
+
+// A damaged file may place its boxes at either end of the int32 range. Such a model opens and its
+// diagram paints on both sides, with a box's relation to itself around each corner, so its loop
+// runs past the end, and a relation to a neighbour; Chen's texts stand beside the conceptual
+// loop. The sanitizer stops the run where the arithmetic would wrap.
+TEST_F(ModelWindows, BoxesAtEitherEndOfTheIntegerRangeOpenAndPaint) {
+  for (const bool low : {true, false}) {
+    // A place `by` pixels in from the end; at the top end the box at 0 reaches past it.
+    const auto at = [low](std::int32_t by) { return low ? INT32_MIN + 10 + by : INT32_MAX - 10 - by; };
+    for (const std::int32_t corner : {1, 2, 3, 4}) {
+      dbl::Model logical;
+      logical.tables = {dbl::Table{.id = 1, .name = "A", .kurzName = "a", .top = at(0), .left = at(0)},
+                        dbl::Table{.id = 2, .name = "B", .kurzName = "b", .top = at(0), .left = at(400)}};
+      const auto relation = [](std::int32_t id, const char* name, std::int32_t child, std::int32_t selfPos) {
+        dbl::Relation r;
+        r.id = id;
+        r.name = name;
+        r.parentId = 1;
+        r.childId = child;
+        r.selfPos = selfPos;
+        return r;
+      };
+      logical.relations = {relation(3, "A_A", 1, corner), relation(4, "A_B", 2, 1)};
+      dbl::Project dblRecord;
+      dblRecord.counter = 100;
+      dbk::Model conceptual;
+      const auto entity = [](std::int32_t id, const QString& name, std::int32_t top, std::int32_t left) {
+        return dbk::Entity{.id = id, .name = name, .kurzName = name.toLower(), .top = top, .left = left,
+                           .attribs = {dbk::Attrib{.id = id + 10, .name = name + "_NR"},
+                                       dbk::Attrib{.id = id + 20, .name = "BEZEICHNUNG"}}};
+      };
+      conceptual.entities = {entity(1, "KUNDE", at(0), at(0)), entity(2, "ARTIKEL", at(0), at(400))};
+      conceptual.relations = {
+          dbk::Relation{.id = 3, .name = "A_A", .selfPos = corner, .ermName = "A_A", .parentId = 1, .childId = 1,
+                        .diamond = {.top = at(150), .left = at(0)}},
+          dbk::Relation{.id = 4, .name = "A_B", .ermName = "A_B", .parentId = 1, .childId = 2,
+                        .diamond = {.top = at(150), .left = at(250)}}};
+      dbk::Project dbkRecord;
+      dbkRecord.counter = 100;
+      dbkRecord.notation = 2;  // Chen
+      const struct {
+        const char* name;
+        QByteArray bytes;
+      } files[] = {{"Kante.DBL", dbl::File(8, dblRecord, logical).bytes()},
+                   {"Kante.DBK", dbk::File(6, dbkRecord, conceptual).bytes()}};
+      for (const auto& f : files) {
+        SCOPED_TRACE(std::string(f.name) + (low ? " at the bottom end" : " at the top end") + ", corner " +
+                     std::to_string(corner));
+        const QString file = put(f.name, f.bytes);
+        main->dialogs.openFiles = [&](QWidget*, const OpenDialogSetup&) { return QStringList{file}; };
+        messages.clear();
+        main->MnOeffnenClick();
+        Settle();
+        auto* window = qobject_cast<TModelWindow*>(main->activeChild());
+        ASSERT_NE(window, nullptr);
+        if (window->getTimer1()->isActive()) ExpireTimer(window->getTimer1());
+        DiagramView* view = window->findChild<DiagramView*>();
+        ASSERT_NE(view, nullptr);
+        // The area at the end that holds every box and line, the box reaching past the top end.
+        const qreal from = low ? qreal{INT32_MIN} : qreal{INT32_MAX} - 800;
+        QImage image(1000, 1000, QImage::Format_RGB32);
+        QPainter painter(&image);
+        view->diagramScene()->render(&painter, QRectF(image.rect()), QRectF(from, from, 1000, 1000));
+        painter.end();
+        const QList<QGraphicsItem*> items = view->diagramScene()->items();
+        EXPECT_GE(items.size(), 4);  // two boxes and two lines at least
+        for (const QGraphicsItem* item : items) {
+          EXPECT_TRUE(QRectF(from, from, 1000, 1000).contains(item->sceneBoundingRect()));
+        }
+        // A conceptual box finds no place for a line end at a position below 1, so at the bottom
+        // end its lines meet it where they were registered, after a note.
+        QStringList boxes;
+        for (const auto& e : messages.entries()) {
+          if (!(low && e.caption == "Hinweis" && e.text.startsWith("Es gibt zu wenige Stationen"))) boxes << e.text;
+        }
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
+        window->Discard();
+        Settle();
+      }
+    }
   }
 }

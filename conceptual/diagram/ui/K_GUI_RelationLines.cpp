@@ -44,16 +44,17 @@ bool C_GUI_RelationLines::Refresh(const TRelationLines& lines, bool visible) {
   Taken = true;
   Lines = lines;
   Shown = visible;
-  QRect r;
+  QRectF r;
   if (Shown) {
-    if (!Lines.Lines.Segments.isEmpty()) r = SegmentsBounds(Lines.Lines.Segments);
+    DrawingBounds labels;
     const QFontMetrics m(QtFontOf(ChenFont()));
     for (const TRelationGraphicRecText& t : Lines.Lines.Labels) {
-      r |= QRect(t.x, t.y, m.horizontalAdvance(t.text) + 1, m.height() + 1);
+      labels.add(t.x, t.y, std::int64_t{t.x} + m.horizontalAdvance(t.text), std::int64_t{t.y} + m.height());
     }
+    r = SegmentsBounds(Lines.Lines.Segments) | labels.rect();
     r.translate(OriginOf(Lines.Lines));
   }
-  Bounds = QRectF(r);
+  Bounds = r;
   update();
   return true;
 }

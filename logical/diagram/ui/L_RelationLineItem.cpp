@@ -20,7 +20,7 @@ bool RelationLineItem::Refresh(bool visible) {
   Segments = Relation->getSegments();
   Weak = weak;
   Shown = visible;
-  Bounds = Shown && !Segments.isEmpty() ? QRectF(SegmentsBounds(Segments)) : QRectF();
+  Bounds = Shown ? SegmentsBounds(Segments) : QRectF();
   update();
   return true;
 }
