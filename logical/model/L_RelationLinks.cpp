@@ -133,6 +133,14 @@ bool RelationLinks::DisconnectLink(std::int32_t r) {
 bool RelationLinks::DisconnectTransferred() {
   if (!AskYesNo(QString(), QStringLiteral("Wollen Sie wirklich alle Fremdschlüssel entfernen?"))) return false;
   PKTransfer = false;
+  // A link to a column the transfer did not make ends as a single link does, or the column
+  // would stay a foreign key that no pair names.
+  for (const Link& link : Links) {
+    CAttrib* ca = ChildCopy->getAttrib(link.childIndex);
+    if (ca->getRelation_ID() == RelationId) continue;
+    ca->setForeignKey(false);
+    if (ca->getRelation_ID() == CAttrib::kHandLinked) ca->setRelation_ID(0);
+  }
   for (std::int32_t i = ChildCopy->getAttribCount() - 1; i >= 0; --i) {
     if (ChildCopy->getAttrib(i)->getRelation_ID() == RelationId) ChildCopy->DeleteAttrib(i, false);
   }
@@ -184,8 +192,6 @@ RelationLinks::Transfer RelationLinks::TransferPrimaryKeys() {
       }
     }
   }
-  PKTransfer = true;
-  ChildChanged = true;
   QHash<const CAttrib*, std::int32_t> parentPosition;
   for (std::int32_t i = 0; i < ParentCopy->getAttribCount(); ++i) parentPosition.insert(ParentCopy->getAttrib(i), i);
   // Key column position in the parent, new column position in the child.
@@ -196,7 +202,15 @@ RelationLinks::Transfer RelationLinks::TransferPrimaryKeys() {
     copy->setObject_ID(Counter.getNext());
     MakeKeyCopy(*Catalogue, *copy, *key, ParentCopy->getObject_ID(), RelationId, false);
     const QString name = AskColumnName(key->getName());
-    if (name.isEmpty()) return Transfer::Cancelled;
+    if (name.isEmpty()) {
+      // A half transfer would leave unlinked foreign-key columns behind.
+      for (auto it = made.rbegin(); it != made.rend(); ++it) ChildCopy->DeleteAttrib(it->second, false);
+      const auto kept = static_cast<std::size_t>(ChildCopy->getAttribCount());
+      ChildNr.resize(kept);
+      ChildFK.resize(kept);
+      ChildNew.resize(kept);
+      return Transfer::Cancelled;
+    }
     copy->setName(name);
     ChildCopy->addAttrib(std::move(copy));
     ChildNr.push_back(0);
@@ -204,6 +218,8 @@ RelationLinks::Transfer RelationLinks::TransferPrimaryKeys() {
     ChildNew.push_back(true);
     made.emplace_back(parentPosition.value(key), ChildCopy->getAttribCount() - 1);
   }
+  PKTransfer = true;
+  ChildChanged = true;
   for (auto it = made.rbegin(); it != made.rend(); ++it) Connect(it->first, it->second, true, false);
   return Transfer::Done;
 }

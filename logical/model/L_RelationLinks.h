@@ -53,10 +53,11 @@ class RelationLinks {
   // Undoes link row r (from 1); false when r names no link.
   bool DisconnectLink(std::int32_t r);
   // After the question: drops every column this relation created in the child copy and all
-  // links; false when the user declined.
+  // links, each other linked column no longer a foreign key; false when the user declined.
   bool DisconnectTransferred();
   // Copies the columns of the parent's key into the child copy as foreign-key columns, asking
-  // for each name, and links them from the last to the first.
+  // for each name, and links them from the last to the first. A name not given takes the
+  // copies made so far out again and leaves the transfer undone.
   Transfer TransferPrimaryKeys();
   // The question on the first visit of the link page while no pair is taken; true when the user
   // wants the transfer.

@@ -383,8 +383,11 @@ void CTransferReceiver::AddRelation(const QString& name, std::int32_t count, con
     auto relation =
         newRelation(freeModelName(relationName), freeModelName(QStringLiteral("FK_") + relationName), *t, *link, 1);
     copyKeys(*t, *link, *relation, true, true);
-    relation->setParentCardinality(CheckedAdd(participants[i].Cardinality, -2));
-    relation->setChildCardinality(participants[i].Cardinality);
+    // The parent side offers "C" and "Exakt" only: an optional participant ("C", "CM") is "C",
+    // a mandatory one ("1", "M") "Exakt".
+    const std::int32_t k = participants[i].Cardinality;
+    relation->setParentCardinality(k == 0 || k == 1 ? k : CheckedAdd(k, -2));
+    relation->setChildCardinality(k);
     last = Project.AddRelation(std::move(relation));
   }
   if (last) addRelationAttribs(*link, attribs, last->getObject_ID(), true, false);

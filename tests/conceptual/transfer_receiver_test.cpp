@@ -361,28 +361,38 @@ TEST_F(ReceiverTest, KeyCopiesTakeNeitherCheckNorUnique) {
   EXPECT_TRUE(project->CheckModell()) << messages.texts().join('|').toStdString();
 }
 
+// Each participant's relation has the participant's choice on its child side; on its parent
+// side "C" where the participant is optional and "Exakt" where it is mandatory.
 TEST_F(ReceiverTest, RelationOfSeveralTablesGetsALinkTableInTheirMiddle) {
   const std::int32_t a = table("A", {"NR"}, 0);
   const std::int32_t b = table("B", {"NR"}, 100);
   const std::int32_t c = table("C", {"NR"}, 200);
+  const std::int32_t d = table("D", {"NR"}, 300);
   TMultiRelation10 p;
   InitMultiRelation10(p);
-  p[1].Entity_ID = a;
-  p[2].Entity_ID = b;
-  p[3].Entity_ID = c;
-  p[3].Cardinality = 3;
-  receiver->AddRelation("LIEFERUNG_X", 3, p, "", {Rec("MENGE", "LIEFERT")});
-  ASSERT_EQ(project->getEntityCount(), 4);
-  const std::int32_t link = project->getTEntity(3)->getObject_ID();
-  EXPECT_EQ(get(link)->getTop(), 100);
+  const std::int32_t ids[] = {a, b, c, d};
+  const std::int32_t chosen[] = {0, 1, 2, 3};  // C, 1, CM, M
+  for (int i = 0; i < 4; ++i) {
+    p[i + 1].Entity_ID = ids[i];
+    p[i + 1].Cardinality = chosen[i];
+  }
+  receiver->AddRelation("LIEFERUNG_X", 4, p, "", {Rec("MENGE", "LIEFERT")});
+  ASSERT_EQ(project->getEntityCount(), 5);
+  const std::int32_t link = project->getTEntity(4)->getObject_ID();
+  EXPECT_EQ(get(link)->getTop(), 150);
   EXPECT_EQ(get(link)->getKurzName(), "LIEFERUN");
-  EXPECT_EQ(columns(link), (QStringList{"a_NR PK FK", "b_NR PK FK", "c_NR PK FK", "LIEFERT_MENGE"}));
-  ASSERT_EQ(project->getRelationCount(), 3);
+  EXPECT_EQ(columns(link), (QStringList{"a_NR PK FK", "b_NR PK FK", "c_NR PK FK", "d_NR PK FK", "LIEFERT_MENGE"}));
+  ASSERT_EQ(project->getRelationCount(), 4);
   EXPECT_EQ(project->getModell()->getRelation(2)->getName(), "C_LIEFERUN");
-  EXPECT_EQ(project->getModell()->getRelation(2)->getParentCardinality(), 1);
+  QStringList codes;
+  for (std::int32_t i = 0; i < 4; ++i) {
+    const L::CRelation* r = project->getModell()->getRelation(i);
+    codes << QString("%1:%2").arg(r->getParentCardinality()).arg(r->getChildCardinality());
+  }
+  EXPECT_EQ(codes, (QStringList{"0:0", "1:1", "0:2", "1:3"}));
   for (std::int32_t bad : {0, 11}) {
     receiver->AddRelation("NONE", bad, p, "", {});
-    EXPECT_EQ(project->getEntityCount(), 4) << bad;
+    EXPECT_EQ(project->getEntityCount(), 5) << bad;
   }
 }
 

@@ -114,7 +114,7 @@ enum Kind {
   kWeakChainTopDown, kWeakChainBottomUp, kWeakManyToManyFirst, kWeakCompositeParent, kTernary,
   kMultiValued, kEveryType, kKeyless, kLongComposedNames, kWeakSelf, kNamesThatMeet, kCheckConditions,
   kCoveredTables, kTernaryKeylessParticipant, kThirtyCharacterNames, kWeakCycle, kQuotedConditions,
-  kKeylessMultiValued,
+  kKeylessMultiValued, kTernaryChoices,
 };
 inline const char* KindName(Kind k) {
   static const char* names[] = {"many_to_many", "many_to_many_attributes", "several_many_to_many",
@@ -123,7 +123,7 @@ inline const char* KindName(Kind k) {
                                 "ternary", "multi_valued", "every_type", "keyless", "long_composed_names",
                                 "weak_self", "names_that_meet", "check_conditions", "covered_tables",
                                 "ternary_keyless_participant", "thirty_character_names", "weak_cycle",
-                                "quoted_conditions", "keyless_multi_valued"};
+                                "quoted_conditions", "keyless_multi_valued", "ternary_choices"};
   return names[k];
 }
 inline const QList<Kind>& Kinds() {
@@ -132,7 +132,7 @@ inline const QList<Kind>& Kinds() {
       kWeak,            kWeakChainTopDown,     kWeakChainBottomUp, kWeakManyToManyFirst,  kWeakCompositeParent,
       kTernary,         kMultiValued,          kEveryType,         kKeyless,              kLongComposedNames,
       kWeakSelf,        kNamesThatMeet,        kCheckConditions,   kCoveredTables,        kTernaryKeylessParticipant,
-      kThirtyCharacterNames, kWeakCycle,       kQuotedConditions,  kKeylessMultiValued};
+      kThirtyCharacterNames, kWeakCycle,       kQuotedConditions,  kKeylessMultiValued,   kTernaryChoices};
   return list;
 }
 
@@ -513,6 +513,16 @@ inline void Build(diagram::Builder& b, const QString& def, Kind kind) {
                                   "CHECK (Art <> 'O''Neil''s ART' AND (ART = 'art' OR ARTIKEL_ARTNR > 0))");
       const Attr karte = Checked(Typed(def, "KARTE", "INTEGER"), "CHECK (KARTE>=0 AND 'KARTE' <> ART||'''')");
       b.ternary(lieferant, artikel, kunde, "liefert an", {art, karte});
+      break;
+    }
+    case kTernaryChoices: {
+      // Every choice the ternary dialog offers a participant, each in a place of its own.
+      K::CEntity* mitarbeiter = b.entity("Mitarbeiter", {KeyOf(def, "PERSNR")});
+      K::CEntity* projekt = b.entity("Projekt", {KeyOf(def, "PROJNR")});
+      K::CEntity* ware = b.entity("Ware", {KeyOf(def, "WARENNR")});
+      K::CEntity* lager = b.entity("Lager", {KeyOf(def, "LAGERNR")});
+      b.ternary(mitarbeiter, projekt, ware, "verbraucht", {}, QString(), {CM, One, C});
+      b.ternary(lager, ware, projekt, "liefert", {}, QString(), {M, One, C});
       break;
     }
   }

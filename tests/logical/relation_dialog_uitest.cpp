@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 
 #include "frame/NotationPreview.h"
@@ -424,7 +425,9 @@ TEST_F(RelationDialog, TransferRefusalsAndACancelledNameQuestion) {
     bool connectEnabled;
   } cases[] = {
       {"child already has a key's name", true, true, {}, {Error("Das Fremdschlüssel-Attribut ist schon im Child-Entity\r\nProblem-Attribut: B")}, {"B"}, false, true},
-      {"second name cancelled", false, true, {"FK_A", ""}, {NameQuestion(), NameQuestion()}, {"FK_A"}, true, true},
+      // A name not given undoes the transfer: no copy stays behind unlinked.
+      {"first name cancelled", false, true, {""}, {NameQuestion()}, {""}, false, true},
+      {"second name cancelled", false, true, {"FK_A", ""}, {NameQuestion(), NameQuestion()}, {""}, false, true},
       {"parent without keys", false, false, {}, {}, {""}, true, false},
   };
   for (const auto& k : cases) {
@@ -591,6 +594,81 @@ TEST_F(RelationDialog, DisConnectOfATransferRemovesOnlyItsOwnColumns) {
   EXPECT_FALSE(get<QPushButton>("BnDisConnect")->isEnabled());
   EXPECT_FALSE(dialog->links()->getPKTransfer());
   EXPECT_EQ(names(c), QStringList({"OWN", "OTHER_FK", "P_ID"}));  // until OK
+}
+
+// A column linked by hand beside a transfer (the transfer cancelled at its name question, or
+// the flag kept so in an older file) stops being a foreign key on "DisConnect": after a new
+// transfer, OK and deleting the relation, no column is marked a foreign key that no pair names.
+TEST_F(RelationDialog, NoColumnStaysAForeignKeyWithoutAPair) {
+  const struct {
+    const char* what;
+    bool stored;  // the relation as an older file holds it, else made in the dialog
+  } cases[] = {
+      {"hand link after a cancelled transfer", false},
+      {"hand link under the transfer flag, as an older file holds it", true},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    CEntity* kunde = table("KUNDE");
+    CAttrib* knr = column(kunde, "KNR", "INTEGER", true);
+    CEntity* auftrag = table("AUFTRAG");
+    column(auftrag, "ANR", "INTEGER", true);
+    CAttrib* kundeNr = column(auftrag, "KUNDE_NR");
+    CRelation* r = nullptr;
+    if (k.stored) {
+      r = relation(kunde, auftrag);
+      r->setPKTransfer(true);
+      r->add_Attrib_ID(knr->getObject_ID(), kundeNr->getObject_ID());
+      kundeNr->setForeignKey(true);
+      kundeNr->setRelation_ID(CAttrib::kHandLinked);
+    } else {
+      r = relation(kunde, auftrag, false);
+      open(r, kunde, auftrag, true);
+      messages.answerYesNo(true);
+      messages.answerText("");
+      panel(3);
+      EXPECT_EQ(cells("GrdChild_Attrib", 4), QStringList({"ANR", "KUNDE_NR"}));
+      EXPECT_FALSE(dialog->links()->getPKTransfer());
+      connectRows(1, 2);
+      click("BnOk");
+      ASSERT_TRUE(dialog->getAccepted()) << messages.texts().join("|").toStdString();
+      r = project.getModell()->addCObject(std::move(fresh), false);
+    }
+    // Every column marked a foreign key that no relation's pair names.
+    const auto strays = [&] {
+      QSet<std::int32_t> named;
+      for (const CRelation* x : project.getModell()->getRelationList()) {
+        for (std::int32_t i = 0; i < x->getAttrib_ID_Count(); ++i) named.insert(x->getChild_Attrib_ID(i));
+      }
+      QStringList out;
+      for (const CEntity* t : project.getModell()->getEntityList()) {
+        for (std::int32_t i = 0; i < t->getAttribCount(); ++i) {
+          const CAttrib* a = t->getAttrib(i);
+          if (a->getForeignKey() && !named.contains(a->getObject_ID())) out << t->getName() + "." + a->getName();
+        }
+      }
+      return out.join(", ").toStdString();
+    };
+
+    open(r, kunde, auftrag, false);
+    messages.clear();
+    if (r->getPKTransfer()) messages.answerYesNo(true);
+    get<TOroGrid>("Grid")->setRow(1);
+    click("BnDisConnect");
+    EXPECT_EQ(cells("Grid", 0), QStringList({""}));
+    EXPECT_EQ(cells("GrdChild_Attrib", 2), QStringList({"", ""}));
+    EXPECT_EQ(dialog->links()->childCopy().getAttrib(1)->getRelation_ID(), 0);
+    messages.answerText("KNR");
+    transfer();
+    click("BnOk");
+    ASSERT_TRUE(dialog->getAccepted()) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(names(auftrag), QStringList({"ANR", "KUNDE_NR", "KNR"}));
+    EXPECT_EQ(strays(), "");
+    project.getModell()->DeleteCObject(r, false);
+    EXPECT_EQ(names(auftrag), QStringList({"ANR", "KUNDE_NR"}));
+    EXPECT_EQ(strays(), "");
+    messages.clear();
+  }
 }
 
 TEST_F(RelationDialog, CancelLeavesRelationAndTablesAsTheyWere) {

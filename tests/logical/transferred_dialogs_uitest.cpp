@@ -1,12 +1,14 @@
 // OK without a change in a table or relation dialog of a transferred model changes nothing its
 // script says, nor what the diagram draws of it (relation names, cardinalities, pairs, weak
-// relations and tables): every kind drawn, transferred for each target with an engine here, every
-// table and relation dialog of it in turn, through the program's own dialog service. A plain
-// relation made into a weak table, before and after, leaves the table weak with its whole key.
+// relations and tables), and each relation opens with a choice on both sides: every kind drawn,
+// transferred for each target with an engine here, every table and relation dialog of it in
+// turn, through the program's own dialog service. A plain relation made into a weak table,
+// before and after, leaves the table weak with its whole key.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QHash>
 #include <QPushButton>
@@ -198,8 +200,12 @@ TEST_P(TransferredDialogs, OkWithoutAChangeKeepsTheModel) {
     L::RelationLineItem line(relation);
     line.Refresh(true);
     bool opensWeak = false;
-    const QString went = PressOk([relation] { relation->Edit(); }, [&opensWeak](QDialog& d) {
+    int parentItem = 0;
+    int childItem = 0;
+    const QString went = PressOk([relation] { relation->Edit(); }, [&](QDialog& d) {
       opensWeak = d.findChild<QRadioButton*>("RWeakRelation")->isChecked();
+      parentItem = d.findChild<QComboBox*>("cbParentCardinality")->currentIndex();
+      childItem = d.findChild<QComboBox*>("cbChildCardinality")->currentIndex();
     });
     if (line.isWeak() != marked || opensWeak != marked) {
       shown << QString("relation %1 marked %2 drawn weak %3 opens weak %4")
@@ -207,6 +213,15 @@ TEST_P(TransferredDialogs, OkWithoutAChangeKeepsTheModel) {
                    .arg(marked)
                    .arg(line.isWeak())
                    .arg(opensWeak);
+    }
+    // Item 0 is "keine Auswahl", -1 a code outside the list.
+    if (parentItem < 1 || childItem < 1) {
+      shown << QString("relation %1 %2:%3 opens with items %4:%5")
+                   .arg(relation->getName())
+                   .arg(relation->getParentCardinality())
+                   .arg(relation->getChildCardinality())
+                   .arg(parentItem)
+                   .arg(childItem);
     }
     judge("relation " + relation->getName(), went);
   }
