@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QTimer>
 #include <QTreeWidget>
 #include <functional>
 #include <map>
@@ -20,6 +22,7 @@
 #include "logical/diagram/L_EntityBoxContent.h"
 #include "logical/diagram/ui/L_GUI_Entity.h"
 #include "logical/diagram/ui/L_PEntity.h"
+#include "logical/diagram/ui/L_RelationLineItem.h"
 #include "logical/diagram/ui/TFMainLogisches.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CEntity.h"
@@ -34,6 +37,7 @@
 #include "support/ScopedDefDir.h"
 #include "support/TestDialogService.h"
 #include "support/TestEnvironment.h"
+#include "support/TimerCheck.h"
 
 namespace {
 
@@ -151,12 +155,91 @@ TEST_F(WindowTransfer, EveryBoxIsMeasuredAfterItsLastColumn) {
       linkTableSeen = linkTableSeen || t->getAttrib(i)->getName() == "LIEFERT_MENGE";
   }
   EXPECT_TRUE(linkTableSeen);
+  ExpireTimer(pane->getLayoutTimer());
   QList<QList<TRelationGraphicRec>> lines;
   for (const L::CRelation* r : window->getProject()->getRelationList()) lines << r->getSegments();
   pane->Neuzeichnen();
   QList<QList<TRelationGraphicRec>> redrawn;
   for (const L::CRelation* r : window->getProject()->getRelationList()) redrawn << r->getSegments();
   EXPECT_EQ(redrawn, lines);
+}
+
+// A diagram of every kind the transfer makes relations of: plain and weak one to many, a plain
+// relation into the weak entity, many to many, a relation of three and a multi-valued attribute.
+void DrawOrders(K::CProject& source) {
+  struct Place {
+    const char* name;
+    QStringList attribs;
+    std::int32_t top, left;
+  };
+  const Place places[] = {{"KUNDE", {"*KNR:INTEGER", "NAME", "+TELEFON"}, 50, 50},
+                          {"AUFTRAG", {"*ANR:INTEGER", "DATUM"}, 50, 450},
+                          {"POSTEN", {"*PNR:INTEGER", "MENGE"}, 400, 450},
+                          {"ARTIKEL", {"*ARTNR:INTEGER", "BEZEICHNUNG"}, 400, 50}};
+  QList<K::CEntity*> e;
+  for (const Place& p : places) {
+    e << ktest::AddEntity(source, p.name, p.attribs);
+    e.last()->getBox().Top = p.top;
+    e.last()->getBox().Left = p.left;
+  }
+  ktest::AddRelation(source, "erteilt", e[0], e[1])->setChildCardinality(2);
+  e[2]->setWeakByRelation(true);
+  ktest::AddRelation(source, "enthaelt", e[1], e[2], true)->setChildCardinality(3);
+  ktest::AddRelation(source, "nennt", e[3], e[2])->setChildCardinality(2);
+  K::CRelation* merkt = ktest::AddRelation(source, "merkt", e[0], e[3]);
+  merkt->setParentCardinality(3);
+  merkt->setChildCardinality(3);
+  ktest::AddTernary(source, "liefert", e[0], e[3], e[1])->setLabelname("Liefert");
+}
+
+// The line items of the window's diagram by their relations.
+QHash<const L::CRelation*, const L::RelationLineItem*> LinesOf(const L::TL_PEntity& pane) {
+  QHash<const L::CRelation*, const L::RelationLineItem*> lines;
+  for (const QGraphicsItem* item : pane.getView()->diagramScene()->items()) {
+    if (const auto* line = dynamic_cast<const L::RelationLineItem*>(item)) lines.insert(line->getRelation(), line);
+  }
+  return lines;
+}
+
+// Nothing is laid out while the transfer files its objects: the window lays its diagram out
+// once, when control is back in the event loop, and the lines it draws then are those a full
+// layout of the finished model draws.
+TEST_F(WindowTransfer, TheWindowLaysTheTransferredDiagramOutOnceWhenItIsDone) {
+  K::CProject source;
+  DrawOrders(source);
+
+  source.ERMTransfer();
+  settle();
+
+  ASSERT_EQ(messages.texts().join("|").toStdString(), "Das ERM-Modell wurde erfolgreich portiert");
+  auto* window = qobject_cast<L::TFMainLogisches*>(main->activeChild());
+  ASSERT_NE(window, nullptr);
+  L::TL_PEntity* pane = window->getPanel();
+  const L::RelationList& relations = window->getProject()->getRelationList();
+  ASSERT_EQ(relations.size(), 9);  // 3 one to many, 2 many to many, 3 of the ternary, 1 multi-valued
+  QStringList routed;
+  for (const L::CRelation* r : relations) {
+    if (!r->getSegments().isEmpty()) routed << r->getName();
+  }
+  EXPECT_EQ(routed.join(", ").toStdString(), "");
+  EXPECT_TRUE(LinesOf(*pane).isEmpty());
+  ASSERT_TRUE(TimerSetTo(pane->getLayoutTimer(), 0, true, true));
+
+  ExpireTimer(pane->getLayoutTimer());
+
+  EXPECT_FALSE(pane->getLayoutTimer()->isActive());
+  const auto lines = LinesOf(*pane);
+  QList<QList<TRelationGraphicRec>> drawn;
+  for (const L::CRelation* r : relations) {
+    SCOPED_TRACE(r->getName().toStdString());
+    EXPECT_FALSE(r->getSegments().isEmpty());
+    EXPECT_TRUE(lines.contains(r));
+    drawn << r->getSegments();
+  }
+  pane->Neuzeichnen();
+  QList<QList<TRelationGraphicRec>> full;
+  for (const L::CRelation* r : relations) full << r->getSegments();
+  EXPECT_EQ(drawn, full);
 }
 
 // In the window the boxes are measured with the program's fonts; the table of a multi-valued
