@@ -28,6 +28,7 @@
 #include "logical/model/L_CEntity.h"
 #include "logical/model/L_CRelation.h"
 #include "logical/model/L_Project.h"
+#include "logical/script/L_ScriptOptions.h"
 #include "platform/Guard.h"
 #include "platform/MessageService.h"
 #include "platform/RecordingMessageService.h"
@@ -240,6 +241,51 @@ TEST_F(WindowTransfer, TheWindowLaysTheTransferredDiagramOutOnceWhenItIsDone) {
   QList<QList<TRelationGraphicRec>> full;
   for (const L::CRelation* r : relations) full << r->getSegments();
   EXPECT_EQ(drawn, full);
+}
+
+// A diagram never saved lends the model it is transferred into no name: the model's first save
+// asks as a new model's does, and the script takes the name the model was saved under.
+TEST_F(WindowTransfer, ANeverSavedDiagramLendsTheModelNoName) {
+  K::CProject source;
+  K::CEntity* kunde = ktest::AddEntity(source, "KUNDE", {"*KNR:INTEGER"});
+  K::CEntity* bestellung = ktest::AddEntity(source, "BESTELLUNG", {"*BNR:INTEGER"});
+  ktest::AddRelation(source, "gibt_auf", kunde, bestellung)->setChildCardinality(2);
+  ASSERT_TRUE(source.getFileName().isEmpty());
+  source.ERMTransfer();
+  settle();
+  auto* transferred = qobject_cast<L::TFMainLogisches*>(main->activeChild());
+  ASSERT_NE(transferred, nullptr);
+  main->NewLogischesModell();
+  auto* fresh = qobject_cast<L::TFMainLogisches*>(main->activeChild());
+  ASSERT_TRUE(fresh && fresh != transferred);
+
+  TestDialogService dialogs;
+  QStringList scripts;
+  dialogs.scriptOptions = [&scripts](L::CProject&, QString& fileName, L::TScriptOptions&) {
+    scripts << fileName;
+    return false;
+  };
+  messages.clear();
+  transferred->CreateDataBase();
+  EXPECT_EQ(messages.texts().join("|").toStdString(), "Bitte erst das Projekt speichern");
+  EXPECT_EQ(scripts.join("|").toStdString(), "");
+
+  fresh->MnSpeichernClick();
+  transferred->MnSpeichernClick();
+  ASSERT_EQ(dialogs.saveRequests.size(), 2);
+  const auto shown = [](const L::SaveDialogRequest& r) {
+    return QStringList({r.title, r.defaultExt, r.initialDir, r.filter, r.fileName}).join("|").toStdString();
+  };
+  EXPECT_EQ(shown(dialogs.saveRequests[1]), shown(dialogs.saveRequests[0]));
+  EXPECT_EQ(dialogs.saveRequests[1].fileName.toStdString(), "");
+
+  const QString file = TestEnvironment::Root() + "Versand.DBL";
+  QFile::remove(file);
+  dialogs.saveAnswer = file;
+  transferred->MnSpeichernClick();
+  ASSERT_TRUE(QFile::exists(file));
+  transferred->CreateDataBase();
+  EXPECT_EQ(scripts.join("|").toStdString(), (TestEnvironment::Root() + "Versand.sql").toStdString());
 }
 
 // In the window the boxes are measured with the program's fonts; the table of a multi-valued
