@@ -243,6 +243,29 @@ TEST_F(WindowTransfer, TheWindowLaysTheTransferredDiagramOutOnceWhenItIsDone) {
   EXPECT_EQ(drawn, full);
 }
 
+// The window marks weak, and draws weak, the relations by which an entity identifies a weak
+// table: the weak one-to-many relation and the one into the multi-valued attribute's table.
+TEST_F(WindowTransfer, TheRelationsThatIdentifyAWeakTableAreMarkedAndDrawnWeak) {
+  K::CProject source;
+  DrawOrders(source);
+
+  source.ERMTransfer();
+  settle();
+
+  auto* window = qobject_cast<L::TFMainLogisches*>(main->activeChild());
+  ASSERT_NE(window, nullptr);
+  L::TL_PEntity* pane = window->getPanel();
+  ExpireTimer(pane->getLayoutTimer());
+  const auto lines = LinesOf(*pane);
+  QStringList marked, drawn;
+  for (const L::CRelation* r : window->getProject()->getRelationList()) {
+    if (r->getWeakRelation()) marked << r->getName();
+    if (lines.contains(r) && lines[r]->isWeak()) drawn << r->getName();
+  }
+  EXPECT_EQ(marked.join(", ").toStdString(), "ENTHAELT, Rel_KUNDE_TELEFON");
+  EXPECT_EQ(drawn, marked);
+}
+
 // A diagram never saved lends the model it is transferred into no name: the model's first save
 // asks as a new model's does, and the script takes the name the model was saved under.
 TEST_F(WindowTransfer, ANeverSavedDiagramLendsTheModelNoName) {
