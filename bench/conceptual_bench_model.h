@@ -4,6 +4,7 @@
 // relation attribute) and N/10 ternary relations. "ERM.def" is written into a temporary
 // definition folder on first use.
 #include <QDir>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -79,6 +80,22 @@ inline std::unique_ptr<K::CProject> BuildConceptualModel(int n) {
     project->AddTernaereRelation(std::move(t));
   }
   return project;
+}
+
+// Two of every five entities weak through the relation that reaches them, as the relation dialog
+// marks them, unless that relation is many to many: keys are then copied from weak entities in
+// chains, some of them through many-to-many relations, and a ring's last relation must be handed
+// over before its first.
+inline void MakeWeakChains(K::CProject& project) {
+  K::CModell& m = *project.getModell();
+  QHash<std::int32_t, int> place;
+  for (const K::CEntity* e : m.getEntityList()) place.insert(e->getObject_ID(), static_cast<int>(place.size()));
+  for (K::CRelation* r : m.getRelationList()) {
+    if (place.value(r->getChildEntity_ID()) % 5 > 1) continue;
+    if (r->getParentCardinality() > 1 && r->getChildCardinality() > 1) continue;
+    r->setWeakRelation(true);
+    m.UpdateWeakByRelation(m.getCEntity_Object_ID(r->getChildEntity_ID()));
+  }
 }
 
 }  // namespace bench

@@ -39,18 +39,10 @@ class LogicalHost : public K::TransferHost {
 void BM_ERMTransfer(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   std::unique_ptr<K::CProject> model = bench::BuildConceptualModel(n);
-  // Two of every five entities are weak through the relation that reaches them, so keys are
-  // copied from weak entities in chains, some of them through many-to-many relations, and the
-  // ring's last relation must be handed over before its first.
+  bench::MakeWeakChains(*model);
   K::CModell& m = *model->getModell();
   QHash<std::int32_t, int> place;
   for (const K::CEntity* e : m.getEntityList()) place.insert(e->getObject_ID(), static_cast<int>(place.size()));
-  for (K::CRelation* r : m.getRelationList()) {
-    if (place.value(r->getChildEntity_ID()) % 5 > 1) continue;
-    if (r->getParentCardinality() > 1 && r->getChildCardinality() > 1) continue;
-    r->setWeakRelation(true);
-    m.UpdateWeakByRelation(m.getCEntity_Object_ID(r->getChildEntity_ID()));
-  }
   // Names of 30 characters that differ in their last ones: key names, link-table relations and
   // check names made of them are cut alike.
   for (K::CEntity* e : m.getEntityList()) {

@@ -221,8 +221,11 @@ void CProject::ERMTransfer() {
 
 std::int32_t CProject::TransferInto(L::TransferTarget* target) {
   target->setProjectProperties(Rec);
-  const SplitName parts = SplitFileName(FileName);
-  target->setProjectFileName(parts.dir + parts.name + QStringLiteral(".DBL"));
+  // A diagram never saved has no name to lend: the model's first save asks as for a new model.
+  if (!NoName) {
+    const SplitName parts = SplitFileName(FileName);
+    target->setProjectFileName(parts.dir + parts.name + QStringLiteral(".DBL"));
+  }
 
   // Entity number -> table number; of equal numbers the first entity counts.
   QHash<std::int32_t, std::int32_t> tables;

@@ -14,7 +14,11 @@ class EntityInterface {
   virtual void Int_AddCObject(CObject* object) = 0;
   virtual void Int_RenameCObject(CObject* object, const QString& oldName, const QString& newName) = 0;
   virtual void Int_DeleteCObject(CObject* object) = 0;
+  // Lays the diagram out and paints it now.
   virtual void RepaintDiagram() = 0;
+  // Lays the diagram out and paints it once control is back in the event loop: a command that
+  // files many objects asks once it is done, and requests until then make one layout.
+  virtual void requestLayout() = 0;
   // True while a table box is dragged: relation lines are not drawn meanwhile.
   virtual void setMoving(bool moving) = 0;
 };

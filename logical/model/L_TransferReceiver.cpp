@@ -250,6 +250,8 @@ QRect CTransferReceiver::boxOf(CEntity& table) {
 void CTransferReceiver::EntitiesDone() { TransferPlaces = true; }
 
 void CTransferReceiver::TransferDone() {
+  // Nothing was laid out while objects came: the diagram is laid out and painted once.
+  if (EntityInterface* pane = Project.getPEntity()) pane->requestLayout();
   if (PlacedHere.empty()) return;
   const EntityList& tables = Project.getEntityList();
   std::vector<QRect> boxes;
@@ -285,9 +287,7 @@ std::unique_ptr<CRelation> CTransferReceiver::newRelation(const QString& name, c
 }
 
 CRelation* CTransferReceiver::fileRelation(std::unique_ptr<CRelation> relation) {
-  CRelation* filed = Project.AddRelation(std::move(relation));
-  if (EntityInterface* pane = Project.getPEntity()) pane->RepaintDiagram();
-  return filed;
+  return Project.AddRelation(std::move(relation));
 }
 
 CTransferReceiver::TakenNames& CTransferReceiver::columnsOf(const CEntity& table) {
@@ -392,7 +392,6 @@ void CTransferReceiver::AddRelation(const QString& name, std::int32_t count, con
   }
   if (last) addRelationAttribs(*link, attribs, last->getObject_ID(), true, false);
   remeasure(*link);
-  if (EntityInterface* pane = Project.getPEntity()) pane->RepaintDiagram();
 }
 
 void CTransferReceiver::AddRelationEx(const QString& name, const QString& fkName, std::int32_t parentCardinality,

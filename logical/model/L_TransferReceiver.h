@@ -45,7 +45,7 @@ class TransferTarget {
   // transfer itself (link tables, tables of multi-valued attributes).
   virtual void EntitiesDone() = 0;
   // Everything was handed over: the tables the transfer placed itself move where they cover no
-  // other table.
+  // other table, and a diagram that shows the model is laid out.
   virtual void TransferDone() = 0;
 };
 class CAttrib;
@@ -74,7 +74,7 @@ class CTransferReceiver final : public TransferTarget {
                      std::int32_t selfRelationPos, const QList<TAttribRec>& attribs, bool weak) override;
   void EntitiesDone() override;
   // Each table the transfer placed, in the order made, goes down to the first place where it
-  // keeps 20 pixels from every other table's box.
+  // keeps 20 pixels from every other table's box; the pane lays the diagram out once.
   void TransferDone() override;
 
  private:
@@ -99,7 +99,7 @@ class CTransferReceiver final : public TransferTarget {
   // A relation from parent to child, not yet filed.
   std::unique_ptr<CRelation> newRelation(const QString& name, const QString& fkName, const CEntity& parent,
                                          const CEntity& child, std::int32_t corner);
-  // Files the relation with a tree node and lets the pane repaint.
+  // Files the relation with a tree node.
   CRelation* fileRelation(std::unique_ptr<CRelation> relation);
   // Copies of the columns of the source's key into the target, in the key's order; prefixShort
   // names each copy by the source's short name, "_" and its own name.

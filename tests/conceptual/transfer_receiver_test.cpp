@@ -930,6 +930,7 @@ class MeasuringPane : public L::EntityInterface {
   void Int_RenameCObject(L::CObject*, const QString&, const QString&) override {}
   void Int_DeleteCObject(L::CObject*) override {}
   void RepaintDiagram() override {}
+  void requestLayout() override {}
   void setMoving(bool) override {}
 };
 

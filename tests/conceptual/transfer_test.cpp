@@ -619,7 +619,8 @@ TEST_F(TransferTest, NothingToTransferWithoutEntities) {
   EXPECT_TRUE(host.calls.isEmpty());
   AddEntity(project, "A", {"*NR:INTEGER"});
   project.ERMTransfer();
-  EXPECT_EQ(host.last().calls.at(1), "file .DBL");
+  // A diagram never saved lends the model no name.
+  EXPECT_EQ(host.last().calls.filter("file ").join("|"), "");
 }
 
 }  // namespace

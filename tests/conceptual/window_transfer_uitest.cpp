@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QTimer>
 #include <QTreeWidget>
 #include <functional>
 #include <map>
@@ -20,11 +22,13 @@
 #include "logical/diagram/L_EntityBoxContent.h"
 #include "logical/diagram/ui/L_GUI_Entity.h"
 #include "logical/diagram/ui/L_PEntity.h"
+#include "logical/diagram/ui/L_RelationLineItem.h"
 #include "logical/diagram/ui/TFMainLogisches.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CEntity.h"
 #include "logical/model/L_CRelation.h"
 #include "logical/model/L_Project.h"
+#include "logical/script/L_ScriptOptions.h"
 #include "platform/Guard.h"
 #include "platform/MessageService.h"
 #include "platform/RecordingMessageService.h"
@@ -34,6 +38,7 @@
 #include "support/ScopedDefDir.h"
 #include "support/TestDialogService.h"
 #include "support/TestEnvironment.h"
+#include "support/TimerCheck.h"
 
 namespace {
 
@@ -151,12 +156,159 @@ TEST_F(WindowTransfer, EveryBoxIsMeasuredAfterItsLastColumn) {
       linkTableSeen = linkTableSeen || t->getAttrib(i)->getName() == "LIEFERT_MENGE";
   }
   EXPECT_TRUE(linkTableSeen);
+  ExpireTimer(pane->getLayoutTimer());
   QList<QList<TRelationGraphicRec>> lines;
   for (const L::CRelation* r : window->getProject()->getRelationList()) lines << r->getSegments();
   pane->Neuzeichnen();
   QList<QList<TRelationGraphicRec>> redrawn;
   for (const L::CRelation* r : window->getProject()->getRelationList()) redrawn << r->getSegments();
   EXPECT_EQ(redrawn, lines);
+}
+
+// A diagram of every kind the transfer makes relations of: plain and weak one to many, a plain
+// relation into the weak entity, many to many, a relation of three and a multi-valued attribute.
+void DrawOrders(K::CProject& source) {
+  struct Place {
+    const char* name;
+    QStringList attribs;
+    std::int32_t top, left;
+  };
+  const Place places[] = {{"KUNDE", {"*KNR:INTEGER", "NAME", "+TELEFON"}, 50, 50},
+                          {"AUFTRAG", {"*ANR:INTEGER", "DATUM"}, 50, 450},
+                          {"POSTEN", {"*PNR:INTEGER", "MENGE"}, 400, 450},
+                          {"ARTIKEL", {"*ARTNR:INTEGER", "BEZEICHNUNG"}, 400, 50}};
+  QList<K::CEntity*> e;
+  for (const Place& p : places) {
+    e << ktest::AddEntity(source, p.name, p.attribs);
+    e.last()->getBox().Top = p.top;
+    e.last()->getBox().Left = p.left;
+  }
+  ktest::AddRelation(source, "erteilt", e[0], e[1])->setChildCardinality(2);
+  e[2]->setWeakByRelation(true);
+  ktest::AddRelation(source, "enthaelt", e[1], e[2], true)->setChildCardinality(3);
+  ktest::AddRelation(source, "nennt", e[3], e[2])->setChildCardinality(2);
+  K::CRelation* merkt = ktest::AddRelation(source, "merkt", e[0], e[3]);
+  merkt->setParentCardinality(3);
+  merkt->setChildCardinality(3);
+  ktest::AddTernary(source, "liefert", e[0], e[3], e[1])->setLabelname("Liefert");
+}
+
+// The line items of the window's diagram by their relations.
+QHash<const L::CRelation*, const L::RelationLineItem*> LinesOf(const L::TL_PEntity& pane) {
+  QHash<const L::CRelation*, const L::RelationLineItem*> lines;
+  for (const QGraphicsItem* item : pane.getView()->diagramScene()->items()) {
+    if (const auto* line = dynamic_cast<const L::RelationLineItem*>(item)) lines.insert(line->getRelation(), line);
+  }
+  return lines;
+}
+
+// Nothing is laid out while the transfer files its objects: the window lays its diagram out
+// once, when control is back in the event loop, and the lines it draws then are those a full
+// layout of the finished model draws.
+TEST_F(WindowTransfer, TheWindowLaysTheTransferredDiagramOutOnceWhenItIsDone) {
+  K::CProject source;
+  DrawOrders(source);
+
+  source.ERMTransfer();
+  settle();
+
+  ASSERT_EQ(messages.texts().join("|").toStdString(), "Das ERM-Modell wurde erfolgreich portiert");
+  auto* window = qobject_cast<L::TFMainLogisches*>(main->activeChild());
+  ASSERT_NE(window, nullptr);
+  L::TL_PEntity* pane = window->getPanel();
+  const L::RelationList& relations = window->getProject()->getRelationList();
+  ASSERT_EQ(relations.size(), 9);  // 3 one to many, 2 many to many, 3 of the ternary, 1 multi-valued
+  QStringList routed;
+  for (const L::CRelation* r : relations) {
+    if (!r->getSegments().isEmpty()) routed << r->getName();
+  }
+  EXPECT_EQ(routed.join(", ").toStdString(), "");
+  EXPECT_TRUE(LinesOf(*pane).isEmpty());
+  ASSERT_TRUE(TimerSetTo(pane->getLayoutTimer(), 0, true, true));
+
+  ExpireTimer(pane->getLayoutTimer());
+
+  EXPECT_FALSE(pane->getLayoutTimer()->isActive());
+  const auto lines = LinesOf(*pane);
+  QList<QList<TRelationGraphicRec>> drawn;
+  for (const L::CRelation* r : relations) {
+    SCOPED_TRACE(r->getName().toStdString());
+    EXPECT_FALSE(r->getSegments().isEmpty());
+    EXPECT_TRUE(lines.contains(r));
+    drawn << r->getSegments();
+  }
+  pane->Neuzeichnen();
+  QList<QList<TRelationGraphicRec>> full;
+  for (const L::CRelation* r : relations) full << r->getSegments();
+  EXPECT_EQ(drawn, full);
+}
+
+// The window marks weak, and draws weak, the relations by which an entity identifies a weak
+// table: the weak one-to-many relation and the one into the multi-valued attribute's table.
+TEST_F(WindowTransfer, TheRelationsThatIdentifyAWeakTableAreMarkedAndDrawnWeak) {
+  K::CProject source;
+  DrawOrders(source);
+
+  source.ERMTransfer();
+  settle();
+
+  auto* window = qobject_cast<L::TFMainLogisches*>(main->activeChild());
+  ASSERT_NE(window, nullptr);
+  L::TL_PEntity* pane = window->getPanel();
+  ExpireTimer(pane->getLayoutTimer());
+  const auto lines = LinesOf(*pane);
+  QStringList marked, drawn;
+  for (const L::CRelation* r : window->getProject()->getRelationList()) {
+    if (r->getWeakRelation()) marked << r->getName();
+    if (lines.contains(r) && lines[r]->isWeak()) drawn << r->getName();
+  }
+  EXPECT_EQ(marked.join(", ").toStdString(), "ENTHAELT, Rel_KUNDE_TELEFON");
+  EXPECT_EQ(drawn, marked);
+}
+
+// A diagram never saved lends the model it is transferred into no name: the model's first save
+// asks as a new model's does, and the script takes the name the model was saved under.
+TEST_F(WindowTransfer, ANeverSavedDiagramLendsTheModelNoName) {
+  K::CProject source;
+  K::CEntity* kunde = ktest::AddEntity(source, "KUNDE", {"*KNR:INTEGER"});
+  K::CEntity* bestellung = ktest::AddEntity(source, "BESTELLUNG", {"*BNR:INTEGER"});
+  ktest::AddRelation(source, "gibt_auf", kunde, bestellung)->setChildCardinality(2);
+  ASSERT_TRUE(source.getFileName().isEmpty());
+  source.ERMTransfer();
+  settle();
+  auto* transferred = qobject_cast<L::TFMainLogisches*>(main->activeChild());
+  ASSERT_NE(transferred, nullptr);
+  main->NewLogischesModell();
+  auto* fresh = qobject_cast<L::TFMainLogisches*>(main->activeChild());
+  ASSERT_TRUE(fresh && fresh != transferred);
+
+  TestDialogService dialogs;
+  QStringList scripts;
+  dialogs.scriptOptions = [&scripts](L::CProject&, QString& fileName, L::TScriptOptions&) {
+    scripts << fileName;
+    return false;
+  };
+  messages.clear();
+  transferred->CreateDataBase();
+  EXPECT_EQ(messages.texts().join("|").toStdString(), "Bitte erst das Projekt speichern");
+  EXPECT_EQ(scripts.join("|").toStdString(), "");
+
+  fresh->MnSpeichernClick();
+  transferred->MnSpeichernClick();
+  ASSERT_EQ(dialogs.saveRequests.size(), 2);
+  const auto shown = [](const L::SaveDialogRequest& r) {
+    return QStringList({r.title, r.defaultExt, r.initialDir, r.filter, r.fileName}).join("|").toStdString();
+  };
+  EXPECT_EQ(shown(dialogs.saveRequests[1]), shown(dialogs.saveRequests[0]));
+  EXPECT_EQ(dialogs.saveRequests[1].fileName.toStdString(), "");
+
+  const QString file = TestEnvironment::Root() + "Versand.DBL";
+  QFile::remove(file);
+  dialogs.saveAnswer = file;
+  transferred->MnSpeichernClick();
+  ASSERT_TRUE(QFile::exists(file));
+  transferred->CreateDataBase();
+  EXPECT_EQ(scripts.join("|").toStdString(), (TestEnvironment::Root() + "Versand.sql").toStdString());
 }
 
 // In the window the boxes are measured with the program's fonts; the table of a multi-valued

@@ -1,6 +1,6 @@
 #pragma once
 // The logical diagram pane for tests: records every callback as a line, objects by kind and name
-// ("add 1 T", "rename 4 G_ALT G_NEU", "delete 2 R", "repaint", "moving on").
+// ("add 1 T", "rename 4 G_ALT G_NEU", "delete 2 R", "repaint", "layout requested", "moving on").
 #include <QStringList>
 
 #include "logical/model/L_CObject.h"
@@ -17,5 +17,6 @@ class RecordingPane final : public L::EntityInterface {
     calls << QStringLiteral("delete %1 %2").arg(o->getTyp()).arg(o->getName());
   }
   void RepaintDiagram() override { calls << QStringLiteral("repaint"); }
+  void requestLayout() override { calls << QStringLiteral("layout requested"); }
   void setMoving(bool moving) override { calls << (moving ? QStringLiteral("moving on") : QStringLiteral("moving off")); }
 };

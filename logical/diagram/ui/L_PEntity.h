@@ -65,6 +65,7 @@ class TL_PEntity : public DiagramPaneBase, public EntityInterface, public PaneCo
   void Int_RenameCObject(CObject* object, const QString& oldName, const QString& newName) override;
   void Int_DeleteCObject(CObject* object) override;
   void RepaintDiagram() override;
+  void requestLayout() override { DiagramPaneBase::requestLayout(); }
   void setMoving(bool moving) override;
 
   // Routes the lines afresh, shows what the layout found, updates the lines that changed.
