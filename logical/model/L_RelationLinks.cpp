@@ -1,6 +1,8 @@
 #include "logical/model/L_RelationLinks.h"
 
 #include <QHash>
+#include <QList>
+#include <QSet>
 
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/Messages.h"
@@ -10,6 +12,7 @@
 #include "logical/model/L_CEntity.h"
 #include "logical/model/L_CRelation.h"
 #include "logical/model/L_ForeignKeys.h"
+#include "logical/model/L_Modell.h"
 #include "logical/model/L_Project.h"
 #include "platform/Codec.h"
 
@@ -221,7 +224,17 @@ void RelationLinks::Apply(CRelation& relation, CEntity& child, bool weakByRelati
   for (const Link& link : Links) relation.add_Attrib_ID(link.parentId, link.childId);
   ChildCopy->setWeakByRelation(weakByRelation);
   if (ChildChanged) {
+    // Columns "DisConnect" took out of the copy leave the child, and with them every pair naming
+    // them in other relations.
+    QSet<std::int32_t> kept;
+    for (std::int32_t i = 0; i < ChildCopy->getAttribCount(); ++i) kept.insert(ChildCopy->getAttrib(i)->getObject_ID());
+    QList<std::int32_t> left;
+    for (std::int32_t i = 0; i < child.getAttribCount(); ++i) {
+      const std::int32_t id = child.getAttrib(i)->getObject_ID();
+      if (!kept.contains(id)) left.append(id);
+    }
     child.Assign(*ChildCopy);
+    if (CModell* model = Project.getModell(); model && !left.isEmpty()) model->ColumnsLeft(child.getObject_ID(), left);
   } else {
     child.setWeakByRelation(weakByRelation);
   }
