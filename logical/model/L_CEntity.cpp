@@ -1,7 +1,5 @@
 #include "logical/model/L_CEntity.h"
 
-#include <QList>
-#include <QSet>
 #include <memory>
 #include <stdexcept>
 
@@ -74,15 +72,8 @@ void CEntity::Edit() {
   const EntityList* tables = List ? List : &Project->getEntityList();
   std::unique_ptr<CEntity> edited = dialogs->EditEntity(*Project, *this, tables->toList(), *Counter);
   if (!edited) return;
-  QSet<std::int32_t> kept;
-  for (const CAttrib* a : edited->Attribs) kept.insert(a->getObject_ID());
-  QList<std::int32_t> left;
-  for (const CAttrib* a : Attribs) {
-    if (!kept.contains(a->getObject_ID())) left.append(a->getObject_ID());
-  }
-  Assign(*edited);
-  // A deleted column takes the relations' pairs that name it along.
-  if (CModell* model = Project->getModell(); model && !left.isEmpty()) model->ColumnsLeft(getObject_ID(), left);
+  // Through the model: a deleted column takes the relations' pairs that name it along.
+  Project->getModell()->TakeEdited(*this, *edited);
   if (getName() != oldName) {
     if (EntityInterface* p = pane()) p->Int_RenameCObject(this, oldName, getName());
   }

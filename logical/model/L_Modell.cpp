@@ -322,6 +322,18 @@ void CModell::ColumnsLeft(std::int32_t tableId, const QList<std::int32_t>& colum
   }
 }
 
+void CModell::TakeEdited(CEntity& table, const CEntity& edited) {
+  QSet<std::int32_t> kept;
+  for (std::int32_t i = 0; i < edited.getAttribCount(); ++i) kept.insert(edited.getAttrib(i)->getObject_ID());
+  QList<std::int32_t> left;
+  for (std::int32_t i = 0; i < table.getAttribCount(); ++i) {
+    const std::int32_t id = table.getAttrib(i)->getObject_ID();
+    if (!kept.contains(id)) left.append(id);
+  }
+  table.Assign(edited);
+  ColumnsLeft(table.getObject_ID(), left);
+}
+
 bool CModell::HasWeakRelationTo(std::int32_t childId, const CRelation* except) const {
   for (const CRelation* r : Relations) {
     if (r != except && r->getWeakRelation() && r->getChildEntity_ID() == childId) return true;

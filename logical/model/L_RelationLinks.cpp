@@ -1,8 +1,6 @@
 #include "logical/model/L_RelationLinks.h"
 
 #include <QHash>
-#include <QList>
-#include <QSet>
 
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/Messages.h"
@@ -226,15 +224,7 @@ void RelationLinks::Apply(CRelation& relation, CEntity& child, bool weakByRelati
   if (ChildChanged) {
     // Columns "DisConnect" took out of the copy leave the child, and with them every pair naming
     // them in other relations.
-    QSet<std::int32_t> kept;
-    for (std::int32_t i = 0; i < ChildCopy->getAttribCount(); ++i) kept.insert(ChildCopy->getAttrib(i)->getObject_ID());
-    QList<std::int32_t> left;
-    for (std::int32_t i = 0; i < child.getAttribCount(); ++i) {
-      const std::int32_t id = child.getAttrib(i)->getObject_ID();
-      if (!kept.contains(id)) left.append(id);
-    }
-    child.Assign(*ChildCopy);
-    if (CModell* model = Project.getModell(); model && !left.isEmpty()) model->ColumnsLeft(child.getObject_ID(), left);
+    Project.getModell()->TakeEdited(child, *ChildCopy);
   } else {
     child.setWeakByRelation(weakByRelation);
   }
