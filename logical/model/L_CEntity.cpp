@@ -10,6 +10,7 @@
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_DialogService.h"
 #include "logical/model/L_EntityInterface.h"
+#include "logical/model/L_Modell.h"
 #include "logical/model/L_Project.h"
 #include "platform/Codec.h"
 #include "platform/TextRules.h"
@@ -71,7 +72,8 @@ void CEntity::Edit() {
   const EntityList* tables = List ? List : &Project->getEntityList();
   std::unique_ptr<CEntity> edited = dialogs->EditEntity(*Project, *this, tables->toList(), *Counter);
   if (!edited) return;
-  Assign(*edited);
+  // Through the model: a deleted column takes the relations' pairs that name it along.
+  Project->getModell()->TakeEdited(*this, *edited);
   if (getName() != oldName) {
     if (EntityInterface* p = pane()) p->Int_RenameCObject(this, oldName, getName());
   }

@@ -1,5 +1,6 @@
 #include "logical/model/L_Modell.h"
 
+#include <QMultiHash>
 #include <QSet>
 #include <algorithm>
 #include <stdexcept>
@@ -209,6 +210,7 @@ void CModell::DeleteRelation(CRelation* relation, bool withTreeNode) {
   }
   if (CEntity* child = getCEntity_Object_ID(relation->getChildEntity_ID())) {
     int changed = 0;
+    QList<std::int32_t> removedColumns;
     for (std::int32_t i = child->getAttribCount() - 1; i >= 0; --i) {
       CAttrib* a = child->getAttrib(i);
       if (a->getRelation_ID() == CAttrib::kHandLinked) {
@@ -219,6 +221,7 @@ void CModell::DeleteRelation(CRelation* relation, bool withTreeNode) {
           ++changed;
         }
       } else if (a->getRelation_ID() == relationId) {
+        removedColumns.append(a->getObject_ID());
         child->DeleteAttrib(i, false);
         ++changed;
       } else if (a->getLinkedRelation_ID() == relationId) {
@@ -231,7 +234,104 @@ void CModell::DeleteRelation(CRelation* relation, bool withTreeNode) {
       if (BoxView* view = child->getView()) view->Neuzeichnen();
       if (EntityInterface* p = pane()) p->RepaintDiagram();
     }
+    ColumnsLeft(child->getObject_ID(), removedColumns);
   }
+}
+
+void CModell::ColumnsLeft(std::int32_t tableId, const QList<std::int32_t>& columnIds) {
+  if (columnIds.isEmpty()) return;
+  struct Left {
+    std::int32_t table;
+    QList<std::int32_t> columns;
+  };
+  QList<Left> queue{{tableId, columnIds}};
+  // The relations that join a table. One pass over the list serves the first table; only a loss
+  // that reaches further tables pays for the map, so a long chain is not a pass per table.
+  QMultiHash<std::int32_t, CRelation*> joins;
+  auto joining = [&](std::int32_t table, bool first) {
+    QList<CRelation*> found;
+    if (first) {
+      for (CRelation* r : Relations) {
+        if (r->getParentEntity_ID() == table || r->getChildEntity_ID() == table) found.append(r);
+      }
+      return found;
+    }
+    if (joins.isEmpty()) {
+      joins.reserve(Relations.size() * 2);
+      for (CRelation* r : Relations) {
+        joins.insert(r->getParentEntity_ID(), r);
+        if (r->getChildEntity_ID() != r->getParentEntity_ID()) joins.insert(r->getChildEntity_ID(), r);
+      }
+    }
+    return joins.values(table);
+  };
+  QList<CEntity*> redraw;
+  QSet<const CEntity*> redrawn;
+  for (qsizetype next = 0; next < queue.size(); ++next) {
+    const std::int32_t table = queue.at(next).table;
+    const QList<std::int32_t> columns = queue.at(next).columns;
+    for (CRelation* r : joining(table, next == 0)) {
+      const std::int32_t relationId = r->getObject_ID();
+      CEntity* child = nullptr;
+      QList<std::int32_t> childLeft;
+      for (std::int32_t i = r->getAttrib_ID_Count() - 1; i >= 0; --i) {
+        const std::int32_t parentColumn = r->getParent_Attrib_ID(i);
+        const std::int32_t childColumn = r->getChild_Attrib_ID(i);
+        const bool parentLeft = r->getParentEntity_ID() == table && columns.contains(parentColumn);
+        const bool childGone = r->getChildEntity_ID() == table && columns.contains(childColumn);
+        if (!parentLeft && !childGone) continue;
+        r->delete_Attrib_ID(i);
+        setModified();
+        if (childGone) continue;
+        if (!child) child = findCEntity_Object_ID(r->getChildEntity_ID());
+        if (!child) continue;
+        CAttrib* a = child->findCAttrib_Object_ID(childColumn);
+        if (!a) continue;
+        if (a->getRelation_ID() == relationId) {
+          for (std::int32_t k = child->getAttribCount() - 1; k >= 0; --k) {
+            if (child->getAttrib(k) == a) {
+              child->DeleteAttrib(k, false);
+              break;
+            }
+          }
+          childLeft.append(childColumn);
+        } else if (r->hasChildAttrib_ID(childColumn)) {
+          continue;
+        } else if (a->getRelation_ID() == CAttrib::kHandLinked) {
+          a->setRelation_ID(0);
+          a->setForeignKey(false);
+        } else if (a->getLinkedRelation_ID() == relationId) {
+          a->setLinkedRelation_ID(0);
+          a->setForeignKey(false);
+        } else {
+          continue;
+        }
+        if (!redrawn.contains(child)) {
+          redrawn.insert(child);
+          redraw.append(child);
+        }
+      }
+      if (!childLeft.isEmpty()) queue.append({child->getObject_ID(), childLeft});
+    }
+  }
+  for (CEntity* t : redraw) {
+    if (BoxView* view = t->getView()) view->Neuzeichnen();
+  }
+  if (!redraw.isEmpty()) {
+    if (EntityInterface* p = pane()) p->RepaintDiagram();
+  }
+}
+
+void CModell::TakeEdited(CEntity& table, const CEntity& edited) {
+  QSet<std::int32_t> kept;
+  for (std::int32_t i = 0; i < edited.getAttribCount(); ++i) kept.insert(edited.getAttrib(i)->getObject_ID());
+  QList<std::int32_t> left;
+  for (std::int32_t i = 0; i < table.getAttribCount(); ++i) {
+    const std::int32_t id = table.getAttrib(i)->getObject_ID();
+    if (!kept.contains(id)) left.append(id);
+  }
+  table.Assign(edited);
+  ColumnsLeft(table.getObject_ID(), left);
 }
 
 bool CModell::HasWeakRelationTo(std::int32_t childId, const CRelation* except) const {

@@ -89,6 +89,13 @@ class CModell : public ModelBase {
   void DeleteCObject(CObject* object, bool withTreeNode);
   void DeleteEntity(CEntity* table, bool withTreeNode);
   void DeleteRelation(CRelation* relation, bool withTreeNode);
+  // These columns (by number) left the table of that number: every column pair naming one leaves
+  // its relation. Where that relation made the pair's child column, the column leaves its table
+  // too, and so on down a chain of weak tables; a child column it only linked stays and is a
+  // foreign key no more. Tables that lost or unlinked a column are drawn again.
+  void ColumnsLeft(std::int32_t tableId, const QList<std::int32_t>& columnIds);
+  // The table takes over the edited working copy (Assign); its columns the copy lacks have left it.
+  void TakeEdited(CEntity& table, const CEntity& edited);
   // Whether a weak relation other than except has the table of that number as child.
   bool HasWeakRelationTo(std::int32_t childId, const CRelation* except = nullptr) const;
   // Whether the table is weak by relation with no relation marked weak, as older files keep a

@@ -10,6 +10,7 @@
 #include "logical/model/L_CEntity.h"
 #include "logical/model/L_CRelation.h"
 #include "logical/model/L_ForeignKeys.h"
+#include "logical/model/L_Modell.h"
 #include "logical/model/L_Project.h"
 #include "platform/Codec.h"
 
@@ -237,7 +238,9 @@ void RelationLinks::Apply(CRelation& relation, CEntity& child, bool weakByRelati
   for (const Link& link : Links) relation.add_Attrib_ID(link.parentId, link.childId);
   ChildCopy->setWeakByRelation(weakByRelation);
   if (ChildChanged) {
-    child.Assign(*ChildCopy);
+    // Columns "DisConnect" took out of the copy leave the child, and with them every pair naming
+    // them in other relations.
+    Project.getModell()->TakeEdited(child, *ChildCopy);
   } else {
     child.setWeakByRelation(weakByRelation);
   }

@@ -16,10 +16,12 @@
 #include "logical/model/L_EntityInterface.h"
 #include "logical/model/L_ModelOrder.h"
 #include "logical/model/L_Project.h"
+#include "logical/model/L_RelationLinks.h"
 #include "platform/IOError.h"
 #include "platform/RecordingMessageService.h"
 #include "support/CutShort.h"
 #include "support/RecordingPane.h"
+#include "support/TestDialogService.h"
 
 using L::CAttrib;
 using L::CEntity;
@@ -296,6 +298,153 @@ TEST_F(ModelTest, DeletingARelationWithoutItsChildReportsTheLookUp) {
   model.DeleteCObject(r, false);
   EXPECT_EQ(model.getRelationCount(), 0);
   EXPECT_EQ(messages.texts(), QStringList({"Fehler in Modul L_Modell, Methode getCEntity_Object_ID, result = nil"}));
+}
+
+// A column that leaves its table takes along every pair naming it; a child column the pair's
+// relation made leaves as well, down the chain. A -- AB --> B -- BC --> C, each relation having
+// made the child's copies of its parent's key (B's key takes A's, as a weak table's does), and
+// D's column DA linked by hand to A's key.
+TEST_F(ModelTest, AColumnThatLeavesTakesThePairsNamingItDownTheChain) {
+  enum How { kRelationDeleted, kTableDialog, kDisconnectAndTransfer };
+  const struct {
+    const char* what;
+    How how;
+    const char* subject;  // the relation deleted or disconnected, or the table and its column
+    const char* column;
+    const char* pairsAfter;
+    const char* tablesAfter;
+  } cases[] = {
+      {"the upper relation deleted", kRelationDeleted, "AB", "", "BC: BK>BK | AD: AK>DA",
+       "A: AK AX | B: BK | C: CK BK* | D: DK DA*"},
+      {"the parent's key deleted", kTableDialog, "A", "AK", "AB: | BC: BK>BK | AD:",
+       "A: AX | B: BK | C: CK BK* | D: DK DA"},
+      {"the middle table's copy deleted", kTableDialog, "B", "AK", "AB: | BC: BK>BK | AD: AK>DA",
+       "A: AK AX | B: BK | C: CK BK* | D: DK DA*"},
+      {"the lowest copy deleted", kTableDialog, "C", "AK", "AB: AK>AK | BC: BK>BK | AD: AK>DA",
+       "A: AK AX | B: BK AK* | C: CK BK* | D: DK DA*"},
+      {"a column no relation names", kTableDialog, "A", "AX", "AB: AK>AK | BC: BK>BK AK>AK | AD: AK>DA",
+       "A: AK | B: BK AK* | C: CK BK* AK* | D: DK DA*"},
+      {"the upper key disconnected and transferred again", kDisconnectAndTransfer, "AB", "",
+       "AB: AK>AK | BC: BK>BK | AD: AK>DA", "A: AK AX | B: BK AK* | C: CK BK* | D: DK DA*"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    L::CProject p{&pane};
+    *p.getDataBase_TypListe() = *project.getDataBase_TypListe();
+    CModell& m = *p.getModell();
+    auto table = [&](const char* name, std::initializer_list<const char*> keys) {
+      CEntity* t = m.addCObject(std::make_unique<CEntity>(name, true, &p, p.getCounter()), false);
+      for (const char* k : keys) {
+        auto a = std::make_unique<CAttrib>(p.getDataBase_TypListe(), k, p.getCounter());
+        a->setDBS_DataTyp("INTEGER", 0, 0);
+        a->setPrimaryKey(true);
+        t->addAttrib(std::move(a));
+      }
+      return t;
+    };
+    auto column = [&](CEntity* t, const char* name) {
+      for (int i = 0; i < t->getAttribCount(); ++i) {
+        if (t->getAttrib(i)->getName() == name) return t->getAttrib(i);
+      }
+      return static_cast<CAttrib*>(nullptr);
+    };
+    // Links parent column name to a child column, made by the relation or linked by hand.
+    auto link = [&](CRelation* r, CEntity* parent, const char* from, CEntity* child, const char* to, bool made) {
+      CAttrib* a = column(child, to);
+      if (!a) {
+        a = child->addAttrib(std::make_unique<CAttrib>(p.getDataBase_TypListe(), to, p.getCounter()));
+        a->setDBS_DataTyp("INTEGER", 0, 0);
+      }
+      a->setForeignKey(true);
+      a->setRelation_ID(made ? r->getObject_ID() : CAttrib::kHandLinked);
+      a->setForeignKey_Entity_ID(parent->getObject_ID());
+      a->setForeignKey_Attrib_ID(column(parent, from)->getObject_ID());
+      r->add_Attrib_ID(column(parent, from)->getObject_ID(), a->getObject_ID());
+    };
+    auto relation = [&](const char* name, CEntity* parent, CEntity* child) {
+      CRelation* r = m.addCObject(std::make_unique<CRelation>(&p, name, p.getCounter()), false);
+      r->setParentEntity_ID(parent->getObject_ID());
+      r->setChildEntity_ID(child->getObject_ID());
+      r->setPKTransfer(true);
+      return r;
+    };
+    CEntity* a = table("A", {"AK"});
+    a->addAttrib(std::make_unique<CAttrib>(p.getDataBase_TypListe(), "AX", p.getCounter()));
+    CEntity* b = table("B", {"BK"});
+    CEntity* ct = table("C", {"CK"});
+    CEntity* d = table("D", {"DK"});
+    b->setWeakByRelation(true);
+    ct->setWeakByRelation(true);
+    CRelation* ab = relation("AB", a, b);
+    ab->setWeakRelation(true);
+    link(ab, a, "AK", b, "AK", true);
+    CRelation* bc = relation("BC", b, ct);
+    bc->setWeakRelation(true);
+    link(bc, b, "BK", ct, "BK", true);
+    link(bc, b, "AK", ct, "AK", true);
+    link(relation("AD", a, d), a, "AK", d, "DA", false);
+    auto named = [&](const char* name) {
+      for (CEntity* t : m.getEntityList()) {
+        if (t->getName() == name) return t;
+      }
+      return static_cast<CEntity*>(nullptr);
+    };
+
+    TestDialogService dialogs;
+    switch (c.how) {
+      case kRelationDeleted:
+        m.DeleteCObject(ab, false);
+        break;
+      case kTableDialog: {
+        CEntity* edited = named(c.subject);
+        dialogs.entity = [&c](L::CProject& in, CEntity& t, const QList<CEntity*>&, CCounter& counter) {
+          auto copy = std::make_unique<CEntity>("clone", false, &in, &counter);
+          copy->Assign(t);
+          for (int i = 0; i < copy->getAttribCount(); ++i) {
+            if (copy->getAttrib(i)->getName() == c.column) copy->DeleteAttrib(i, false);
+          }
+          return copy;
+        };
+        edited->Edit();
+        break;
+      }
+      case kDisconnectAndTransfer: {
+        L::RelationLinks links(p, *ab, *a, *b, *p.getCounter());
+        links.LinkPairs();
+        messages.answerYesNo(true);
+        ASSERT_TRUE(links.DisconnectTransferred());
+        messages.answerText("AK");
+        ASSERT_EQ(links.TransferPrimaryKeys(), L::RelationLinks::Transfer::Done);
+        links.Apply(*ab, *b, true);
+        break;
+      }
+    }
+
+    QStringList pairs;
+    for (CRelation* r : m.getRelationList()) {
+      CEntity* parent = m.findCEntity_Object_ID(r->getParentEntity_ID());
+      CEntity* child = m.findCEntity_Object_ID(r->getChildEntity_ID());
+      QString line = r->getName() + ":";
+      for (int i = 0; i < r->getAttrib_ID_Count(); ++i) {
+        const CAttrib* from = parent->findCAttrib_Object_ID(r->getParent_Attrib_ID(i));
+        const CAttrib* to = child->findCAttrib_Object_ID(r->getChild_Attrib_ID(i));
+        line += " " + (from ? from->getName() : "?") + ">" + (to ? to->getName() : "?");
+      }
+      pairs << line;
+    }
+    QStringList tables;
+    for (CEntity* t : {a, b, ct, d}) {
+      QString line = t->getName() + ":";
+      for (int i = 0; i < t->getAttribCount(); ++i) {
+        const CAttrib* col = t->getAttrib(i);
+        line += " " + col->getName() + (col->getForeignKey() ? "*" : "");
+      }
+      tables << line;
+    }
+    EXPECT_EQ(pairs.join(" | ").toStdString(), c.pairsAfter);
+    EXPECT_EQ(tables.join(" | ").toStdString(), c.tablesAfter);
+    messages.clear();
+  }
 }
 
 TEST_F(ModelTest, TablesAreFoundByNumberAsTheListWouldFindThem) {

@@ -17,7 +17,9 @@
 #include "frame/ui/TOroGrid.h"
 #include "logical/dialogs/L_UiDialogService.h"
 #include "engines/transferred_kinds.h"
+#include "engines/weak_chain.h"
 #include "logical/dblfile_builders.h"
+#include "logical/dialogs/TFL_CEntityEinst.h"
 #include "logical/dialogs/TFL_RelationEinst.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CEntity.h"
@@ -1106,6 +1108,101 @@ TEST_F(RelationDialog, AWeakTableKeepsItsKeyThroughPlainRelationsTillTheyAreGone
       }
       EXPECT_EQ(posten->isWeakByRelation(), k.weakAfter);
       EXPECT_EQ(sscript::KeyClause(m, *posten).toStdString(), k.key);
+    }
+  }
+}
+
+// The weak chain WERK -> HALLE -> PLATZ, transferred or drawn with this dialog, edited through the
+// relation and table dialogs: a column that leaves its table takes every pair naming it along,
+// and the copies made from it down the chain; HALLE_PLATZ's dialog then opens without a word.
+TEST_F(RelationDialog, AWeakChainKeepsNoPairOfAColumnThatLeft) {
+  enum class Source { kTransferred, kDrawn };
+  ScopedDefDir defs;
+  // The dialogs the model opens, as the user works them.
+  TestDialogService dialogs;
+  dialogs.relation = [this](L::CProject& in, CRelation& r, CEntity* parent, CEntity* child, CCounter&, bool) {
+    open(in, &r, parent, child, false);
+    panel(3);
+    messages.answerYesNo(true);
+    click("BnDisConnect");
+    messages.answerText("WNR");
+    transfer();
+    click("BnOk");
+    return dialog->getAccepted();
+  };
+  dialogs.entity = [this](L::CProject& in, CEntity& t, const QList<CEntity*>& all, CCounter& counter) {
+    TFL_CEntityEinst table;
+    table.Prepare(in, t, all, counter);
+    table.show();
+    TOroGrid* grid = table.findChild<TOroGrid*>("GridAttrib");
+    for (int r = 1; r < grid->RowCount(); ++r) {
+      if (grid->Cells(2, r) == "WNR") grid->setCurrentCell(r, 2);
+    }
+    messages.answerYesNo(true);
+    table.findChild<QPushButton*>("BnAttrib_Delete")->click();
+    QTest::mouseClick(table.findChild<QPushButton*>("BnOk"), Qt::LeftButton);
+    EXPECT_TRUE(table.getConfirmed());
+    return table.takeResult();
+  };
+  for (const Source source : {Source::kTransferred, Source::kDrawn}) {
+    for (const chain::Row& row : chain::Rows()) {
+      SCOPED_TRACE(std::string(source == Source::kTransferred ? "transferred: " : "drawn: ") + row.what);
+      transfer::Transferred made;
+      sscript::Target drawn("postgre_sql.def");
+      L::CProject* p = &drawn.p();
+      if (source == Source::kTransferred) {
+        made = chain::Transferred();
+        ASSERT_EQ(made.said, transfer::Success());
+        p = &made.target->p();
+      } else {
+        auto table = [p](const char* name, const char* key) {
+          CEntity* t = p->AddEntity(std::make_unique<CEntity>(name, true, p, p->getCounter()));
+          t->setPKName(QString("PK_") + name);
+          auto a = std::make_unique<CAttrib>(p->getDataBase_TypListe(), key, p->getCounter());
+          a->setDBS_DataTyp("INTEGER", 0, 0);
+          a->setPrimaryKey(true);
+          a->setNotNull(true);
+          t->addAttrib(std::move(a));
+          return t;
+        };
+        CEntity* werk = table("WERK", "WNR");
+        auto ort = std::make_unique<CAttrib>(p->getDataBase_TypListe(), "ORT", p->getCounter());
+        ort->setDBS_DataTyp("CHARACTER VARYING", 40, 0);
+        werk->addAttrib(std::move(ort));
+        CEntity* halle = table("HALLE", "HNR");
+        CEntity* platz = table("PLATZ", "PLNR");
+        // Drawn weak, the parent's key transferred as proposed.
+        auto draw = [&](CEntity* parent, CEntity* child, const QStringList& names) {
+          auto r = std::make_unique<CRelation>(p, parent->getName() + "_" + child->getName(), p->getCounter());
+          r->setFK_Name("FK_" + r->getName());
+          r->setParentEntity_ID(parent->getObject_ID());
+          r->setChildEntity_ID(child->getObject_ID());
+          open(*p, r.get(), parent, child, true);
+          get<QRadioButton>("RWeakRelation")->setChecked(true);
+          for (const QString& name : names) messages.answerText(name);
+          transfer();
+          click("BnOk");
+          EXPECT_TRUE(dialog->getAccepted()) << messages.texts().join("|").toStdString();
+          p->AddRelation(std::move(r));
+        };
+        draw(werk, halle, {"WNR"});
+        draw(halle, platz, {"HNR", "WNR"});
+      }
+      L::CModell& m = *p->getModell();
+      ASSERT_EQ(chain::Pairs(m), chain::kBefore);
+      ASSERT_EQ(chain::Keys(m),
+                "WERK: PRIMARY KEY (WNR) | HALLE: PRIMARY KEY (HNR, WNR) | PLATZ: PRIMARY KEY (PLNR, HNR, WNR)");
+      ASSERT_EQ(chain::Check(*p), "");
+      messages.clear();
+
+      chain::Make(row.edit, m);
+      EXPECT_EQ(chain::Pairs(m), row.pairs);
+      EXPECT_EQ(chain::Keys(m), row.keys);
+      EXPECT_EQ(chain::Check(*p), row.check);
+      messages.clear();
+      open(*p, chain::Relation(m, "HALLE_PLATZ"), chain::Table(m, "HALLE"), chain::Table(m, "PLATZ"), false);
+      EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join("|").toStdString();
+      dialog.reset();
     }
   }
 }

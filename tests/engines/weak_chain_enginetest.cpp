@@ -1,0 +1,57 @@
+// The weak chain's edits on PostgreSQL: where the check passes the edited model, its script
+// runs whole; where the check refuses it, so does the engine. The relation and table dialogs
+// are stood in for by what they hand the model on OK.
+#include <gtest/gtest.h>
+
+#include "engines/engine_run.h"
+#include "engines/weak_chain.h"
+#include "logical/model/L_RelationLinks.h"
+#include "logical/script/L_ScriptOptions.h"
+#include "support/ScopedDefDir.h"
+#include "support/TestDialogService.h"
+
+namespace {
+
+TEST(WeakChainEngineTest, TheEditedChainRunsOnPostgreSqlWhereTheCheckPassesIt) {
+  ScopedDefDir defs;
+  RecordingMessageService messages;
+  TestDialogService dialogs;
+  // "DisConnect", the key transferred again under its name, OK.
+  dialogs.relation = [&messages](L::CProject& p, L::CRelation& r, L::CEntity* parent, L::CEntity* child,
+                                 CCounter& counter, bool) {
+    L::RelationLinks links(p, r, *parent, *child, counter);
+    links.LinkPairs();
+    messages.answerYesNo(true);
+    if (!links.DisconnectTransferred()) return false;
+    messages.answerText("WNR");
+    if (links.TransferPrimaryKeys() != L::RelationLinks::Transfer::Done) return false;
+    links.Apply(r, *child, true);
+    return true;
+  };
+  // WNR deleted, OK.
+  dialogs.entity = [](L::CProject& p, L::CEntity& t, const QList<L::CEntity*>&, CCounter& counter) {
+    auto copy = std::make_unique<L::CEntity>("clone", false, &p, &counter);
+    copy->Assign(t);
+    for (std::int32_t i = copy->getAttribCount() - 1; i >= 0; --i) {
+      if (copy->getAttrib(i)->getName() == "WNR") copy->DeleteAttrib(i, false);
+    }
+    return copy;
+  };
+  for (const chain::Row& row : chain::Rows()) {
+    SCOPED_TRACE(row.what);
+    transfer::Transferred made = chain::Transferred();
+    ASSERT_EQ(made.said, transfer::Success());
+    L::CModell& m = made.target->model();
+    chain::Make(row.edit, m);
+    ASSERT_EQ(chain::Pairs(m), row.pairs);
+    ASSERT_EQ(chain::Keys(m), row.keys);
+    ASSERT_EQ(chain::Check(made.target->p()), row.check);
+    messages.clear();
+    const QString script = made.target->script(L::TScriptOptions());
+    EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join(" | ").toStdString();
+    const QString said = engine::RunScript("postgres", script, "counts");
+    EXPECT_EQ(said.startsWith("counts"), *row.check == '\0') << said.toStdString() << "\n" << script.toStdString();
+  }
+}
+
+}  // namespace
