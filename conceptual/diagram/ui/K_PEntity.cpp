@@ -491,6 +491,8 @@ void TK_PEntity::InsertEntityFromFile(const QString& fileName) {
   ReadPastedEntity(fileName, *entity, [](CEntity& e, BinReader& reader) { e.LoadFromFile(reader); });
   entity->setObject_ID(id);
   entity->setName(PastedNames(Project->getEntityList()).Take(entity->getName()));
+  // It comes without its relations, so no relation makes it weak; its own choice stays.
+  entity->setWeakByRelation(false);
   for (std::int32_t i = 0; i < entity->getAttribCount(); ++i) {
     entity->getAttrib(i)->setObject_ID(Project->getCounter()->getNext());
   }

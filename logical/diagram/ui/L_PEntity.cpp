@@ -415,6 +415,8 @@ void TL_PEntity::InsertEntitiesFromFiles(const QStringList& fileNames) {
   PastedNames names(Project->getEntityList());
   for (std::unique_ptr<CEntity>& table : pasted) {
     table->setName(names.Take(table->getName()));
+    // It comes without its relations, so no relation makes it weak; its own choice stays.
+    table->setWeakByRelation(false);
     for (std::int32_t i = 0; i < table->getAttribCount(); ++i) {
       table->getAttrib(i)->setObject_ID(Project->getCounter()->getNext());
     }
