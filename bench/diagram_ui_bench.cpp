@@ -179,6 +179,9 @@ BENCHMARK(BM_PasteAllIntoNewModel)->Arg(500)->Arg(5000)->Unit(benchmark::kMillis
 int main(int argc, char** argv) {
   return RunWidgetBenchmarks(argc, argv, [](QTemporaryDir& dir) {
     g_dir = &dir;
+    // The copy files go into this run's folder: none is left behind, and none of an earlier
+    // run is in the way of the names a copy tries.
+    qputenv("TMPDIR", dir.path().toUtf8());
     InitProgDir();
     InitFolderSettings();
     QDir().mkpath(DefDir);
