@@ -5,7 +5,7 @@
 // does not walk the whole list for each.
 #include <QHash>
 #include <QString>
-#include <vector>
+#include <QVarLengthArray>
 
 class PastedNames {
  public:
@@ -23,6 +23,7 @@ class PastedNames {
  private:
   void note(const QString& name) { Positions[name].push_back(Count++); }
 
-  QHash<QString, std::vector<qsizetype>> Positions;  // ascending
+  // Ascending; most names stand once, without a block of their own.
+  QHash<QString, QVarLengthArray<qsizetype, 1>> Positions;
   qsizetype Count = 0;
 };

@@ -47,7 +47,7 @@ int OpenFailureCode(int error) { return error == EACCES || error == EPERM || err
 
 // A name Qt cannot spell (its own bytes or its folder's are not UTF-8) is written through the
 // system's calls, the same way: into a new file beside it, checked and synced, then moved into
-// place in one step. So is a save that skips the sync, which QSaveFile always does on commit.
+// place in one step. So is a save that skips the sync: QSaveFile syncs on every commit.
 void SaveThroughSystem(const QString& path, const std::function<void(QIODevice&)>& write, SaveSync sync) {
   const QByteArray native = nativename::Encode(path);
   const QByteArray folder = native.left(native.lastIndexOf('/') + 1);
