@@ -1,7 +1,8 @@
 // The logical model window with a large diagram, offscreen: opening until the view has painted,
-// a zoom step, and a drag frame. Model: a grid of tables (50 a row, 260 px apart, rows 440
-// apart) with 20 columns each (ten names shared by all tables, ten of their own), each table
-// the child of one relation to a pseudo-random table within three rows and columns.
+// a zoom step, a drag frame, and pasting all tables copied. Model: a grid of tables (50 a row,
+// 260 px apart, rows 440 apart) with 20 columns each (ten names shared by all tables, ten of
+// their own), each table the child of one relation to a pseudo-random table within three rows
+// and columns.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -140,11 +141,47 @@ void BM_DragFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DragFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// "Kopieren aller Entities" of the grid, then "Entity aus der Zwischenablage" into a window of the
+// same model, whose every name is taken, or into a new model; the items are the pasted tables.
+std::unique_ptr<L::TFMainLogisches> OpenNewModel() {
+  auto w = std::make_unique<L::TFMainLogisches>();
+  w->resize(1280, 800);
+  w->Init(ChildInit{nullptr, nullptr, DefDir + QStringLiteral("interbase.def"), nullptr, QString()});
+  return w;
+}
+
+void PasteAllTables(benchmark::State& state, bool intoItsModel) {
+  const QString file = ModelFile(static_cast<int>(state.range(0)));
+  OpenAndPaint(file)->MnKopierenAllerEntitiesClick();
+  long faults = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto target = intoItsModel ? OpenAndPaint(file) : OpenNewModel();
+    state.ResumeTiming();
+    const long before = bench::MinorFaults();
+    target->MnInsertEntityFromClipboardClick();
+    faults += bench::MinorFaults() - before;
+    state.PauseTiming();
+    target.reset();
+    state.ResumeTiming();
+  }
+  bench::ReportFaults(state, faults);
+}
+
+void BM_PasteAllIntoItsModel(benchmark::State& state) { PasteAllTables(state, true); }
+BENCHMARK(BM_PasteAllIntoItsModel)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PasteAllIntoNewModel(benchmark::State& state) { PasteAllTables(state, false); }
+BENCHMARK(BM_PasteAllIntoNewModel)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {
   return RunWidgetBenchmarks(argc, argv, [](QTemporaryDir& dir) {
     g_dir = &dir;
+    // The copy files go into this run's folder: none is left behind, and none of an earlier
+    // run is in the way of the names a copy tries.
+    qputenv("TMPDIR", dir.path().toUtf8());
     InitProgDir();
     InitFolderSettings();
     QDir().mkpath(DefDir);

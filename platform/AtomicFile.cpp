@@ -47,8 +47,8 @@ int OpenFailureCode(int error) { return error == EACCES || error == EPERM || err
 
 // A name Qt cannot spell (its own bytes or its folder's are not UTF-8) is written through the
 // system's calls, the same way: into a new file beside it, checked and synced, then moved into
-// place in one step.
-void SaveUnderSystemName(const QString& path, const std::function<void(QIODevice&)>& write) {
+// place in one step. So is a save that skips the sync: QSaveFile syncs on every commit.
+void SaveThroughSystem(const QString& path, const std::function<void(QIODevice&)>& write, SaveSync sync) {
   const QByteArray native = nativename::Encode(path);
   const QByteArray folder = native.left(native.lastIndexOf('/') + 1);
   auto failure = [&path](int code, int error) {
@@ -74,7 +74,9 @@ void SaveUnderSystemName(const QString& path, const std::function<void(QIODevice
     }
     write(f);
     if (!f.flush() || f.error() != QFileDevice::NoError) throw WriteFailure(f);
-    if (::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS) throw failure(101, errno);
+    if (sync == SaveSync::ToDisk && ::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+      throw failure(101, errno);
+    }
     f.close();
     if (::rename(stand.constData(), native.constData()) != 0) throw failure(101, errno);
   } catch (const IOError& e) {
@@ -92,8 +94,8 @@ void SaveUnderSystemName(const QString& path, const std::function<void(QIODevice
 
 }  // namespace
 
-void SaveFileAtomically(const QString& path, const std::function<void(QIODevice&)>& write) {
-  if (!nativename::QtCanName(path)) return SaveUnderSystemName(path, write);
+void SaveFileAtomically(const QString& path, const std::function<void(QIODevice&)>& write, SaveSync sync) {
+  if (sync == SaveSync::Skip || !nativename::QtCanName(path)) return SaveThroughSystem(path, write, sync);
   QSaveFile f(path);
   errno = 0;
   if (!f.open(QIODevice::WriteOnly)) {
@@ -116,8 +118,11 @@ void SaveFileAtomically(const QString& path, const std::function<void(QIODevice&
   if (!f.commit()) throw IOError::OnFile(101, path, f.errorString());
 }
 
-void SaveFileAtomically(const QString& path, const QByteArray& bytes) {
-  SaveFileAtomically(path, [&](QIODevice& out) {
-    if (out.write(bytes) != bytes.size()) throw WriteFailure(out);
-  });
+void SaveFileAtomically(const QString& path, const QByteArray& bytes, SaveSync sync) {
+  SaveFileAtomically(
+      path,
+      [&](QIODevice& out) {
+        if (out.write(bytes) != bytes.size()) throw WriteFailure(out);
+      },
+      sync);
 }

@@ -171,18 +171,6 @@ class DiagramPaneBase : public QSplitter, public EntityBoxPane {
     }
   }
 
-  // A pasted entity's name: "_Kopie" is added for each entity of that name met, with a note each time.
-  template <typename EntityList>
-  static QString PastedEntityName(QString name, const EntityList& entities) {
-    for (const auto* e : entities) {
-      if (e->getName() == name) {
-        ShowWarningBox(QStringLiteral("Hinweis"), QStringLiteral("Es gibt schon ein Entity mit diesem Namen"));
-        name += QStringLiteral("_Kopie");
-      }
-    }
-    return name;
-  }
-
   std::unique_ptr<TextMeasurer> Measurer;
   QTreeWidget* Tree;
   DiagramView* View;

@@ -148,7 +148,7 @@ void EntityBoxItem::CopyToClipboard() {
   const QString file = MakeTempFileName(kClipboardFilePrefix, QStringLiteral("tmp"));
   BinWriter writer;
   Entity->SaveToFile(writer);
-  SaveFileAtomically(file, writer.data());
+  SaveFileAtomically(file, writer.data(), SaveSync::Skip);
   if (QClipboard* clipboard = QGuiApplication::clipboard()) {
     clipboard->setText(MakeClipboardText(ClipboardKind, {file}));
   }

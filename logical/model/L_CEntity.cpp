@@ -264,7 +264,7 @@ void CEntity::readRecord(BinReader& file, bool paste, bool keepForeignKeys) {
 void CEntity::SaveToFileName(const QString& fileName) {
   BinWriter file;
   SaveToFile(file);
-  SaveFileAtomically(fileName, file.data());
+  SaveFileAtomically(fileName, file.data(), SaveSync::Skip);
 }
 
 }  // namespace L

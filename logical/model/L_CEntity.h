@@ -131,6 +131,7 @@ class CEntity : public CObject, public EntityBase {
   // A table record from a copy file: the columns lose their foreign-key links and belong to
   // no relation.
   void LoadFromPaste(BinReader& file);
+  // The table's record as a copy file of the clipboard: a scratch file, not synced to the disk.
   void SaveToFileName(const QString& fileName);
 
   // ---- script statements (logical/script)

@@ -46,7 +46,6 @@ class BarePane final : public DiagramPaneBase {
   using DiagramPaneBase::addObjectNode;
   using DiagramPaneBase::addRoots;
   using DiagramPaneBase::AskNewEntityName;
-  using DiagramPaneBase::PastedEntityName;
   using DiagramPaneBase::renameObjectNode;
   using DiagramPaneBase::takeObjectNode;
 
@@ -252,11 +251,6 @@ struct FiveLetters {
   bool CheckNameLength(bool, const QString&, const QString& name) const { return name.size() <= 5; }
 };
 
-struct Named {
-  QString name;
-  const QString& getName() const { return name; }
-};
-
 }  // namespace
 
 TEST(DiagramPaneBase, ANewEntitysNameIsAskedForUntilTheCatalogueTakesIt) {
@@ -269,17 +263,3 @@ TEST(DiagramPaneBase, ANewEntitysNameIsAskedForUntilTheCatalogueTakesIt) {
   EXPECT_EQ(BarePane::AskNewEntityName(FiveLetters()), "");  // cancelled
 }
 
-// Each entity of the name met, in list order, adds "_Kopie" with a note.
-TEST(DiagramPaneBase, APastedEntityIsRenamedForEachNameItMeets) {
-  const Named a{"A"}, copy{"A_Kopie"};
-  const struct Case {
-    QList<const Named*> entities;
-    QString name;
-    int notes;
-  } cases[] = {{{}, "A", 0}, {{&a, &copy}, "A_Kopie_Kopie", 2}, {{&copy, &a}, "A_Kopie", 1}};
-  for (const Case& c : cases) {
-    RecordingMessageService messages;
-    EXPECT_EQ(BarePane::PastedEntityName("A", c.entities), c.name);
-    EXPECT_EQ(messages.texts(), QStringList(c.notes, "Es gibt schon ein Entity mit diesem Namen"));
-  }
-}

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <dlfcn.h>
+#include <fcntl.h>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -22,6 +22,7 @@
 #include "support/NewFileRefusal.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedFifo.h"
+#include "support/SyncCalls.h"
 #include "support/TestEnvironment.h"
 
 TEST(ModelFileValues, EncodesValuesLittleEndian) {
@@ -218,23 +219,41 @@ TEST(ModelFileValues, AtomicSaveKeepsTheOldFileWhenItFails) {
   EXPECT_TRUE(QFileInfo(dir + "Ordner.DBL").isDir());
 }
 
-namespace {
-
-// While not 0, the data of a file cannot be synced to the disk: fdatasync fails with this error.
-int syncFailure = 0;
-
-}  // namespace
-
-// Takes the place of the C library's for this test program, so a test can make it fail.
-extern "C" int fdatasync(int fd) {
-  if (syncFailure != 0) {
-    errno = syncFailure;
-    return -1;
+// A scratch file is written whole and renamed into place like any other, but not synced: under
+// a name Qt can spell and under one it cannot.
+TEST(ModelFileValues, AScratchFileReplacesTheOldOneWithoutASync) {
+  const QString dir = TestEnvironment::Root() + "scratch/";
+  QDir().mkpath(dir);
+  const QByteArray latin1 = QFile::encodeName(dir) + "Ablage\xe4/";
+  ASSERT_EQ(::mkdir(latin1.constData(), 0755), 0);
+  const struct {
+    QString path;
+    SaveSync sync;
+  } cases[] = {{dir + "Modell.DBL", SaveSync::ToDisk}, {dir + "Quandrel-1.tmp", SaveSync::Skip},
+               {nativename::Decode(latin1 + "Modell.DBL"), SaveSync::ToDisk},
+               {nativename::Decode(latin1 + "Quandrel-1.tmp"), SaveSync::Skip}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    SaveFileAtomically(c.path, "old", c.sync);
+    const int before = synccalls::Count();
+    SaveFileAtomically(c.path, "new", c.sync);
+    if (c.sync == SaveSync::Skip) {
+      EXPECT_EQ(synccalls::Count(), before);
+    } else {
+      EXPECT_GT(synccalls::Count(), before);
+    }
+    const int fd = ::open(nativename::Encode(c.path).constData(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    char content[8] = {};
+    EXPECT_EQ(::read(fd, content, sizeof content), 3);
+    ::close(fd);
+    EXPECT_EQ(QByteArray(content), "new");
   }
-  static const auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fdatasync"));
-  return real(fd);
+  // Nothing else is left beside them.
+  EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList({"Modell.DBL", "Quandrel-1.tmp"}));
+  for (const char* name : {"Modell.DBL", "Quandrel-1.tmp"}) ::unlink((latin1 + name).constData());
+  EXPECT_EQ(::rmdir(latin1.constData()), 0);
 }
-
 
 // A write that fails at its last bytes (a full disk, a quota, a size limit) must not replace
 // the old file, and says which file and why. A small file sits whole in the writer's buffer
@@ -267,7 +286,7 @@ TEST(ModelFileValues, SaveCutAtItsLastBytesKeepsTheOldFileAndRaises) {
     SCOPED_TRACE(c.name);
     SaveFileAtomically(path, old);
     const QString error = SaveUnderSizeLimit(c.cutShort ? static_cast<rlim_t>(c.size - 100) : RLIM_INFINITY, [&] {
-      if (!c.cutShort) syncFailure = c.error;
+      if (!c.cutShort) synccalls::FailWith(c.error);
       c.save(c.size);
     });
     EXPECT_EQ(LoadFileBytes(path), old);

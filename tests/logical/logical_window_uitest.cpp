@@ -5,11 +5,13 @@
 #include <QMenu>
 #include <QTimer>
 #include <QTreeWidgetItem>
+#include <functional>
 
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/ClipboardText.h"
 #include "frame/Helpers.h"
 #include "frame/Records.h"
+#include "logical/diagram/ui/L_GUI_Entity.h"
 #include "logical/diagram/ui/L_PEntity.h"
 #include "logical/diagram/ui/L_RelationLineItem.h"
 #include "logical/diagram/ui/TFMainLogisches.h"
@@ -19,6 +21,7 @@
 #include "support/RecordingDocument.h"
 #include "support/RecordingLauncher.h"
 #include "support/ScopedDefDir.h"
+#include "support/SyncCalls.h"
 #include "support/TestDialogService.h"
 #include "support/TestEnvironment.h"
 #include "support/TimerCheck.h"
@@ -283,6 +286,41 @@ TEST_F(WindowTest, CopyAllTablesAndPasteThemIntoAnotherWindow) {
   messages.clear();
   action(*target, "MnInsertEntityFromClipboard")->trigger();
   EXPECT_EQ(messages.texts(), QStringList{"Falsches Format"});
+}
+
+// The copy files live only as long as the clipboard text naming them: they are not synced to the
+// disk one by one, while the model file is.
+TEST_F(WindowTest, CopyFilesAreNotSyncedButTheModelFileIs) {
+  auto source = open();
+  CEntity* a = table(*source, "A", 10, 10);
+  table(*source, "B", 10, 300);
+  const QString model = TestEnvironment::Root() + "tmp/synced.dbl";
+  QFile::remove(model);
+  const struct {
+    const char* what;
+    std::function<void()> save;
+    bool synced;
+  } cases[] = {
+      {"all tables copied", [&] { action(*source, "MnKopierenAllerEntities")->trigger(); }, false},
+      {"a box copied", [&] { source->getPanel()->boxOf(a)->CopyToClipboard(); }, false},
+      {"model saved",
+       [&] {
+         dialogs.saveAnswer = model;
+         source->SaveProject();
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int before = synccalls::Count();
+    c.save();
+    EXPECT_EQ(synccalls::Count() > before, c.synced);
+  }
+  // The copy files are whole: they paste.
+  action(*source, "MnKopierenAllerEntities")->trigger();
+  auto target = open();
+  action(*target, "MnInsertEntityFromClipboard")->trigger();
+  EXPECT_EQ(target->getProject()->getEntityCount(), 2);
 }
 
 TEST(ClipboardText, LinesAndFormat) {

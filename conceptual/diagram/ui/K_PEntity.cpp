@@ -21,6 +21,7 @@
 #include "frame/ModelFileValues.h"
 #include "frame/Notation.h"
 #include "frame/PasteFile.h"
+#include "frame/PastedNames.h"
 #include "frame/ui/DiagramPicture.h"
 #include "frame/ui/DiagramView.h"
 #include "frame/ui/DrawListPainter.h"
@@ -489,7 +490,9 @@ void TK_PEntity::InsertEntityFromFile(const QString& fileName) {
   const MessageBatch messages;
   ReadPastedEntity(fileName, *entity, [](CEntity& e, BinReader& reader) { e.LoadFromFile(reader); });
   entity->setObject_ID(id);
-  entity->setName(PastedEntityName(entity->getName(), Project->getEntityList()));
+  entity->setName(PastedNames(Project->getEntityList()).Take(entity->getName()));
+  // It comes without its relations, so no relation makes it weak; its own choice stays.
+  entity->setWeakByRelation(false);
   for (std::int32_t i = 0; i < entity->getAttribCount(); ++i) {
     entity->getAttrib(i)->setObject_ID(Project->getCounter()->getNext());
   }

@@ -13,6 +13,7 @@
 #include "frame/ModelFileValues.h"
 #include "frame/Notation.h"
 #include "frame/PasteFile.h"
+#include "frame/PastedNames.h"
 #include "frame/ui/DiagramPicture.h"
 #include "frame/ui/DiagramView.h"
 #include "frame/ui/DrawListPainter.h"
@@ -411,8 +412,11 @@ void TL_PEntity::InsertEntitiesFromFiles(const QStringList& fileNames) {
     table->setObject_ID(id);
     pasted.push_back(std::move(table));
   }
+  PastedNames names(Project->getEntityList());
   for (std::unique_ptr<CEntity>& table : pasted) {
-    table->setName(PastedEntityName(table->getName(), Project->getEntityList()));
+    table->setName(names.Take(table->getName()));
+    // It comes without its relations, so no relation makes it weak; its own choice stays.
+    table->setWeakByRelation(false);
     for (std::int32_t i = 0; i < table->getAttribCount(); ++i) {
       table->getAttrib(i)->setObject_ID(Project->getCounter()->getNext());
     }
