@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 
 #include "frame/Messages.h"
 #include "platform/NumberText.h"
@@ -14,6 +15,13 @@ namespace {
 constexpr std::int64_t kMaxSide = 32767;
 constexpr std::int64_t kMaxPixels = std::int64_t{1} << 28;
 }  // namespace
+
+QRect PictureBox(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height) {
+  auto side = [](std::int64_t from, std::int64_t length) {
+    return static_cast<int>(std::clamp<std::int64_t>(length, 0, INT_MAX - std::max<std::int64_t>(from, 0)));
+  };
+  return QRect(static_cast<int>(left), static_cast<int>(top), side(left, width), side(top, height));
+}
 
 PictureArea PictureAreaOf(const QList<QRect>& boxes, std::int64_t margin) {
   PictureArea a;

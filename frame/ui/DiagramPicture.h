@@ -18,6 +18,10 @@ struct PictureArea {
   std::int64_t height() const { return Bottom - Top; }
 };
 
+// A box's rectangle with its right and bottom edge kept within int: a box that reaches past them
+// (a damaged file's place or size) would wrap, and is refused as too large all the same.
+QRect PictureBox(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height);
+
 // The boxes' extent grown by the margin on every side; left and top are not taken below 0.
 PictureArea PictureAreaOf(const QList<QRect>& boxes, std::int64_t margin);
 

@@ -322,6 +322,13 @@ TEST_F(PaneTest, PictureExportRefusals) {
   pane.ExportPicture();
   EXPECT_EQ(messages.texts().last(), "Das Bild kann nicht erzeugt werden");
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+  // A damaged file's box reaching past the int range is refused, not wrapped to the other end.
+  t->setBoxSize(INT_MAX, INT_MAX);
+  messages.clear();
+  messages.answerText("10");
+  pane.ExportPicture();
+  EXPECT_EQ(messages.texts().last(), "Das Bild kann nicht erzeugt werden");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
   messages.clear();
   pane.ExportPicture();  // an empty answer ends the command
   EXPECT_EQ(messages.texts(), QStringList{"Rand in Pixel"});

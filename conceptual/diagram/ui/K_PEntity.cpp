@@ -509,14 +509,7 @@ void TK_PEntity::ExportPicture() {
   if (!AskPictureMargin(margin)) return;
   CModell& model = *Project->getModell();
   const TLayoutPositions positions = ModelPositions();
-  // A rectangle keeps its right and bottom edge within int: a box that reaches past them is
-  // refused as too large all the same.
-  auto rect = [](const TStationBox& b) {
-    auto side = [](std::int64_t from, std::int64_t length) {
-      return static_cast<int>(std::clamp<std::int64_t>(length, 0, INT_MAX - std::max<std::int64_t>(from, 0)));
-    };
-    return QRect(static_cast<int>(b.Left), static_cast<int>(b.Top), side(b.Left, b.Width), side(b.Top, b.Height));
-  };
+  auto rect = [](const TStationBox& b) { return PictureBox(b.Left, b.Top, b.Width, b.Height); };
   QList<QRect> boxes;
   boxes.reserve(model.getEntityCount() + model.getRelationCount() + model.getTernaereRelationCount());
   for (const CEntity* e : model.getEntityList()) boxes.append(rect(positions.Entity(*e)));

@@ -436,7 +436,7 @@ void TL_PEntity::ExportPicture() {
   QList<QRect> boxes;
   const EntityList& tables = Project->getEntityList();
   boxes.reserve(tables.size());
-  for (CEntity* t : tables) boxes.append(QRect(t->getLeft(), t->getTop(), t->getWidth(), t->getHeight()));
+  for (CEntity* t : tables) boxes.append(PictureBox(t->getLeft(), t->getTop(), t->getWidth(), t->getHeight()));
   const QImage image = MakeDiagramPicture(boxes, margin, Project->getDiagrammColor(), [&](QPainter& painter, QPoint offset) {
     for (CEntity* t : tables) {
       DrawList list;
