@@ -112,25 +112,30 @@ TEST_F(WindowTransfer, TransferFillsOneNewLogicalWindowAndTheCheckLeavesNoWindow
   EXPECT_EQ(OldFiles().observerCount(), observers + 1);
 }
 
-// Every box a transfer makes is measured after its last column, also the link table of a
-// relation of three, which gets the relation's own column last: each stored size is what
-// measuring the table afresh gives, and redrawing moves no line.
-TEST_F(WindowTransfer, EveryBoxIsMeasuredAfterItsLastColumn) {
-  K::CProject source;
-  struct Place {
-    const char* name;
-    QStringList attribs;
-    std::int32_t top, left;
-  };
-  const Place places[] = {{"KUNDE", {"*KNR:INTEGER", "NAME"}, 50, 50},
-                          {"AUFTRAG", {"*ANR:INTEGER", "DATUM"}, 50, 450},
-                          {"ARTIKEL", {"*ARTNR:INTEGER", "BEZEICHNUNG"}, 400, 250}};
+// Entities with their attributes ("*" key, "+" multi-valued), placed at top and left.
+struct Place {
+  const char* name;
+  QStringList attribs;
+  std::int32_t top, left;
+};
+QList<K::CEntity*> AddPlaced(K::CProject& source, std::initializer_list<Place> places) {
   QList<K::CEntity*> entities;
   for (const Place& p : places) {
     entities << ktest::AddEntity(source, p.name, p.attribs);
     entities.last()->getBox().Top = p.top;
     entities.last()->getBox().Left = p.left;
   }
+  return entities;
+}
+
+// Every box a transfer makes is measured after its last column, also the link table of a
+// relation of three, which gets the relation's own column last: each stored size is what
+// measuring the table afresh gives, and redrawing moves no line.
+TEST_F(WindowTransfer, EveryBoxIsMeasuredAfterItsLastColumn) {
+  K::CProject source;
+  const QList<K::CEntity*> entities = AddPlaced(source, {{"KUNDE", {"*KNR:INTEGER", "NAME"}, 50, 50},
+                                                         {"AUFTRAG", {"*ANR:INTEGER", "DATUM"}, 50, 450},
+                                                         {"ARTIKEL", {"*ARTNR:INTEGER", "BEZEICHNUNG"}, 400, 250}});
   K::CTernaereRelation* liefert = ktest::AddTernary(source, "liefert", entities[0], entities[1], entities[2]);
   liefert->setLabelname("Liefert");
   liefert->getAttribliste().addAttrib(
@@ -168,21 +173,10 @@ TEST_F(WindowTransfer, EveryBoxIsMeasuredAfterItsLastColumn) {
 // A diagram of every kind the transfer makes relations of: plain and weak one to many, a plain
 // relation into the weak entity, many to many, a relation of three and a multi-valued attribute.
 void DrawOrders(K::CProject& source) {
-  struct Place {
-    const char* name;
-    QStringList attribs;
-    std::int32_t top, left;
-  };
-  const Place places[] = {{"KUNDE", {"*KNR:INTEGER", "NAME", "+TELEFON"}, 50, 50},
-                          {"AUFTRAG", {"*ANR:INTEGER", "DATUM"}, 50, 450},
-                          {"POSTEN", {"*PNR:INTEGER", "MENGE"}, 400, 450},
-                          {"ARTIKEL", {"*ARTNR:INTEGER", "BEZEICHNUNG"}, 400, 50}};
-  QList<K::CEntity*> e;
-  for (const Place& p : places) {
-    e << ktest::AddEntity(source, p.name, p.attribs);
-    e.last()->getBox().Top = p.top;
-    e.last()->getBox().Left = p.left;
-  }
+  const QList<K::CEntity*> e = AddPlaced(source, {{"KUNDE", {"*KNR:INTEGER", "NAME", "+TELEFON"}, 50, 50},
+                                                  {"AUFTRAG", {"*ANR:INTEGER", "DATUM"}, 50, 450},
+                                                  {"POSTEN", {"*PNR:INTEGER", "MENGE"}, 400, 450},
+                                                  {"ARTIKEL", {"*ARTNR:INTEGER", "BEZEICHNUNG"}, 400, 50}});
   ktest::AddRelation(source, "erteilt", e[0], e[1])->setChildCardinality(2);
   e[2]->setWeakByRelation(true);
   ktest::AddRelation(source, "enthaelt", e[1], e[2], true)->setChildCardinality(3);
