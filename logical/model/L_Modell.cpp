@@ -334,6 +334,27 @@ void CModell::TakeEdited(CEntity& table, const CEntity& edited) {
   ColumnsLeft(table.getObject_ID(), left);
 }
 
+bool CModell::UnmarkUnpairedColumns(CEntity& table, std::int32_t relationId) {
+  const std::int32_t tableId = table.getObject_ID();
+  QSet<std::int32_t> paired;
+  for (const CRelation* r : Relations) {
+    if (r->getChildEntity_ID() != tableId) continue;
+    for (std::int32_t i = 0; i < r->getAttrib_ID_Count(); ++i) paired.insert(r->getChild_Attrib_ID(i));
+  }
+  bool changed = false;
+  for (std::int32_t i = 0; i < table.getAttribCount(); ++i) {
+    CAttrib* a = table.getAttrib(i);
+    if (paired.contains(a->getObject_ID())) continue;
+    const bool madeOrLinked = a->getRelation_ID() == CAttrib::kHandLinked || a->getRelation_ID() == relationId;
+    if (!madeOrLinked && !a->getForeignKey()) continue;
+    a->setForeignKey(false);
+    if (madeOrLinked) a->setRelation_ID(0);
+    changed = true;
+  }
+  if (changed) setModified();
+  return changed;
+}
+
 bool CModell::HasWeakRelationTo(std::int32_t childId, const CRelation* except) const {
   for (const CRelation* r : Relations) {
     if (r != except && r->getWeakRelation() && r->getChildEntity_ID() == childId) return true;

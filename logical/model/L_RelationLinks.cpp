@@ -73,7 +73,10 @@ void RelationLinks::LinkPairs() {
     if (p < 0) continue;
     const std::int32_t c = position(*ChildCopy, pair.childId);
     if (c < 0) continue;
-    Connect(p, c, false, false);
+    // A stored pair stays linked even where the types no longer match: the notice says so, and
+    // the check names the relation until a type or the link is changed.
+    TypesMatch(*ParentCopy->getAttrib(p), *ChildCopy->getAttrib(c));
+    AddLink(p, c, false);
   }
 }
 
@@ -91,19 +94,29 @@ bool RelationLinks::Connect(std::int32_t p, std::int32_t c, bool usedChecks, boo
   }
   CAttrib* pa = ParentCopy->getAttrib(p);
   CAttrib* ca = ChildCopy->getAttrib(c);
-  if (!LinkTypesMatch(*Catalogue, *pa, *ca)) {
-    ShowWarningBox(kHinweis, QStringLiteral("Die beiden Attribute müssen den gleichen Datentyp haben\r\nParent: ") +
-                                 ParentCopy->getName() + QStringLiteral("\r\n    Attribute: ") + pa->getDataTypName() +
-                                 QStringLiteral("\r\n") + LengthText(*pa) + QStringLiteral("\r\nChild:  ") +
-                                 ChildCopy->getName() + QStringLiteral("\r\n    Attribute: ") + ca->getDataTypName() +
-                                 QStringLiteral("\r\n") + LengthText(*ca));
-    return false;
-  }
+  if (!TypesMatch(*pa, *ca)) return false;
   if (usedChecks && ChildFK[c]) {
     ShowWarningBox(kHinweis, QStringLiteral("Das Child-Attribut ") + ca->getName() +
                                  QStringLiteral(" ist schon ein Fremdschlüssel"));
     return false;
   }
+  AddLink(p, c, pendingMark);
+  return true;
+}
+
+bool RelationLinks::TypesMatch(const CAttrib& pa, const CAttrib& ca) const {
+  if (LinkTypesMatch(*Catalogue, pa, ca)) return true;
+  ShowWarningBox(kHinweis, QStringLiteral("Die beiden Attribute müssen den gleichen Datentyp haben\r\nParent: ") +
+                               ParentCopy->getName() + QStringLiteral("\r\n    Attribute: ") + pa.getDataTypName() +
+                               QStringLiteral("\r\n") + LengthText(pa) + QStringLiteral("\r\nChild:  ") +
+                               ChildCopy->getName() + QStringLiteral("\r\n    Attribute: ") + ca.getDataTypName() +
+                               QStringLiteral("\r\n") + LengthText(ca));
+  return false;
+}
+
+void RelationLinks::AddLink(std::int32_t p, std::int32_t c, bool pendingMark) {
+  CAttrib* pa = ParentCopy->getAttrib(p);
+  CAttrib* ca = ChildCopy->getAttrib(c);
   const auto n = static_cast<std::int32_t>(Links.size()) + 1;
   ParentNr[p] = n;
   ChildNr[c] = n;
@@ -114,7 +127,6 @@ bool RelationLinks::Connect(std::int32_t p, std::int32_t c, bool usedChecks, boo
   ca->setForeignKey_Attrib_ID(pa->getObject_ID());
   ChildChanged = true;
   Links.push_back({p, c, pa->getObject_ID(), ca->getObject_ID(), pa->getName(), ca->getName()});
-  return true;
 }
 
 bool RelationLinks::DisconnectLink(std::int32_t r) {
@@ -244,6 +256,7 @@ void RelationLinks::Apply(CRelation& relation, CEntity& child, bool weakByRelati
   } else {
     child.setWeakByRelation(weakByRelation);
   }
+  Project.getModell()->UnmarkUnpairedColumns(child, RelationId);
 }
 
 }  // namespace L

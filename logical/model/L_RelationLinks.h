@@ -44,7 +44,7 @@ class RelationLinks {
   // Clears every mark (columns as the copies hold them, no links).
   void ResetMarks();
   // Links the pairs taken from the relation; a pair naming a column the copy lacks is reported
-  // and left unlinked, as is one the type rule refuses.
+  // and left unlinked. A pair the type rule refuses is reported and linked all the same.
   void LinkPairs();
   // Links parent column p with child column c (positions in the copies); true when linked.
   // usedChecks refuses columns already used and a child column already marked "FK";
@@ -64,7 +64,8 @@ class RelationLinks {
   bool OfferTransfer();
 
   // The relation's pairs become the links; the child takes the child copy (with its flag for
-  // being weak through a relation). Reports every link past the relation's limit.
+  // being weak through a relation). Reports every link past the relation's limit. A child column
+  // no pair names is left without a foreign-key mark.
   void Apply(CRelation& relation, CEntity& child, bool weakByRelation);
 
   const CEntity& parentCopy() const { return *ParentCopy; }
@@ -82,6 +83,9 @@ class RelationLinks {
 
  private:
   QString AskColumnName(const QString& proposal) const;
+  // The type rule; a refusal is shown.
+  bool TypesMatch(const CAttrib& parent, const CAttrib& child) const;
+  void AddLink(std::int32_t p, std::int32_t c, bool pendingMark);
 
   CProject& Project;
   CDataBase_TypListe* Catalogue;

@@ -49,9 +49,9 @@ bool CheckForeignKeys(const CModell& model) {
       parents.append(p);
       children.append(c);
     }
-    // A relation without a usable pair writes no foreign key.
-    if (parents.isEmpty()) continue;
-    if (!ReferencesKey(*parent, parents)) {
+    // A relation without a usable pair would write no foreign key: it is refused as one that
+    // misses the parent's key.
+    if (parents.isEmpty() || !ReferencesKey(*parent, parents)) {
       ShowMessageText(false, caption,
                       QStringLiteral("Die Fremdschlüssel-Attribute passen nicht zum Schlüssel des Parent\r\nRelation: ") +
                           r->getName());
