@@ -334,12 +334,16 @@ void CModell::TakeEdited(CEntity& table, const CEntity& edited) {
   ColumnsLeft(table.getObject_ID(), left);
 }
 
-bool CModell::UnmarkUnpairedColumns(CEntity& table, std::int32_t relationId) {
+bool CModell::UnmarkUnpairedColumns(CEntity& table, const CRelation& confirmed) {
   const std::int32_t tableId = table.getObject_ID();
+  const std::int32_t relationId = confirmed.getObject_ID();
   QSet<std::int32_t> paired;
+  auto pairsOf = [&paired](const CRelation& r) {
+    for (std::int32_t i = 0; i < r.getAttrib_ID_Count(); ++i) paired.insert(r.getChild_Attrib_ID(i));
+  };
+  pairsOf(confirmed);
   for (const CRelation* r : Relations) {
-    if (r->getChildEntity_ID() != tableId) continue;
-    for (std::int32_t i = 0; i < r->getAttrib_ID_Count(); ++i) paired.insert(r->getChild_Attrib_ID(i));
+    if (r->getChildEntity_ID() == tableId && r->getObject_ID() != relationId) pairsOf(*r);
   }
   bool changed = false;
   for (std::int32_t i = 0; i < table.getAttribCount(); ++i) {

@@ -256,7 +256,7 @@ void RelationLinks::Apply(CRelation& relation, CEntity& child, bool weakByRelati
   } else {
     child.setWeakByRelation(weakByRelation);
   }
-  Project.getModell()->UnmarkUnpairedColumns(child, RelationId);
+  Project.getModell()->UnmarkUnpairedColumns(child, relation);
 }
 
 }  // namespace L

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -63,6 +64,20 @@ Entry NameQuestion() {
 QString Offer(const char* parent, const char* child) {
   return QStringLiteral("Sollen die Primärschlüssel des Entity %1\r\nin das Child-Entity %2 eingetragen werden?")
       .arg(QString::fromUtf8(parent), QString::fromUtf8(child));
+}
+
+// Answers the next modal dialog with that button, after before had its say.
+void AnswerNextModal(const char* button, QString* seen, std::function<void(QWidget*)> before = {}) {
+  QMetaObject::invokeMethod(
+      qApp,
+      [button, seen, before] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        *seen = w->objectName();
+        if (before) before(w);
+        QTest::mouseClick(w->findChild<QPushButton*>(button), Qt::LeftButton);
+      },
+      Qt::QueuedConnection);
 }
 
 struct RelationDialog : ::testing::Test {
@@ -1207,6 +1222,170 @@ TEST_F(RelationDialog, AWeakChainKeepsNoPairOfAColumnThatLeft) {
   }
 }
 
+// FILIALE's key column FILNR retyped INTEGER -> BIGINT in its table dialog, with or without its
+// key tick: BESCHAEFTIGT's dialog says the types differ, and OK without a change keeps every
+// pair, so the check names the relation. Undoing the link there ends the foreign key for good.
+TEST_F(RelationDialog, AKeyRetypedUnderItsRelationsKeepsEveryPairTillTheLinkIsUndone) {
+  const struct {
+    const char* what;
+    bool made;    // the relation made the child's copies, else they were linked by hand
+    bool untick;  // FILNR leaves FILIALE's key as well
+    const char* checkUnchanged;
+    const char* pairsUndone;  // after "DisConnect" (and the key transferred again where it made them), OK
+    const char* childUndone;
+    const char* checkUndone;
+  } cases[] = {
+      {"made, key unticked", true, true, "key BESCHAEFTIGT", "FIRMA>FIRMA", "PERSNR FIRMA*", "key FILIALE_FK_FUEHRT"},
+      {"made, key kept", true, false, "type BESCHAEFTIGT FILNR", "FILNR>FILNR FIRMA>FIRMA", "PERSNR FIRMA* FILNR*",
+       "type FILIALE_FK_FUEHRT FILNR"},
+      {"linked by hand, key unticked", false, true, "key BESCHAEFTIGT", "FIRMA>FIRMA", "PERSNR FIRMA* FILNR",
+       "key FILIALE_FK_FUEHRT"},
+      {"linked by hand, key kept", false, false, "type BESCHAEFTIGT FILNR", "FIRMA>FIRMA", "PERSNR FIRMA* FILNR",
+       "key BESCHAEFTIGT"},
+  };
+  ScopedDefDir defs;
+  TestDialogService dialogs;
+  bool untick = false;
+  // FILIALE's dialog: FILNR opened, retyped, its key tick as the case says, OK and OK.
+  dialogs.entity = [&](L::CProject& in, CEntity& t, const QList<CEntity*>& all, CCounter& counter) {
+    TFL_CEntityEinst table;
+    table.Prepare(in, t, all, counter);
+    table.show();
+    TOroGrid* grid = table.findChild<TOroGrid*>("GridAttrib");
+    for (int r = 1; r < grid->RowCount(); ++r) {
+      if (grid->Cells(2, r) == "FILNR") grid->setCurrentCell(r, 2);
+    }
+    QString seen;
+    AnswerNextModal("BnOk", &seen, [untick](QWidget* w) {
+      auto* types = w->findChild<QComboBox*>("cbDataTypen");
+      types->setCurrentIndex(types->findText("BIGINT"));
+      if (untick) w->findChild<QCheckBox*>("cPrimaryKey")->setChecked(false);
+    });
+    table.findChild<QPushButton*>("BnAttrib_Edit")->click();
+    EXPECT_EQ(seen, "FL_AttribEinst");
+    QTest::mouseClick(table.findChild<QPushButton*>("BnOk"), Qt::LeftButton);
+    EXPECT_TRUE(table.getConfirmed());
+    return table.takeResult();
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    untick = c.untick;
+    sscript::Target target("postgre_sql.def");
+    L::CProject& p = target.p();
+    L::CModell& m = *p.getModell();
+    auto table = [&p](const char* name, std::initializer_list<const char*> keys) {
+      CEntity* t = p.AddEntity(std::make_unique<CEntity>(name, true, &p, p.getCounter()));
+      t->setPKName(QString("PK_") + name);
+      for (const char* key : keys) {
+        auto a = std::make_unique<CAttrib>(p.getDataBase_TypListe(), key, p.getCounter());
+        a->setDBS_DataTyp("INTEGER", 0, 0);
+        a->setPrimaryKey(true);
+        a->setNotNull(true);
+        t->addAttrib(std::move(a));
+      }
+      return t;
+    };
+    CEntity* filiale = table("FILIALE", {"FIRMA", "FILNR"});
+    CEntity* angestellter = table("ANGESTELLTER", {"PERSNR"});
+    CEntity* fuehrt = table("FUEHRT", {"FNR"});
+    auto relate = [&](const char* name, CEntity* child) {
+      auto r = std::make_unique<CRelation>(&p, name, p.getCounter());
+      r->setFK_Name(QString("FK_") + name);
+      r->setParentEntity_ID(filiale->getObject_ID());
+      r->setChildEntity_ID(child->getObject_ID());
+      r->setParentCardinality(1);
+      r->setChildCardinality(2);
+      r->setPKTransfer(c.made);
+      CRelation* filed = p.AddRelation(std::move(r));
+      for (int i = 0; i < 2; ++i) {
+        const CAttrib* key = filiale->getAttrib(i);
+        auto a = std::make_unique<CAttrib>(p.getDataBase_TypListe(), key->getName(), p.getCounter());
+        a->setDBS_DataTyp("INTEGER", 0, 0);
+        a->setNotNull(true);
+        a->setForeignKey(true);
+        a->setRelation_ID(c.made ? filed->getObject_ID() : CAttrib::kHandLinked);
+        a->setForeignKey_Entity_ID(filiale->getObject_ID());
+        a->setForeignKey_Attrib_ID(key->getObject_ID());
+        filed->add_Attrib_ID(key->getObject_ID(), child->addAttrib(std::move(a))->getObject_ID());
+      }
+      return filed;
+    };
+    CRelation* beschaeftigt = relate("BESCHAEFTIGT", angestellter);
+    relate("FILIALE_FK_FUEHRT", fuehrt);
+    auto pairsOf = [&](const CRelation* r) {
+      QStringList out;
+      for (int i = 0; i < r->getAttrib_ID_Count(); ++i) {
+        const CAttrib* from = filiale->findCAttrib_Object_ID(r->getParent_Attrib_ID(i));
+        const CAttrib* to = angestellter->findCAttrib_Object_ID(r->getChild_Attrib_ID(i));
+        out << (from ? from->getName() : "?") + ">" + (to ? to->getName() : "?");
+      }
+      out.sort();
+      return out.join(' ').toStdString();
+    };
+    auto marks = [](const CEntity* t) {
+      QStringList out;
+      for (int i = 0; i < t->getAttribCount(); ++i) {
+        const CAttrib* a = t->getAttrib(i);
+        const bool marked = a->getForeignKey() || a->getRelation_ID() != 0;
+        out << a->getName() + (marked ? "*" : "");
+      }
+      return out.join(' ').toStdString();
+    };
+    auto check = [&p]() -> std::string {
+      const std::string said = chain::Check(p);
+      const std::string key = "Die Fremdschlüssel-Attribute passen nicht zum Schlüssel des Parent\r\nRelation: ";
+      const std::string type = "Der Datentyp des Fremdschlüssel-Attributs passt nicht zum Parent-Attribut\r\nRelation: ";
+      if (said.rfind(key, 0) == 0) return "key " + said.substr(key.size());
+      if (said.rfind(type, 0) == 0) {
+        std::string rest = said.substr(type.size());
+        rest.replace(rest.find("\r\nAttribut: "), 12, " ");
+        return "type " + rest;
+      }
+      return said;
+    };
+    ASSERT_EQ(check(), "");
+    filiale->Edit();
+    ASSERT_EQ(filiale->getAttrib(1)->getDataTypName(), "BIGINT");
+    ASSERT_EQ(filiale->getAttrib(1)->getPrimaryKey(), !c.untick);
+
+    messages.clear();
+    open(p, beschaeftigt, filiale, angestellter, false);
+    ASSERT_EQ(messages.entries().size(), 1);
+    EXPECT_TRUE(messages.entries()[0].text.startsWith("Die beiden Attribute müssen den gleichen Datentyp haben"));
+    EXPECT_EQ(cells("Grid", 1), QStringList({"FIRMA", "FILNR"}));
+    click("BnOk");
+    ASSERT_TRUE(dialog->getAccepted()) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(pairsOf(beschaeftigt), "FILNR>FILNR FIRMA>FIRMA");
+    EXPECT_EQ(marks(angestellter), "PERSNR FIRMA* FILNR*");
+    EXPECT_EQ(check(), c.checkUnchanged);
+
+    messages.clear();
+    open(p, beschaeftigt, filiale, angestellter, false);
+    panel(3);
+    if (c.made) {
+      messages.answerYesNo(true);
+      click("BnDisConnect");
+      messages.answerText("FIRMA");
+      if (!c.untick) messages.answerText("FILNR");
+      transfer();
+    } else {
+      get<TOroGrid>("Grid")->setRow(2);
+      click("BnDisConnect");
+    }
+    click("BnOk");
+    ASSERT_TRUE(dialog->getAccepted()) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(pairsOf(beschaeftigt), c.pairsUndone);
+    EXPECT_EQ(marks(angestellter), c.childUndone);
+    EXPECT_EQ(marks(fuehrt), "FNR FIRMA* FILNR*");
+    EXPECT_EQ(check(), c.checkUndone);
+    // Deleting the relation leaves no mark behind.
+    m.DeleteCObject(beschaeftigt, false);
+    EXPECT_EQ(marks(angestellter), c.made ? "PERSNR" : "PERSNR FIRMA FILNR");
+    dialog.reset();
+    messages.clear();
+  }
+}
+
 TEST_F(RelationDialog, StoredPairsWithMissingColumnsAreReportedAndDropped) {
   CEntity* p = table("P");
   CAttrib* a = column(p, "A");
@@ -1250,23 +1429,6 @@ TEST_F(RelationDialog, PastAHundredLinksTheRelationReportsAndKeepsTheFirstHundre
 }
 
 // ---- reaching the dialog
-
-namespace {
-
-void AnswerNextModal(const char* button, QString* seen, std::function<void(QWidget*)> before = {}) {
-  QMetaObject::invokeMethod(
-      qApp,
-      [button, seen, before] {
-        QWidget* w = QApplication::activeModalWidget();
-        ASSERT_NE(w, nullptr);
-        *seen = w->objectName();
-        if (before) before(w);
-        QTest::mouseClick(w->findChild<QPushButton*>(button), Qt::LeftButton);
-      },
-      Qt::QueuedConnection);
-}
-
-}  // namespace
 
 TEST_F(RelationDialog, TheServiceAndTheRelationsEditOpenIt) {
   L::UiDialogService service;
