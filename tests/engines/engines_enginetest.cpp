@@ -68,7 +68,9 @@ TEST_P(EngineTest, EveryModelRunsWithDefaultsAndEveryOption) {
       ASSERT_GT(t.model().getEntityCount(), 0);
       t.p().setSQL_Orders(1, "CREATE VIEW V_ORDERS AS SELECT COUNT(*) AS N FROM " + t.model().getEntity(0)->getName() + ";");
       messages.clear();
-      EXPECT_TRUE(t.p().CheckModell()) << messages.texts().join("|").toStdString();
+      const QString finding = which == 5 ? smodel::TortureCheckFinding() : QString();
+      EXPECT_EQ(t.p().CheckModell(), finding.isEmpty());
+      EXPECT_EQ(messages.texts().join("|").toStdString(), finding.toStdString());
       const QString script = t.script(o);
       EXPECT_EQ(RunScript(target.engine, script), CountsText(engine::Expected(t.model(), o)));
     }

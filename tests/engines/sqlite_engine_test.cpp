@@ -122,6 +122,7 @@ class Database {
 struct Model {
   const char* what;
   std::function<void(L::CProject&)> build;
+  QString finding = {};  // what the check says; empty when it passes
 };
 
 TEST(SQLiteEngineTest, EveryModelRunsWithDefaultsAndEveryOption) {
@@ -133,7 +134,7 @@ TEST(SQLiteEngineTest, EveryModelRunsWithDefaultsAndEveryOption) {
       {"example 3", [](L::CProject& p) { L::InsertExampleTables(p, 3); }},
       {"small model", [ty](L::CProject& p) { smodel::SmallModel(p, ty, false, false); }},
       {"chain of 200", [ty](L::CProject& p) { smodel::ChainModel(p, ty, 200); }},
-      {"torture", [ty](L::CProject& p) { smodel::TortureModel(p, ty); }},
+      {"torture", [ty](L::CProject& p) { smodel::TortureModel(p, ty); }, smodel::TortureCheckFinding()},
   };
   for (const Model& m : models) {
     for (const L::TScriptOptions& o : {L::TScriptOptions(), EveryOption()}) {
@@ -147,7 +148,9 @@ TEST(SQLiteEngineTest, EveryModelRunsWithDefaultsAndEveryOption) {
       t.p().setSQL_Orders(1, "CREATE VIEW V_ONE AS SELECT 1 AS ONE;");
       // The examples name CHAR, which SQLite lacks: the catalogue's fallback is reported then.
       messages.clear();
-      EXPECT_TRUE(t.p().CheckModell());
+      EXPECT_EQ(t.p().CheckModell(), m.finding.isEmpty());
+      EXPECT_EQ(messages.texts().join("|").toStdString(), m.finding.toStdString());
+      messages.clear();
       const QString script = t.script(o);
       EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join("|").toStdString();
       Database db;

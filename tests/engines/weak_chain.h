@@ -44,7 +44,8 @@ inline const std::vector<Row>& Rows() {
        "WERK: PRIMARY KEY (WNR) | HALLE: PRIMARY KEY (HNR, WNR) | PLATZ: PRIMARY KEY (PLNR, HNR)",
        "Die Fremdschlüssel-Attribute passen nicht zum Schlüssel des Parent\r\nRelation: HALLE_PLATZ"},
       {"the parent's key column deleted", Edit::kParentKeyDeleted, "WERK_HALLE: | HALLE_PLATZ: HNR>HNR",
-       "WERK:  | HALLE: PRIMARY KEY (HNR) | PLATZ: PRIMARY KEY (PLNR, HNR)", ""},
+       "WERK:  | HALLE: PRIMARY KEY (HNR) | PLATZ: PRIMARY KEY (PLNR, HNR)",
+       "Die Fremdschlüssel-Attribute passen nicht zum Schlüssel des Parent\r\nRelation: WERK_HALLE"},
   };
   return rows;
 }

@@ -1,5 +1,6 @@
 // The weak chain's edits on PostgreSQL: where the check passes the edited model, its script
-// runs whole; where the check refuses it, so does the engine. The relation and table dialogs
+// runs whole with a foreign key for every relation; where the check refuses it, the engine
+// refuses too or the script lacks a relation's foreign key. The relation and table dialogs
 // are stood in for by what they hand the model on OK.
 #include <gtest/gtest.h>
 
@@ -50,7 +51,15 @@ TEST(WeakChainEngineTest, TheEditedChainRunsOnPostgreSqlWhereTheCheckPassesIt) {
     const QString script = made.target->script(L::TScriptOptions());
     EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join(" | ").toStdString();
     const QString said = engine::RunScript("postgres", script, "counts");
-    EXPECT_EQ(said.startsWith("counts"), *row.check == '\0') << said.toStdString() << "\n" << script.toStdString();
+    // A relation whose foreign key the script leaves out: the engine takes the script, but the
+    // check must not pass it.
+    QStringList withoutKey;
+    for (const L::CRelation* r : m.getRelationList()) {
+      if (!script.contains(r->getFK_Name() + " FOREIGN KEY (")) withoutKey << r->getName();
+    }
+    const bool whole = said.startsWith("counts") && withoutKey.isEmpty();
+    EXPECT_EQ(whole, *row.check == '\0') << said.toStdString() << "\nwithout a foreign key: "
+                                         << withoutKey.join(", ").toStdString() << "\n" << script.toStdString();
   }
 }
 

@@ -72,7 +72,7 @@ TEST_F(ModelCheckTest, FindingsOfEachStep) {
        [](L::CProject& p) {
          auto* a = AddTable(p, "KUNDEN", "PK_KUNDEN", {{"NR", "INTEGER", 0, 0, true}});
          auto* b = AddTable(p, "BESTELLUNG", "PK_BESTELLUNG", {{"NR", "INTEGER", 0, 0, true}});
-         AddRelation(p, "K_B", "FK_K_B", a, b);
+         smodel::AddForeignKey(p, "K_B", "FK_K_B", a, a->getAttrib(0), b, "K_NR");
        },
        {}},
       {"empty key name comes before a duplicate",
@@ -161,21 +161,21 @@ TEST_F(ModelCheckTest, FindingsOfEachStep) {
                      "Name: T4   Kurzname: x")}},
       {"relation name of the maximum length",
        [longName](L::CProject& p) {
-         auto* a = AddTable(p, "A", "PK_A");
-         AddRelation(p, longName.left(31), "FK_A", a, a);
+         auto* a = AddTable(p, "A", "PK_A", {{"K", "INTEGER", 0, 0, true}});
+         smodel::AddForeignKey(p, longName.left(31), "FK_A", a, a->getAttrib(0), a, "K2");
        },
        {}},
       {"relation name one longer",
        [longName](L::CProject& p) {
-         auto* a = AddTable(p, "A", "PK_A");
-         AddRelation(p, longName, "FK_A", a, a);
+         auto* a = AddTable(p, "A", "PK_A", {{"K", "INTEGER", 0, 0, true}});
+         smodel::AddForeignKey(p, longName, "FK_A", a, a->getAttrib(0), a, "K2");
        },
        {Window("Prüfung der Namenslänge", "Der Relations-Name darf maximal 31 Zeichen lang sein:\r\nOriginal  Name: " +
                                               longName + "\r\ngekürzter Name: " + longName.left(31))}},
       {"constraint name one longer",
        [longName](L::CProject& p) {
-         auto* a = AddTable(p, "A", "PK_A");
-         AddRelation(p, "R", QString(32, 'F'), a, a);
+         auto* a = AddTable(p, "A", "PK_A", {{"K", "INTEGER", 0, 0, true}});
+         smodel::AddForeignKey(p, "R", QString(32, 'F'), a, a->getAttrib(0), a, "K2");
        },
        {Window("Prüfung der Namenslänge", "Der RelationsFK-Name darf maximal 31 Zeichen lang sein:\r\nOriginal  Name: " +
                                               QString(32, 'F') + "\r\ngekürzter Name: " + QString(31, 'F')),
@@ -184,9 +184,9 @@ TEST_F(ModelCheckTest, FindingsOfEachStep) {
          "Namen kürzen"}}},
       {"a relation name at the maximum length before one over it",
        [longName](L::CProject& p) {
-         auto* a = AddTable(p, "A", "PK_A");
-         AddRelation(p, longName.left(31), "FK_A", a, a);
-         AddRelation(p, longName + "2", "FK_A2", a, a);
+         auto* a = AddTable(p, "A", "PK_A", {{"K", "INTEGER", 0, 0, true}});
+         smodel::AddForeignKey(p, longName.left(31), "FK_A", a, a->getAttrib(0), a, "K2");
+         smodel::AddForeignKey(p, longName + "2", "FK_A2", a, a->getAttrib(0), a, "K3");
        },
        {Window("Prüfung der Namenslänge", "Der Relations-Name darf maximal 31 Zeichen lang sein:\r\nOriginal  Name: " +
                                               longName + "2\r\ngekürzter Name: " + longName.left(31))}},
@@ -247,7 +247,7 @@ TEST_F(ModelCheckTest, FindingsOfEachStep) {
        [](L::CProject& p) {
          auto* a = AddTable(p, "1TABELLE", "PK_1TABELLE", {{"1K", "INTEGER", 0, 0, true}});
          auto* b = AddTable(p, "KÜNDE", "PK_KÜNDE", {{"SELECT", "INTEGER", 0, 0, true}});
-         AddRelation(p, "TABLE", "FK_Ä", a, b);
+         smodel::AddForeignKey(p, "TABLE", "FK_Ä", a, a->getAttrib(0), b, "1K");
        },
        {}},
       // Sequences and generators come after the relations, sequences first.
@@ -386,12 +386,12 @@ TEST_F(ModelCheckTest, NewSequencesAndGeneratorsAreProposedAFreeName) {
        "Seq_2", "Gen_2"},
       {"table, key, check, relation and constraint names",
        [](L::CProject& p) {
-         auto* t = AddTable(p, "Seq_1", "Seq_2");
+         auto* t = AddTable(p, "Seq_1", "Seq_2", {{"K", "INTEGER", 0, 0, true}});
          auto* c = AddColumn(p, t, {"C"});
          c->setCheck(true);
          c->setCheckName("Seq_3");
          AddColumn(p, t, {"D"})->setCheckName("Seq_5");  // no check flag: not in the database
-         AddRelation(p, "Seq_4", "Gen_1", t, t);
+         smodel::AddForeignKey(p, "Seq_4", "Gen_1", t, t->getAttrib(0), t, "K2");
        },
        "Seq_5", "Gen_2"},
       // The dialogs store the proposal in upper case.
@@ -509,7 +509,9 @@ TEST_F(ModelCheckTest, SameFindingAsThePairwiseSearch) {
     QList<L::CEntity*> tables;
     const int tableCount = pick(12);
     for (int i = 0; i < tableCount; ++i) {
-      auto* t = AddTable(p, name(pick(2) ? "N" : "T"), emptyKeys && pick(8) == 0 ? "" : name(pick(3) ? "PK" : "N"));
+      // Each relation links the parent's key ID: its foreign key fits.
+      auto* t = AddTable(p, name(pick(2) ? "N" : "T"), emptyKeys && pick(8) == 0 ? "" : name(pick(3) ? "PK" : "N"),
+                         {{"ID", "INTEGER", 0, 0, true}});
       t->setKurzName(name("k"));
       for (int k = pick(4); k > 0; --k) {
         auto* c = AddColumn(p, t, {name("C")});
@@ -521,7 +523,9 @@ TEST_F(ModelCheckTest, SameFindingAsThePairwiseSearch) {
     for (int i = tables.isEmpty() ? 0 : pick(8); i > 0; --i) {
       const QString rn = longNames && pick(3) == 0 ? QString(31 + pick(3), 'R') + name("") : name(pick(3) ? "R" : "N");
       const QString fk = longNames && pick(3) == 0 ? QString(30 + pick(3), 'F') + name("") : name(pick(3) ? "FK" : "N");
-      AddRelation(p, rn, pick(10) == 0 ? "" : fk, tables[pick(tables.size())], tables[pick(tables.size())]);
+      const QString fkName = pick(10) == 0 ? "" : fk;
+      L::CEntity* parent = tables[pick(tables.size())];
+      smodel::AddForeignKey(p, rn, fkName, parent, parent->getAttrib(0), tables[pick(tables.size())], "P_ID");
     }
     for (int i = pick(3); i > 0; --i) smodel::AddSequenz(p, name(pick(2) ? "S" : "N"));
     for (int i = pick(3); i > 0; --i) smodel::AddGenerator(p, name(pick(2) ? "S" : "N"), 0);
@@ -861,14 +865,22 @@ TEST_F(ModelCheckTest, ForeignKeysMustFitTheParentsKey) {
          links.Apply(*storno, *k.buchung, true);
        },
        {}},
-      {"pairs naming no column write no foreign key",
+      // Either would be drawn and write no foreign key.
+      {"a relation whose pairs name no column",
        [](L::CProject& p) {
          Konto k = MakeKonto(p, {"K_BANK"});
          auto* r = AddRelation(p, "KONTO_BUCHUNG", "FK_1", k.konto, k.buchung);
          r->add_Attrib_ID(k.bank->getObject_ID(), -5);
          AddRelation(p, "OHNE_PAARE", "FK_2", k.konto, k.buchung);
        },
-       {}},
+       {KeyFinding("KONTO_BUCHUNG")}},
+      {"a relation without a pair after one that fits",
+       [](L::CProject& p) {
+         Konto k = MakeKonto(p);
+         AddRelation(p, "KONTO_BUCHUNG", "FK_1", k.konto, k.buchung, {{k.bank, k.copies[0]}, {k.nr, k.copies[1]}});
+         AddRelation(p, "OHNE_PAARE", "FK_2", k.konto, k.buchung);
+       },
+       {KeyFinding("OHNE_PAARE")}},
   };
   dbl::Catalog postgres;
   postgres.name = "Postgre SQL-DBF";

@@ -302,8 +302,8 @@ TEST_F(ModelTest, DeletingARelationWithoutItsChildReportsTheLookUp) {
 
 // A column that leaves its table takes along every pair naming it; a child column the pair's
 // relation made leaves as well, down the chain. A -- AB --> B -- BC --> C, each relation having
-// made the child's copies of its parent's key (B's key takes A's, as a weak table's does), and
-// D's column DA linked by hand to A's key.
+// made the child's copies of its parent's key (B's key takes A's, as a weak table's does),
+// D's column DA linked by hand to A's key, and D's self relation DD with its copy DP of DK.
 TEST_F(ModelTest, AColumnThatLeavesTakesThePairsNamingItDownTheChain) {
   enum How { kRelationDeleted, kTableDialog, kDisconnectAndTransfer };
   const struct {
@@ -314,18 +314,22 @@ TEST_F(ModelTest, AColumnThatLeavesTakesThePairsNamingItDownTheChain) {
     const char* pairsAfter;
     const char* tablesAfter;
   } cases[] = {
-      {"the upper relation deleted", kRelationDeleted, "AB", "", "BC: BK>BK | AD: AK>DA",
-       "A: AK AX | B: BK | C: CK BK* | D: DK DA*"},
-      {"the parent's key deleted", kTableDialog, "A", "AK", "AB: | BC: BK>BK | AD:",
-       "A: AX | B: BK | C: CK BK* | D: DK DA"},
-      {"the middle table's copy deleted", kTableDialog, "B", "AK", "AB: | BC: BK>BK | AD: AK>DA",
-       "A: AK AX | B: BK | C: CK BK* | D: DK DA*"},
-      {"the lowest copy deleted", kTableDialog, "C", "AK", "AB: AK>AK | BC: BK>BK | AD: AK>DA",
-       "A: AK AX | B: BK AK* | C: CK BK* | D: DK DA*"},
-      {"a column no relation names", kTableDialog, "A", "AX", "AB: AK>AK | BC: BK>BK AK>AK | AD: AK>DA",
-       "A: AK | B: BK AK* | C: CK BK* AK* | D: DK DA*"},
+      {"the upper relation deleted", kRelationDeleted, "AB", "", "BC: BK>BK | AD: AK>DA | DD: DK>DP",
+       "A: AK AX | B: BK | C: CK BK* | D: DK DA* DP*"},
+      {"the parent's key deleted", kTableDialog, "A", "AK", "AB: | BC: BK>BK | AD: | DD: DK>DP",
+       "A: AX | B: BK | C: CK BK* | D: DK DA DP*"},
+      {"the middle table's copy deleted", kTableDialog, "B", "AK", "AB: | BC: BK>BK | AD: AK>DA | DD: DK>DP",
+       "A: AK AX | B: BK | C: CK BK* | D: DK DA* DP*"},
+      {"the lowest copy deleted", kTableDialog, "C", "AK", "AB: AK>AK | BC: BK>BK | AD: AK>DA | DD: DK>DP",
+       "A: AK AX | B: BK AK* | C: CK BK* | D: DK DA* DP*"},
+      {"a column no relation names", kTableDialog, "A", "AX",
+       "AB: AK>AK | BC: BK>BK AK>AK | AD: AK>DA | DD: DK>DP", "A: AK | B: BK AK* | C: CK BK* AK* | D: DK DA* DP*"},
       {"the upper key disconnected and transferred again", kDisconnectAndTransfer, "AB", "",
-       "AB: AK>AK | BC: BK>BK | AD: AK>DA", "A: AK AX | B: BK AK* | C: CK BK* | D: DK DA*"},
+       "AB: AK>AK | BC: BK>BK | AD: AK>DA | DD: DK>DP", "A: AK AX | B: BK AK* | C: CK BK* | D: DK DA* DP*"},
+      {"a self relation's copy deleted", kTableDialog, "D", "DP", "AB: AK>AK | BC: BK>BK AK>AK | AD: AK>DA | DD:",
+       "A: AK AX | B: BK AK* | C: CK BK* AK* | D: DK DA*"},
+      {"a self relation's parent key deleted", kTableDialog, "D", "DK",
+       "AB: AK>AK | BC: BK>BK AK>AK | AD: AK>DA | DD:", "A: AK AX | B: BK AK* | C: CK BK* AK* | D: DA*"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -383,6 +387,7 @@ TEST_F(ModelTest, AColumnThatLeavesTakesThePairsNamingItDownTheChain) {
     link(bc, b, "BK", ct, "BK", true);
     link(bc, b, "AK", ct, "AK", true);
     link(relation("AD", a, d), a, "AK", d, "DA", false);
+    link(relation("DD", d, d), d, "DK", d, "DP", true);
     auto named = [&](const char* name) {
       for (CEntity* t : m.getEntityList()) {
         if (t->getName() == name) return t;

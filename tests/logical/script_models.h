@@ -173,9 +173,11 @@ inline void TortureModel(L::CProject& p, const Types& ty) {
   AddForeignKey(p, "SINGLE_NOTE", "FK_NOTE_SINGLE", single, single->getAttrib(0), note, "SINGLE_ID");
   note->setWeakEntity(true);
 
-  AddRelation(p, "NO_PAIRS", "FK_NO_PAIRS", single, child);
+  // The check refuses the first of these (TortureCheckFinding); the script, still written for
+  // files that hold such relations, leaves both out.
   auto* dangling = AddRelation(p, "DANGLING", "FK_DANGLING", single, child);
   dangling->add_Attrib_ID(single->getAttrib(0)->getObject_ID(), -12345);
+  AddRelation(p, "NO_PAIRS", "FK_NO_PAIRS", single, child);
 
   const QString longName = QString("T_LONG_") + QString(cat.getMaxNameLength() - 7, 'L');
   AddTable(p, longName, "PK_LONG", {{"ID", ty.integer, ty.intLen, 0, true}});
@@ -198,6 +200,12 @@ inline void TortureModel(L::CProject& p, const Types& ty) {
     down->setMin(-100);
   }
   if (cat.getGenerator()) AddGenerator(p, "GEN_ORDER", 7);
+}
+
+// What the model check says of the torture model: it names the first relation without a usable
+// pair, first by list order and by name alike.
+inline QString TortureCheckFinding() {
+  return QStringLiteral("Die Fremdschlüssel-Attribute passen nicht zum Schlüssel des Parent\r\nRelation: DANGLING");
 }
 
 // What an engine should hold after a script: the counts the model promises.
