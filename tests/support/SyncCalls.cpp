@@ -8,14 +8,16 @@ namespace {
 
 std::atomic<int> calls{0};
 std::atomic<int> failure{0};
+std::atomic<bool> skipped{false};
 
-// The C library's function of that name, or the failure asked for.
+// The C library's function of that name, the failure asked for, or nothing while skipped.
 int Pass(const char* name, int fd) {
   ++calls;
   if (const int error = failure.load(); error != 0) {
     errno = error;
     return -1;
   }
+  if (skipped.load()) return 0;
   const auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, name));
   return real(fd);
 }
@@ -26,6 +28,7 @@ namespace synccalls {
 
 int Count() { return calls.load(); }
 void FailWith(int error) { failure = error; }
+void Skip(bool skip) { skipped = skip; }
 
 }  // namespace synccalls
 
