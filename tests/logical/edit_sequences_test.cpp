@@ -1,0 +1,337 @@
+// Seeded sequences of ordinary edits on small built and transferred models. After each edit every
+// relation's tables and paired columns exist, every column marked as a foreign key is named by a
+// pair of a relation into its table and every pair's child column is marked, and the model comes
+// back from its file as it was. A failure names its seed and the shortest sequence of edits that
+// still fails, replayed from the start model.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <random>
+#include <vector>
+
+#include "engines/transferred_kinds.h"
+#include "logical/model_edits.h"
+#include "logical/script_support.h"
+#include "platform/Clock.h"
+#include "support/ScopedDefDir.h"
+#include "support/SyncCalls.h"
+
+namespace {
+
+using edits::Edit;
+using edits::Session;
+
+// ---- the start models
+
+struct Start {
+  const char* name;
+  const char* made;  // how, in words
+  std::function<void(Session&)> make;
+};
+
+void Empty(Session& s) {
+  auto target = std::make_shared<sscript::Target>("postgre_sql.def");
+  s.Adopt(target, target->p());
+}
+
+// The branch's key (FIRMA, FILNR) transferred into the staff and into the board; a self relation
+// of the staff linked by hand.
+void Filiale(Session& s) {
+  Empty(s);
+  using C = Session::NewColumn;
+  L::CEntity* filiale = s.NewTable("FILIALE", {C{"FIRMA", "INTEGER", 0, true}, C{"FILNR", "INTEGER", 0, true},
+                                               C{"ORT", "CHARACTER VARYING", 40}});
+  L::CEntity* angestellter = s.NewTable(
+      "ANGESTELLTER", {C{"PERSNR", "INTEGER", 0, true}, C{"NAME", "CHARACTER VARYING", 40}, C{"CHEF", "INTEGER"}});
+  L::CEntity* fuehrt = s.NewTable("FUEHRT", {C{"NR", "INTEGER", 0, true}});
+  s.NewRelation(*filiale, *angestellter, "BESCHAEFTIGT", false);
+  s.NewRelation(*filiale, *fuehrt, "", false);
+  s.NewRelation(*angestellter, *angestellter, "VORGESETZTER", false, {{"PERSNR", "CHEF"}});
+}
+
+// The weak chain WERK → HALLE → PLATZ, and PLATZ linked by hand to WERK.
+void Werk(Session& s) {
+  Empty(s);
+  using C = Session::NewColumn;
+  L::CEntity* werk = s.NewTable("WERK", {C{"WNR", "INTEGER", 0, true}, C{"ORT", "CHARACTER VARYING", 40}});
+  L::CEntity* halle = s.NewTable("HALLE", {C{"HNR", "INTEGER", 0, true}});
+  L::CEntity* platz = s.NewTable("PLATZ", {C{"PLNR", "INTEGER", 0, true}, C{"BAUWERK", "INTEGER"}});
+  s.NewRelation(*werk, *halle, "", true);
+  s.NewRelation(*halle, *platz, "", true);
+  s.NewRelation(*werk, *platz, "", false, {{"WNR", "BAUWERK"}});
+}
+
+// A kind of diagram as the transfer makes its logical model.
+std::function<void(Session&)> Transferred(transfer::Kind kind) {
+  return [kind](Session& s) {
+    K::CProject diagram;
+    transfer::Build(diagram, "postgre_sql.def", kind);
+    auto made = std::make_shared<transfer::Transferred>(transfer::Transfer(diagram, "postgre_sql.def"));
+    ASSERT_EQ(made->said, transfer::Success()) << transfer::KindName(kind);
+    ASSERT_NE(made->target, nullptr);
+    s.Adopt(made, made->target->p());
+  };
+}
+
+const std::vector<Start>& Starts() {
+  static const std::vector<Start> starts = {
+      {"FILIALE",
+       "tables FILIALE, ANGESTELLTER, FUEHRT; BESCHAEFTIGT and FILIALE_FUEHRT made by the key transfer, "
+       "VORGESETZTER linked by hand (PERSNR>CHEF), each by the new-relation command and its dialog",
+       Filiale},
+      {"WERK",
+       "tables WERK, HALLE, PLATZ; WERK_HALLE and HALLE_PLATZ weak, made by the key transfer, WERK_PLATZ linked "
+       "by hand (WNR>BAUWERK), each by the new-relation command and its dialog",
+       Werk},
+      {"weak_chain_top_down", "transferred", Transferred(transfer::kWeakChainTopDown)},
+      {"weak_self", "transferred", Transferred(transfer::kWeakSelf)},
+      {"weak_composite_parent", "transferred", Transferred(transfer::kWeakCompositeParent)},
+      {"many_to_many", "transferred", Transferred(transfer::kManyToMany)},
+      {"self_one_to_many", "transferred", Transferred(transfer::kSelfOneToMany)},
+      {"multi_valued", "transferred", Transferred(transfer::kMultiValued)},
+  };
+  return starts;
+}
+
+// ---- the checks
+
+struct Finding {
+  QString kind;  // which check failed; shrinking keeps to it
+  QString what;
+};
+
+QString Named(const L::CModell& m, std::int32_t tableId, std::int32_t columnId) {
+  const L::CEntity* t = m.findCEntity_Object_ID(tableId);
+  const L::CAttrib* a = t ? t->findCAttrib_Object_ID(columnId) : nullptr;
+  return a ? t->getName() + "." + a->getName() : QString("#%1").arg(columnId);
+}
+
+Finding Broken(const L::CModell& m) {
+  QSet<std::int32_t> relations;
+  for (const L::CRelation* r : m.getRelationList()) relations.insert(r->getObject_ID());
+  // Child columns named by a pair, per table.
+  QSet<std::pair<std::int32_t, std::int32_t>> paired;
+  for (const L::CRelation* r : m.getRelationList()) {
+    const L::CEntity* parent = m.findCEntity_Object_ID(r->getParentEntity_ID());
+    const L::CEntity* child = m.findCEntity_Object_ID(r->getChildEntity_ID());
+    if (!parent || !child) return {"missing table", "relation " + r->getName() + " names a table the model lacks"};
+    for (std::int32_t i = 0; i < r->getAttrib_ID_Count(); ++i) {
+      const std::int32_t p = r->getParent_Attrib_ID(i);
+      const std::int32_t c = r->getChild_Attrib_ID(i);
+      if (!parent->findCAttrib_Object_ID(p) || !child->findCAttrib_Object_ID(c)) {
+        return {"missing column", QString("relation %1 pairs %2>%3, a column its tables lack")
+                                      .arg(r->getName(), Named(m, parent->getObject_ID(), p),
+                                           Named(m, child->getObject_ID(), c))};
+      }
+      paired.insert({child->getObject_ID(), c});
+      if (!child->findCAttrib_Object_ID(c)->getForeignKey()) {
+        return {"pair without mark", "relation " + r->getName() + " pairs " + Named(m, child->getObject_ID(), c) +
+                                         ", which is not marked as a foreign key"};
+      }
+    }
+  }
+  for (const L::CEntity* t : m.getEntityList()) {
+    for (std::int32_t i = 0; i < t->getAttribCount(); ++i) {
+      const L::CAttrib* a = t->getAttrib(i);
+      const std::int32_t rel = a->getRelation_ID();
+      QStringList marks;
+      if (a->getForeignKey()) marks << "FK";
+      if (rel == L::CAttrib::kHandLinked) marks << "linked by hand";
+      if (rel > 0 && relations.contains(rel)) marks << QString("made by relation %1").arg(rel);
+      if (!marks.isEmpty() && !paired.contains({t->getObject_ID(), a->getObject_ID()})) {
+        return {"mark without pair", t->getName() + "." + a->getName() + " is marked (" + marks.join(", ") +
+                                         ") but no pair of a relation into " + t->getName() + " names it"};
+      }
+    }
+  }
+  return {};
+}
+
+// What a model holds, tables and relations by number, so that the order a file gives them does
+// not count.
+QString Dump(const L::CModell& m) {
+  std::map<std::int32_t, QString> tables;
+  for (const L::CEntity* t : m.getEntityList()) {
+    QString s = QString("%1 %2 short=%3 key=%4 weak=%5/%6\n")
+                    .arg(t->getObject_ID())
+                    .arg(t->getName(), t->getKurzName(), t->getPKName())
+                    .arg(t->isWeakEntity())
+                    .arg(t->isWeakByRelation());
+    for (std::int32_t i = 0; i < t->getAttribCount(); ++i) {
+      const L::CAttrib* a = t->getAttrib(i);
+      s += QString("  %1 %2 %3(%4,%5) pk=%6 fk=%7 nn=%8 rel=%9 linked=%10 refs=%11.%12\n")
+               .arg(a->getObject_ID())
+               .arg(a->getName(), a->getDataTypName())
+               .arg(a->getDatentypLen1())
+               .arg(a->getDatentypLen2())
+               .arg(a->getPrimaryKey())
+               .arg(a->getForeignKey())
+               .arg(a->getNotNull())
+               .arg(a->getRelation_ID())
+               .arg(a->getLinkedRelation_ID())
+               .arg(a->getForeignKey_Entity_ID())
+               .arg(a->getForeignKey_Attrib_ID());
+    }
+    tables[t->getObject_ID()] = s;
+  }
+  std::map<std::int32_t, QString> relations;
+  for (const L::CRelation* r : m.getRelationList()) {
+    QString s = QString("%1 %2 fk=%3 %4>%5 card=%6:%7 weak=%8 transfer=%9 pairs=")
+                    .arg(r->getObject_ID())
+                    .arg(r->getName(), r->getFK_Name())
+                    .arg(r->getParentEntity_ID())
+                    .arg(r->getChildEntity_ID())
+                    .arg(r->getParentCardinality())
+                    .arg(r->getChildCardinality())
+                    .arg(r->getWeakRelation())
+                    .arg(r->getPKTransfer());
+    for (std::int32_t i = 0; i < r->getAttrib_ID_Count(); ++i) {
+      s += QString(" %1>%2").arg(r->getParent_Attrib_ID(i)).arg(r->getChild_Attrib_ID(i));
+    }
+    relations[r->getObject_ID()] = s + "\n";
+  }
+  QString out;
+  for (const auto& [id, s] : tables) out += s;
+  for (const auto& [id, s] : relations) out += s;
+  return out;
+}
+
+QByteArray Bytes(const QString& file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Saved, reopened into a fresh project and saved again: the same bytes and the same model.
+Finding RoundTrip(Session& s) {
+  const QString first = s.folder() + "/saved.dbl";
+  const QString second = s.folder() + "/saved-again.dbl";
+  Session::SaveAs(s.project(), s.dialogs, first);
+  L::CProject reopened;
+  if (!reopened.OpenFile(first)) return {"save", "the saved model does not open"};
+  Session::SaveAs(reopened, s.dialogs, second);
+  if (Bytes(first).isEmpty() || Bytes(first) != Bytes(second)) {
+    return {"save", "saved again after reopening, the file differs"};
+  }
+  const QString before = Dump(s.model());
+  const QString after = Dump(*reopened.getModell());
+  if (before != after) return {"save", "reopened, the model differs:\n" + before + "reopened:\n" + after};
+  return {};
+}
+
+Finding Check(Session& s) {
+  Finding f = Broken(s.model());
+  return f.kind.isEmpty() ? RoundTrip(s) : f;
+}
+
+// ---- replay and shrinking
+
+struct Outcome {
+  QStringList steps;  // each edit in words
+  Finding finding;    // empty: every check held
+  int failedAfter = -1;
+  bool failed() const { return !finding.kind.isEmpty(); }
+};
+
+Outcome Replay(const Start& start, std::vector<Edit>& sequence, const QString& folder) {
+  Session s(folder);
+  start.make(s);
+  Outcome out;
+  out.finding = s.hasProject() ? Check(s) : Finding{"start", "the start model was not made"};
+  if (out.failed()) {
+    out.failedAfter = 0;
+    return out;
+  }
+  for (std::size_t i = 0; i < sequence.size(); ++i) {
+    out.steps << s.Apply(sequence[i]);
+    out.finding = Check(s);
+    if (out.failed()) {
+      out.failedAfter = static_cast<int>(i) + 1;
+      return out;
+    }
+  }
+  return out;
+}
+
+// The shortest sequence found that still fails the same check: edits dropped in ever smaller
+// runs, then one by one, while the failure persists.
+std::vector<Edit> Shrink(const Start& start, std::vector<Edit> sequence, const QString& kind, const QString& folder) {
+  auto fails = [&](std::vector<Edit> candidate, std::vector<Edit>& kept) {
+    const Outcome o = Replay(start, candidate, folder);
+    if (o.finding.kind != kind) return false;
+    kept.assign(candidate.begin(), candidate.begin() + o.failedAfter);
+    return true;
+  };
+  for (std::size_t run = std::max<std::size_t>(1, sequence.size() / 2);; run = std::max<std::size_t>(1, run / 2)) {
+    bool dropped = false;
+    for (std::size_t at = 0; at < sequence.size();) {
+      std::vector<Edit> candidate(sequence.begin(), sequence.begin() + at);
+      candidate.insert(candidate.end(), sequence.begin() + std::min(sequence.size(), at + run), sequence.end());
+      std::vector<Edit> kept;
+      if (candidate.size() < sequence.size() && fails(candidate, kept)) {
+        sequence = kept;
+        dropped = true;
+      } else {
+        at += run;
+      }
+    }
+    if (run == 1 && !dropped) return sequence;
+  }
+}
+
+QString Described(int seed, const Start& start, const Outcome& o) {
+  QString text = QString("seed %1 from %2:").arg(seed).arg(start.name);
+  if (o.failedAfter == 0) text += QString(" the start model (%1)").arg(start.made);
+  for (qsizetype i = 0; i < o.steps.size(); ++i) text += QString(" %1. %2;").arg(i + 1).arg(o.steps[i]);
+  return text + "\n  " + o.finding.kind + ": " + o.finding.what;
+}
+
+// Seeds and the number of edits of each: together about 1,900 edits, each checked.
+constexpr int kSeeds = 64;
+constexpr int kSteps = 30;
+
+// Every save stamps the same date, so that a file compares with one saved later, and none waits
+// for the disk: the run saves thousands of times.
+class Saves {
+ public:
+  Saves() {
+    InstallClock(&clock_);
+    synccalls::Skip(true);
+  }
+  ~Saves() {
+    synccalls::Skip(false);
+    InstallClock(nullptr);
+  }
+
+ private:
+  FixedClock clock_{QDateTime(QDate(2024, 5, 17), QTime(10, 30))};
+};
+
+TEST(EditSequencesTest, OrdinaryEditsKeepEveryPairWholeAndTheModelAsSaved) {
+  Saves saves;
+  ScopedDefDir defs;  // the conceptual types of the transferred models
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  // The first failure of each start model, shrunk.
+  QSet<QString> failed;
+  for (int seed = 1; seed <= kSeeds; ++seed) {
+    const Start& start = Starts()[static_cast<std::size_t>(seed) % Starts().size()];
+    if (failed.contains(start.name)) continue;
+    std::mt19937 rng(static_cast<std::uint32_t>(seed));
+    std::vector<Edit> sequence;
+    for (int i = 0; i < kSteps; ++i) sequence.push_back(edits::Draw(rng));
+    const Outcome o = Replay(start, sequence, folder.path());
+    if (!o.failed()) continue;
+    failed.insert(start.name);
+    sequence.resize(static_cast<std::size_t>(o.failedAfter));
+    const std::vector<Edit> shortest = Shrink(start, sequence, o.finding.kind, folder.path());
+    std::vector<Edit> replayed = shortest;
+    ADD_FAILURE() << Described(seed, start, Replay(start, replayed, folder.path())).toStdString();
+  }
+}
+
+}  // namespace

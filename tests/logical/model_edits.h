@@ -1,0 +1,784 @@
+#pragma once
+// Ordinary edits of a logical model as small values: a command and the random choices it takes.
+// Each is carried out the way the program carries it out: the table dialog on its working copy
+// (CEntity::Edit), the relation dialog's links (RelationLinks) with the steps its buttons and its
+// OK take, the list's delete, the new-relation command, copy and paste of tables, save and
+// reopen. Questions and name prompts are answered from the choices. A table or relation is
+// chosen among those the model holds when the edit runs; the edit keeps the name it chose, and a
+// replay takes the same one while it exists, so an edit stays meaningful when edits before it
+// are dropped.
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <utility>
+
+#include "catalog/L_DataBase_TypListe.h"
+#include "frame/AttribRules.h"
+#include "frame/ModelFileValues.h"
+#include "frame/ModelNames.h"
+#include "frame/PasteFile.h"
+#include "frame/PastedNames.h"
+#include "frame/Records.h"
+#include "logical/model/L_AttribRules.h"
+#include "logical/model/L_CAttrib.h"
+#include "logical/model/L_CEntity.h"
+#include "logical/model/L_CRelation.h"
+#include "logical/model/L_EntityEinstRules.h"
+#include "logical/model/L_ForeignKeys.h"
+#include "logical/model/L_Modell.h"
+#include "logical/model/L_Project.h"
+#include "logical/model/L_RelationLinks.h"
+#include "platform/Codec.h"
+#include "platform/RecordingMessageService.h"
+#include "platform/TextRules.h"
+#include "support/TestDialogService.h"
+
+namespace edits {
+
+enum class Command : std::uint8_t {
+  DeleteTable,
+  DeleteRelation,
+  TableDialog,
+  RelationDialog,
+  NewRelation,
+  Paste,
+  SaveReopen,
+};
+
+constexpr int kChoices = 16;
+
+struct Edit {
+  Command command = Command::SaveReopen;
+  std::array<std::uint16_t, kChoices> choices{};
+  // The names of the tables and relations the edit chose when it first ran: a replay takes the
+  // same ones while they exist, whatever edits before it were dropped.
+  QStringList chosen;
+};
+
+// A command as often as a user gives it, with fresh choices.
+inline Edit Draw(std::mt19937& rng) {
+  static const std::pair<Command, int> weights[] = {
+      {Command::TableDialog, 30}, {Command::RelationDialog, 30}, {Command::NewRelation, 12},
+      {Command::DeleteRelation, 7}, {Command::DeleteTable, 5},   {Command::Paste, 4},
+      {Command::SaveReopen, 10},
+  };
+  int total = 0;
+  for (const auto& w : weights) total += w.second;
+  int roll = std::uniform_int_distribution<int>(0, total - 1)(rng);
+  Edit e;
+  for (const auto& w : weights) {
+    if (roll < w.second) {
+      e.command = w.first;
+      break;
+    }
+    roll -= w.second;
+  }
+  for (auto& c : e.choices) c = static_cast<std::uint16_t>(rng());
+  return e;
+}
+
+// The choices of one edit, taken in order; past the last each is 0.
+class Choices {
+ public:
+  explicit Choices(Edit& e) : e_(e) {}
+  // A number below n (0 when n is 0).
+  std::int32_t below(std::int32_t n) {
+    const std::uint16_t c = next_ < kChoices ? e_.choices[next_] : 0;
+    ++next_;
+    return n <= 0 ? 0 : static_cast<std::int32_t>(c % n);
+  }
+  // True about once in n.
+  bool once(std::int32_t n) { return below(n) == 0; }
+  // One of the names (sorted), by the name the edit chose before where it is among them.
+  std::int32_t among(const QStringList& names) {
+    const std::int32_t i = below(static_cast<std::int32_t>(names.size()));
+    const qsizetype k = picked_++;
+    if (names.isEmpty()) return -1;
+    if (k < e_.chosen.size()) {
+      const qsizetype before = names.indexOf(e_.chosen[k]);
+      return before >= 0 ? static_cast<std::int32_t>(before) : i;
+    }
+    e_.chosen << names[i];
+    return i;
+  }
+
+ private:
+  Edit& e_;
+  int next_ = 0;
+  qsizetype picked_ = 0;
+};
+
+inline QString ColumnName(const L::CEntity& t, const L::CAttrib& a) { return t.getName() + "." + a.getName(); }
+
+inline QString TypeText(const L::CAttrib& a) {
+  QString text = a.getDataTypName();
+  if (a.getDataTypID() == T_STRING || a.getDataTypID() == T_VSTRING || a.getDataTypID() == T_NUMERIC) {
+    text += QString("(%1)").arg(a.getDatentypLen1());
+  }
+  return text;
+}
+
+// A model and the program around it: the recording message service answers questions as the
+// edit in progress says, the dialog service runs the dialogs the model opens.
+class Session {
+ public:
+  explicit Session(const QString& folder) : folder_(folder) {
+    messages.onEntry = [this](const RecordingMessageService::Entry& e) {
+      if (answer_) answer_(e);
+    };
+  }
+  ~Session() { messages.onEntry = nullptr; }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // The project to edit; owner keeps whatever holds it alive.
+  void Adopt(std::shared_ptr<void> owner, L::CProject& project) {
+    owners_.push_back(std::move(owner));
+    project_ = &project;
+  }
+  bool hasProject() const { return project_ != nullptr; }
+  L::CProject& project() { return *project_; }
+  L::CModell& model() { return *project_->getModell(); }
+  const QString& folder() const { return folder_; }
+
+  RecordingMessageService messages;
+  TestDialogService dialogs;
+
+  // ---- the commands
+
+  QString Apply(Edit& e) {
+    Choices c(e);
+    switch (e.command) {
+      case Command::DeleteTable: return DeleteTable(c);
+      case Command::DeleteRelation: return DeleteRelation(c);
+      case Command::TableDialog: return TableDialog(c);
+      case Command::RelationDialog: return RelationDialog(c);
+      case Command::NewRelation: return NewRelation(c);
+      case Command::Paste: return Paste(c);
+      case Command::SaveReopen: return SaveReopen();
+    }
+    return QString();
+  }
+
+  // ---- building a start model with the same commands
+
+  struct NewColumn {
+    QString name;
+    QString type = QStringLiteral("INTEGER");
+    std::int32_t length = 0;
+    bool key = false;
+  };
+  // "Neues Entity": the name, then the table dialog with its columns added, OK.
+  L::CEntity* NewTable(const QString& name, const QList<NewColumn>& columns) {
+    auto fresh = std::make_unique<L::CEntity>(name, true, project_, project_->getCounter());
+    fresh->setShownPosition(100 + 150 * (placed_ / 4), 100 + 250 * (placed_ % 4));
+    ++placed_;
+    L::CEntity* table = project_->AddEntity(std::move(fresh));
+    RunTableDialog(*table, [&](L::CEntity& copy, TableFields&) {
+      for (const NewColumn& n : columns) AddColumn(copy, n);
+      return QString();
+    });
+    return table;
+  }
+  // "Neue Beziehung" from parent to child with the relation dialog's steps; weak ticks the weak
+  // choice. Without hand links the key is transferred under its own names.
+  L::CRelation* NewRelation(L::CEntity& parent, L::CEntity& child, const QString& name, bool weak,
+                            const QList<std::pair<QString, QString>>& handLinks = {}) {
+    L::CRelation* made = nullptr;
+    InsertRelation(parent, child, [&](RelationDialogRun& d) {
+      if (!name.isEmpty()) d.r.setName(name);
+      if (handLinks.isEmpty()) {
+        d.Transfer(-1, false);
+      } else {
+        for (const auto& [p, ch] : handLinks) {
+          d.Connect(Position(d.links.parentCopy(), p), Position(d.links.childCopy(), ch));
+        }
+      }
+      if (weak != d.weak) d.ToggleWeak();
+      return d.Ok();
+    }, &made);
+    return made;
+  }
+
+ private:
+  // ---- answers to what the program asks while an edit runs
+
+  class Answers {
+   public:
+    Answers(Session& s, std::function<void(const RecordingMessageService::Entry&)> answer) : s_(s) {
+      s_.answer_ = std::move(answer);
+    }
+    ~Answers() { s_.answer_ = nullptr; }
+
+   private:
+    Session& s_;
+  };
+
+  static std::int32_t Position(const L::CEntity& t, const QString& column) {
+    for (std::int32_t i = 0; i < t.getAttribCount(); ++i) {
+      if (t.getAttrib(i)->getName() == column) return i;
+    }
+    return -1;
+  }
+
+  // A table or relation by a choice among them in the order of their names, so that the choice
+  // does not depend on the order a reopened file gives them; nullptr when there is none.
+  template <typename T>
+  static T* Pick(Choices& c, const OwnerList<T>& list) {
+    QList<T*> sorted = list.toList();
+    std::sort(sorted.begin(), sorted.end(), [](const T* a, const T* b) {
+      return a->getName() != b->getName() ? a->getName() < b->getName() : a->getObject_ID() < b->getObject_ID();
+    });
+    QStringList names;
+    for (const T* t : sorted) names << t->getName();
+    const std::int32_t i = c.among(names);
+    return i < 0 ? nullptr : sorted[i];
+  }
+  L::CEntity* PickTable(Choices& c) { return Pick(c, model().getEntityList()); }
+  L::CRelation* PickRelation(Choices& c) { return Pick(c, model().getRelationList()); }
+
+  // ---- the table dialog
+
+  // The column dialog's OK on a new column.
+  void AddColumn(L::CEntity& copy, const NewColumn& n) {
+    L::CAttrib* a = copy.addAttrib(std::make_unique<L::CAttrib>(
+        copy.getDataBase_TypListe(), QStringLiteral("Attribut") + QString::number(copy.getAttribCount() + 1),
+        copy.getCounter()));
+    a->setDBS_DataTyp(n.type, std::max(1, n.length), 0);
+    a->setName(n.name);
+    a->setPrimaryKey(n.key);
+    a->setNotNull(n.key);
+  }
+
+  // The fields of the table dialog's general page as it opens.
+  struct TableFields {
+    QString name;
+    bool weakBox = false;
+    bool weakBoxEnabled = true;
+  };
+  // The table dialog on a working copy: change edits the copy and the fields and says what it
+  // did; OK as its BnOkClick takes it (a refusal: the user cancels), through Edit.
+  QString RunTableDialog(L::CEntity& table, const std::function<QString(L::CEntity&, TableFields&)>& change,
+                         bool ok = true) {
+    QString said;
+    dialogs.entity = [&](L::CProject& p, L::CEntity& t, const QList<L::CEntity*>& tables, CCounter& counter) {
+      auto copy = std::make_unique<L::CEntity>(QStringLiteral("clone"), false, &p, &counter);
+      copy->Assign(t);
+      const L::CDataBase_TypListe& catalogue = *p.getDataBase_TypListe();
+      TableFields fields{t.getName(), t.isWeakEntity() || t.isWeakByRelation(), !t.isWeakByRelation()};
+      const QString kurz = t.getKurzName().isEmpty() ? ProposeKurzName(t.getName()) : t.getKurzName();
+      const QString pkName =
+          t.getPKName().isEmpty() ? L::ProposedPKName(t.getName(), catalogue.getMaxNameLength()) : t.getPKName();
+      said = change(*copy, fields);
+      if (!ok) {
+        said += QStringLiteral(", cancelled");
+        return std::unique_ptr<L::CEntity>();
+      }
+      bool hasKey = false;
+      for (std::int32_t i = 0; i < copy->getAttribCount() && !hasKey; ++i) hasKey = copy->getAttrib(i)->getPrimaryKey();
+      L::TEntityNames names{fields.name, kurz, pkName};
+      if (L::CheckEntityNames(catalogue, names, t, tables, hasKey) != L::EntityNameField::None) {
+        said += QStringLiteral(" (OK refused, cancelled)");
+        return std::unique_ptr<L::CEntity>();
+      }
+      copy->setName(TrimControl(names.Name));
+      copy->setKurzName(TrimControl(names.KurzName));
+      if (fields.weakBoxEnabled) copy->setWeakEntity(fields.weakBox);
+      copy->setPKName(names.PKName);
+      auto result = std::make_unique<L::CEntity>(QStringLiteral("clone"), false, &p, &counter);
+      result->Assign(*copy);
+      return result;
+    };
+    table.Edit();
+    dialogs.entity = nullptr;
+    return said;
+  }
+
+  // One change in the table dialog, then OK or Cancel. Type changes are the most frequent, half of
+  // them of key columns; a column whose type is greyed (a foreign key) is not chosen for them.
+  QString TableDialog(Choices& c) {
+    L::CEntity* chosen = PickTable(c);
+    if (!chosen) return QStringLiteral("table dialog: no table");
+    L::CEntity& table = *chosen;
+    enum Op { kType, kKey, kDeleteColumn, kRenameColumn, kRenameTable, kWeak, kNewColumn, kUnchanged };
+    static const Op ops[] = {kType,         kType,        kType,        kType,  kKey,       kKey,     kDeleteColumn,
+                             kDeleteColumn, kRenameColumn, kRenameTable, kWeak, kNewColumn, kUnchanged};
+    const Op op = ops[c.below(static_cast<std::int32_t>(std::size(ops)))];
+    QList<std::int32_t> columns;
+    const bool keysOnly = c.once(2);
+    for (std::int32_t i = 0; i < table.getAttribCount(); ++i) {
+      const L::CAttrib& a = *table.getAttrib(i);
+      if (op == kType && (a.getForeignKey() || (keysOnly && !a.getPrimaryKey()))) continue;
+      columns << i;
+    }
+    if (columns.isEmpty() && op == kType) {
+      for (std::int32_t i = 0; i < table.getAttribCount(); ++i) {
+        if (!table.getAttrib(i)->getForeignKey()) columns << i;
+      }
+    }
+    const std::int32_t column = columns.value(c.below(static_cast<std::int32_t>(columns.size())), -1);
+    const std::int32_t a1 = c.below(1000);
+    const std::int32_t a2 = c.below(4);
+    const bool ok = !c.once(8);
+    const L::CDataBase_TypListe& catalogue = *project_->getDataBase_TypListe();
+    return RunTableDialog(
+        table,
+        [&](L::CEntity& copy, TableFields& fields) -> QString {
+          switch (op) {
+            case kNewColumn: {
+              NewColumn n{QStringLiteral("SPALTE_%1").arg(a1),
+                          a2 == 1 ? QStringLiteral("CHARACTER VARYING") : QStringLiteral("INTEGER"), a2 == 1 ? 20 : 0,
+                          a2 == 0};
+              if (L::AttribNameTaken(copy, -1, n.name)) return "new column " + n.name + " refused as taken";
+              AddColumn(copy, n);
+              return "new column " + ColumnName(copy, *copy.getAttrib(copy.getAttribCount() - 1)) + " " + n.type +
+                     (n.key ? ", key" : "");
+            }
+            case kRenameTable:
+              fields.name = CutName(table.getName().left(20) + "_" + QString::number(a1 % 10), 30);
+              return "rename " + table.getName() + " → " + fields.name;
+            case kWeak:
+              if (!fields.weakBoxEnabled) return "weak box of " + table.getName() + " (greyed)";
+              fields.weakBox = !fields.weakBox;
+              return "weak box of " + table.getName() + (fields.weakBox ? " ticked" : " unticked");
+            default: break;
+          }
+          if (op == kUnchanged || column < 0) return QStringLiteral("OK unchanged in ") + table.getName();
+          L::CAttrib& a = *copy.getAttrib(column);
+          const QString named = ColumnName(table, a);
+          switch (op) {
+            case kDeleteColumn: {
+              messages.answerYesNo(true);
+              copy.DeleteAttrib(column, true);
+              return "delete column " + named;
+            }
+            case kKey: return ColumnDialog(copy, a, named, QString(), -1, true);
+            case kType: {
+              if (a.getForeignKey()) return "type of " + named + " (greyed: a foreign key)";
+              QString type = a.getDataTypName();
+              std::int32_t length = a.getDatentypLen1();
+              const std::int32_t code = a.getDataTypID();
+              if (code == T_STRING || code == T_VSTRING || code == T_NUMERIC) {
+                length = 10 + (a1 % 60);
+              } else if (type == "INTEGER") {
+                type = QStringLiteral("BIGINT");
+              } else {
+                type = QStringLiteral("INTEGER");
+              }
+              if (catalogue.getDataTypIndex(type) < 0) type = a.getDataTypName();
+              if (type != a.getDataTypName()) {
+                const std::int32_t to = catalogue.getDataTyp(catalogue.getDataTypIndex(type)).Typ;
+                const LengthFields f = LengthFieldsFor(to, 32000);
+                if (f.change) length = f.total;
+              }
+              return ColumnDialog(copy, a, named, type, length, a2 == 0);
+            }
+            case kRenameColumn: {
+              const QString name = CutName(a.getName().left(20) + "_" + QString::number(a1 % 10), 30);
+              return ColumnDialog(copy, a, named, QString(), -1, false, name);
+            }
+            default: return QString();
+          }
+        },
+        ok);
+  }
+
+  // The column dialog's OK: a type given (with its length), the key box clicked, a new name.
+  QString ColumnDialog(L::CEntity& copy, L::CAttrib& a, const QString& named, const QString& type, std::int32_t length,
+                       bool clickKey, const QString& newName = QString()) {
+    const L::CDataBase_TypListe& catalogue = *copy.getDataBase_TypListe();
+    QStringList said;
+    if (!newName.isEmpty()) said << "rename " + named + " → " + newName;
+    if (!type.isEmpty()) {
+      QString to = type;
+      if (length != a.getDatentypLen1() && length > 0) to += QString("(%1)").arg(length);
+      said << "type of " + named + " " + TypeText(a) + "→" + to;
+    }
+    QString name = newName.isEmpty() ? a.getName() : newName;
+    if (!catalogue.MakeValidName(name) || L::AttribNameTaken(copy, L::AttribPosition(copy, a), name)) {
+      return said.join(", ") + " (refused, column dialog cancelled)";
+    }
+    bool key = a.getPrimaryKey();
+    // A foreign-key column stays not null whatever its key box says.
+    bool notNull = a.getNotNull() || a.getForeignKey();
+    if (clickKey) {
+      key = !key;
+      if (key) {
+        notNull = true;
+      } else if (!a.getForeignKey()) {
+        notNull = false;
+      }
+      said << (said.isEmpty() ? "key of " + named + (key ? " ticked" : " unticked")
+                              : QString(key ? "key ticked" : "key unticked"));
+    }
+    // The length fields show at least 1, whatever the type: OK writes what they show.
+    const bool retyped = !type.isEmpty() && type != a.getDataTypName();
+    a.setDBS_DataTyp(type.isEmpty() ? a.getDataTypName() : type,
+                     std::max(1, type.isEmpty() ? a.getDatentypLen1() : length), retyped ? 0 : a.getDatentypLen2());
+    a.setName(name);
+    a.setPrimaryKey(key);
+    a.setNotNull(notNull);
+    return said.join(", ");
+  }
+
+  // ---- the relation dialog
+
+ public:
+  // The relation dialog between opening and OK: the links, the weak choice, the buttons as
+  // enabled, each step as its click handler takes it.
+  struct RelationDialogRun {
+    RelationDialogRun(Session& s, L::CRelation& relation, L::CEntity& parent, L::CEntity& child, bool isNew)
+        : s(s), r(relation), child(child), isNew(isNew),
+          links(s.project(), relation, parent, child, *s.project().getCounter()) {
+      L::CModell& m = s.model();
+      weakFixed = child.isWeakEntity();
+      weak = weakFixed;
+      const bool self = parent.getObject_ID() == child.getObject_ID();
+      weakByUnmarked = m.WeakByUnmarkedRelations(child);
+      connectEnabled = isNew;
+      disconnectEnabled = isNew;
+      links.ResetMarks();
+      links.LinkPairs();
+      if (links.linkCount() > 0) disconnectEnabled = true;
+      if (isNew) {
+        parentCardinality = 0;
+        childCardinality = 2;
+      } else {
+        parentCardinality = relation.getParentCardinality();
+        childCardinality = relation.getChildCardinality();
+        tickedForUnmarked = !self && weakByUnmarked;
+        if (relation.getWeakRelation() || tickedForUnmarked) weak = true;
+      }
+    }
+
+    // "DisConnect": all the transferred key after the question, else the link of that row.
+    QString Disconnect(std::int32_t row, bool yes) {
+      if (!disconnectEnabled || links.linkCount() == 0) return QStringLiteral("DisConnect (greyed)");
+      if (links.getPKTransfer()) {
+        Answers answers(s, [&](const RecordingMessageService::Entry& e) {
+          if (e.kind == "yesno") s.messages.answerYesNo(yes);
+        });
+        if (!links.DisconnectTransferred()) return QStringLiteral("DisConnect all declined");
+        disconnectEnabled = false;
+        connectEnabled = true;
+        return QStringLiteral("DisConnect all");
+      }
+      const L::RelationLinks::Link link = links.links()[row];
+      if (!links.DisconnectLink(row + 1)) return QStringLiteral("DisConnect (no row)");
+      disconnectEnabled = links.linkCount() > 0;
+      return "DisConnect " + link.parentName + ">" + link.childName;
+    }
+    QString Connect(std::int32_t p, std::int32_t c) {
+      if (!connectEnabled) return QStringLiteral("Connect (greyed)");
+      const L::CEntity& pc = links.parentCopy();
+      const L::CEntity& cc = links.childCopy();
+      if (p < 0 || p >= pc.getAttribCount() || c < 0 || c >= cc.getAttribCount()) {
+        return QStringLiteral("Connect (no row)");
+      }
+      const QString what = "Connect " + pc.getAttrib(p)->getName() + ">" + cc.getAttrib(c)->getName();
+      if (!links.Connect(p, c, true, true)) return what + " (refused)";
+      disconnectEnabled = true;
+      return what;
+    }
+    // "Primärschlüssel übertragen": each name prompt answered with the proposal (renamed: with
+    // "_FK" after it), the one at cancelAt left empty.
+    QString Transfer(std::int32_t cancelAt, bool renamed) {
+      QStringList names;
+      for (const L::CAttrib* key : L::KeyColumns(links.parentCopy())) names << key->getName() + (renamed ? "_FK" : "");
+      int asked = 0;
+      QStringList given;
+      Answers answers(s, [&](const RecordingMessageService::Entry& e) {
+        if (e.kind != "input") return;
+        const QString answer = asked == cancelAt || asked >= names.size() ? QString() : names[asked];
+        ++asked;
+        given << (answer.isEmpty() ? QStringLiteral("(empty)") : answer);
+        s.messages.answerText(answer);
+      });
+      const L::RelationLinks::Transfer done = links.TransferPrimaryKeys();
+      if (done == L::RelationLinks::Transfer::Done) connectEnabled = false;
+      if (links.linkCount() > 0) disconnectEnabled = true;
+      const QString what =
+          given.isEmpty() ? QStringLiteral("key transfer (no key)") : "key transfer (" + given.join(", ") + ")";
+      switch (done) {
+        case L::RelationLinks::Transfer::Nothing: return QStringLiteral("key transfer (already made)");
+        case L::RelationLinks::Transfer::Refused: return QStringLiteral("key transfer refused");
+        case L::RelationLinks::Transfer::Cancelled: return what + " cancelled";
+        case L::RelationLinks::Transfer::Done: return what;
+      }
+      return what;
+    }
+    // The link page opened: the offer of the key transfer on the first visit.
+    QString VisitLinkPage(bool yes) {
+      bool asked = false;
+      bool offered = false;
+      {
+        Answers answers(s, [&](const RecordingMessageService::Entry& e) {
+          if (e.kind == "yesno") {
+            asked = true;
+            s.messages.answerYesNo(yes);
+          }
+        });
+        offered = links.OfferTransfer();
+      }
+      if (!asked) return QString();
+      if (!offered) return QStringLiteral("key transfer offered, declined");
+      return "key transfer offered, " + Transfer(-1, false);
+    }
+    QString ToggleWeak() {
+      if (weakFixed) return QStringLiteral("weak choice (greyed)");
+      weak = !weak;
+      if (weak) {
+        parentCardinality = 1;
+        childCardinality = 2;
+      }
+      return weak ? QStringLiteral("weak ticked") : QStringLiteral("weak unticked");
+    }
+    // OK as BnOkClick takes it; false when it refuses.
+    bool Ok() {
+      const L::CDataBase_TypListe& catalogue = *s.project().getDataBase_TypListe();
+      QString name = r.getName().trimmed();
+      if (!catalogue.MakeValidName(name) || !catalogue.CheckNameLength(true, QStringLiteral("Relations"), name)) {
+        return false;
+      }
+      QString fkName = r.getFK_Name().trimmed();
+      if (!catalogue.MakeValidName(fkName) || !catalogue.CheckNameLength(true, QStringLiteral("Relations"), fkName)) {
+        return false;
+      }
+      if (links.linkCount() == 0) return false;
+      if (parentCardinality < 0 || childCardinality < 0) return false;
+      r.setPKTransfer(links.getPKTransfer());
+      r.setName(name == codec::AnsiUpperCase(r.getName()) ? r.getName() : name);
+      r.setFK_Name(fkName);
+      r.setParentCardinality(parentCardinality);
+      r.setChildCardinality(childCardinality);
+      r.setWeakRelation(weak);
+      const bool weakByRelation = s.model().ChildWeakAfter(child.getObject_ID(), &r, weakByUnmarked,
+                                                           tickedForUnmarked && !weak);
+      links.Apply(r, child, weakByRelation);
+      s.project().setModified(true);
+      return true;
+    }
+
+    Session& s;
+    L::CRelation& r;
+    L::CEntity& child;
+    bool isNew;
+    L::RelationLinks links;
+    bool weakFixed = false;
+    bool weak = false;
+    bool weakByUnmarked = false;
+    bool tickedForUnmarked = false;
+    bool connectEnabled = false;
+    bool disconnectEnabled = false;
+    std::int32_t parentCardinality = 0;
+    std::int32_t childCardinality = 0;
+  };
+
+ private:
+  // The steps of one dialog, each among those the dialog offers at that moment, then OK (refused:
+  // cancelled) or Cancel. The links are on a page of their own: its first visit offers the key
+  // transfer while the relation has no pair.
+  static QString DialogSteps(RelationDialogRun& d, Choices& c, bool& accepted) {
+    enum Step { kDisconnect, kConnect, kTransfer, kWeak, kTransferAgain };
+    QStringList said;
+    bool visited = false;
+    const int steps = c.below(4);
+    for (int i = 0; i < steps; ++i) {
+      std::vector<Step> offered;
+      const bool linked = d.disconnectEnabled && d.links.linkCount() > 0;
+      if (linked) offered.push_back(kDisconnect);
+      if (d.connectEnabled) offered.push_back(kConnect);
+      if (!d.links.getPKTransfer()) offered.push_back(kTransfer);
+      if (!d.weakFixed) offered.push_back(kWeak);
+      if (linked && d.links.getPKTransfer()) offered.push_back(kTransferAgain);
+      if (offered.empty()) break;
+      const Step step = offered[c.below(static_cast<std::int32_t>(offered.size()))];
+      const std::int32_t a = c.below(100);
+      const std::int32_t b = c.below(100);
+      if (step != kWeak && !visited) {
+        visited = true;
+        said << d.VisitLinkPage(b % 2 == 0);
+      }
+      switch (step) {
+        case kDisconnect:
+          if (d.links.linkCount() > 0) said << d.Disconnect(a % d.links.linkCount(), b % 4 != 0);
+          break;
+        case kConnect:
+          said << d.Connect(a % std::max(1, d.links.parentCopy().getAttribCount()),
+                            b % std::max(1, d.links.childCopy().getAttribCount()));
+          break;
+        case kTransfer: said << d.Transfer(a % 4 == 0 ? b % 3 : -1, b % 5 == 0); break;
+        case kWeak: said << d.ToggleWeak(); break;
+        case kTransferAgain: {
+          QString text = d.Disconnect(0, true);
+          if (d.connectEnabled) text += ", " + d.Transfer(b % 4 == 0 ? a % 3 : -1, false);
+          said << text;
+          break;
+        }
+      }
+      said.removeAll(QString());
+    }
+    if (c.once(6)) {
+      accepted = false;
+      said << QStringLiteral("Cancel");
+    } else {
+      accepted = d.Ok();
+      said << (accepted ? QStringLiteral("OK") : QStringLiteral("OK refused, cancelled"));
+    }
+    return said.join(", ");
+  }
+
+  QString RelationDialog(Choices& c) {
+    L::CRelation* chosen = PickRelation(c);
+    if (!chosen) return QStringLiteral("relation dialog: no relation");
+    L::CRelation& r = *chosen;
+    const QString name = r.getName();
+    QString said;
+    dialogs.relation = [&](L::CProject&, L::CRelation& relation, L::CEntity* parent, L::CEntity* child, CCounter&,
+                           bool isNew) {
+      RelationDialogRun d(*this, relation, *parent, *child, isNew);
+      bool accepted = false;
+      said = DialogSteps(d, c, accepted);
+      return accepted;
+    };
+    r.Edit();
+    dialogs.relation = nullptr;
+    if (said == "OK") return "OK unchanged on " + name;
+    return "dialog of " + name + ": " + said;
+  }
+
+  // The new-relation command: the two tables chosen, the relation proposed from their names, its
+  // dialog; filed after OK.
+  void InsertRelation(L::CEntity& parent, L::CEntity& child, const std::function<bool(RelationDialogRun&)>& steps,
+                      L::CRelation** made = nullptr) {
+    auto relation = std::make_unique<L::CRelation>(project_, parent.getName() + "_" + child.getName(),
+                                                   project_->getCounter());
+    relation->setFK_Name("FK_" + parent.getName() + "_" + child.getName());
+    relation->setParentEntity_ID(parent.getObject_ID());
+    relation->setChildEntity_ID(child.getObject_ID());
+    dialogs.relation = [&](L::CProject&, L::CRelation& r, L::CEntity* p, L::CEntity* ch, CCounter&, bool isNew) {
+      RelationDialogRun d(*this, r, *p, *ch, isNew);
+      return steps(d);
+    };
+    const bool accepted = L::CurrentDialogService()->EditRelation(*project_, *relation, &parent, &child,
+                                                                  *project_->getCounter(), true);
+    dialogs.relation = nullptr;
+    if (!accepted) return;
+    L::CRelation* filed = project_->AddRelation(std::move(relation));
+    if (made) *made = filed;
+  }
+
+  QString NewRelation(Choices& c) {
+    L::CEntity* chosenParent = PickTable(c);
+    L::CEntity* chosenChild = PickTable(c);
+    if (!chosenParent || !chosenChild) return QStringLiteral("new relation: no table");
+    L::CEntity& parent = *chosenParent;
+    L::CEntity& child = *chosenChild;
+    const QString head = "new relation " + parent.getName() + " → " + child.getName();
+    if (parent.isWeakEntity()) return head + " refused: the parent is weak";
+    QString said;
+    InsertRelation(parent, child, [&](RelationDialogRun& d) {
+      bool accepted = false;
+      said = DialogSteps(d, c, accepted);
+      return accepted;
+    });
+    return head + ": " + said;
+  }
+
+  // ---- the list's delete
+
+  QString DeleteTable(Choices& c) {
+    L::CEntity* t = PickTable(c);
+    if (!t) return QStringLiteral("delete table: no table");
+    const QString name = t->getName();
+    if (model().HasRelations(t)) return "delete " + name + " refused: it has relations";
+    model().DeleteCObject(t, true);
+    return "delete table " + name;
+  }
+
+  QString DeleteRelation(Choices& c) {
+    L::CRelation* r = PickRelation(c);
+    if (!r) return QStringLiteral("delete relation: no relation");
+    const QString name = r->getName();
+    model().DeleteCObject(r, true);
+    return "delete relation " + name;
+  }
+
+  // ---- copy and paste: one table's copy file, or all tables' ("Kopieren aller Entities")
+
+  QString Paste(Choices& c) {
+    const std::int32_t n = model().getEntityCount();
+    if (n == 0) return QStringLiteral("paste: no table");
+    const bool all = c.once(6);
+    const std::int32_t one = c.below(n);
+    QStringList files;
+    QStringList copied;
+    for (std::int32_t i = 0; i < n; ++i) {
+      if (!all && i != one) continue;
+      const QString file = folder_ + QStringLiteral("/copy-%1.tmp").arg(i);
+      model().getEntity(i)->SaveToFileName(file);
+      files << file;
+      copied << model().getEntity(i)->getName();
+    }
+    // What the pane's paste does with the files.
+    std::vector<std::unique_ptr<L::CEntity>> pasted;
+    for (const QString& file : files) {
+      auto table = std::make_unique<L::CEntity>(QStringLiteral("noname"), true, project_, project_->getCounter());
+      const std::int32_t id = table->getObject_ID();
+      ReadPastedEntity(file, *table, [](L::CEntity& t, BinReader& reader) { t.LoadFromPaste(reader); });
+      table->setObject_ID(id);
+      pasted.push_back(std::move(table));
+    }
+    PastedNames names(project_->getEntityList());
+    QStringList as;
+    for (std::unique_ptr<L::CEntity>& table : pasted) {
+      table->setName(names.Take(table->getName()));
+      table->setWeakByRelation(false);
+      for (std::int32_t i = 0; i < table->getAttribCount(); ++i) {
+        table->getAttrib(i)->setObject_ID(project_->getCounter()->getNext());
+      }
+      const std::int32_t top = table->getTop(), left = table->getLeft();
+      table->setShownPosition(top + 50, left + 50);
+      as << table->getName();
+      project_->AddEntity(std::move(table));
+    }
+    return "paste of " + copied.join(", ") + " as " + as.join(", ");
+  }
+
+  // ---- save and reopen
+
+ public:
+  // Saves the project under that name, replacing a file of that name.
+  static void SaveAs(L::CProject& p, TestDialogService& dialogs, const QString& file) {
+    QFile::remove(file);
+    dialogs.saveAnswer = file;
+    QString chosen;
+    p.SaveAs(chosen);
+    dialogs.saveAnswer.reset();
+  }
+
+ private:
+  QString SaveReopen() {
+    const QString file = folder_ + QStringLiteral("/edited.dbl");
+    SaveAs(*project_, dialogs, file);
+    auto reopened = std::make_shared<L::CProject>();
+    reopened->OpenFile(file);
+    Adopt(reopened, *reopened);
+    return QStringLiteral("save and reopen");
+  }
+
+  QString folder_;
+  std::vector<std::shared_ptr<void>> owners_;
+  L::CProject* project_ = nullptr;
+  std::function<void(const RecordingMessageService::Entry&)> answer_;
+  int placed_ = 0;
+};
+
+}  // namespace edits
