@@ -349,10 +349,12 @@ bool CModell::UnmarkUnpairedColumns(CEntity& table, const CRelation& confirmed) 
   for (std::int32_t i = 0; i < table.getAttribCount(); ++i) {
     CAttrib* a = table.getAttrib(i);
     if (paired.contains(a->getObject_ID())) continue;
-    const bool madeOrLinked = a->getRelation_ID() == CAttrib::kHandLinked || a->getRelation_ID() == relationId;
-    if (!madeOrLinked && !a->getForeignKey()) continue;
+    // The relation's number alone marks no foreign key: the columns of a relation's own
+    // attributes carry it, pair with nothing and go with the relation.
+    const bool handLinked = a->getRelation_ID() == CAttrib::kHandLinked;
+    if (!handLinked && !a->getForeignKey()) continue;
     a->setForeignKey(false);
-    if (madeOrLinked) a->setRelation_ID(0);
+    if (handLinked || a->getRelation_ID() == relationId) a->setRelation_ID(0);
     changed = true;
   }
   if (changed) setModified();

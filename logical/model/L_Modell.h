@@ -96,9 +96,9 @@ class CModell : public ModelBase {
   void ColumnsLeft(std::int32_t tableId, const QList<std::int32_t>& columnIds);
   // The table takes over the edited working copy (Assign); its columns the copy lacks have left it.
   void TakeEdited(CEntity& table, const CEntity& edited);
-  // After a relation into the table was confirmed (filed or not yet): a column that no pair of a
-  // relation into the table names is no foreign key, whatever marks it kept (the FK flag, a hand
-  // link, or the confirmed relation's number). True when a mark went.
+  // After a relation into the table was confirmed (filed or not yet): a column marked as a foreign
+  // key (its FK flag or a hand link) that no pair of a relation into the table names loses every
+  // mark, the confirmed relation's number included. True when a mark went.
   bool UnmarkUnpairedColumns(CEntity& table, const CRelation& confirmed);
   // Whether a weak relation other than except has the table of that number as child.
   bool HasWeakRelationTo(std::int32_t childId, const CRelation* except = nullptr) const;

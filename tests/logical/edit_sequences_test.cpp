@@ -1,7 +1,7 @@
 // Seeded sequences of ordinary edits on small built and transferred models. After each edit every
 // relation's tables and paired columns exist, every column marked as a foreign key is named by a
-// pair of a relation into its table and every pair's child column is marked, and the model comes
-// back from its file as it was. A failure names its seed and the shortest sequence of edits that
+// pair of a relation into its table and every pair's child column is marked, a relation dialog
+// confirmed without a change leaves the model as it was, and the model comes back from its file as it was. A failure names its seed and the shortest sequence of edits that
 // still fails, replayed from the start model.
 #include <gtest/gtest.h>
 
@@ -94,6 +94,8 @@ const std::vector<Start>& Starts() {
       {"many_to_many", "transferred", Transferred(transfer::kManyToMany)},
       {"self_one_to_many", "transferred", Transferred(transfer::kSelfOneToMany)},
       {"multi_valued", "transferred", Transferred(transfer::kMultiValued)},
+      {"many_to_many_attributes", "transferred", Transferred(transfer::kManyToManyAttributes)},
+      {"ternary", "transferred", Transferred(transfer::kTernary)},
   };
   return starts;
 }
@@ -142,7 +144,9 @@ Finding Broken(const L::CModell& m) {
       QStringList marks;
       if (a->getForeignKey()) marks << "FK";
       if (rel == L::CAttrib::kHandLinked) marks << "linked by hand";
-      if (rel > 0 && relations.contains(rel)) marks << QString("made by relation %1").arg(rel);
+      // A relation's number alone marks no foreign key: the transfer gives it to the columns of a
+      // relation's own attributes, which go with the relation and pair with nothing.
+      if (rel > 0 && relations.contains(rel) && !marks.isEmpty()) marks << QString("made by relation %1").arg(rel);
       if (!marks.isEmpty() && !paired.contains({t->getObject_ID(), a->getObject_ID()})) {
         return {"mark without pair", t->getName() + "." + a->getName() + " is marked (" + marks.join(", ") +
                                          ") but no pair of a relation into " + t->getName() + " names it"};
@@ -201,6 +205,20 @@ QString Dump(const L::CModell& m) {
   return out;
 }
 
+// The lines of one dump that the other lacks, each way.
+QString Changed(const QString& before, const QString& after) {
+  const QStringList was = before.split('\n');
+  const QStringList is = after.split('\n');
+  QString out;
+  for (const QString& line : was) {
+    if (!is.contains(line)) out += "\n  was: " + line;
+  }
+  for (const QString& line : is) {
+    if (!was.contains(line)) out += "\n  now: " + line;
+  }
+  return out;
+}
+
 QByteArray Bytes(const QString& file) {
   QFile f(file);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -247,8 +265,14 @@ Outcome Replay(const Start& start, std::vector<Edit>& sequence, const QString& f
     return out;
   }
   for (std::size_t i = 0; i < sequence.size(); ++i) {
+    const QString before = Dump(s.model());
     out.steps << s.Apply(sequence[i]);
-    out.finding = Check(s);
+    // A relation dialog confirmed without a change leaves the model as it was.
+    if (out.steps.last().startsWith("OK unchanged on ") && Dump(s.model()) != before) {
+      out.finding = {"changed by OK", Changed(before, Dump(s.model()))};
+    } else {
+      out.finding = Check(s);
+    }
     if (out.failed()) {
       out.failedAfter = static_cast<int>(i) + 1;
       return out;

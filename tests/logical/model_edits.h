@@ -629,8 +629,11 @@ class Session {
       accepted = false;
       said << QStringLiteral("Cancel");
     } else {
+      // A weak table's relation opens marked weak, which OK then stores.
+      const bool opensChanged = d.weakFixed && !d.r.getWeakRelation();
       accepted = d.Ok();
-      said << (accepted ? QStringLiteral("OK") : QStringLiteral("OK refused, cancelled"));
+      said << (!accepted ? QStringLiteral("OK refused, cancelled")
+                         : opensChanged ? QStringLiteral("OK as opened weak") : QStringLiteral("OK"));
     }
     return said.join(", ");
   }
