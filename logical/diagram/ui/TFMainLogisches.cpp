@@ -161,7 +161,11 @@ void TFMainLogisches::AddRelationEx(const QString& name, const QString& fkName, 
 
 void TFMainLogisches::EntitiesDone() { Panel->getTransferTarget().EntitiesDone(); }
 
-void TFMainLogisches::TransferDone() { Panel->getTransferTarget().TransferDone(); }
+void TFMainLogisches::TransferDone() {
+  Panel->getTransferTarget().TransferDone();
+  // The transfer's closing notice comes next.
+  Panel->LayoutAndPaintNow();
+}
 
 // ---- commands
 
