@@ -236,8 +236,8 @@ bool AllRouted(const L::CProject& project) {
 
 // Nothing is laid out while the transfer files its objects. When it is done, the shown window
 // lays its diagram out once and paints it before the closing notice: the notice stands over a
-// finished diagram, with no layout left for its own event loop. The lines are those a full
-// layout of the finished model draws.
+// finished diagram, with no layout or redraw left for its own event loop. The lines are those a
+// full layout of the finished model draws.
 TEST_F(WindowTransfer, TheWindowLaysTheDiagramOutAndPaintsItOnceBeforeTheClosingNotice) {
   main->resize(800, 600);
   main->show();
@@ -261,7 +261,7 @@ TEST_F(WindowTransfer, TheWindowLaysTheDiagramOutAndPaintsItOnceBeforeTheClosing
   });
   K::InstallTransferHost(&watching);
   struct AtNotice {
-    bool layoutPending = true;
+    bool layoutPending = true, redrawPending = true;
     QStringList unrouted;
     int lines = 0, paintsOfTheFinishedDiagram = 0;
     QList<QList<TRelationGraphicRec>> segments;
@@ -269,6 +269,7 @@ TEST_F(WindowTransfer, TheWindowLaysTheDiagramOutAndPaintsItOnceBeforeTheClosing
   messages.onEntry = [&](const RecordingMessageService::Entry&) {
     ASSERT_TRUE(window && painted);
     atNotice.layoutPending = window->getPanel()->getLayoutTimer()->isActive();
+    atNotice.redrawPending = window->getTimer1()->isActive();
     for (const L::CRelation* r : window->getProject()->getRelationList()) {
       if (r->getSegments().isEmpty()) atNotice.unrouted << r->getName();
       atNotice.segments << r->getSegments();
@@ -287,6 +288,7 @@ TEST_F(WindowTransfer, TheWindowLaysTheDiagramOutAndPaintsItOnceBeforeTheClosing
   ASSERT_EQ(relations.size(), 9);  // 3 one to many, 2 many to many, 3 of the ternary, 1 multi-valued
   EXPECT_EQ(laidOutWhileFiling.join(", ").toStdString(), "");
   EXPECT_FALSE(atNotice.layoutPending);
+  EXPECT_FALSE(atNotice.redrawPending);
   EXPECT_EQ(atNotice.unrouted.join(", ").toStdString(), "");
   EXPECT_EQ(atNotice.lines, 9);
   EXPECT_GT(atNotice.paintsOfTheFinishedDiagram, 0);
