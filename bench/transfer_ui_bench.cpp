@@ -5,7 +5,7 @@
 // room between the boxes, as a drawn diagram has them.
 #include <QApplication>
 #include <QDir>
-#include <QTimer>
+#include <QWindow>
 #include <memory>
 
 #include "app/ui/K_WindowTransferHost.h"
@@ -52,19 +52,13 @@ std::unique_ptr<K::CProject> TransferModel(int n) {
   return model;
 }
 
-// Not inlined, so that a profiler can count this call alone. The layout the window asked for
-// runs as the event loop would run it, then the view paints.
+// Not inlined, so that a profiler can count this call alone. The transfer lays the shown
+// window's diagram out and paints it before its closing notice; what the notice's event loop
+// would still find to do runs after it.
 [[gnu::noinline]] L::TFMainLogisches* TransferUntilPainted(K::CProject& model, TFMain& main) {
   model.ERMTransfer();
-  auto* window = qobject_cast<L::TFMainLogisches*>(main.activeChild());
-  if (!window) return nullptr;
-  QTimer* layout = window->getPanel()->getLayoutTimer();
-  if (layout->isActive()) {
-    layout->stop();
-    QMetaObject::invokeMethod(layout, "timeout", Qt::DirectConnection);
-  }
-  window->getPanel()->getView()->viewport()->grab();
-  return window;
+  QCoreApplication::sendPostedEvents();
+  return qobject_cast<L::TFMainLogisches*>(main.activeChild());
 }
 
 void BM_TransferIntoWindow(benchmark::State& state) {
@@ -76,6 +70,9 @@ void BM_TransferIntoWindow(benchmark::State& state) {
   {
     TFMain main;
     main.resize(1280, 800);
+    // Shown and exposed, as the user's main window: only a shown diagram is painted.
+    main.show();
+    while (!main.windowHandle()->isExposed()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     main.dialogs.chooseTarget = [](QWidget*) { return DefDir + "postgre_sql.def"; };
     K::WindowTransferHost host(main);
     K::InstallTransferHost(&host);
@@ -85,7 +82,8 @@ void BM_TransferIntoWindow(benchmark::State& state) {
       L::TFMainLogisches* window = TransferUntilPainted(*model, main);
       faults += bench::MinorFaults() - before;
       state.PauseTiming();
-      if (!window || window->getProject()->getEntityCount() < n ||
+      if (!window || !window->getPanel()->getView()->viewport()->isVisible() ||
+          window->getProject()->getEntityCount() < n ||
           messages.texts().value(messages.texts().size() - 1) != "Das ERM-Modell wurde erfolgreich portiert") {
         state.SkipWithError("the model was not transferred");
       }

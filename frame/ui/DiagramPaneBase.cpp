@@ -128,6 +128,14 @@ void DiagramPaneBase::requestLayout() {
   LayoutTimer->start();
 }
 
+void DiagramPaneBase::LayoutAndPaintNow() {
+  if (LayoutTimer->isActive()) {
+    LayoutTimer->stop();
+    Relayout();
+  }
+  View->viewport()->repaint();
+}
+
 void DiagramPaneBase::StartEmptyProject() {
   DropItems();
   ClearObjectNodes();

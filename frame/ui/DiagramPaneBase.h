@@ -106,6 +106,10 @@ class DiagramPaneBase : public QSplitter, public EntityBoxPane {
   void markProjectModified() final;
   void requestLayout() override;
   QTimer* getLayoutTimer() const { return LayoutTimer; }
+  // The layout asked for runs now instead of from the timer, and a shown diagram paints at once:
+  // for a command that ends in a modal box, so that the box stands over a finished diagram and
+  // its own event loop has none of that work left.
+  void LayoutAndPaintNow();
 
  protected:
   // name is the pane's object name and the module its messages name.

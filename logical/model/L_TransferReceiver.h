@@ -45,7 +45,8 @@ class TransferTarget {
   // transfer itself (link tables, tables of multi-valued attributes).
   virtual void EntitiesDone() = 0;
   // Everything was handed over: the tables the transfer placed itself move where they cover no
-  // other table, and a diagram that shows the model is laid out.
+  // other table, and a window that shows the model lays its diagram out and paints it before
+  // this returns.
   virtual void TransferDone() = 0;
 };
 class CAttrib;
@@ -74,7 +75,7 @@ class CTransferReceiver final : public TransferTarget {
                      std::int32_t selfRelationPos, const QList<TAttribRec>& attribs, bool weak) override;
   void EntitiesDone() override;
   // Each table the transfer placed, in the order made, goes down to the first place where it
-  // keeps 20 pixels from every other table's box; the pane lays the diagram out once.
+  // keeps 20 pixels from every other table's box; the pane is asked for one layout.
   void TransferDone() override;
 
  private:

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGraphicsScene>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
@@ -38,7 +39,6 @@
 #include "support/ScopedDefDir.h"
 #include "support/TestDialogService.h"
 #include "support/TestEnvironment.h"
-#include "support/TimerCheck.h"
 
 namespace {
 
@@ -161,7 +161,6 @@ TEST_F(WindowTransfer, EveryBoxIsMeasuredAfterItsLastColumn) {
       linkTableSeen = linkTableSeen || t->getAttrib(i)->getName() == "LIEFERT_MENGE";
   }
   EXPECT_TRUE(linkTableSeen);
-  ExpireTimer(pane->getLayoutTimer());
   QList<QList<TRelationGraphicRec>> lines;
   for (const L::CRelation* r : window->getProject()->getRelationList()) lines << r->getSegments();
   pane->Neuzeichnen();
@@ -196,45 +195,108 @@ QHash<const L::CRelation*, const L::RelationLineItem*> LinesOf(const L::TL_PEnti
   return lines;
 }
 
-// Nothing is laid out while the transfer files its objects: the window lays its diagram out
-// once, when control is back in the event loop, and the lines it draws then are those a full
-// layout of the finished model draws.
-TEST_F(WindowTransfer, TheWindowLaysTheTransferredDiagramOutOnceWhenItIsDone) {
+// The program's host, telling the test of each logical window it makes.
+class WatchingHost final : public K::TransferHost {
+ public:
+  WatchingHost(K::TransferHost& program, std::function<void(L::TFMainLogisches&)> made)
+      : Program(program), Made(std::move(made)) {}
+  QString SelectTarget() override { return Program.SelectTarget(); }
+  L::TransferTarget* NewLogicalModel(const QString& defFile) override {
+    L::TransferTarget* target = Program.NewLogicalModel(defFile);
+    if (auto* window = dynamic_cast<L::TFMainLogisches*>(target)) Made(*window);
+    return target;
+  }
+  void FreeLogicalModel(L::TransferTarget* model) override { Program.FreeLogicalModel(model); }
+
+ private:
+  K::TransferHost& Program;
+  std::function<void(L::TFMainLogisches&)> Made;
+};
+
+// Counts the paint events of a widget that come while `counts` holds.
+class PaintCounter final : public QObject {
+ public:
+  PaintCounter(QObject* parent, std::function<bool()> counts) : QObject(parent), Counts(std::move(counts)) {}
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && Counts()) ++paints;
+    return false;
+  }
+
+ private:
+  std::function<bool()> Counts;
+};
+
+bool AllRouted(const L::CProject& project) {
+  for (const L::CRelation* r : project.getRelationList()) {
+    if (r->getSegments().isEmpty()) return false;
+  }
+  return true;
+}
+
+// Nothing is laid out while the transfer files its objects. When it is done, the shown window
+// lays its diagram out once and paints it before the closing notice: the notice stands over a
+// finished diagram, with no layout or redraw left for its own event loop. The lines are those a
+// full layout of the finished model draws.
+TEST_F(WindowTransfer, TheWindowLaysTheDiagramOutAndPaintsItOnceBeforeTheClosingNotice) {
+  main->resize(800, 600);
+  main->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
   K::CProject source;
   DrawOrders(source);
+  L::TFMainLogisches* window = nullptr;
+  PaintCounter* painted = nullptr;
+  QStringList laidOutWhileFiling;
+  WatchingHost watching(*host, [&](L::TFMainLogisches& made) {
+    window = &made;
+    painted = new PaintCounter(&made, [&made] { return AllRouted(*made.getProject()); });
+    made.getPanel()->getView()->viewport()->installEventFilter(painted);
+    // Every object filed gets a tree node.
+    QObject::connect(made.getPanel()->getTree()->model(), &QAbstractItemModel::rowsInserted, painted, [&] {
+      for (const L::CRelation* r : made.getProject()->getRelationList()) {
+        if (!r->getSegments().isEmpty()) laidOutWhileFiling << r->getName();
+      }
+      if (!LinesOf(*made.getPanel()).isEmpty()) laidOutWhileFiling << "a line item";
+    });
+  });
+  K::InstallTransferHost(&watching);
+  struct AtNotice {
+    bool layoutPending = true, redrawPending = true;
+    QStringList unrouted;
+    int lines = 0, paintsOfTheFinishedDiagram = 0;
+    QList<QList<TRelationGraphicRec>> segments;
+  } atNotice;
+  messages.onEntry = [&](const RecordingMessageService::Entry&) {
+    ASSERT_TRUE(window && painted);
+    atNotice.layoutPending = window->getPanel()->getLayoutTimer()->isActive();
+    atNotice.redrawPending = window->getTimer1()->isActive();
+    for (const L::CRelation* r : window->getProject()->getRelationList()) {
+      if (r->getSegments().isEmpty()) atNotice.unrouted << r->getName();
+      atNotice.segments << r->getSegments();
+    }
+    atNotice.lines = static_cast<int>(LinesOf(*window->getPanel()).size());
+    atNotice.paintsOfTheFinishedDiagram = painted->paints;
+  };
 
   source.ERMTransfer();
-  settle();
+  messages.onEntry = nullptr;
+  K::InstallTransferHost(host.get());
 
   ASSERT_EQ(messages.texts().join("|").toStdString(), "Das ERM-Modell wurde erfolgreich portiert");
-  auto* window = qobject_cast<L::TFMainLogisches*>(main->activeChild());
-  ASSERT_NE(window, nullptr);
-  L::TL_PEntity* pane = window->getPanel();
+  ASSERT_EQ(main->activeChild(), window);
   const L::RelationList& relations = window->getProject()->getRelationList();
   ASSERT_EQ(relations.size(), 9);  // 3 one to many, 2 many to many, 3 of the ternary, 1 multi-valued
-  QStringList routed;
-  for (const L::CRelation* r : relations) {
-    if (!r->getSegments().isEmpty()) routed << r->getName();
-  }
-  EXPECT_EQ(routed.join(", ").toStdString(), "");
-  EXPECT_TRUE(LinesOf(*pane).isEmpty());
-  ASSERT_TRUE(TimerSetTo(pane->getLayoutTimer(), 0, true, true));
+  EXPECT_EQ(laidOutWhileFiling.join(", ").toStdString(), "");
+  EXPECT_FALSE(atNotice.layoutPending);
+  EXPECT_FALSE(atNotice.redrawPending);
+  EXPECT_EQ(atNotice.unrouted.join(", ").toStdString(), "");
+  EXPECT_EQ(atNotice.lines, 9);
+  EXPECT_GT(atNotice.paintsOfTheFinishedDiagram, 0);
 
-  ExpireTimer(pane->getLayoutTimer());
-
-  EXPECT_FALSE(pane->getLayoutTimer()->isActive());
-  const auto lines = LinesOf(*pane);
-  QList<QList<TRelationGraphicRec>> drawn;
-  for (const L::CRelation* r : relations) {
-    SCOPED_TRACE(r->getName().toStdString());
-    EXPECT_FALSE(r->getSegments().isEmpty());
-    EXPECT_TRUE(lines.contains(r));
-    drawn << r->getSegments();
-  }
-  pane->Neuzeichnen();
+  window->getPanel()->Neuzeichnen();
   QList<QList<TRelationGraphicRec>> full;
   for (const L::CRelation* r : relations) full << r->getSegments();
-  EXPECT_EQ(drawn, full);
+  EXPECT_TRUE(atNotice.segments == full) << "the lines at the notice are not those of a full layout";
 }
 
 // The window marks weak, and draws weak, the relations by which an entity identifies a weak
@@ -249,7 +311,6 @@ TEST_F(WindowTransfer, TheRelationsThatIdentifyAWeakTableAreMarkedAndDrawnWeak) 
   auto* window = qobject_cast<L::TFMainLogisches*>(main->activeChild());
   ASSERT_NE(window, nullptr);
   L::TL_PEntity* pane = window->getPanel();
-  ExpireTimer(pane->getLayoutTimer());
   const auto lines = LinesOf(*pane);
   QStringList marked, drawn;
   for (const L::CRelation* r : window->getProject()->getRelationList()) {

@@ -303,6 +303,60 @@ TEST_F(RelationDialog, AnExistingRelationWithPairsIsOfferedNoTransfer) {
   EXPECT_EQ(cells("GrdChild_Attrib", 2), QStringList({"FK"}));
 }
 
+// The three grids of the link page only show the links and the columns: a click on a cell,
+// also one that "DisConnect" then moves, opens no editor, and typing changes no cell.
+TEST_F(RelationDialog, TheLinkPageGridsTakeNoTyping) {
+  CEntity* p = table("P");
+  CAttrib* id = column(p, "ID", "INTEGER", true);
+  CAttrib* nr = column(p, "NR", "INTEGER", true);
+  CEntity* c = table("C");
+  CAttrib* pId = column(c, "P_ID");
+  CAttrib* hnr = column(c, "HNR");
+  CRelation* r = relation(p, c);
+  r->add_Attrib_ID(id->getObject_ID(), pId->getObject_ID());
+  r->add_Attrib_ID(nr->getObject_ID(), hnr->getObject_ID());
+  const auto clickCell = [](TOroGrid* g, int col, int row) {
+    const QPoint at = g->visualRect(g->model()->index(row, col)).center();
+    QWidget* editor = g->viewport()->childAt(at);
+    QTest::mouseClick(editor ? editor : g->viewport(), Qt::LeftButton, {},
+                      editor ? editor->mapFrom(g->viewport(), at) : at);
+  };
+  // The cells' texts and those of any editor open over them.
+  const auto shown = [](const TOroGrid* g) {
+    QStringList out;
+    for (int row = 0; row < g->RowCount(); ++row)
+      for (int col = 0; col < g->ColCount(); ++col) out << g->Cells(col, row);
+    for (const QLineEdit* e : g->viewport()->findChildren<QLineEdit*>()) {
+      if (e->isVisible()) out << "editor: " + e->text();
+    }
+    return out;
+  };
+  const struct {
+    const char* grid;
+    int col;
+    bool disconnect;  // click row 2, "DisConnect", then row 1
+  } cases[] = {{"Grid", 1, true}, {"GrdParent_Attrib", 3, false}, {"GrdChild_Attrib", 4, false}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.grid);
+    open(r, p, c, false);
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    panel(3);
+    TOroGrid* g = get<TOroGrid>(k.grid);
+    if (k.disconnect) {
+      clickCell(g, k.col, 2);
+      click("BnDisConnect");
+      ASSERT_EQ(cells("Grid", 1), QStringList({"ID"}));
+    }
+    clickCell(g, k.col, 1);
+    const QStringList before = shown(g);
+    ASSERT_NE(dialog->focusWidget(), nullptr);
+    QTest::keyClicks(dialog->focusWidget(), "XYZ");
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(shown(g).join("|").toStdString(), before.join("|").toStdString());
+  }
+}
+
 TEST_F(RelationDialog, ATransferAsksForEachKeyInOrderAndLinksFromTheLast) {
   CEntity* p = table("P");
   CAttrib* a = column(p, "A", "INTEGER", true);

@@ -34,7 +34,8 @@ class TFMainLogisches : public TModelWindow, public TransferTarget {
   void MnNeuzeichnenClick() override;
 
   // TransferTarget: each call goes unchanged to the pane. The file name is the project's only;
-  // the window's own name and caption stay.
+  // the window's own name and caption stay. When the transfer is done the window lays its
+  // diagram out and paints it at once, and skips the redraw it waits for after opening.
   void setProjectFileName(const QString& fileName) override;
   void setProjectProperties(const TProjektRecord& record) override;
   std::int32_t AddEntity(const QString& name, const QString& shortName, const QString& pkName,
