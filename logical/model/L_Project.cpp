@@ -5,9 +5,13 @@
 #include "catalog/DefFolder.h"
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/Helpers.h"
+#include "frame/MessageBatch.h"
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
 #include "frame/Notation.h"
+#include "frame/PasteFile.h"
+#include "frame/PastedNames.h"
+#include "logical/model/L_CAttrib.h"
 #include "logical/model/L_DialogService.h"
 
 namespace L {
@@ -171,6 +175,33 @@ CGenerator* CProject::AddGenerator(std::unique_ptr<CGenerator> generator) {
 CSequenz* CProject::AddSequenz(std::unique_ptr<CSequenz> sequenz) {
   CSequenz* filed = Modell->addCObject(std::move(sequenz), true);
   markModified();
+  return filed;
+}
+
+QList<CEntity*> CProject::PasteTables(const QStringList& fileNames, std::int32_t zoom) {
+  const MessageBatch messages;
+  std::vector<std::unique_ptr<CEntity>> pasted;
+  pasted.reserve(static_cast<size_t>(fileNames.size()));
+  for (const QString& fileName : fileNames) {
+    auto table = std::make_unique<CEntity>(QStringLiteral("noname"), true, this, getCounter());
+    const std::int32_t id = table->getObject_ID();
+    ReadPastedEntity(fileName, *table, [](CEntity& t, BinReader& reader) { t.LoadFromPaste(reader); });
+    table->setObject_ID(id);
+    pasted.push_back(std::move(table));
+  }
+  PastedNames names(getEntityList());
+  QList<CEntity*> filed;
+  filed.reserve(static_cast<qsizetype>(pasted.size()));
+  for (std::unique_ptr<CEntity>& table : pasted) {
+    table->setName(names.Take(table->getName()));
+    // It comes without its relations, so no relation makes it weak; its own choice stays.
+    table->setWeakByRelation(false);
+    for (std::int32_t i = 0; i < table->getAttribCount(); ++i) table->getAttrib(i)->setObject_ID(getCounter()->getNext());
+    const std::int32_t top = table->getTop(), left = table->getLeft();
+    table->setZoomValue(zoom);
+    table->setShownPosition(top + 50, left + 50);
+    filed.append(AddEntity(std::move(table)));
+  }
   return filed;
 }
 

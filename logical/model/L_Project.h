@@ -97,6 +97,10 @@ class CProject : public ProjectProperties {
   CRelation* AddRelation(std::unique_ptr<CRelation> relation);
   CGenerator* AddGenerator(std::unique_ptr<CGenerator> generator);
   CSequenz* AddSequenz(std::unique_ptr<CSequenz> sequenz);
+  // The tables of these copy files, filed as the paste makes them: a free name each, new column
+  // numbers, without relations and so not weak by one, shown at that zoom 50 pixels below and
+  // right of where they were copied. Gives them back in file order, for the pane to show.
+  QList<CEntity*> PasteTables(const QStringList& fileNames, std::int32_t zoom);
   void DeleteEntity(CEntity* table);
   // Every table box of the current model takes the project's colours.
   void UpdateEntityColors();

@@ -23,8 +23,6 @@
 #include "frame/AttribRules.h"
 #include "frame/ModelFileValues.h"
 #include "frame/ModelNames.h"
-#include "frame/PasteFile.h"
-#include "frame/PastedNames.h"
 #include "frame/Records.h"
 #include "logical/model/L_AttribRules.h"
 #include "logical/model/L_CAttrib.h"
@@ -730,28 +728,8 @@ class Session {
       files << file;
       copied << model().getEntity(i)->getName();
     }
-    // What the pane's paste does with the files.
-    std::vector<std::unique_ptr<L::CEntity>> pasted;
-    for (const QString& file : files) {
-      auto table = std::make_unique<L::CEntity>(QStringLiteral("noname"), true, project_, project_->getCounter());
-      const std::int32_t id = table->getObject_ID();
-      ReadPastedEntity(file, *table, [](L::CEntity& t, BinReader& reader) { t.LoadFromPaste(reader); });
-      table->setObject_ID(id);
-      pasted.push_back(std::move(table));
-    }
-    PastedNames names(project_->getEntityList());
     QStringList as;
-    for (std::unique_ptr<L::CEntity>& table : pasted) {
-      table->setName(names.Take(table->getName()));
-      table->setWeakByRelation(false);
-      for (std::int32_t i = 0; i < table->getAttribCount(); ++i) {
-        table->getAttrib(i)->setObject_ID(project_->getCounter()->getNext());
-      }
-      const std::int32_t top = table->getTop(), left = table->getLeft();
-      table->setShownPosition(top + 50, left + 50);
-      as << table->getName();
-      project_->AddEntity(std::move(table));
-    }
+    for (const L::CEntity* table : project_->PasteTables(files, 100)) as << table->getName();
     return "paste of " + copied.join(", ") + " as " + as.join(", ");
   }
 

@@ -12,8 +12,6 @@
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
 #include "frame/Notation.h"
-#include "frame/PasteFile.h"
-#include "frame/PastedNames.h"
 #include "frame/ui/DiagramPicture.h"
 #include "frame/ui/DiagramView.h"
 #include "frame/ui/DrawListPainter.h"
@@ -402,29 +400,7 @@ void TL_PEntity::InsertEntityFromFile(const QString& fileName) { InsertEntitiesF
 
 void TL_PEntity::InsertEntitiesFromFiles(const QStringList& fileNames) {
   if (fileNames.isEmpty()) return;
-  const MessageBatch messages;
-  std::vector<std::unique_ptr<CEntity>> pasted;
-  pasted.reserve(static_cast<size_t>(fileNames.size()));
-  for (const QString& fileName : fileNames) {
-    auto table = std::make_unique<CEntity>(QStringLiteral("noname"), true, Project.get(), Project->getCounter());
-    const std::int32_t id = table->getObject_ID();
-    ReadPastedEntity(fileName, *table, [](CEntity& t, BinReader& reader) { t.LoadFromPaste(reader); });
-    table->setObject_ID(id);
-    pasted.push_back(std::move(table));
-  }
-  PastedNames names(Project->getEntityList());
-  for (std::unique_ptr<CEntity>& table : pasted) {
-    table->setName(names.Take(table->getName()));
-    // It comes without its relations, so no relation makes it weak; its own choice stays.
-    table->setWeakByRelation(false);
-    for (std::int32_t i = 0; i < table->getAttribCount(); ++i) {
-      table->getAttrib(i)->setObject_ID(Project->getCounter()->getNext());
-    }
-    const std::int32_t top = table->getTop(), left = table->getLeft();
-    table->setZoomValue(Show.Zoom);
-    table->setShownPosition(top + 50, left + 50);
-    Int_AddCObject(Project->AddEntity(std::move(table)));
-  }
+  for (CEntity* table : Project->PasteTables(fileNames, Show.Zoom)) Int_AddCObject(table);
   Relayout();
 }
 
