@@ -396,7 +396,7 @@ void TFL_RelationEinst::ShowLinks() {
 
 void TFL_RelationEinst::BnConnectClick() {
   if (!links_) return;
-  if (links_->Connect(GrdParent_Attrib->Row() - 1, GrdChild_Attrib->Row() - 1, true, true)) {
+  if (links_->Connect(GrdParent_Attrib->Row() - 1, GrdChild_Attrib->Row() - 1, true)) {
     BnDisConnect->setEnabled(true);
   }
   ShowAttribGrids();

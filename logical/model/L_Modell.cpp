@@ -334,7 +334,7 @@ void CModell::TakeEdited(CEntity& table, const CEntity& edited) {
   ColumnsLeft(table.getObject_ID(), left);
 }
 
-bool CModell::UnmarkUnpairedColumns(CEntity& table, const CRelation& confirmed) {
+void CModell::UnmarkUnpairedColumns(CEntity& table, const CRelation& confirmed) {
   const std::int32_t tableId = table.getObject_ID();
   const std::int32_t relationId = confirmed.getObject_ID();
   QSet<std::int32_t> paired;
@@ -358,7 +358,6 @@ bool CModell::UnmarkUnpairedColumns(CEntity& table, const CRelation& confirmed) 
     changed = true;
   }
   if (changed) setModified();
-  return changed;
 }
 
 bool CModell::HasWeakRelationTo(std::int32_t childId, const CRelation* except) const {

@@ -98,8 +98,8 @@ class CModell : public ModelBase {
   void TakeEdited(CEntity& table, const CEntity& edited);
   // After a relation into the table was confirmed (filed or not yet): a column marked as a foreign
   // key (its FK flag or a hand link) that no pair of a relation into the table names loses every
-  // mark, the confirmed relation's number included. True when a mark went.
-  bool UnmarkUnpairedColumns(CEntity& table, const CRelation& confirmed);
+  // mark, the confirmed relation's number included.
+  void UnmarkUnpairedColumns(CEntity& table, const CRelation& confirmed);
   // Whether a weak relation other than except has the table of that number as child.
   bool HasWeakRelationTo(std::int32_t childId, const CRelation* except = nullptr) const;
   // Whether the table is weak by relation with no relation marked weak, as older files keep a

@@ -80,22 +80,20 @@ void RelationLinks::LinkPairs() {
   }
 }
 
-bool RelationLinks::Connect(std::int32_t p, std::int32_t c, bool usedChecks, bool pendingMark) {
+bool RelationLinks::Connect(std::int32_t p, std::int32_t c, bool pendingMark) {
   if (p < 0 || p >= ParentCopy->getAttribCount() || c < 0 || c >= ChildCopy->getAttribCount()) return false;
-  if (usedChecks) {
-    if (ParentNr[p] != 0) {
-      ShowWarningBox(kHinweis, QStringLiteral("Das Attribut des Parent wird schon verwendet"));
-      return false;
-    }
-    if (ChildNr[c] != 0) {
-      ShowWarningBox(kHinweis, QStringLiteral("Das Attribut des Child wird schon verwendet"));
-      return false;
-    }
+  if (ParentNr[p] != 0) {
+    ShowWarningBox(kHinweis, QStringLiteral("Das Attribut des Parent wird schon verwendet"));
+    return false;
+  }
+  if (ChildNr[c] != 0) {
+    ShowWarningBox(kHinweis, QStringLiteral("Das Attribut des Child wird schon verwendet"));
+    return false;
   }
   CAttrib* pa = ParentCopy->getAttrib(p);
   CAttrib* ca = ChildCopy->getAttrib(c);
   if (!TypesMatch(*pa, *ca)) return false;
-  if (usedChecks && ChildFK[c]) {
+  if (ChildFK[c]) {
     ShowWarningBox(kHinweis, QStringLiteral("Das Child-Attribut ") + ca->getName() +
                                  QStringLiteral(" ist schon ein Fremdschlüssel"));
     return false;
@@ -233,7 +231,7 @@ RelationLinks::Transfer RelationLinks::TransferPrimaryKeys() {
   }
   PKTransfer = true;
   ChildChanged = true;
-  for (auto it = made.rbegin(); it != made.rend(); ++it) Connect(it->first, it->second, true, false);
+  for (auto it = made.rbegin(); it != made.rend(); ++it) Connect(it->first, it->second, false);
   return Transfer::Done;
 }
 

@@ -47,9 +47,9 @@ class RelationLinks {
   // and left unlinked. A pair the type rule refuses is reported and linked all the same.
   void LinkPairs();
   // Links parent column p with child column c (positions in the copies); true when linked.
-  // usedChecks refuses columns already used and a child column already marked "FK";
+  // Refuses columns already used, a child column already marked "FK" and types that differ;
   // pendingMark marks the child column as linked by hand.
-  bool Connect(std::int32_t p, std::int32_t c, bool usedChecks, bool pendingMark);
+  bool Connect(std::int32_t p, std::int32_t c, bool pendingMark);
   // Undoes link row r (from 1); false when r names no link.
   bool DisconnectLink(std::int32_t r);
   // After the question: drops every column this relation created in the child copy and all

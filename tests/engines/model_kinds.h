@@ -538,7 +538,7 @@ inline L::CRelation* DialogConnect(L::CProject& p, const QString& name, L::CEnti
     RecordingMessageService boxes;
     L::RelationLinks links(p, *r, *parent, *child, *p.getCounter());
     for (const auto& [from, to] : pairs) {
-      EXPECT_TRUE(links.Connect(position(parent, from), position(child, to), true, true)) << to.toStdString();
+      EXPECT_TRUE(links.Connect(position(parent, from), position(child, to), true)) << to.toStdString();
     }
     r->setParentCardinality(0);
     r->setChildCardinality(2);

@@ -861,7 +861,7 @@ TEST_F(ModelCheckTest, ForeignKeysMustFitTheParentsKey) {
          AddColumn(p, k.buchung, {"S_NR", "VARCHAR", 12});
          L::CRelation* storno = AddRelation(p, "STORNO", "FK_2", k.buchung, k.buchung);
          L::RelationLinks links(p, *storno, *k.buchung, *k.buchung, *p.getCounter());
-         for (int i = 0; i < 3; ++i) ASSERT_TRUE(links.Connect(i, 3 + i, true, true));
+         for (int i = 0; i < 3; ++i) ASSERT_TRUE(links.Connect(i, 3 + i, true));
          links.Apply(*storno, *k.buchung, true);
        },
        {}},

@@ -481,7 +481,7 @@ class Session {
         return QStringLiteral("Connect (no row)");
       }
       const QString what = "Connect " + pc.getAttrib(p)->getName() + ">" + cc.getAttrib(c)->getName();
-      if (!links.Connect(p, c, true, true)) return what + " (refused)";
+      if (!links.Connect(p, c, true)) return what + " (refused)";
       disconnectEnabled = true;
       return what;
     }
