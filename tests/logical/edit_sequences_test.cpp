@@ -11,20 +11,24 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <vector>
 
 #include "engines/transferred_kinds.h"
 #include "logical/model_edits.h"
+#include "logical/model_invariants.h"
 #include "logical/script_support.h"
-#include "platform/Clock.h"
+#include "support/RepeatableSaves.h"
 #include "support/ScopedDefDir.h"
-#include "support/SyncCalls.h"
+#include "support/SeededEdits.h"
 
 namespace {
 
 using edits::Edit;
 using edits::Session;
+using invariants::Broken;
+using invariants::Finding;
 
 // ---- the start models
 
@@ -101,60 +105,6 @@ const std::vector<Start>& Starts() {
 }
 
 // ---- the checks
-
-struct Finding {
-  QString kind;  // which check failed; shrinking keeps to it
-  QString what;
-};
-
-QString Named(const L::CModell& m, std::int32_t tableId, std::int32_t columnId) {
-  const L::CEntity* t = m.findCEntity_Object_ID(tableId);
-  const L::CAttrib* a = t ? t->findCAttrib_Object_ID(columnId) : nullptr;
-  return a ? t->getName() + "." + a->getName() : QString("#%1").arg(columnId);
-}
-
-Finding Broken(const L::CModell& m) {
-  QSet<std::int32_t> relations;
-  for (const L::CRelation* r : m.getRelationList()) relations.insert(r->getObject_ID());
-  // Child columns named by a pair, per table.
-  QSet<std::pair<std::int32_t, std::int32_t>> paired;
-  for (const L::CRelation* r : m.getRelationList()) {
-    const L::CEntity* parent = m.findCEntity_Object_ID(r->getParentEntity_ID());
-    const L::CEntity* child = m.findCEntity_Object_ID(r->getChildEntity_ID());
-    if (!parent || !child) return {"missing table", "relation " + r->getName() + " names a table the model lacks"};
-    for (std::int32_t i = 0; i < r->getAttrib_ID_Count(); ++i) {
-      const std::int32_t p = r->getParent_Attrib_ID(i);
-      const std::int32_t c = r->getChild_Attrib_ID(i);
-      if (!parent->findCAttrib_Object_ID(p) || !child->findCAttrib_Object_ID(c)) {
-        return {"missing column", QString("relation %1 pairs %2>%3, a column its tables lack")
-                                      .arg(r->getName(), Named(m, parent->getObject_ID(), p),
-                                           Named(m, child->getObject_ID(), c))};
-      }
-      paired.insert({child->getObject_ID(), c});
-      if (!child->findCAttrib_Object_ID(c)->getForeignKey()) {
-        return {"pair without mark", "relation " + r->getName() + " pairs " + Named(m, child->getObject_ID(), c) +
-                                         ", which is not marked as a foreign key"};
-      }
-    }
-  }
-  for (const L::CEntity* t : m.getEntityList()) {
-    for (std::int32_t i = 0; i < t->getAttribCount(); ++i) {
-      const L::CAttrib* a = t->getAttrib(i);
-      const std::int32_t rel = a->getRelation_ID();
-      QStringList marks;
-      if (a->getForeignKey()) marks << "FK";
-      if (rel == L::CAttrib::kHandLinked) marks << "linked by hand";
-      // A relation's number alone marks no foreign key: the transfer gives it to the columns of a
-      // relation's own attributes, which go with the relation and pair with nothing.
-      if (rel > 0 && relations.contains(rel) && !marks.isEmpty()) marks << QString("made by relation %1").arg(rel);
-      if (!marks.isEmpty() && !paired.contains({t->getObject_ID(), a->getObject_ID()})) {
-        return {"mark without pair", t->getName() + "." + a->getName() + " is marked (" + marks.join(", ") +
-                                         ") but no pair of a relation into " + t->getName() + " names it"};
-      }
-    }
-  }
-  return {};
-}
 
 // What a model holds, tables and relations by number, so that the order a file gives them does
 // not count.
@@ -281,30 +231,13 @@ Outcome Replay(const Start& start, std::vector<Edit>& sequence, const QString& f
   return out;
 }
 
-// The shortest sequence found that still fails the same check: edits dropped in ever smaller
-// runs, then one by one, while the failure persists.
+// The shortest sequence that still fails the same check, replayed from the start model.
 std::vector<Edit> Shrink(const Start& start, std::vector<Edit> sequence, const QString& kind, const QString& folder) {
-  auto fails = [&](std::vector<Edit> candidate, std::vector<Edit>& kept) {
+  return seeded::Shrink<Edit>(std::move(sequence), [&](std::vector<Edit>& candidate) -> std::optional<std::size_t> {
     const Outcome o = Replay(start, candidate, folder);
-    if (o.finding.kind != kind) return false;
-    kept.assign(candidate.begin(), candidate.begin() + o.failedAfter);
-    return true;
-  };
-  for (std::size_t run = std::max<std::size_t>(1, sequence.size() / 2);; run = std::max<std::size_t>(1, run / 2)) {
-    bool dropped = false;
-    for (std::size_t at = 0; at < sequence.size();) {
-      std::vector<Edit> candidate(sequence.begin(), sequence.begin() + at);
-      candidate.insert(candidate.end(), sequence.begin() + std::min(sequence.size(), at + run), sequence.end());
-      std::vector<Edit> kept;
-      if (candidate.size() < sequence.size() && fails(candidate, kept)) {
-        sequence = kept;
-        dropped = true;
-      } else {
-        at += run;
-      }
-    }
-    if (run == 1 && !dropped) return sequence;
-  }
+    if (o.finding.kind != kind) return std::nullopt;
+    return static_cast<std::size_t>(o.failedAfter);
+  });
 }
 
 QString Described(int seed, const Start& start, const Outcome& o) {
@@ -318,25 +251,8 @@ QString Described(int seed, const Start& start, const Outcome& o) {
 constexpr int kSeeds = 64;
 constexpr int kSteps = 30;
 
-// Every save stamps the same date, so that a file compares with one saved later, and none waits
-// for the disk: the run saves thousands of times.
-class Saves {
- public:
-  Saves() {
-    InstallClock(&clock_);
-    synccalls::Skip(true);
-  }
-  ~Saves() {
-    synccalls::Skip(false);
-    InstallClock(nullptr);
-  }
-
- private:
-  FixedClock clock_{QDateTime(QDate(2024, 5, 17), QTime(10, 30))};
-};
-
 TEST(EditSequencesTest, OrdinaryEditsKeepEveryPairWholeAndTheModelAsSaved) {
-  Saves saves;
+  RepeatableSaves saves;  // the run saves thousands of times
   ScopedDefDir defs;  // the conceptual types of the transferred models
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());

@@ -36,6 +36,7 @@
 #include "platform/Codec.h"
 #include "platform/RecordingMessageService.h"
 #include "platform/TextRules.h"
+#include "support/SeededEdits.h"
 #include "support/TestDialogService.h"
 
 namespace edits {
@@ -50,15 +51,8 @@ enum class Command : std::uint8_t {
   SaveReopen,
 };
 
-constexpr int kChoices = 16;
-
-struct Edit {
-  Command command = Command::SaveReopen;
-  std::array<std::uint16_t, kChoices> choices{};
-  // The names of the tables and relations the edit chose when it first ran: a replay takes the
-  // same ones while they exist, whatever edits before it were dropped.
-  QStringList chosen;
-};
+using Edit = seeded::Edit<Command>;
+using seeded::Choices;
 
 // A command as often as a user gives it, with fresh choices.
 inline Edit Draw(std::mt19937& rng) {
@@ -67,51 +61,8 @@ inline Edit Draw(std::mt19937& rng) {
       {Command::DeleteRelation, 7}, {Command::DeleteTable, 5},   {Command::Paste, 4},
       {Command::SaveReopen, 10},
   };
-  int total = 0;
-  for (const auto& w : weights) total += w.second;
-  int roll = std::uniform_int_distribution<int>(0, total - 1)(rng);
-  Edit e;
-  for (const auto& w : weights) {
-    if (roll < w.second) {
-      e.command = w.first;
-      break;
-    }
-    roll -= w.second;
-  }
-  for (auto& c : e.choices) c = static_cast<std::uint16_t>(rng());
-  return e;
+  return seeded::Draw(rng, weights);
 }
-
-// The choices of one edit, taken in order; past the last each is 0.
-class Choices {
- public:
-  explicit Choices(Edit& e) : e_(e) {}
-  // A number below n (0 when n is 0).
-  std::int32_t below(std::int32_t n) {
-    const std::uint16_t c = next_ < kChoices ? e_.choices[next_] : 0;
-    ++next_;
-    return n <= 0 ? 0 : static_cast<std::int32_t>(c % n);
-  }
-  // True about once in n.
-  bool once(std::int32_t n) { return below(n) == 0; }
-  // One of the names (sorted), by the name the edit chose before where it is among them.
-  std::int32_t among(const QStringList& names) {
-    const std::int32_t i = below(static_cast<std::int32_t>(names.size()));
-    const qsizetype k = picked_++;
-    if (names.isEmpty()) return -1;
-    if (k < e_.chosen.size()) {
-      const qsizetype before = names.indexOf(e_.chosen[k]);
-      return before >= 0 ? static_cast<std::int32_t>(before) : i;
-    }
-    e_.chosen << names[i];
-    return i;
-  }
-
- private:
-  Edit& e_;
-  int next_ = 0;
-  qsizetype picked_ = 0;
-};
 
 inline QString ColumnName(const L::CEntity& t, const L::CAttrib& a) { return t.getName() + "." + a.getName(); }
 
