@@ -3,8 +3,11 @@
 #include "catalog/K_DataBase_TypListe.h"
 #include "conceptual/model/K_DialogService.h"
 #include "frame/Helpers.h"
+#include "frame/MessageBatch.h"
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
+#include "frame/PasteFile.h"
+#include "frame/PastedNames.h"
 
 namespace K {
 
@@ -142,6 +145,21 @@ CTernaereRelation* CProject::AddTernaereRelation(std::unique_ptr<CTernaereRelati
   auto* added = static_cast<CTernaereRelation*>(Modell->addCObject(std::move(relation), true));
   markModified();
   return added;
+}
+
+CEntity* CProject::PasteEntity(const QString& fileName, std::int32_t zoom) {
+  auto entity = std::make_unique<CEntity>(QStringLiteral("noname"), true, this, getCounter());
+  const std::int32_t id = entity->getObject_ID();
+  const MessageBatch messages;
+  ReadPastedEntity(fileName, *entity, [](CEntity& e, BinReader& reader) { e.LoadFromFile(reader); });
+  entity->setObject_ID(id);
+  entity->setName(PastedNames(getEntityList()).Take(entity->getName()));
+  // It comes without its relations, so no relation makes it weak; its own choice stays.
+  entity->setWeakByRelation(false);
+  for (std::int32_t i = 0; i < entity->getAttribCount(); ++i) entity->getAttrib(i)->setObject_ID(getCounter()->getNext());
+  entity->getBox().Zoom = zoom;
+  entity->getBox().showStoredPosition();
+  return AddEntity(std::move(entity));
 }
 
 void CProject::UpdateEntityColors() {

@@ -91,6 +91,10 @@ class CProject : public ProjectProperties {
   CEntity* AddEntity(std::unique_ptr<CEntity> entity);
   CRelation* AddRelation(std::unique_ptr<CRelation> relation);
   CTernaereRelation* AddTernaereRelation(std::unique_ptr<CTernaereRelation> relation);
+  // The entity of a copy file, filed as the paste makes it: a free name, new numbers, without
+  // relations and so not weak by one, standing where it was copied, shown at that zoom. The pane
+  // shows it.
+  CEntity* PasteEntity(const QString& fileName, std::int32_t zoom);
   void DeleteEntity(CEntity* entity) { Modell->DeleteCObject(entity, true); }
   void DeleteRelation(CRelation* relation) { Modell->DeleteCObject(relation, true); }
   void DeleteTernaereRelation(CTernaereRelation* relation) { Modell->DeleteCObject(relation, true); }

@@ -20,8 +20,6 @@
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
 #include "frame/Notation.h"
-#include "frame/PasteFile.h"
-#include "frame/PastedNames.h"
 #include "frame/ui/DiagramPicture.h"
 #include "frame/ui/DiagramView.h"
 #include "frame/ui/DrawListPainter.h"
@@ -485,21 +483,7 @@ void TK_PEntity::InsertExample3() {
 }
 
 void TK_PEntity::InsertEntityFromFile(const QString& fileName) {
-  auto entity = std::make_unique<CEntity>(QStringLiteral("noname"), true, Project.get(), Project->getCounter());
-  const std::int32_t id = entity->getObject_ID();
-  const MessageBatch messages;
-  ReadPastedEntity(fileName, *entity, [](CEntity& e, BinReader& reader) { e.LoadFromFile(reader); });
-  entity->setObject_ID(id);
-  entity->setName(PastedNames(Project->getEntityList()).Take(entity->getName()));
-  // It comes without its relations, so no relation makes it weak; its own choice stays.
-  entity->setWeakByRelation(false);
-  for (std::int32_t i = 0; i < entity->getAttribCount(); ++i) {
-    entity->getAttrib(i)->setObject_ID(Project->getCounter()->getNext());
-  }
-  // The box stands where the file put it, shown at the pane's zoom.
-  entity->getBox().Zoom = Show.Zoom;
-  entity->getBox().showStoredPosition();
-  placeNew(Project->AddEntity(std::move(entity)));
+  placeNew(Project->PasteEntity(fileName, Show.Zoom));
 }
 
 // ---- picture
