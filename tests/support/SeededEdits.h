@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -18,18 +17,16 @@
 
 namespace seeded {
 
-constexpr int kChoices = 16;
-
 template <typename Command>
 struct Edit {
   Command command{};
-  std::array<std::uint16_t, kChoices> choices{};
+  std::vector<std::uint16_t> choices;
   QStringList chosen;
 };
 
-// A command as often as its weight says, with fresh choices.
+// A command as often as its weight says, with that many fresh choices.
 template <typename Command, std::size_t N>
-Edit<Command> Draw(std::mt19937& rng, const std::pair<Command, int> (&weights)[N]) {
+Edit<Command> Draw(std::mt19937& rng, const std::pair<Command, int> (&weights)[N], std::size_t choices = 16) {
   int total = 0;
   for (const auto& w : weights) total += w.second;
   int roll = std::uniform_int_distribution<int>(0, total - 1)(rng);
@@ -41,6 +38,7 @@ Edit<Command> Draw(std::mt19937& rng, const std::pair<Command, int> (&weights)[N
     }
     roll -= w.second;
   }
+  e.choices.resize(choices);
   for (auto& c : e.choices) c = static_cast<std::uint16_t>(rng());
   return e;
 }
@@ -52,7 +50,7 @@ class Choices {
   explicit Choices(Edit<Command>& e) : choices_(e.choices), chosen_(e.chosen) {}
   // A number below n (0 when n is 0).
   std::int32_t below(std::int32_t n) {
-    const std::uint16_t c = next_ < kChoices ? choices_[static_cast<std::size_t>(next_)] : 0;
+    const std::uint16_t c = next_ < choices_.size() ? choices_[next_] : 0;
     ++next_;
     return n <= 0 ? 0 : static_cast<std::int32_t>(c % n);
   }
@@ -73,9 +71,9 @@ class Choices {
   }
 
  private:
-  const std::array<std::uint16_t, kChoices>& choices_;
+  const std::vector<std::uint16_t>& choices_;
   QStringList& chosen_;
-  int next_ = 0;
+  std::size_t next_ = 0;
   qsizetype picked_ = 0;
 };
 
