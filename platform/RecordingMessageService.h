@@ -36,6 +36,8 @@ class RecordingMessageService final : public MessageService {
   std::function<void(const Entry&)> onEntry;
 
   const QList<Entry>& entries() const { return entries_; }
+  // The text the last input or name prompt proposed.
+  const QString& proposal() const { return proposal_; }
   QStringList texts() const;  // the texts of all entries, in order
   void clear() { entries_.clear(); }
 
@@ -47,4 +49,5 @@ class RecordingMessageService final : public MessageService {
   std::deque<bool> yesNo_;
   std::deque<int> yesNoCancel_;
   std::deque<QString> texts_;
+  QString proposal_;
 };
