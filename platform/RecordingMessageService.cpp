@@ -39,16 +39,18 @@ int RecordingMessageService::askYesNoCancel(const QString& caption, const QStrin
   return answer;
 }
 
-QString RecordingMessageService::inputText(const QString& prompt, const QString& caption, const QString&) {
+QString RecordingMessageService::inputText(const QString& prompt, const QString& caption, const QString& def) {
   record(QStringLiteral("input"), caption, prompt);
+  proposals_.append(def);
   if (texts_.empty()) return {};
   QString answer = texts_.front();
   texts_.pop_front();
   return answer;
 }
 
-QString RecordingMessageService::inputName(const QString& label, const QString& caption, const QString&) {
+QString RecordingMessageService::inputName(const QString& label, const QString& caption, const QString& def) {
   record(QStringLiteral("name"), caption, label);
+  proposals_.append(def);
   if (texts_.empty()) return {};
   QString answer = texts_.front();
   texts_.pop_front();

@@ -304,6 +304,8 @@ void TFL_RelationEinst::Prepare(L::CProject& project, L::CRelation& relation, L:
   BnConnect->setEnabled(isNew);
   BnDisConnect->setEnabled(isNew);
   FillAttribGrids();
+  // A relation without a link opens as "DisConnect" leaves it.
+  if (links_->linkCount() == 0) BnConnect->setEnabled(true);
   if (isNew) {
     cbParentCardinality->setCurrentIndex(1);
     cbChildCardinality->setCurrentIndex(3);
