@@ -21,7 +21,6 @@ TFSelectDataBaseTarget::TFSelectDataBaseTarget(QWidget* parent) : QDialog(parent
   Grid1->setObjectName(QStringLiteral("Grid1"));
   Grid1->setSelectionBehavior(QAbstractItemView::SelectRows);
   Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
-  Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   LabelTabelle = new QLabel(this);
   LabelTabelle->setObjectName(QStringLiteral("LabelTabelle"));
   LabelTabelle->hide();

@@ -129,7 +129,6 @@ TFK_CEntityEinst::TFK_CEntityEinst(QWidget* parent)
   QWidget* p2 = MainTab->addPage(QStringLiteral("PanelBn2"), QStringLiteral("Attribute"));
   auto* l2 = new QHBoxLayout(p2);
   GridAttrib = Named<TOroGrid>(p2, "GridAttrib");
-  GridAttrib->setEditTriggers(QAbstractItemView::NoEditTriggers);
   l2->addWidget(GridAttrib, 1);
   auto* side = new QVBoxLayout;
   auto button = [&](const char* name, const char* text, const char* hint) {

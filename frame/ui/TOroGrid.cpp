@@ -37,12 +37,12 @@ TOroGrid::TOroGrid(QWidget* parent) : QTableWidget(parent), popup_(new QMenu(thi
   horizontalHeader()->hide();
   verticalHeader()->hide();
   horizontalHeader()->setSectionsMovable(false);
-  verticalHeader()->setSectionsMovable(true);
+  verticalHeader()->setSectionsMovable(false);
   verticalHeader()->setDefaultSectionSize(24);
   horizontalHeader()->setDefaultSectionSize(64);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
-  setEditTriggers(QAbstractItemView::AllEditTriggers);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
   setTabKeyNavigation(true);
   setItemDelegate(new FixedCellDelegate(this));
   QTableWidget::setRowCount(5);

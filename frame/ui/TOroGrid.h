@@ -2,6 +2,8 @@
 // The string grid of the dialogs. Row 0 and column 0 are ordinary cells addressed like the
 // others ("fixed": not editable, drawn like buttons). A pop-up menu fits the column widths and
 // exports the grid into a spreadsheet.
+// A grid only shows: its cells take no typing and its rows do not move by dragging. A dialog that
+// reads typed cells back turns editing on itself (setEditTriggers); fixed cells stay uneditable.
 #include <QTableWidget>
 
 class QMenu;
