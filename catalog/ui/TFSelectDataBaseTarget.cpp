@@ -37,7 +37,7 @@ TFSelectDataBaseTarget::TFSelectDataBaseTarget(QWidget* parent) : QDialog(parent
 
   OnClick(BnOk, this, &TFSelectDataBaseTarget::BnOkClick);
   OnClick(BnEsc, this, &TFSelectDataBaseTarget::BnEscClick);
-  connect(Grid1, &QAbstractItemView::doubleClicked, this, [this] { Guarded([this] { Grid1DblClick(); }); });
+  connect(Grid1, &TOroGrid::rowDoubleClicked, this, [this] { Guarded([this] { Grid1DblClick(); }); });
 
   FormCreate();
   Grid1->setFocus();

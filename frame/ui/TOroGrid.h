@@ -69,6 +69,11 @@ class TOroGrid : public QTableWidget {
   // Keeps the cell clear of the fixed rows and columns, which stay in place above the others.
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
+ signals:
+  // A double click on any cell of a row below the fixed rows, its fixed cells included; the row
+  // is the current one by then. The dialogs' "Edit" listens here.
+  void rowDoubleClicked(int row);
+
  protected:
   using QTableWidget::edit;
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;

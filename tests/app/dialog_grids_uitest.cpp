@@ -1,4 +1,5 @@
-// The grids of every dialog, as the user handles them: none takes typing.
+// The grids of every dialog, as the user handles them: none takes typing, and where the dialog
+// has an "Edit" command a double click on any cell of a row, its number included, edits that row.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -281,5 +282,37 @@ TEST_F(DialogGrids, NoGridTakesTyping) {
     EXPECT_EQ(Shown(*g).join("|").toStdString(), before.join("|").toStdString());
     DoubleClickCell(*g, 1, 1);
     EXPECT_EQ(Shown(*g).join("|").toStdString(), before.join("|").toStdString());
+  }
+}
+
+// With one row current, a double click on another row's number, on another row's name or on the
+// captions: only a data row is edited, and it becomes the current row.
+TEST_F(DialogGrids, ADoubleClickOnAnyCellOfARowEditsThatRow) {
+  const struct {
+    Dialog dialog;
+    const char* grid;
+    int nameCol;
+  } grids[] = {{Dialog::Table, "GridAttrib", 2},  {Dialog::Entity, "GridAttrib", 2},
+               {Dialog::KRelation, "GridAttrib", 2}, {Dialog::Ternary, "GridAttrib", 2},
+               {Dialog::Definitions, "GridAttrib", 1}, {Dialog::Target, "Grid1", 1}};
+  const struct {
+    const char* what;
+    int col;  // -1: the name column
+    int row;
+  } clicks[] = {{"number", 0, 1}, {"name", -1, 3}, {"caption", -1, 0}};
+  for (const auto& k : grids) {
+    for (const auto& c : clicks) {
+      SCOPED_TRACE(std::string(NameOf(k.dialog)) + " " + c.what);
+      edits.clear();
+      const std::unique_ptr<QDialog> d = open(k.dialog);
+      TOroGrid* g = Child<TOroGrid>(*d, k.grid);
+      ShowPageOf(*d, g);
+      ASSERT_GE(g->RowCount(), 4);
+      g->setRow(2);
+      const QStringList expected = c.row > 0 ? QStringList{g->Cells(k.nameCol, c.row)} : QStringList();
+      DoubleClickCell(*g, c.row, c.col < 0 ? k.nameCol : c.col);
+      EXPECT_EQ(editedIn(*d), expected);
+      EXPECT_EQ(g->Row(), c.row > 0 ? c.row : 2);
+    }
   }
 }
