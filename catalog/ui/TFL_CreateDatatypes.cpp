@@ -88,7 +88,6 @@ TFL_CreateDatatypes::TFL_CreateDatatypes(QWidget* parent)
   auto* g1 = new QGridLayout(p1);
   g1->addWidget(Text(p1, "Dieses Dialogfenster erlaubt die Definition der Datentypen"), 0, 0, 1, 2);
   GridAttrib = Named<TOroGrid>(p1, "GridAttrib");
-  GridAttrib->setEditTriggers(QAbstractItemView::NoEditTriggers);
   GridAttrib->setColCount(3);
   GridAttrib->setRowCount(2);
   g1->addWidget(GridAttrib, 1, 0);
@@ -115,6 +114,7 @@ TFL_CreateDatatypes::TFL_CreateDatatypes(QWidget* parent)
   }
   buttons->addStretch(1);
   g1->addLayout(buttons, 1, 1);
+  connect(GridAttrib, &TOroGrid::rowDoubleClicked, this, [this] { Guarded([this] { BnAttrib_EditClick(); }); });
   auto* defaults = new QVBoxLayout;
   LabelInt = Named<QLabel>(p1, "LabelInt");
   LabelFloat = Named<QLabel>(p1, "LabelFloat");

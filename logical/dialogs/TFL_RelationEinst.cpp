@@ -60,8 +60,6 @@ TOroGrid* MakeGrid(QWidget* parent, const char* name, std::initializer_list<std:
   grid->WidenColumnsToText();
   grid->verticalHeader()->setDefaultSectionSize(std::max(8, grid->verticalHeader()->defaultSectionSize() - rowHeightLess));
   grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-  // The links and columns change only through Connect, DisConnect and the pop-up commands.
-  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   return grid;
 }
 
