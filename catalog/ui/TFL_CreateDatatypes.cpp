@@ -114,7 +114,6 @@ TFL_CreateDatatypes::TFL_CreateDatatypes(QWidget* parent)
   }
   buttons->addStretch(1);
   g1->addLayout(buttons, 1, 1);
-  connect(GridAttrib, &TOroGrid::rowDoubleClicked, this, [this] { Guarded([this] { BnAttrib_EditClick(); }); });
   auto* defaults = new QVBoxLayout;
   LabelInt = Named<QLabel>(p1, "LabelInt");
   LabelFloat = Named<QLabel>(p1, "LabelFloat");
