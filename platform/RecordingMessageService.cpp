@@ -40,7 +40,7 @@ int RecordingMessageService::askYesNoCancel(const QString& caption, const QStrin
 }
 
 QString RecordingMessageService::inputText(const QString& prompt, const QString& caption, const QString& def) {
-  proposal_ = def;
+  proposals_.append(def);
   record(QStringLiteral("input"), caption, prompt);
   if (texts_.empty()) return {};
   QString answer = texts_.front();
@@ -49,7 +49,7 @@ QString RecordingMessageService::inputText(const QString& prompt, const QString&
 }
 
 QString RecordingMessageService::inputName(const QString& label, const QString& caption, const QString& def) {
-  proposal_ = def;
+  proposals_.append(def);
   record(QStringLiteral("name"), caption, label);
   if (texts_.empty()) return {};
   QString answer = texts_.front();
