@@ -1,12 +1,12 @@
 // Seeded sequences of ordinary edits on small built and transferred models. After each edit every
 // relation's tables and paired columns exist, every column marked as a foreign key is named by a
-// pair of a relation into its table and every pair's child column is marked, no table has two
-// columns of one name, a relation dialog confirmed without a change leaves the model as it was,
-// a relation dialog's OK keeps every link it showed and its "DisConnect" took no column that was
-// no foreign key, each key transfer in a dialog did what its answers asked, a relation left
-// without a pair can be linked again through its dialog, and the model comes back from its file
-// as it was. A failure names its seed and the shortest sequence of edits that still fails,
-// replayed from the start model.
+// pair of a relation into its table and every pair's child column is marked, a relation without
+// a pair has no transfer flag, no table has two columns of one name, a relation dialog confirmed
+// without a change leaves the model as it was, a relation dialog's OK keeps every link it showed
+// and its "DisConnect" took no column that was no foreign key, each key transfer in a dialog did
+// what its answers asked, a relation left without a pair can be linked again through its dialog,
+// and the model comes back from its file as it was. A failure names its seed and the shortest
+// sequence of edits that still fails, replayed from the start model.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -144,6 +144,10 @@ Finding Broken(const L::CModell& m) {
     const L::CEntity* parent = m.findCEntity_Object_ID(r->getParentEntity_ID());
     const L::CEntity* child = m.findCEntity_Object_ID(r->getChildEntity_ID());
     if (!parent || !child) return {"missing table", "relation " + r->getName() + " names a table the model lacks"};
+    // Without a pair a relation is as "DisConnect" of all its links leaves it.
+    if (r->getAttrib_ID_Count() == 0 && r->getPKTransfer()) {
+      return {"transfer flag without pair", "relation " + r->getName() + " has no pair but its transfer flag"};
+    }
     for (std::int32_t i = 0; i < r->getAttrib_ID_Count(); ++i) {
       const std::int32_t p = r->getParent_Attrib_ID(i);
       const std::int32_t c = r->getChild_Attrib_ID(i);
