@@ -1189,17 +1189,26 @@ TEST_F(RelationDialog, AWeakChainKeepsNoPairOfAColumnThatLeft) {
   ScopedDefDir defs;
   // The dialogs the model opens, as the user works them.
   TestDialogService dialogs;
+  // The offer taken where the relation opens without a link, else "DisConnect"; the key
+  // transferred again under its names, OK.
   dialogs.relation = [this](L::CProject& in, CRelation& r, CEntity* parent, CEntity* child, CCounter&, bool) {
     open(in, &r, parent, child, false);
-    panel(3);
+    const bool linked = dialog->links()->linkCount() > 0;
     messages.answerYesNo(true);
-    click("BnDisConnect");
-    messages.answerText("WNR");
-    transfer();
+    if (!linked) {
+      for (const QString& name : chain::KeyNames(*parent)) messages.answerText(name);
+    }
+    panel(3);
+    if (linked) {
+      click("BnDisConnect");
+      for (const QString& name : chain::KeyNames(*parent)) messages.answerText(name);
+      transfer();
+    }
     click("BnOk");
     return dialog->getAccepted();
   };
-  dialogs.entity = [this](L::CProject& in, CEntity& t, const QList<CEntity*>& all, CCounter& counter) {
+  bool replace = false;
+  dialogs.entity = [this, &replace](L::CProject& in, CEntity& t, const QList<CEntity*>& all, CCounter& counter) {
     TFL_CEntityEinst table;
     table.Prepare(in, t, all, counter);
     table.show();
@@ -1209,6 +1218,17 @@ TEST_F(RelationDialog, AWeakChainKeepsNoPairOfAColumnThatLeft) {
     }
     messages.answerYesNo(true);
     table.findChild<QPushButton*>("BnAttrib_Delete")->click();
+    if (replace) {
+      QString seen;
+      AnswerNextModal("BnOk", &seen, [](QWidget* w) {
+        w->findChild<QLineEdit*>("EName")->setText("WERKNR");
+        auto* types = w->findChild<QComboBox*>("cbDataTypen");
+        types->setCurrentIndex(types->findText("INTEGER"));
+        w->findChild<QCheckBox*>("cPrimaryKey")->setChecked(true);
+      });
+      table.findChild<QPushButton*>("BnAttrib_Add")->click();
+      EXPECT_EQ(seen, "FL_AttribEinst");
+    }
     QTest::mouseClick(table.findChild<QPushButton*>("BnOk"), Qt::LeftButton);
     EXPECT_TRUE(table.getConfirmed());
     return table.takeResult();
@@ -1216,6 +1236,7 @@ TEST_F(RelationDialog, AWeakChainKeepsNoPairOfAColumnThatLeft) {
   for (const Source source : {Source::kTransferred, Source::kDrawn}) {
     for (const chain::Row& row : chain::Rows()) {
       SCOPED_TRACE(std::string(source == Source::kTransferred ? "transferred: " : "drawn: ") + row.what);
+      replace = row.edit == chain::Edit::kParentKeyReplaced;
       transfer::Transferred made;
       sscript::Target drawn("postgre_sql.def");
       L::CProject* p = &drawn.p();
