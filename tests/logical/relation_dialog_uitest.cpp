@@ -742,6 +742,77 @@ TEST_F(RelationDialog, NoColumnStaysAForeignKeyWithoutAPair) {
   }
 }
 
+// Files of earlier versions keep foreign-key marks on columns no pair names. OK on the relation,
+// even unchanged, takes them off; a column of the relation's own attributes is no foreign key and
+// keeps the relation's number, so it goes with the relation as the column the relation made.
+TEST_F(RelationDialog, OkUnchangedUnmarksUnpairedColumnsAndKeepsTheRelationsOwn) {
+  enum Mark { kNone, kR, kO, kHand };  // the column's relation number: none, R's, O's, hand link
+  const struct Column {
+    const char* name;
+    bool foreignKey;
+    Mark relation;
+    bool foreignKeyAfter;
+    Mark relationAfter;
+    bool staysWithoutR;
+  } columns[] = {
+      {"P_ID", true, kR, true, kR, false},         // the pair R made
+      {"Q_NR", true, kO, true, kO, true},          // the pair of another relation into the child
+      {"ALT_R", true, kR, false, kNone, true},     // unpaired, R's number
+      {"ALT_HAND", true, kHand, false, kNone, true},
+      {"ALT_O", true, kO, false, kO, true},        // unpaired, another relation's number
+      {"MENGE", false, kR, false, kR, false},      // R's own attribute
+  };
+  CEntity* p = table("P");
+  CAttrib* id = column(p, "ID", "INTEGER", true);
+  CEntity* q = table("Q");
+  CAttrib* qnr = column(q, "QNR", "INTEGER", true);
+  CEntity* c = table("C");
+  column(c, "LFD", "INTEGER", true);
+  CRelation* r = relation(p, c);
+  r->setPKTransfer(true);
+  r->setParentCardinality(1);
+  r->setChildCardinality(3);
+  CRelation* o = relation(q, c);
+  auto number = [&](Mark m) {
+    return m == kR ? r->getObject_ID() : m == kO ? o->getObject_ID() : m == kHand ? CAttrib::kHandLinked : 0;
+  };
+  for (const Column& k : columns) {
+    CAttrib* a = column(c, k.name);
+    a->setForeignKey(k.foreignKey);
+    a->setRelation_ID(number(k.relation));
+  }
+  auto find = [&](const char* name) -> CAttrib* {
+    for (int i = 0; i < c->getAttribCount(); ++i) {
+      if (c->getAttrib(i)->getName() == name) return c->getAttrib(i);
+    }
+    return nullptr;
+  };
+  r->add_Attrib_ID(id->getObject_ID(), find("P_ID")->getObject_ID());
+  o->add_Attrib_ID(qnr->getObject_ID(), find("Q_NR")->getObject_ID());
+  const QList<std::pair<int, int>> pairsBefore = pairs(r);
+
+  open(r, p, c, false);
+  click("BnOk");
+  ASSERT_TRUE(dialog->getAccepted()) << messages.texts().join("|").toStdString();
+  EXPECT_EQ(pairs(r), pairsBefore);
+  for (const Column& k : columns) {
+    SCOPED_TRACE(k.name);
+    const CAttrib* a = find(k.name);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->getForeignKey(), k.foreignKeyAfter);
+    EXPECT_EQ(a->getRelation_ID(), number(k.relationAfter));
+  }
+
+  // As the relation list deletes it.
+  project.getModell()->DeleteCObject(r, true);
+  QStringList left = {"LFD"};
+  for (const Column& k : columns) {
+    if (k.staysWithoutR) left << k.name;
+  }
+  EXPECT_EQ(names(c).join(" ").toStdString(), left.join(" ").toStdString());
+  EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join("|").toStdString();
+}
+
 TEST_F(RelationDialog, CancelLeavesRelationAndTablesAsTheyWere) {
   CEntity* p = table("P");
   CAttrib* id = column(p, "ID", "INTEGER", true);
@@ -1189,17 +1260,26 @@ TEST_F(RelationDialog, AWeakChainKeepsNoPairOfAColumnThatLeft) {
   ScopedDefDir defs;
   // The dialogs the model opens, as the user works them.
   TestDialogService dialogs;
+  // The offer taken where the relation opens without a link, else "DisConnect"; the key
+  // transferred again under its names, OK.
   dialogs.relation = [this](L::CProject& in, CRelation& r, CEntity* parent, CEntity* child, CCounter&, bool) {
     open(in, &r, parent, child, false);
-    panel(3);
+    const bool linked = dialog->links()->linkCount() > 0;
     messages.answerYesNo(true);
-    click("BnDisConnect");
-    messages.answerText("WNR");
-    transfer();
+    if (!linked) {
+      for (const QString& name : chain::KeyNames(*parent)) messages.answerText(name);
+    }
+    panel(3);
+    if (linked) {
+      click("BnDisConnect");
+      for (const QString& name : chain::KeyNames(*parent)) messages.answerText(name);
+      transfer();
+    }
     click("BnOk");
     return dialog->getAccepted();
   };
-  dialogs.entity = [this](L::CProject& in, CEntity& t, const QList<CEntity*>& all, CCounter& counter) {
+  bool replace = false;
+  dialogs.entity = [this, &replace](L::CProject& in, CEntity& t, const QList<CEntity*>& all, CCounter& counter) {
     TFL_CEntityEinst table;
     table.Prepare(in, t, all, counter);
     table.show();
@@ -1209,6 +1289,17 @@ TEST_F(RelationDialog, AWeakChainKeepsNoPairOfAColumnThatLeft) {
     }
     messages.answerYesNo(true);
     table.findChild<QPushButton*>("BnAttrib_Delete")->click();
+    if (replace) {
+      QString seen;
+      AnswerNextModal("BnOk", &seen, [](QWidget* w) {
+        w->findChild<QLineEdit*>("EName")->setText("WERKNR");
+        auto* types = w->findChild<QComboBox*>("cbDataTypen");
+        types->setCurrentIndex(types->findText("INTEGER"));
+        w->findChild<QCheckBox*>("cPrimaryKey")->setChecked(true);
+      });
+      table.findChild<QPushButton*>("BnAttrib_Add")->click();
+      EXPECT_EQ(seen, "FL_AttribEinst");
+    }
     QTest::mouseClick(table.findChild<QPushButton*>("BnOk"), Qt::LeftButton);
     EXPECT_TRUE(table.getConfirmed());
     return table.takeResult();
@@ -1216,6 +1307,7 @@ TEST_F(RelationDialog, AWeakChainKeepsNoPairOfAColumnThatLeft) {
   for (const Source source : {Source::kTransferred, Source::kDrawn}) {
     for (const chain::Row& row : chain::Rows()) {
       SCOPED_TRACE(std::string(source == Source::kTransferred ? "transferred: " : "drawn: ") + row.what);
+      replace = row.edit == chain::Edit::kParentKeyReplaced;
       transfer::Transferred made;
       sscript::Target drawn("postgre_sql.def");
       L::CProject* p = &drawn.p();
