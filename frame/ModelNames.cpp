@@ -25,6 +25,10 @@ QString CutName(const QString& name, std::int32_t maxLength) {
   return cut;
 }
 
+QString NumberStem(const QString& name, std::int32_t n, std::int32_t maxLength) {
+  return CutName(name, maxLength - 1 - static_cast<std::int32_t>(QString::number(n).size()));
+}
+
 QString ProposeKurzName(const QString& name) {
   const QString lower = codec::AnsiLowerCase(name);
   QString result;

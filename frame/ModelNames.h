@@ -10,6 +10,8 @@ QString MakeKurzName(const QString& name);
 // A name cut to the longest name the system takes; where it was cut, it does not end in "_"
 // (the name check would make "_" + "_2" one "_").
 QString CutName(const QString& name, std::int32_t maxLength);
+// What goes before "_" and the number n in a numbered name: the name, cut to leave room.
+QString NumberStem(const QString& name, std::int32_t n, std::int32_t maxLength);
 
 // The constraint texts both attribute dialogs propose for an attribute name.
 QString UniqueNameProposal(const QString& attribName);

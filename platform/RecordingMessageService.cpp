@@ -39,7 +39,8 @@ int RecordingMessageService::askYesNoCancel(const QString& caption, const QStrin
   return answer;
 }
 
-QString RecordingMessageService::inputText(const QString& prompt, const QString& caption, const QString&) {
+QString RecordingMessageService::inputText(const QString& prompt, const QString& caption, const QString& def) {
+  proposals_.append(def);
   record(QStringLiteral("input"), caption, prompt);
   if (texts_.empty()) return {};
   QString answer = texts_.front();
@@ -47,7 +48,8 @@ QString RecordingMessageService::inputText(const QString& prompt, const QString&
   return answer;
 }
 
-QString RecordingMessageService::inputName(const QString& label, const QString& caption, const QString&) {
+QString RecordingMessageService::inputName(const QString& label, const QString& caption, const QString& def) {
+  proposals_.append(def);
   record(QStringLiteral("name"), caption, label);
   if (texts_.empty()) return {};
   QString answer = texts_.front();

@@ -37,13 +37,19 @@ class RecordingMessageService final : public MessageService {
 
   const QList<Entry>& entries() const { return entries_; }
   QStringList texts() const;  // the texts of all entries, in order
-  void clear() { entries_.clear(); }
+  // The text each input question proposed, in order; the last is there while onEntry runs.
+  const QStringList& proposals() const { return proposals_; }
+  void clear() {
+    entries_.clear();
+    proposals_.clear();
+  }
 
  private:
   void record(const QString& kind, const QString& caption, const QString& text);
 
   MessageService* previous_;
   QList<Entry> entries_;
+  QStringList proposals_;
   std::deque<bool> yesNo_;
   std::deque<int> yesNoCancel_;
   std::deque<QString> texts_;

@@ -88,7 +88,6 @@ TFL_CreateDatatypes::TFL_CreateDatatypes(QWidget* parent)
   auto* g1 = new QGridLayout(p1);
   g1->addWidget(Text(p1, "Dieses Dialogfenster erlaubt die Definition der Datentypen"), 0, 0, 1, 2);
   GridAttrib = Named<TOroGrid>(p1, "GridAttrib");
-  GridAttrib->setEditTriggers(QAbstractItemView::NoEditTriggers);
   GridAttrib->setColCount(3);
   GridAttrib->setRowCount(2);
   g1->addWidget(GridAttrib, 1, 0);

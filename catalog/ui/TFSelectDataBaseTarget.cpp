@@ -21,7 +21,6 @@ TFSelectDataBaseTarget::TFSelectDataBaseTarget(QWidget* parent) : QDialog(parent
   Grid1->setObjectName(QStringLiteral("Grid1"));
   Grid1->setSelectionBehavior(QAbstractItemView::SelectRows);
   Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
-  Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   LabelTabelle = new QLabel(this);
   LabelTabelle->setObjectName(QStringLiteral("LabelTabelle"));
   LabelTabelle->hide();
@@ -38,7 +37,7 @@ TFSelectDataBaseTarget::TFSelectDataBaseTarget(QWidget* parent) : QDialog(parent
 
   OnClick(BnOk, this, &TFSelectDataBaseTarget::BnOkClick);
   OnClick(BnEsc, this, &TFSelectDataBaseTarget::BnEscClick);
-  connect(Grid1, &QAbstractItemView::doubleClicked, this, [this] { Guarded([this] { Grid1DblClick(); }); });
+  connect(Grid1, &TOroGrid::rowDoubleClicked, this, [this] { Guarded([this] { Grid1DblClick(); }); });
 
   FormCreate();
   Grid1->setFocus();

@@ -74,7 +74,7 @@ RelationAttribPage::RelationAttribPage(QWidget* parent, const AttribEditor* edit
   OnClick(BnAttrib_Copy, this, &RelationAttribPage::BnAttrib_CopyClick);
   OnClick(BnAttribUp, this, &RelationAttribPage::BnAttribUpClick);
   OnClick(BnAttribDown, this, &RelationAttribPage::BnAttribDownClick);
-  connect(GridAttrib, &QTableWidget::cellDoubleClicked, this, [this] { Guarded([this] { BnAttrib_EditClick(); }); });
+  connect(GridAttrib, &TOroGrid::rowDoubleClicked, this, [this] { Guarded([this] { BnAttrib_EditClick(); }); });
 }
 
 void RelationAttribPage::Fill(K::CProject& project, K::CAttribliste& list, CCounter& counter) {

@@ -129,7 +129,6 @@ TFK_CEntityEinst::TFK_CEntityEinst(QWidget* parent)
   QWidget* p2 = MainTab->addPage(QStringLiteral("PanelBn2"), QStringLiteral("Attribute"));
   auto* l2 = new QHBoxLayout(p2);
   GridAttrib = Named<TOroGrid>(p2, "GridAttrib");
-  GridAttrib->setEditTriggers(QAbstractItemView::NoEditTriggers);
   l2->addWidget(GridAttrib, 1);
   auto* side = new QVBoxLayout;
   auto button = [&](const char* name, const char* text, const char* hint) {
@@ -250,7 +249,7 @@ TFK_CEntityEinst::TFK_CEntityEinst(QWidget* parent)
       QStringList{"", "Schlüssel", "Name", "Datentyp", "Länge", "Precision", "NOT NULL", "Default-Y/N",
                   "Default-Wert", "Check-Bedingung", "Unique-Bedingung", "Multi-Attrib", "Beschreibung"},
       EntityRowCells);
-  connect(GridAttrib, &QTableWidget::cellDoubleClicked, this, [this] { Guarded([&] { BnAttrib_EditClick(); }); });
+  connect(GridAttrib, &TOroGrid::rowDoubleClicked, this, [this] { Guarded([&] { BnAttrib_EditClick(); }); });
   for (int i = 0; i < ColorCount; ++i) {
     auto choose = [this, i] { Guarded([&] { ChooseBoxColor(static_cast<ColorIndex>(i)); }); };
     connect(colorButtons_[i], &QToolButton::clicked, this, choose);

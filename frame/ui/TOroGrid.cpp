@@ -37,12 +37,12 @@ TOroGrid::TOroGrid(QWidget* parent) : QTableWidget(parent), popup_(new QMenu(thi
   horizontalHeader()->hide();
   verticalHeader()->hide();
   horizontalHeader()->setSectionsMovable(false);
-  verticalHeader()->setSectionsMovable(true);
+  verticalHeader()->setSectionsMovable(false);
   verticalHeader()->setDefaultSectionSize(24);
   horizontalHeader()->setDefaultSectionSize(64);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
-  setEditTriggers(QAbstractItemView::AllEditTriggers);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
   setTabKeyNavigation(true);
   setItemDelegate(new FixedCellDelegate(this));
   QTableWidget::setRowCount(5);
@@ -84,6 +84,12 @@ TOroGrid::TOroGrid(QWidget* parent) : QTableWidget(parent), popup_(new QMenu(thi
   connect(model(), &QAbstractItemModel::columnsRemoved, this, [this] { PlaceFrozenParts(); });
   connect(model(), &QAbstractItemModel::modelReset, this, [this] { SyncFrozenParts(); });
   SyncFrozenParts();
+  // The fixed parts pass their double clicks on here; they select nothing themselves.
+  connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+    if (!index.isValid() || index.row() < fixedRows_) return;
+    setRow(index.row());
+    emit rowDoubleClicked(index.row());
+  });
 }
 
 TOroGrid::~TOroGrid() {

@@ -2,6 +2,8 @@
 // The string grid of the dialogs. Row 0 and column 0 are ordinary cells addressed like the
 // others ("fixed": not editable, drawn like buttons). A pop-up menu fits the column widths and
 // exports the grid into a spreadsheet.
+// A grid only shows: its cells take no typing and its rows do not move by dragging. A dialog that
+// reads typed cells back turns editing on itself (setEditTriggers); fixed cells stay uneditable.
 #include <QTableWidget>
 
 class QMenu;
@@ -66,6 +68,11 @@ class TOroGrid : public QTableWidget {
   using QTableWidget::scrollTo;
   // Keeps the cell clear of the fixed rows and columns, which stay in place above the others.
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+ signals:
+  // A double click on any cell of a row below the fixed rows, its fixed cells included; the row
+  // is the current one by then. The dialogs' "Edit" listens here.
+  void rowDoubleClicked(int row);
 
  protected:
   using QTableWidget::edit;

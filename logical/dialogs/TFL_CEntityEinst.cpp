@@ -266,7 +266,7 @@ TFL_CEntityEinst::TFL_CEntityEinst(QWidget* parent) : QDialog(parent), chooseCol
   OnClick(bnCopy, this, &TFL_CEntityEinst::BnAttrib_CopyClick);
   OnClick(bnUp, this, &TFL_CEntityEinst::BnAttribUpClick);
   OnClick(bnDown, this, &TFL_CEntityEinst::BnAttribDownClick);
-  connect(GridAttrib, &QTableWidget::cellDoubleClicked, this, [this] { Guarded([this] { BnAttrib_EditClick(); }); });
+  connect(GridAttrib, &TOroGrid::rowDoubleClicked, this, [this] { Guarded([this] { BnAttrib_EditClick(); }); });
 
   const QScreen* screen = QGuiApplication::primaryScreen();
   resize(screen && screen->geometry().width() > 1000 ? 1000 : 764, 560);

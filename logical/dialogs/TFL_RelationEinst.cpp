@@ -60,8 +60,6 @@ TOroGrid* MakeGrid(QWidget* parent, const char* name, std::initializer_list<std:
   grid->WidenColumnsToText();
   grid->verticalHeader()->setDefaultSectionSize(std::max(8, grid->verticalHeader()->defaultSectionSize() - rowHeightLess));
   grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-  // The links and columns change only through Connect, DisConnect and the pop-up commands.
-  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   return grid;
 }
 
@@ -304,6 +302,8 @@ void TFL_RelationEinst::Prepare(L::CProject& project, L::CRelation& relation, L:
   BnConnect->setEnabled(isNew);
   BnDisConnect->setEnabled(isNew);
   FillAttribGrids();
+  // A relation without a link opens as "DisConnect" leaves it.
+  if (links_->linkCount() == 0) BnConnect->setEnabled(true);
   if (isNew) {
     cbParentCardinality->setCurrentIndex(1);
     cbChildCardinality->setCurrentIndex(3);

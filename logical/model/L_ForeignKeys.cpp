@@ -1,14 +1,17 @@
 #include "logical/model/L_ForeignKeys.h"
 
+#include <QSet>
 #include <algorithm>
 
 #include "catalog/L_DataBase_TypListe.h"
+#include "frame/ModelNames.h"
 #include "frame/Records.h"
 #include "logical/model/L_AttribRules.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CEntity.h"
 #include "logical/model/L_CRelation.h"
 #include "logical/script/L_ScriptParts.h"
+#include "platform/TextRules.h"
 
 namespace L {
 
@@ -99,6 +102,25 @@ void MakeKeyCopy(const CDataBase_TypListe& catalogue, CAttrib& copy, const CAttr
   copy.setCheckText(QString());
   copy.setUnique(false);
   copy.setUniqueName(QString());
+}
+
+QString PrefixedCopyName(const QString& name, const QString& sourceShort, std::int32_t maxLength) {
+  const QString prefix = sourceShort + QLatin1Char('_');
+  if (FoldAsciiCase(name).startsWith(FoldAsciiCase(prefix))) return CutName(name, maxLength);
+  return CutName(prefix + name, maxLength);
+}
+
+QString FreeCopyName(const CEntity& table, const QString& name, const QString& sourceShort, std::int32_t maxLength) {
+  QSet<QString> taken;
+  for (std::int32_t i = 0; i < table.getAttribCount(); ++i) taken.insert(FoldAsciiCase(table.getAttrib(i)->getName()));
+  QString base = CutName(name, maxLength);
+  if (!taken.contains(FoldAsciiCase(base))) return base;
+  if (!sourceShort.isEmpty()) base = PrefixedCopyName(name, sourceShort, maxLength);
+  if (!taken.contains(FoldAsciiCase(base))) return base;
+  for (std::int32_t n = 2;; ++n) {
+    const QString numbered = NumberStem(base, n, maxLength) + QLatin1Char('_') + QString::number(n);
+    if (!taken.contains(FoldAsciiCase(numbered))) return numbered;
+  }
 }
 
 bool LinkTypesMatch(const CDataBase_TypListe& catalogue, const CAttrib& parent, const CAttrib& child) {

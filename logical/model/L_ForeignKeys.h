@@ -46,6 +46,14 @@ bool SelfNumberingType(const QString& typeName);
 void MakeKeyCopy(const CDataBase_TypListe& catalogue, CAttrib& copy, const CAttrib& key, std::int32_t parentId,
                  std::int32_t relationId, bool primaryKey);
 
+// The name a copy of a key column gets where the key column's own name is taken: the source
+// table's short name and "_" in front, unless the name already begins so (case ignored), cut
+// to maxLength.
+QString PrefixedCopyName(const QString& name, const QString& sourceShort, std::int32_t maxLength);
+// The name a copy proposes in table: the key column's name where free, else the prefixed name,
+// then that numbered "_2", "_3", ... until free (names compared with ASCII case folded).
+QString FreeCopyName(const CEntity& table, const QString& name, const QString& sourceShort, std::int32_t maxLength);
+
 // Whether a child column fits the parent column it references: the same type (an
 // auto-numbering parent type fits its plain integer type, "COUNTER" fits "INTEGER") and, for
 // the types with a length, the same length and scale.

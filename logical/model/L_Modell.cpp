@@ -282,6 +282,8 @@ void CModell::ColumnsLeft(std::int32_t tableId, const QList<std::int32_t>& colum
         if (!parentLeft && !childGone) continue;
         r->delete_Attrib_ID(i);
         setModified();
+        // Without a pair the relation is as "DisConnect" leaves it: its dialog can link it again.
+        if (r->getAttrib_ID_Count() == 0) r->setPKTransfer(false);
         if (childGone) continue;
         if (!child) child = findCEntity_Object_ID(r->getChildEntity_ID());
         if (!child) continue;

@@ -1,6 +1,7 @@
 #include "logical/model/L_RelationLinks.h"
 
 #include <QHash>
+#include <QSet>
 
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/Messages.h"
@@ -20,6 +21,7 @@ namespace {
 
 const QString kHinweis = QStringLiteral("Hinweis");
 const QString kFehler = QStringLiteral("Fehler");
+const QString kAlreadyInChild = QStringLiteral("Das Fremdschlüssel-Attribut ist schon im Child-Entity\r\nProblem-Attribut: ");
 
 QString LengthText(const CAttrib& a) {
   return QStringLiteral("    Länge: (") + QString::number(a.getDatentypLen1()) + QStringLiteral(" , ") +
@@ -78,6 +80,9 @@ void RelationLinks::LinkPairs() {
     TypesMatch(*ParentCopy->getAttrib(p), *ChildCopy->getAttrib(c));
     AddLink(p, c, false);
   }
+  // Without a link the relation is as "DisConnect" leaves it, so the key transfer can link it
+  // again.
+  if (Links.empty()) PKTransfer = false;
 }
 
 bool RelationLinks::Connect(std::int32_t p, std::int32_t c, bool pendingMark) {
@@ -152,13 +157,26 @@ bool RelationLinks::DisconnectTransferred() {
     ca->setForeignKey(false);
     if (ca->getRelation_ID() == CAttrib::kHandLinked) ca->setRelation_ID(0);
   }
-  for (std::int32_t i = ChildCopy->getAttribCount() - 1; i >= 0; --i) {
-    if (ChildCopy->getAttrib(i)->getRelation_ID() == RelationId) ChildCopy->DeleteAttrib(i, false);
+  // Only the foreign keys leave: a column of the relation's own attributes carries its number
+  // too, but no link names it.
+  QSet<std::int32_t> foreignKeys;
+  for (const Link& link : Links) {
+    if (ChildCopy->getAttrib(link.childIndex)->getRelation_ID() == RelationId) foreignKeys.insert(link.childId);
   }
+  auto drop = [&foreignKeys](CEntity& table) {
+    for (std::int32_t i = table.getAttribCount() - 1; i >= 0; --i) {
+      if (foreignKeys.contains(table.getAttrib(i)->getObject_ID())) table.DeleteAttrib(i, false);
+    }
+  };
+  drop(*ChildCopy);
+  // In a relation of a table with itself both lists show that one table.
+  if (isSelf()) drop(*ParentCopy);
   Pairs.clear();
   ResetMarks();
   return true;
 }
+
+bool RelationLinks::isSelf() const { return ParentCopy->getObject_ID() == ChildCopy->getObject_ID(); }
 
 QString RelationLinks::AskColumnName(const QString& proposal) const {
   QString text = proposal;
@@ -175,6 +193,11 @@ QString RelationLinks::AskColumnName(const QString& proposal) const {
     bool taken = false;
     for (std::int32_t i = 0; i < ChildCopy->getAttribCount() && !taken; ++i) {
       taken = codec::AnsiUpperCase(ChildCopy->getAttrib(i)->getName()) == upper;
+    }
+    if (taken && isSelf()) {
+      // The table's own columns stand in both lists: a taken name ends the transfer.
+      ShowErrorBox(kFehler, kAlreadyInChild + name);
+      return QString();
     }
     if (taken) {
       ShowErrorBox(kFehler, QStringLiteral("Der Attribname ist schon vergeben!"));
@@ -193,12 +216,12 @@ RelationLinks::Transfer RelationLinks::TransferPrimaryKeys() {
   }
   // The whole key, as the script writes it: a weak parent's foreign-key columns belong to it.
   const QList<const CAttrib*> keys = KeyColumns(*ParentCopy);
+  // A table related with itself always has its key's names: each copy proposes a free one.
+  const bool self = isSelf();
   for (const CAttrib* key : keys) {
-    for (std::int32_t i = 0; i < ChildCopy->getAttribCount(); ++i) {
+    for (std::int32_t i = 0; i < ChildCopy->getAttribCount() && !self; ++i) {
       if (ChildCopy->getAttrib(i)->getName() == key->getName()) {
-        ShowErrorBox(kFehler, QStringLiteral("Das Fremdschlüssel-Attribut ist schon im Child-Entity\r\n"
-                                             "Problem-Attribut: ") +
-                                  key->getName());
+        ShowErrorBox(kFehler, kAlreadyInChild + key->getName());
         return Transfer::Refused;
       }
     }
@@ -212,7 +235,9 @@ RelationLinks::Transfer RelationLinks::TransferPrimaryKeys() {
     copy->Assign(*key);
     copy->setObject_ID(Counter.getNext());
     MakeKeyCopy(*Catalogue, *copy, *key, ParentCopy->getObject_ID(), RelationId, false);
-    const QString name = AskColumnName(key->getName());
+    const QString name = AskColumnName(
+        self ? FreeCopyName(*ChildCopy, key->getName(), ChildCopy->getKurzName(), Catalogue->getMaxNameLength())
+             : key->getName());
     if (name.isEmpty()) {
       // A half transfer would leave unlinked foreign-key columns behind.
       for (auto it = made.rbegin(); it != made.rend(); ++it) ChildCopy->DeleteAttrib(it->second, false);

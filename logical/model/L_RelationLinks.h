@@ -44,7 +44,8 @@ class RelationLinks {
   // Clears every mark (columns as the copies hold them, no links).
   void ResetMarks();
   // Links the pairs taken from the relation; a pair naming a column the copy lacks is reported
-  // and left unlinked. A pair the type rule refuses is reported and linked all the same.
+  // and left unlinked. A pair the type rule refuses is reported and linked all the same. Without
+  // any link the transfer flag is cleared, as "DisConnect" clears it.
   void LinkPairs();
   // Links parent column p with child column c (positions in the copies); true when linked.
   // Refuses columns already used, a child column already marked "FK" and types that differ;
@@ -52,12 +53,14 @@ class RelationLinks {
   bool Connect(std::int32_t p, std::int32_t c, bool pendingMark);
   // Undoes link row r (from 1); false when r names no link.
   bool DisconnectLink(std::int32_t r);
-  // After the question: drops every column this relation created in the child copy and all
-  // links, each other linked column no longer a foreign key; false when the user declined.
+  // After the question: drops every linked column this relation created from the child copy
+  // (and, in a relation of a table with itself, from the parent copy) and all links, each other
+  // linked column no longer a foreign key; false when the user declined.
   bool DisconnectTransferred();
   // Copies the columns of the parent's key into the child copy as foreign-key columns, asking
   // for each name, and links them from the last to the first. A name not given takes the
-  // copies made so far out again and leaves the transfer undone.
+  // copies made so far out again and leaves the transfer undone; so does, in a relation of a
+  // table with itself, a name the table already has.
   Transfer TransferPrimaryKeys();
   // The question on the first visit of the link page while no pair is taken; true when the user
   // wants the transfer.
@@ -80,6 +83,8 @@ class RelationLinks {
   bool childNew(std::int32_t i) const { return ChildNew.at(i); }
   bool getPKTransfer() const { return PKTransfer; }
   bool getChildChanged() const { return ChildChanged; }
+  // A relation of a table with itself.
+  bool isSelf() const;
 
  private:
   QString AskColumnName(const QString& proposal) const;

@@ -24,11 +24,6 @@ namespace L {
 
 namespace {
 
-// What goes before "_" and the number in a numbered name: the name, cut to leave room.
-QString NumberStem(const QString& name, std::int32_t n, std::int32_t maxLength) {
-  return CutName(name, maxLength - 1 - static_cast<std::int32_t>(QString::number(n).size()));
-}
-
 bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
 
 // The check condition with every word that names an attribute of the relation (case ignored)
@@ -302,10 +297,7 @@ QString CTransferReceiver::freeColumnName(const CEntity& table, const QString& n
   TakenNames& columns = columnsOf(table);
   const std::int32_t maxLength = maxNameLength();
   QString base = CutName(name, maxLength);
-  if (columns.has(base) && !sourceShort.isEmpty()) {
-    const QString prefix = sourceShort + QLatin1Char('_');
-    if (!TakenNames::folded(name).startsWith(TakenNames::folded(prefix))) base = CutName(prefix + name, maxLength);
-  }
+  if (columns.has(base) && !sourceShort.isEmpty()) base = PrefixedCopyName(name, sourceShort, maxLength);
   return columns.take(base, [&](std::int32_t n) { return NumberStem(base, n, maxLength); }, QLatin1String("_"));
 }
 
@@ -328,7 +320,7 @@ void CTransferReceiver::copyKeys(const CEntity& source, CEntity& target, CRelati
 }
 
 void CTransferReceiver::addRelationAttribs(CEntity& table, const QList<TAttribRec>& attribs, std::int32_t relationId,
-                                           bool prefixed, bool withUnique) {
+                                           bool prefixed, bool withUnique, bool ownTable) {
   // The relation's attributes by name, for the check conditions that name them.
   QHash<QString, QString> columnOf;
   QList<CAttrib*> made;
@@ -338,7 +330,7 @@ void CTransferReceiver::addRelationAttribs(CEntity& table, const QList<TAttribRe
     columnOf.insert(TakenNames::folded(r.Name), column);
     auto a = std::make_unique<CAttrib>(Project.getDataBase_TypListe(), column, Project.getCounter());
     a->setNotNull(r.NotNull);
-    a->setPrimaryKey(r.PrimaryKey);
+    a->setPrimaryKey(ownTable && r.PrimaryKey);
     setType(*a, r);
     a->setDefault(r.Default);
     a->setCheck(r.CheckAttribute);
@@ -390,7 +382,7 @@ void CTransferReceiver::AddRelation(const QString& name, std::int32_t count, con
     relation->setChildCardinality(k);
     last = Project.AddRelation(std::move(relation));
   }
-  if (last) addRelationAttribs(*link, attribs, last->getObject_ID(), true, false);
+  if (last) addRelationAttribs(*link, attribs, last->getObject_ID(), true, false, true);
   remeasure(*link);
 }
 
@@ -417,7 +409,7 @@ void CTransferReceiver::AddRelationEx(const QString& name, const QString& fkName
     auto first = newRelation(freeModelName(firstName), freeModelName(QStringLiteral("FK_") + firstName), *parent,
                              *link, corner);
     copyKeys(*parent, *link, *first, true, false);
-    addRelationAttribs(*link, attribs, first->getObject_ID(), false, true);
+    addRelationAttribs(*link, attribs, first->getObject_ID(), false, true, true);
     first->setParentCardinality(childCardinality - 2);
     first->setChildCardinality(childCardinality);
     remeasure(*link);
@@ -437,7 +429,7 @@ void CTransferReceiver::AddRelationEx(const QString& name, const QString& fkName
   auto relation = newRelation(relationName, freeModelName(fkName), *parent, *child, corner);
   relation->setName(relationName);  // keeps its letter case
   copyKeys(*parent, *child, *relation, false, false);
-  addRelationAttribs(*child, attribs, relation->getObject_ID(), false, false);
+  addRelationAttribs(*child, attribs, relation->getObject_ID(), false, false, false);
   relation->setParentCardinality(parentCardinality);
   relation->setChildCardinality(childCardinality);
   relation->setWeakRelation(weak);

@@ -106,9 +106,10 @@ class CTransferReceiver final : public TransferTarget {
   // names each copy by the source's short name, "_" and its own name.
   void copyKeys(const CEntity& source, CEntity& target, CRelation& relation, bool primaryKey, bool prefixShort);
   // The attributes of a relation as new columns of the table; prefixed puts each record's
-  // prefix and "_" before its name.
+  // prefix and "_" before its name. Only a table made for the relation (ownTable) takes their
+  // key ticks: in an entity's table they would change the key its other relations reference.
   void addRelationAttribs(CEntity& table, const QList<TAttribRec>& attribs, std::int32_t relationId, bool prefixed,
-                          bool withUnique);
+                          bool withUnique, bool ownTable);
   // The column name for a copy or a relation attribute, cut to the target's length: the name
   // itself when the table has no column of that name (case ignored); otherwise for a key copy
   // the source's short name and "_" before it, then "_2", "_3", ... until free. Taken from then on.

@@ -499,6 +499,53 @@ TEST_F(ReceiverTest, RelationAttributesAreTypedByTheirCode) {
   }
 }
 
+// A relation attribute ticked as key joins an entity's table outside its key, which every
+// relation into and out of the table references; only a table made for the relation takes it
+// into its key.
+TEST_F(ReceiverTest, ARelationAttributesKeyTickCountsOnlyInTheRelationsOwnTable) {
+  struct Case {
+    const char* what;
+    std::int32_t parentCardinality, childCardinality;
+    bool self, ternary;
+    QStringList holderColumns;
+  };
+  const Case cases[] = {
+      {"one to many", 1, 2, false, false, {"ANR PK", "TNR FK", "STATUS"}},
+      {"one to one", 0, 1, false, false, {"ANR PK", "TNR FK", "STATUS"}},
+      {"self, one to C", 1, 0, true, false, {"TNR PK", "teil_TNR FK", "STATUS"}},
+      {"many to many", 2, 3, false, false, {"TNR PK FK", "STATUS PK", "ANR PK FK"}},
+      {"ternary", 2, 0, false, true, {"teil_TNR PK FK", "art_ANR PK FK", "lager_LNR PK FK", "X_STATUS PK"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    use("postgre_sql.def");
+    const std::int32_t teil = table("TEIL", {"TNR"});
+    const std::int32_t other = c.self ? teil : table("ART", {"ANR"});
+    TAttribRec status = Rec("STATUS", "X");
+    status.PrimaryKey = status.NotNull = true;
+    if (c.ternary) {
+      TMultiRelation10 m;
+      InitMultiRelation10(m);
+      m[1].Entity_ID = teil;
+      m[2].Entity_ID = other;
+      m[3].Entity_ID = table("LAGER", {"LNR"});
+      receiver->AddRelation("X", 3, m, "", {status});
+    } else {
+      receiver->AddRelationEx("X", "FK_X", c.parentCardinality, c.childCardinality, teil, other, "", "", "", 1,
+                              {status}, false);
+    }
+    // The last table: the link table where one was made, else the child.
+    const L::CEntity* holder = project->getTEntity(project->getEntityCount() - 1);
+    EXPECT_EQ(columns(holder->getObject_ID()), c.holderColumns);
+    for (std::int32_t i = 0; i < holder->getAttribCount(); ++i) {
+      if (holder->getAttrib(i)->getName().endsWith("STATUS")) {
+        EXPECT_TRUE(holder->getAttrib(i)->isNotNull());
+      }
+    }
+    expectCheckPasses();
+  }
+}
+
 // The attribute dialog proposes "CH_" + the attribute's name, so relations with an attribute of
 // one name bring checks of one name, which the ERM check does not compare: the later ones give
 // way, case ignored, and the model passes its check.

@@ -114,7 +114,7 @@ enum Kind {
   kWeakChainTopDown, kWeakChainBottomUp, kWeakManyToManyFirst, kWeakCompositeParent, kTernary,
   kMultiValued, kEveryType, kKeyless, kLongComposedNames, kWeakSelf, kNamesThatMeet, kCheckConditions,
   kCoveredTables, kTernaryKeylessParticipant, kThirtyCharacterNames, kWeakCycle, kQuotedConditions,
-  kKeylessMultiValued, kTernaryChoices,
+  kKeylessMultiValued, kTernaryChoices, kKeyedSelfRelationAttribute, kKeyedRelationAttribute,
 };
 inline const char* KindName(Kind k) {
   static const char* names[] = {"many_to_many", "many_to_many_attributes", "several_many_to_many",
@@ -123,7 +123,8 @@ inline const char* KindName(Kind k) {
                                 "ternary", "multi_valued", "every_type", "keyless", "long_composed_names",
                                 "weak_self", "names_that_meet", "check_conditions", "covered_tables",
                                 "ternary_keyless_participant", "thirty_character_names", "weak_cycle",
-                                "quoted_conditions", "keyless_multi_valued", "ternary_choices"};
+                                "quoted_conditions", "keyless_multi_valued", "ternary_choices",
+                                "keyed_self_relation_attribute", "keyed_relation_attribute"};
   return names[k];
 }
 inline const QList<Kind>& Kinds() {
@@ -132,7 +133,8 @@ inline const QList<Kind>& Kinds() {
       kWeak,            kWeakChainTopDown,     kWeakChainBottomUp, kWeakManyToManyFirst,  kWeakCompositeParent,
       kTernary,         kMultiValued,          kEveryType,         kKeyless,              kLongComposedNames,
       kWeakSelf,        kNamesThatMeet,        kCheckConditions,   kCoveredTables,        kTernaryKeylessParticipant,
-      kThirtyCharacterNames, kWeakCycle,       kQuotedConditions,  kKeylessMultiValued,   kTernaryChoices};
+      kThirtyCharacterNames, kWeakCycle,       kQuotedConditions,  kKeylessMultiValued,   kTernaryChoices,
+      kKeyedSelfRelationAttribute, kKeyedRelationAttribute};
   return list;
 }
 
@@ -523,6 +525,24 @@ inline void Build(diagram::Builder& b, const QString& def, Kind kind) {
       K::CEntity* lager = b.entity("Lager", {KeyOf(def, "LAGERNR")});
       b.ternary(mitarbeiter, projekt, ware, "verbraucht", {}, QString(), {CM, One, C});
       b.ternary(lager, ware, projekt, "liefert", {}, QString(), {M, One, C});
+      break;
+    }
+    case kKeyedSelfRelationAttribute:
+    case kKeyedRelationAttribute: {
+      // A relation attribute with its key tick, in a relation that becomes no table of its own.
+      Attr status = Typed(def, "STATUS", "VCHAR", 10);
+      status.key = status.notNull = true;
+      if (kind == kKeyedSelfRelationAttribute) {
+        K::CEntity* teil = b.entity("Teil", {KeyOf(def, "TEILNR"), Typed(def, "NAME", "VCHAR", 40)});
+        b.relation(teil, teil, One, C, false, "ERSETZT", {status}, "ersetzt", 2);
+        break;
+      }
+      // AUFTRAG -> POSTEN drawn first: its pair is made before KUNDE's relation reaches AUFTRAG.
+      K::CEntity* kunde = b.entity("Kunde", {KeyOf(def, "KUNDENNR")});
+      K::CEntity* auftrag = b.entity("Auftrag", {KeyOf(def, "AUFTRAGNR"), Typed(def, "DATUM", "DATE")});
+      K::CEntity* posten = b.entity("Posten", {KeyOf(def, "POS")});
+      b.relation(auftrag, posten, One, CM);
+      b.relation(kunde, auftrag, One, CM, false, "ERTEILT", {status});
       break;
     }
   }

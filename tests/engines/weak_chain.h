@@ -11,6 +11,7 @@
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CEntity.h"
 #include "logical/model/L_CRelation.h"
+#include "logical/model/L_ForeignKeys.h"
 #include "logical/model/L_Modell.h"
 #include "logical/model/L_Project.h"
 #include "logical/script_support.h"
@@ -23,6 +24,10 @@ enum class Edit {
   kUpperRelationDeleted,      // WERK_HALLE deleted
   kUpperKeyTransferredAgain,  // WERK_HALLE's dialog: "DisConnect", the key transferred again, OK
   kParentKeyDeleted,          // WERK's dialog: WNR deleted, OK
+  // WERK's dialog: WNR deleted, WERKNR added as its key, OK; then each relation's dialog links
+  // the parent's key again (WERK_HALLE, left without a pair, by the offer; HALLE_PLATZ by
+  // "DisConnect" and the key transfer), OK.
+  kParentKeyReplaced,
 };
 
 struct Row {
@@ -32,6 +37,13 @@ struct Row {
   const char* keys;   // the key clauses of WERK, HALLE and PLATZ
   const char* check;  // what the check said; empty when it passed
 };
+
+// The names the relation dialogs give the copies of the parent's key: the key columns' own.
+inline QStringList KeyNames(const L::CEntity& parent) {
+  QStringList out;
+  for (const L::CAttrib* a : L::KeyColumns(parent)) out << a->getName();
+  return out;
+}
 
 inline const char* const kBefore = "WERK_HALLE: WNR>WNR | HALLE_PLATZ: HNR>HNR WNR>WNR";
 
@@ -46,6 +58,9 @@ inline const std::vector<Row>& Rows() {
       {"the parent's key column deleted", Edit::kParentKeyDeleted, "WERK_HALLE: | HALLE_PLATZ: HNR>HNR",
        "WERK:  | HALLE: PRIMARY KEY (HNR) | PLATZ: PRIMARY KEY (PLNR, HNR)",
        "Die Fremdschlüssel-Attribute passen nicht zum Schlüssel des Parent\r\nRelation: WERK_HALLE"},
+      {"the parent's key column replaced and both relations linked again", Edit::kParentKeyReplaced,
+       "WERK_HALLE: WERKNR>WERKNR | HALLE_PLATZ: HNR>HNR WERKNR>WERKNR",
+       "WERK: PRIMARY KEY (WERKNR) | HALLE: PRIMARY KEY (HNR, WERKNR) | PLATZ: PRIMARY KEY (PLNR, HNR, WERKNR)", ""},
   };
   return rows;
 }
@@ -108,8 +123,10 @@ inline std::string Check(L::CProject& p) {
   return messages.texts().join(" | ").toStdString();
 }
 
-// The edit through the model: the deletion the relation box and the list make, or the dialog
-// of the relation or the table the model opens.
+// The edit through the model: the deletion the relation box and the list make, or the dialogs
+// of the relations and the table the model opens. A relation's dialog links the parent's key
+// again, by the offer where the relation has no link, else by "DisConnect" and the transfer;
+// WERK's dialog deletes WNR, and adds WERKNR as its key where the row replaces the key.
 inline void Make(Edit edit, L::CModell& m) {
   switch (edit) {
     case Edit::kUpperRelationDeleted:
@@ -120,6 +137,11 @@ inline void Make(Edit edit, L::CModell& m) {
       break;
     case Edit::kParentKeyDeleted:
       Table(m, "WERK")->Edit();
+      break;
+    case Edit::kParentKeyReplaced:
+      Table(m, "WERK")->Edit();
+      Relation(m, "WERK_HALLE")->Edit();
+      Relation(m, "HALLE_PLATZ")->Edit();
       break;
   }
 }

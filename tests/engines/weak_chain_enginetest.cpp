@@ -17,29 +17,39 @@ TEST(WeakChainEngineTest, TheEditedChainRunsOnPostgreSqlWhereTheCheckPassesIt) {
   ScopedDefDir defs;
   RecordingMessageService messages;
   TestDialogService dialogs;
-  // "DisConnect", the key transferred again under its name, OK.
+  // The offer taken where the relation has no link, else "DisConnect"; the key transferred
+  // again under its names, OK.
   dialogs.relation = [&messages](L::CProject& p, L::CRelation& r, L::CEntity* parent, L::CEntity* child,
                                  CCounter& counter, bool) {
     L::RelationLinks links(p, r, *parent, *child, counter);
     links.LinkPairs();
     messages.answerYesNo(true);
-    if (!links.DisconnectTransferred()) return false;
-    messages.answerText("WNR");
+    if (links.linkCount() == 0 ? !links.OfferTransfer() : !links.DisconnectTransferred()) return false;
+    for (const QString& name : chain::KeyNames(*parent)) messages.answerText(name);
     if (links.TransferPrimaryKeys() != L::RelationLinks::Transfer::Done) return false;
     links.Apply(r, *child, true);
     return true;
   };
-  // WNR deleted, OK.
-  dialogs.entity = [](L::CProject& p, L::CEntity& t, const QList<L::CEntity*>&, CCounter& counter) {
+  // WNR deleted, WERKNR added as key where the row replaces it, OK.
+  bool replace = false;
+  dialogs.entity = [&replace](L::CProject& p, L::CEntity& t, const QList<L::CEntity*>&, CCounter& counter) {
     auto copy = std::make_unique<L::CEntity>("clone", false, &p, &counter);
     copy->Assign(t);
     for (std::int32_t i = copy->getAttribCount() - 1; i >= 0; --i) {
       if (copy->getAttrib(i)->getName() == "WNR") copy->DeleteAttrib(i, false);
     }
+    if (replace) {
+      auto key = std::make_unique<L::CAttrib>(p.getDataBase_TypListe(), "WERKNR", &counter);
+      key->setDBS_DataTyp("INTEGER", 0, 0);
+      key->setPrimaryKey(true);
+      key->setNotNull(true);
+      copy->addAttrib(std::move(key));
+    }
     return copy;
   };
   for (const chain::Row& row : chain::Rows()) {
     SCOPED_TRACE(row.what);
+    replace = row.edit == chain::Edit::kParentKeyReplaced;
     transfer::Transferred made = chain::Transferred();
     ASSERT_EQ(made.said, transfer::Success());
     L::CModell& m = made.target->model();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -78,6 +79,23 @@ TEST(Grid, FixedCellsAreNotEdited) {
   EXPECT_FALSE(editing());
   view.edit(g.model()->index(1, 1));
   EXPECT_TRUE(editing());
+}
+
+// Rows move only by the dialogs' own buttons: a row header dragged down stays where it was.
+TEST(Grid, ARowHeaderDraggedStaysInPlace) {
+  TOroGrid g;
+  Fill(g, 3, 6);
+  QHeaderView* header = g.verticalHeader();
+  header->show();
+  g.resize(300, 300);
+  g.show();
+  const auto middle = [&](int row) {
+    return QPoint(header->width() / 2, header->sectionViewportPosition(row) + header->sectionSize(row) / 2);
+  };
+  QTest::mousePress(header->viewport(), Qt::LeftButton, {}, middle(1));
+  for (int row = 2; row <= 4; ++row) QTest::mouseMove(header->viewport(), middle(row));
+  QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, middle(4));
+  for (int row = 0; row < g.RowCount(); ++row) EXPECT_EQ(header->visualIndex(row), row);
 }
 
 TEST(Grid, RangeFittingMeasuresOnlyTheRowsAsked) {

@@ -1,8 +1,12 @@
 // Seeded sequences of ordinary edits on small built and transferred models. After each edit every
 // relation's tables and paired columns exist, every column marked as a foreign key is named by a
-// pair of a relation into its table and every pair's child column is marked, a relation dialog
-// confirmed without a change leaves the model as it was, and the model comes back from its file as it was. A failure names its seed and the shortest sequence of edits that
-// still fails, replayed from the start model.
+// pair of a relation into its table and every pair's child column is marked, a relation without
+// a pair has no transfer flag, no table has two columns of one name, a relation dialog confirmed
+// without a change leaves the model as it was, a relation dialog's OK keeps every link it showed
+// and its "DisConnect" took no column that was no foreign key, each key transfer in a dialog did
+// what its answers asked, a relation left without a pair can be linked again through its dialog,
+// and the model comes back from its file as it was. A failure names its seed and the shortest
+// sequence of edits that still fails, replayed from the start model.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -16,6 +20,7 @@
 #include <vector>
 
 #include "engines/transferred_kinds.h"
+#include "logical/model/L_ForeignKeys.h"
 #include "logical/model_edits.h"
 #include "logical/model_invariants.h"
 #include "logical/script_support.h"
@@ -70,6 +75,18 @@ void Werk(Session& s) {
   s.NewRelation(*werk, *platz, "", false, {{"WNR", "BAUWERK"}});
 }
 
+// KUNDE's key transferred into AUFTRAG by ERTEILT, then KUNDE's only key column deleted and a new
+// one given in its table dialog: ERTEILT is left without a pair.
+void Kunde(Session& s) {
+  Empty(s);
+  using C = Session::NewColumn;
+  L::CEntity* kunde =
+      s.NewTable("KUNDE", {C{"KUNDENNR", "INTEGER", 0, true}, C{"NAME", "CHARACTER VARYING", 40}});
+  L::CEntity* auftrag = s.NewTable("AUFTRAG", {C{"AUFNR", "INTEGER", 0, true}, C{"DATUM", "DATE"}});
+  s.NewRelation(*kunde, *auftrag, "ERTEILT", false);
+  s.ReplaceKey(*kunde, C{"KNR", "INTEGER", 0, true});
+}
+
 // A kind of diagram as the transfer makes its logical model.
 std::function<void(Session&)> Transferred(transfer::Kind kind) {
   return [kind](Session& s) {
@@ -92,6 +109,10 @@ const std::vector<Start>& Starts() {
        "tables WERK, HALLE, PLATZ; WERK_HALLE and HALLE_PLATZ weak, made by the key transfer, WERK_PLATZ linked "
        "by hand (WNR>BAUWERK), each by the new-relation command and its dialog",
        Werk},
+      {"KUNDE",
+       "tables KUNDE, AUFTRAG; ERTEILT made by the key transfer with the new-relation command and its dialog, then "
+       "KUNDE's key KUNDENNR deleted and KNR added as its key in KUNDE's table dialog",
+       Kunde},
       {"weak_chain_top_down", "transferred", Transferred(transfer::kWeakChainTopDown)},
       {"weak_self", "transferred", Transferred(transfer::kWeakSelf)},
       {"weak_composite_parent", "transferred", Transferred(transfer::kWeakCompositeParent)},
@@ -191,9 +212,60 @@ Finding RoundTrip(Session& s) {
   return {};
 }
 
+// A relation without a pair, which the check refuses ("Die Fremdschlüssel-Attribute passen nicht
+// zum Schlüssel des Parent"), can be linked again through its dialog while its parent has a key.
+Finding Relinkable(Session& s) {
+  QList<L::CRelation*> unpaired;
+  for (L::CRelation* r : s.model().getRelationList()) {
+    if (r->getAttrib_ID_Count() > 0) continue;
+    const L::CEntity* parent = s.model().findCEntity_Object_ID(r->getParentEntity_ID());
+    if (parent && !L::KeyColumns(*parent).isEmpty()) unpaired << r;
+  }
+  for (L::CRelation* r : unpaired) {
+    const Session::Relink relink = s.TryRelink(*r);
+    if (!relink.linked && !relink.blocked) {
+      return {"not linked again", "relation " + r->getName() + " has no pair, and its dialog links it no way: " +
+                                      relink.said.join("; ")};
+    }
+  }
+  return {};
+}
+
 Finding Check(Session& s) {
   Finding f = Broken(s.model());
+  if (f.kind.isEmpty()) f = Relinkable(s);
   return f.kind.isEmpty() ? RoundTrip(s) : f;
+}
+
+// After a relation dialog's OK: the relation pairs every link the dialog showed, and the child
+// keeps every column that was neither a foreign key nor linked when "DisConnect" took the
+// transferred key.
+Finding Confirmed(Session& s) {
+  if (!s.confirmed) return {};
+  const Session::Confirmed& c = *s.confirmed;
+  const L::CRelation* r = nullptr;
+  for (const L::CRelation* each : s.model().getRelationList()) {
+    if (each->getObject_ID() == c.relationId) r = each;
+  }
+  if (!r) return {"link lost", "relation " + c.relation + " is gone after its OK"};
+  QSet<std::pair<std::int32_t, std::int32_t>> pairs;
+  for (std::int32_t i = 0; i < r->getAttrib_ID_Count(); ++i) {
+    pairs.insert({r->getParent_Attrib_ID(i), r->getChild_Attrib_ID(i)});
+  }
+  for (const L::RelationLinks::Link& link : c.links) {
+    if (!pairs.contains({link.parentId, link.childId})) {
+      return {"link lost", "the dialog of " + c.relation + " showed the link " + link.parentName + ">" +
+                               link.childName + " at OK, which the relation does not pair after it"};
+    }
+  }
+  const L::CEntity* child = s.model().findCEntity_Object_ID(c.childId);
+  for (const auto& [id, name] : c.plainColumns) {
+    if (!child || !child->findCAttrib_Object_ID(id)) {
+      return {"column lost by DisConnect", name + " was no foreign key of " + c.relation +
+                                               " and no link when DisConnect took the key, and is gone after OK"};
+    }
+  }
+  return {};
 }
 
 // ---- replay and shrinking
@@ -217,11 +289,14 @@ Outcome Replay(const Start& start, std::vector<Edit>& sequence, const QString& f
   for (std::size_t i = 0; i < sequence.size(); ++i) {
     const QString before = Dump(s.model());
     out.steps << s.Apply(sequence[i]);
-    // A relation dialog confirmed without a change leaves the model as it was.
-    if (out.steps.last().startsWith("OK unchanged on ") && Dump(s.model()) != before) {
+    if (!s.stepFault.isEmpty()) {
+      out.finding = {"dialog step", s.stepFault};
+    } else if (out.steps.last().startsWith("OK unchanged on ") && Dump(s.model()) != before) {
+      // A relation dialog confirmed without a change leaves the model as it was.
       out.finding = {"changed by OK", Changed(before, Dump(s.model()))};
     } else {
-      out.finding = Check(s);
+      out.finding = Confirmed(s);
+      if (!out.failed()) out.finding = Check(s);
     }
     if (out.failed()) {
       out.failedAfter = static_cast<int>(i) + 1;

@@ -6,16 +6,21 @@
 // reopen. Questions and name prompts are answered from the choices. A table or relation is
 // chosen among those the model holds when the edit runs; the edit keeps the name it chose, and a
 // replay takes the same one while it exists, so an edit stays meaningful when edits before it
-// are dropped.
+// are dropped. The relation dialog keeps for the checks what its OK was given (confirmed) and
+// what a key transfer did against its answers (stepFault); TryRelink opens a relation's dialog
+// to link it again without changing the model.
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <utility>
 
@@ -64,6 +69,16 @@ inline Edit Draw(std::mt19937& rng) {
   return seeded::Draw(rng, weights);
 }
 
+// How the name prompts of a key transfer are answered: each with its proposal, or the one at
+// position at with another free name, with a name the child has (in small letters), or with
+// nothing.
+enum class Answer : std::uint8_t { Proposal, Free, Taken, Empty };
+struct Prompts {
+  Answer how = Answer::Proposal;
+  std::int32_t at = 0;
+  std::int32_t pick = 0;  // which free name or which of the child's names
+};
+
 inline QString ColumnName(const L::CEntity& t, const L::CAttrib& a) { return t.getName() + "." + a.getName(); }
 
 inline QString TypeText(const L::CAttrib& a) {
@@ -104,6 +119,8 @@ class Session {
 
   QString Apply(Edit& e) {
     Choices c(e);
+    confirmed.reset();
+    stepFault.clear();
     switch (e.command) {
       case Command::DeleteTable: return DeleteTable(c);
       case Command::DeleteRelation: return DeleteRelation(c);
@@ -136,6 +153,10 @@ class Session {
     });
     return table;
   }
+  // The table dialog: the table's key replaced by a new key column, OK.
+  void ReplaceKey(L::CEntity& table, const NewColumn& key) {
+    RunTableDialog(table, [&](L::CEntity& copy, TableFields&) { return ReplaceKeyIn(copy, key); });
+  }
   // "Neue Beziehung" from parent to child with the relation dialog's steps; weak ticks the weak
   // choice. Without hand links the key is transferred under its own names.
   L::CRelation* NewRelation(L::CEntity& parent, L::CEntity& child, const QString& name, bool weak,
@@ -144,7 +165,7 @@ class Session {
     InsertRelation(parent, child, [&](RelationDialogRun& d) {
       if (!name.isEmpty()) d.r.setName(name);
       if (handLinks.isEmpty()) {
-        d.Transfer(-1, false);
+        d.Transfer();
       } else {
         for (const auto& [p, ch] : handLinks) {
           d.Connect(Position(d.links.parentCopy(), p), Position(d.links.childCopy(), ch));
@@ -256,9 +277,9 @@ class Session {
     L::CEntity* chosen = PickTable(c);
     if (!chosen) return QStringLiteral("table dialog: no table");
     L::CEntity& table = *chosen;
-    enum Op { kType, kKey, kDeleteColumn, kRenameColumn, kRenameTable, kWeak, kNewColumn, kUnchanged };
-    static const Op ops[] = {kType,         kType,        kType,        kType,  kKey,       kKey,     kDeleteColumn,
-                             kDeleteColumn, kRenameColumn, kRenameTable, kWeak, kNewColumn, kUnchanged};
+    enum Op { kType, kKey, kDeleteColumn, kRenameColumn, kRenameTable, kWeak, kNewColumn, kNewKey, kUnchanged };
+    static const Op ops[] = {kType,         kType,         kType,        kType, kKey,       kKey,    kDeleteColumn,
+                             kDeleteColumn, kRenameColumn, kRenameTable, kWeak, kNewColumn, kNewKey, kUnchanged};
     const Op op = ops[c.below(static_cast<std::int32_t>(std::size(ops)))];
     QList<std::int32_t> columns;
     const bool keysOnly = c.once(2);
@@ -290,6 +311,10 @@ class Session {
               return "new column " + ColumnName(copy, *copy.getAttrib(copy.getAttribCount() - 1)) + " " + n.type +
                      (n.key ? ", key" : "");
             }
+            case kNewKey:
+              return ReplaceKeyIn(copy, NewColumn{QStringLiteral("K_%1").arg(a1),
+                                                  a2 == 1 ? QStringLiteral("CHARACTER VARYING") : QStringLiteral("INTEGER"),
+                                                  a2 == 1 ? 20 : 0, true});
             case kRenameTable:
               fields.name = CutName(table.getName().left(20) + "_" + QString::number(a1 % 10), 30);
               return "rename " + table.getName() + " → " + fields.name;
@@ -339,6 +364,30 @@ class Session {
         ok);
   }
 
+  // In the table dialog: the table's own key columns deleted (where every key column is a foreign
+  // key, all of them), then the new key column added, as a user gives a table another key.
+  QString ReplaceKeyIn(L::CEntity& copy, const NewColumn& key) {
+    if (L::AttribNameTaken(copy, -1, key.name)) return "new key " + key.name + " refused as taken";
+    QList<std::int32_t> own;
+    QList<std::int32_t> all;
+    for (std::int32_t i = 0; i < copy.getAttribCount(); ++i) {
+      const L::CAttrib& a = *copy.getAttrib(i);
+      if (!a.getPrimaryKey()) continue;
+      all << i;
+      if (!a.getForeignKey()) own << i;
+    }
+    const QList<std::int32_t>& gone = own.isEmpty() ? all : own;
+    QStringList names;
+    for (auto it = gone.rbegin(); it != gone.rend(); ++it) {
+      names.prepend(copy.getAttrib(*it)->getName());
+      messages.answerYesNo(true);
+      copy.DeleteAttrib(*it, true);
+    }
+    AddColumn(copy, key);
+    return "new key of " + copy.getName() + ": " + (names.isEmpty() ? QStringLiteral("(none)") : names.join(", ")) +
+           " deleted, " + key.name + " " + key.type + " added";
+  }
+
   // The column dialog's OK: a type given (with its length), the key box clicked, a new name.
   QString ColumnDialog(L::CEntity& copy, L::CAttrib& a, const QString& named, const QString& type, std::int32_t length,
                        bool clickKey, const QString& newName = QString()) {
@@ -380,22 +429,34 @@ class Session {
   // ---- the relation dialog
 
  public:
+  // What the last edit's relation dialog held when its OK was taken: the links it showed, and the
+  // child columns that were neither foreign keys nor linked when a "DisConnect" of the
+  // transferred key took effect.
+  struct Confirmed {
+    std::int32_t relationId = 0;
+    QString relation;
+    std::int32_t childId = 0;
+    std::vector<L::RelationLinks::Link> links;
+    std::map<std::int32_t, QString> plainColumns;  // by number
+  };
+  std::optional<Confirmed> confirmed;
+  // What a step of the last edit's dialogs did that it must not, in words; empty: nothing.
+  QString stepFault;
+
   // The relation dialog between opening and OK: the links, the weak choice, the buttons as
   // enabled, each step as its click handler takes it.
   struct RelationDialogRun {
     RelationDialogRun(Session& s, L::CRelation& relation, L::CEntity& parent, L::CEntity& child, bool isNew)
-        : s(s), r(relation), child(child), isNew(isNew),
+        : s(s), r(relation), child(child), isNew(isNew), self(parent.getObject_ID() == child.getObject_ID()),
           links(s.project(), relation, parent, child, *s.project().getCounter()) {
       L::CModell& m = s.model();
       weakFixed = child.isWeakEntity();
       weak = weakFixed;
-      const bool self = parent.getObject_ID() == child.getObject_ID();
       weakByUnmarked = m.WeakByUnmarkedRelations(child);
-      connectEnabled = isNew;
-      disconnectEnabled = isNew;
       links.ResetMarks();
       links.LinkPairs();
-      if (links.linkCount() > 0) disconnectEnabled = true;
+      connectEnabled = ConnectEnabledOnOpening(isNew, links);
+      disconnectEnabled = isNew || links.linkCount() > 0;
       if (isNew) {
         parentCardinality = 0;
         childCardinality = 2;
@@ -407,16 +468,35 @@ class Session {
       }
     }
 
+    // "Connect" as the dialog enables it when it opens: for a new relation, and for one without a
+    // link, as "DisConnect" leaves it.
+    static bool ConnectEnabledOnOpening(bool isNew, const L::RelationLinks& links) {
+      return isNew || links.linkCount() == 0;
+    }
+
     // "DisConnect": all the transferred key after the question, else the link of that row.
     QString Disconnect(std::int32_t row, bool yes) {
       if (!disconnectEnabled || links.linkCount() == 0) return QStringLiteral("DisConnect (greyed)");
       if (links.getPKTransfer()) {
+        std::map<std::int32_t, QString> plain;
+        const L::CEntity& cc = links.childCopy();
+        for (std::int32_t i = 0; i < cc.getAttribCount(); ++i) {
+          const L::CAttrib& a = *cc.getAttrib(i);
+          if (!a.getForeignKey() && links.childNr(i) == 0) plain[a.getObject_ID()] = a.getName();
+        }
         Answers answers(s, [&](const RecordingMessageService::Entry& e) {
           if (e.kind == "yesno") s.messages.answerYesNo(yes);
         });
         if (!links.DisconnectTransferred()) return QStringLiteral("DisConnect all declined");
+        plainColumns.insert(plain.begin(), plain.end());
         disconnectEnabled = false;
         connectEnabled = true;
+        // Both lists of a relation of a table with itself show that one table.
+        if (self && Columns(links.parentCopy()) != Columns(links.childCopy()) && s.stepFault.isEmpty()) {
+          s.stepFault = "dialog of " + r.getName() + ", DisConnect all: the parent's list shows " +
+                        Columns(links.parentCopy()).join(", ") + ", the child's " +
+                        Columns(links.childCopy()).join(", ");
+        }
         return QStringLiteral("DisConnect all");
       }
       const L::RelationLinks::Link link = links.links()[row];
@@ -436,17 +516,103 @@ class Session {
       disconnectEnabled = true;
       return what;
     }
-    // "Primärschlüssel übertragen": each name prompt answered with the proposal (renamed: with
-    // "_FK" after it), the one at cancelAt left empty.
-    QString Transfer(std::int32_t cancelAt, bool renamed) {
+    static QStringList Columns(const L::CEntity& t) {
       QStringList names;
-      for (const L::CAttrib* key : L::KeyColumns(links.parentCopy())) names << key->getName() + (renamed ? "_FK" : "");
-      int asked = 0;
+      for (std::int32_t i = 0; i < t.getAttribCount(); ++i) names << t.getAttrib(i)->getName();
+      return names;
+    }
+    // The child columns "Connect" takes for parent column p: unused, no foreign key, of its type,
+    // not the column itself.
+    QList<std::int32_t> Fitting(std::int32_t p) const {
+      const L::CDataBase_TypListe& catalogue = *s.project().getDataBase_TypListe();
+      const L::CAttrib& pa = *links.parentCopy().getAttrib(p);
+      const L::CEntity& cc = links.childCopy();
+      QList<std::int32_t> fitting;
+      for (std::int32_t i = 0; i < cc.getAttribCount(); ++i) {
+        const L::CAttrib& a = *cc.getAttrib(i);
+        if (a.getObject_ID() != pa.getObject_ID() && links.childNr(i) == 0 && !a.getForeignKey() &&
+            L::LinkTypesMatch(catalogue, pa, a)) {
+          fitting << i;
+        }
+      }
+      return fitting;
+    }
+    // "Connect" of each key column of the parent with the first child column that fits it, as a
+    // user links a relation by hand; noCandidate when a key column finds none.
+    QString ConnectKey() {
+      if (!connectEnabled) return QStringLiteral("Connect (greyed)");
+      const L::CEntity& pc = links.parentCopy();
+      QStringList said;
+      for (const L::CAttrib* key : L::KeyColumns(pc)) {
+        const std::int32_t p = L::AttribPosition(pc, *key);
+        const QList<std::int32_t> fitting = Fitting(p);
+        if (fitting.isEmpty()) {
+          noCandidate = true;
+          said << "no free child column for " + key->getName();
+          continue;
+        }
+        said << Connect(p, fitting.first());
+      }
+      return said.join(", ");
+    }
+    // The key column whose name a column of the child already has, in a relation between two
+    // tables: the transfer refuses that before asking for names.
+    QString Clash() const {
+      if (self) return QString();
+      const L::CEntity& cc = links.childCopy();
+      for (const L::CAttrib* key : L::KeyColumns(links.parentCopy())) {
+        for (std::int32_t i = 0; i < cc.getAttribCount(); ++i) {
+          if (cc.getAttrib(i)->getName() == key->getName()) return key->getName();
+        }
+      }
+      return QString();
+    }
+    // "Primärschlüssel übertragen", its name prompts answered as p says. A prompt that asks for
+    // the same name again gets the first proposal, a third time nothing. What the transfer must do is
+    // checked here: with no link and a key to copy (and between two tables, no name of the key
+    // in the child), free names link the whole key, an empty answer ends the transfer, and in a
+    // relation of a table with itself a name the child has ends it with the error box naming it;
+    // an ended transfer leaves the working copy as it was, and the child's names stay distinct.
+    QString Transfer(const Prompts& p = {}) {
+      const L::CEntity& cc = links.childCopy();
+      const qsizetype keys = L::KeyColumns(links.parentCopy()).size();
+      const std::int32_t columnsBefore = cc.getAttribCount();
+      QList<std::int32_t> before;
+      for (std::int32_t i = 0; i < columnsBefore; ++i) before << cc.getAttrib(i)->getObject_ID();
+      const std::int32_t linksBefore = links.linkCount();
+      const bool flagBefore = links.getPKTransfer();
+      const bool open = linksBefore == 0 && keys > 0 && Clash().isEmpty();
+      const qsizetype shownBefore = s.messages.entries().size();
       QStringList given;
+      QString taken;
+      bool askedAgain = false;
+      std::int32_t asking = -1;
+      int asks = 0;
+      QString firstProposal;
       Answers answers(s, [&](const RecordingMessageService::Entry& e) {
         if (e.kind != "input") return;
-        const QString answer = asked == cancelAt || asked >= names.size() ? QString() : names[asked];
-        ++asked;
+        const std::int32_t key = links.childCopy().getAttribCount() - columnsBefore;
+        asks = key == asking ? asks + 1 : 1;
+        asking = key;
+        if (asks == 1) firstProposal = s.messages.proposals().last();
+        QString answer = firstProposal;
+        if (asks > 1) {
+          askedAgain = true;
+          if (asks > 2) answer.clear();
+        } else if (key == p.at) {
+          const L::CEntity& now = links.childCopy();
+          switch (p.how) {
+            case Answer::Proposal: break;
+            case Answer::Free: answer = FreeName(now, p.pick); break;
+            case Answer::Taken:
+              if (now.getAttribCount() > 0) {
+                taken = AsciiLower(now.getAttrib(p.pick % now.getAttribCount())->getName());
+                answer = taken;
+              }
+              break;
+            case Answer::Empty: answer.clear(); break;
+          }
+        }
         given << (answer.isEmpty() ? QStringLiteral("(empty)") : answer);
         s.messages.answerText(answer);
       });
@@ -455,16 +621,61 @@ class Session {
       if (links.linkCount() > 0) disconnectEnabled = true;
       const QString what =
           given.isEmpty() ? QStringLiteral("key transfer (no key)") : "key transfer (" + given.join(", ") + ")";
+      QString said = what;
       switch (done) {
-        case L::RelationLinks::Transfer::Nothing: return QStringLiteral("key transfer (already made)");
-        case L::RelationLinks::Transfer::Refused: return QStringLiteral("key transfer refused");
-        case L::RelationLinks::Transfer::Cancelled: return what + " cancelled";
-        case L::RelationLinks::Transfer::Done: return what;
+        case L::RelationLinks::Transfer::Nothing: said = QStringLiteral("key transfer (already made)"); break;
+        case L::RelationLinks::Transfer::Refused: said = QStringLiteral("key transfer refused"); break;
+        case L::RelationLinks::Transfer::Cancelled: said = what + " cancelled"; break;
+        case L::RelationLinks::Transfer::Done: break;
       }
-      return what;
+
+      QStringList wrong;
+      QSet<QString> names;
+      for (std::int32_t i = 0; i < cc.getAttribCount(); ++i) {
+        const QString upper = codec::AnsiUpperCase(cc.getAttrib(i)->getName());
+        if (names.contains(upper)) wrong << "the child has " + cc.getAttrib(i)->getName() + " twice";
+        names.insert(upper);
+      }
+      if (done != L::RelationLinks::Transfer::Done) {
+        QList<std::int32_t> after;
+        for (std::int32_t i = 0; i < cc.getAttribCount(); ++i) after << cc.getAttrib(i)->getObject_ID();
+        if (after != before || links.linkCount() != linksBefore || links.getPKTransfer() != flagBefore) {
+          wrong << QStringLiteral("it ended, yet the child's columns, the links or the transfer flag changed");
+        }
+      }
+      const bool freeNames = p.how == Answer::Proposal || p.how == Answer::Free || p.at >= keys;
+      if (open && freeNames) {
+        if (done != L::RelationLinks::Transfer::Done || links.linkCount() != keys) {
+          wrong << QString("answered with free names, it did not link the parent's %1 key column(s)").arg(keys);
+        } else if (askedAgain) {
+          wrong << QStringLiteral("a free name was asked for again");
+        }
+      } else if (open && p.how == Answer::Empty && done != L::RelationLinks::Transfer::Cancelled) {
+        wrong << QStringLiteral("an empty answer did not end it");
+      } else if (open && p.how == Answer::Taken && self && !taken.isEmpty()) {
+        const QString box = QStringLiteral("Das Fremdschlüssel-Attribut ist schon im Child-Entity\r\nProblem-Attribut: ");
+        bool named = false;
+        for (qsizetype i = shownBefore; i < s.messages.entries().size(); ++i) {
+          const RecordingMessageService::Entry& e = s.messages.entries()[i];
+          named = named || (e.kind == "error" && e.text.startsWith(box) &&
+                            codec::AnsiUpperCase(e.text.mid(box.size())) == codec::AnsiUpperCase(taken));
+        }
+        if (done != L::RelationLinks::Transfer::Cancelled) wrong << "the child's name " + taken + " did not end it";
+        if (!named) wrong << "no error box named " + taken;
+      }
+      if (!wrong.isEmpty() && s.stepFault.isEmpty()) {
+        QStringList shown;
+        for (qsizetype i = shownBefore; i < s.messages.entries().size(); ++i) {
+          const RecordingMessageService::Entry& e = s.messages.entries()[i];
+          shown << e.kind + " \"" + QString(e.text).replace(QStringLiteral("\r\n"), QStringLiteral(" / ")) + "\"";
+        }
+        s.stepFault = "dialog of " + r.getName() + ", " + said + ": " + wrong.join("; ") +
+                      (shown.isEmpty() ? QString() : "; shown: " + shown.join(", "));
+      }
+      return said;
     }
     // The link page opened: the offer of the key transfer on the first visit.
-    QString VisitLinkPage(bool yes) {
+    QString VisitLinkPage(bool yes, const Prompts& p = {}) {
       bool asked = false;
       bool offered = false;
       {
@@ -478,7 +689,7 @@ class Session {
       }
       if (!asked) return QString();
       if (!offered) return QStringLiteral("key transfer offered, declined");
-      return "key transfer offered, " + Transfer(-1, false);
+      return "key transfer offered, " + Transfer(p);
     }
     QString ToggleWeak() {
       if (weakFixed) return QStringLiteral("weak choice (greyed)");
@@ -489,19 +700,30 @@ class Session {
       }
       return weak ? QStringLiteral("weak ticked") : QStringLiteral("weak unticked");
     }
-    // OK as BnOkClick takes it; false when it refuses.
-    bool Ok() {
+    // What OK would refuse, as BnOkClick checks in turn; empty when it takes the dialog.
+    QString Refusal() const {
       const L::CDataBase_TypListe& catalogue = *s.project().getDataBase_TypListe();
       QString name = r.getName().trimmed();
       if (!catalogue.MakeValidName(name) || !catalogue.CheckNameLength(true, QStringLiteral("Relations"), name)) {
-        return false;
+        return QStringLiteral("the name");
       }
       QString fkName = r.getFK_Name().trimmed();
       if (!catalogue.MakeValidName(fkName) || !catalogue.CheckNameLength(true, QStringLiteral("Relations"), fkName)) {
-        return false;
+        return QStringLiteral("the constraint name");
       }
-      if (links.linkCount() == 0) return false;
-      if (parentCardinality < 0 || childCardinality < 0) return false;
+      if (links.linkCount() == 0) return QStringLiteral("no link");
+      if (parentCardinality < 0 || childCardinality < 0) return QStringLiteral("no cardinality");
+      return QString();
+    }
+    // OK as BnOkClick takes it; false when it refuses.
+    bool Ok() {
+      if (!Refusal().isEmpty()) return false;
+      const L::CDataBase_TypListe& catalogue = *s.project().getDataBase_TypListe();
+      QString name = r.getName().trimmed();
+      catalogue.MakeValidName(name);
+      QString fkName = r.getFK_Name().trimmed();
+      catalogue.MakeValidName(fkName);
+      s.confirmed = Confirmed{r.getObject_ID(), name, child.getObject_ID(), links.links(), plainColumns};
       r.setPKTransfer(links.getPKTransfer());
       r.setName(name == codec::AnsiUpperCase(r.getName()) ? r.getName() : name);
       r.setFK_Name(fkName);
@@ -519,6 +741,7 @@ class Session {
     L::CRelation& r;
     L::CEntity& child;
     bool isNew;
+    bool self;
     L::RelationLinks links;
     bool weakFixed = false;
     bool weak = false;
@@ -526,11 +749,78 @@ class Session {
     bool tickedForUnmarked = false;
     bool connectEnabled = false;
     bool disconnectEnabled = false;
+    bool noCandidate = false;
     std::int32_t parentCardinality = 0;
     std::int32_t childCardinality = 0;
+    std::map<std::int32_t, QString> plainColumns;
   };
 
+  // Whether a relation can be linked again through its dialog, each way in a dialog of its own
+  // that is cancelled after: the offer answered "Ja", "Primärschlüssel übertragen", "Connect" of
+  // each key column of the parent. linked: a way linked the parent's whole key and OK would take
+  // it; blocked: none can, for the child has a column of a key column's name and no free one of
+  // its type. The model stays as it was.
+  struct Relink {
+    bool linked = false;
+    bool blocked = false;
+    QStringList said;
+  };
+  Relink TryRelink(L::CRelation& r) {
+    Relink out;
+    CCounter& counter = *project_->getCounter();
+    const std::int32_t next = counter.getValue();
+    const QString fault = stepFault;
+    bool clash = false;
+    bool noCandidate = false;
+    for (int way = 0; way < 3 && !out.linked; ++way) {
+      dialogs.relation = [&](L::CProject&, L::CRelation& relation, L::CEntity* parent, L::CEntity* child, CCounter&,
+                             bool isNew) {
+        RelationDialogRun d(*this, relation, *parent, *child, isNew);
+        clash = clash || !d.Clash().isEmpty();
+        QString said;
+        if (way == 0) {
+          said = d.VisitLinkPage(true);
+          if (said.isEmpty()) said = QStringLiteral("no offer");
+        } else if (way == 1) {
+          said = d.Transfer();
+        } else {
+          said = d.ConnectKey();
+          noCandidate = d.noCandidate;
+        }
+        const QString refused = d.Refusal();
+        out.linked = refused.isEmpty() && d.links.linkCount() == L::KeyColumns(d.links.parentCopy()).size();
+        out.said << said + (refused.isEmpty() ? QString() : " (OK refused: " + refused + ")");
+        return false;
+      };
+      r.Edit();
+      dialogs.relation = nullptr;
+    }
+    out.blocked = !out.linked && clash && noCandidate;
+    counter.setValue(next);
+    stepFault = fault;
+    return out;
+  }
+
  private:
+  // Another name for a key copy, free in the table.
+  static QString FreeName(const L::CEntity& t, std::int32_t pick) {
+    for (std::int32_t n = pick % 100;; ++n) {
+      const QString name = QStringLiteral("FK_%1").arg(n);
+      if (!L::AttribNameTaken(t, -1, name)) return name;
+    }
+  }
+  static QString AsciiLower(QString name) {
+    for (QChar& ch : name) {
+      if (ch >= 'A' && ch <= 'Z') ch = QChar(ch.unicode() + ('a' - 'A'));
+    }
+    return name;
+  }
+  static Prompts PromptsOf(std::int32_t a, std::int32_t b) {
+    static const Answer answers[] = {Answer::Proposal, Answer::Proposal, Answer::Proposal,
+                                     Answer::Free,     Answer::Taken,    Answer::Empty};
+    return {answers[a % 6], b % 3, a + b};
+  }
+
   // The steps of one dialog, each among those the dialog offers at that moment, then OK (refused:
   // cancelled) or Cancel. The links are on a page of their own: its first visit offers the key
   // transfer while the relation has no pair.
@@ -544,7 +834,7 @@ class Session {
       const bool linked = d.disconnectEnabled && d.links.linkCount() > 0;
       if (linked) offered.push_back(kDisconnect);
       if (d.connectEnabled) offered.push_back(kConnect);
-      if (!d.links.getPKTransfer()) offered.push_back(kTransfer);
+      if (!d.links.getPKTransfer() || d.links.linkCount() == 0) offered.push_back(kTransfer);
       if (!d.weakFixed) offered.push_back(kWeak);
       if (linked && d.links.getPKTransfer()) offered.push_back(kTransferAgain);
       if (offered.empty()) break;
@@ -553,21 +843,27 @@ class Session {
       const std::int32_t b = c.below(100);
       if (step != kWeak && !visited) {
         visited = true;
-        said << d.VisitLinkPage(b % 2 == 0);
+        said << d.VisitLinkPage(b % 2 == 0, PromptsOf(b, a));
       }
       switch (step) {
         case kDisconnect:
           if (d.links.linkCount() > 0) said << d.Disconnect(a % d.links.linkCount(), b % 4 != 0);
           break;
-        case kConnect:
-          said << d.Connect(a % std::max(1, d.links.parentCopy().getAttribCount()),
-                            b % std::max(1, d.links.childCopy().getAttribCount()));
+        case kConnect: {
+          // Mostly a child column that fits, as a user picks one; now and then any.
+          const std::int32_t p = a % std::max(1, d.links.parentCopy().getAttribCount());
+          std::int32_t col = b % std::max(1, d.links.childCopy().getAttribCount());
+          const QList<std::int32_t> fitting =
+              b % 4 != 0 && p < d.links.parentCopy().getAttribCount() ? d.Fitting(p) : QList<std::int32_t>();
+          if (!fitting.isEmpty()) col = fitting[b % fitting.size()];
+          said << d.Connect(p, col);
           break;
-        case kTransfer: said << d.Transfer(a % 4 == 0 ? b % 3 : -1, b % 5 == 0); break;
+        }
+        case kTransfer: said << d.Transfer(PromptsOf(a, b)); break;
         case kWeak: said << d.ToggleWeak(); break;
         case kTransferAgain: {
           QString text = d.Disconnect(0, true);
-          if (d.connectEnabled) text += ", " + d.Transfer(b % 4 == 0 ? a % 3 : -1, false);
+          if (d.connectEnabled) text += ", " + d.Transfer(PromptsOf(b, a));
           said << text;
           break;
         }

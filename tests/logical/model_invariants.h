@@ -1,8 +1,9 @@
 #pragma once
 // What every logical model holds, however it was made (edited in the dialogs or transferred): every
-// relation's tables exist, every pair names columns its tables have, every column marked as a
-// foreign key (or linked by hand) is named by a pair of a relation into its table, and every
-// pair's child column is marked as a foreign key.
+// relation's tables exist, a relation without a pair has no transfer flag, every pair names
+// columns its tables have, every column marked as a foreign key (or linked by hand) is named by a
+// pair of a relation into its table, every pair's child column is marked as a foreign key, and no
+// table has two columns of one name.
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,7 @@
 #include "logical/model/L_CEntity.h"
 #include "logical/model/L_CRelation.h"
 #include "logical/model/L_Modell.h"
+#include "platform/Codec.h"
 
 namespace invariants {
 
@@ -37,6 +39,10 @@ inline Finding Broken(const L::CModell& m) {
     const L::CEntity* parent = m.findCEntity_Object_ID(r->getParentEntity_ID());
     const L::CEntity* child = m.findCEntity_Object_ID(r->getChildEntity_ID());
     if (!parent || !child) return {"missing table", "relation " + r->getName() + " names a table the model lacks"};
+    // Without a pair a relation is as "DisConnect" of all its links leaves it.
+    if (r->getAttrib_ID_Count() == 0 && r->getPKTransfer()) {
+      return {"transfer flag without pair", "relation " + r->getName() + " has no pair but its transfer flag"};
+    }
     for (std::int32_t i = 0; i < r->getAttrib_ID_Count(); ++i) {
       const std::int32_t p = r->getParent_Attrib_ID(i);
       const std::int32_t c = r->getChild_Attrib_ID(i);
@@ -53,8 +59,12 @@ inline Finding Broken(const L::CModell& m) {
     }
   }
   for (const L::CEntity* t : m.getEntityList()) {
+    QSet<QString> names;
     for (std::int32_t i = 0; i < t->getAttribCount(); ++i) {
       const L::CAttrib* a = t->getAttrib(i);
+      const QString upper = codec::AnsiUpperCase(a->getName());
+      if (names.contains(upper)) return {"duplicate column", t->getName() + " has two columns named " + a->getName()};
+      names.insert(upper);
       const std::int32_t rel = a->getRelation_ID();
       QStringList marks;
       if (a->getForeignKey()) marks << "FK";

@@ -742,6 +742,77 @@ TEST_F(RelationDialog, NoColumnStaysAForeignKeyWithoutAPair) {
   }
 }
 
+// Files of earlier versions keep foreign-key marks on columns no pair names. OK on the relation,
+// even unchanged, takes them off; a column of the relation's own attributes is no foreign key and
+// keeps the relation's number, so it goes with the relation as the column the relation made.
+TEST_F(RelationDialog, OkUnchangedUnmarksUnpairedColumnsAndKeepsTheRelationsOwn) {
+  enum Mark { kNone, kR, kO, kHand };  // the column's relation number: none, R's, O's, hand link
+  const struct Column {
+    const char* name;
+    bool foreignKey;
+    Mark relation;
+    bool foreignKeyAfter;
+    Mark relationAfter;
+    bool staysWithoutR;
+  } columns[] = {
+      {"P_ID", true, kR, true, kR, false},         // the pair R made
+      {"Q_NR", true, kO, true, kO, true},          // the pair of another relation into the child
+      {"ALT_R", true, kR, false, kNone, true},     // unpaired, R's number
+      {"ALT_HAND", true, kHand, false, kNone, true},
+      {"ALT_O", true, kO, false, kO, true},        // unpaired, another relation's number
+      {"MENGE", false, kR, false, kR, false},      // R's own attribute
+  };
+  CEntity* p = table("P");
+  CAttrib* id = column(p, "ID", "INTEGER", true);
+  CEntity* q = table("Q");
+  CAttrib* qnr = column(q, "QNR", "INTEGER", true);
+  CEntity* c = table("C");
+  column(c, "LFD", "INTEGER", true);
+  CRelation* r = relation(p, c);
+  r->setPKTransfer(true);
+  r->setParentCardinality(1);
+  r->setChildCardinality(3);
+  CRelation* o = relation(q, c);
+  auto number = [&](Mark m) {
+    return m == kR ? r->getObject_ID() : m == kO ? o->getObject_ID() : m == kHand ? CAttrib::kHandLinked : 0;
+  };
+  for (const Column& k : columns) {
+    CAttrib* a = column(c, k.name);
+    a->setForeignKey(k.foreignKey);
+    a->setRelation_ID(number(k.relation));
+  }
+  auto find = [&](const char* name) -> CAttrib* {
+    for (int i = 0; i < c->getAttribCount(); ++i) {
+      if (c->getAttrib(i)->getName() == name) return c->getAttrib(i);
+    }
+    return nullptr;
+  };
+  r->add_Attrib_ID(id->getObject_ID(), find("P_ID")->getObject_ID());
+  o->add_Attrib_ID(qnr->getObject_ID(), find("Q_NR")->getObject_ID());
+  const QList<std::pair<int, int>> pairsBefore = pairs(r);
+
+  open(r, p, c, false);
+  click("BnOk");
+  ASSERT_TRUE(dialog->getAccepted()) << messages.texts().join("|").toStdString();
+  EXPECT_EQ(pairs(r), pairsBefore);
+  for (const Column& k : columns) {
+    SCOPED_TRACE(k.name);
+    const CAttrib* a = find(k.name);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->getForeignKey(), k.foreignKeyAfter);
+    EXPECT_EQ(a->getRelation_ID(), number(k.relationAfter));
+  }
+
+  // As the relation list deletes it.
+  project.getModell()->DeleteCObject(r, true);
+  QStringList left = {"LFD"};
+  for (const Column& k : columns) {
+    if (k.staysWithoutR) left << k.name;
+  }
+  EXPECT_EQ(names(c).join(" ").toStdString(), left.join(" ").toStdString());
+  EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join("|").toStdString();
+}
+
 TEST_F(RelationDialog, CancelLeavesRelationAndTablesAsTheyWere) {
   CEntity* p = table("P");
   CAttrib* id = column(p, "ID", "INTEGER", true);
@@ -1189,17 +1260,26 @@ TEST_F(RelationDialog, AWeakChainKeepsNoPairOfAColumnThatLeft) {
   ScopedDefDir defs;
   // The dialogs the model opens, as the user works them.
   TestDialogService dialogs;
+  // The offer taken where the relation opens without a link, else "DisConnect"; the key
+  // transferred again under its names, OK.
   dialogs.relation = [this](L::CProject& in, CRelation& r, CEntity* parent, CEntity* child, CCounter&, bool) {
     open(in, &r, parent, child, false);
-    panel(3);
+    const bool linked = dialog->links()->linkCount() > 0;
     messages.answerYesNo(true);
-    click("BnDisConnect");
-    messages.answerText("WNR");
-    transfer();
+    if (!linked) {
+      for (const QString& name : chain::KeyNames(*parent)) messages.answerText(name);
+    }
+    panel(3);
+    if (linked) {
+      click("BnDisConnect");
+      for (const QString& name : chain::KeyNames(*parent)) messages.answerText(name);
+      transfer();
+    }
     click("BnOk");
     return dialog->getAccepted();
   };
-  dialogs.entity = [this](L::CProject& in, CEntity& t, const QList<CEntity*>& all, CCounter& counter) {
+  bool replace = false;
+  dialogs.entity = [this, &replace](L::CProject& in, CEntity& t, const QList<CEntity*>& all, CCounter& counter) {
     TFL_CEntityEinst table;
     table.Prepare(in, t, all, counter);
     table.show();
@@ -1209,6 +1289,17 @@ TEST_F(RelationDialog, AWeakChainKeepsNoPairOfAColumnThatLeft) {
     }
     messages.answerYesNo(true);
     table.findChild<QPushButton*>("BnAttrib_Delete")->click();
+    if (replace) {
+      QString seen;
+      AnswerNextModal("BnOk", &seen, [](QWidget* w) {
+        w->findChild<QLineEdit*>("EName")->setText("WERKNR");
+        auto* types = w->findChild<QComboBox*>("cbDataTypen");
+        types->setCurrentIndex(types->findText("INTEGER"));
+        w->findChild<QCheckBox*>("cPrimaryKey")->setChecked(true);
+      });
+      table.findChild<QPushButton*>("BnAttrib_Add")->click();
+      EXPECT_EQ(seen, "FL_AttribEinst");
+    }
     QTest::mouseClick(table.findChild<QPushButton*>("BnOk"), Qt::LeftButton);
     EXPECT_TRUE(table.getConfirmed());
     return table.takeResult();
@@ -1216,6 +1307,7 @@ TEST_F(RelationDialog, AWeakChainKeepsNoPairOfAColumnThatLeft) {
   for (const Source source : {Source::kTransferred, Source::kDrawn}) {
     for (const chain::Row& row : chain::Rows()) {
       SCOPED_TRACE(std::string(source == Source::kTransferred ? "transferred: " : "drawn: ") + row.what);
+      replace = row.edit == chain::Edit::kParentKeyReplaced;
       transfer::Transferred made;
       sscript::Target drawn("postgre_sql.def");
       L::CProject* p = &drawn.p();
@@ -1437,6 +1529,237 @@ TEST_F(RelationDialog, AKeyRetypedUnderItsRelationsKeepsEveryPairTillTheLinkIsUn
     EXPECT_EQ(marks(angestellter), c.made ? "PERSNR" : "PERSNR FIRMA FILNR");
     dialog.reset();
     messages.clear();
+  }
+}
+
+// KUNDE's only key column deleted in its table dialog and a new key column KNR added there:
+// ERTEILT has no pair left, and the check names it. Its dialog opens as "DisConnect" leaves a
+// relation, so the offer, "Primärschlüssel übertragen" or "Connect" link KNR, OK is taken and
+// the check passes. A relation an older file holds pairless under the transfer flag opens so too.
+TEST_F(RelationDialog, ARelationThatLostItsLastPairIsLinkedAgainInItsDialog) {
+  enum class Way { kOffer, kTransfer, kConnect };
+  const struct {
+    const char* what;
+    Way way;
+    bool storedFlag;  // the flag set again, as an older file can hold it
+  } cases[] = {
+      {"the offer", Way::kOffer, false},
+      {"the key transfer", Way::kTransfer, false},
+      {"Connect", Way::kConnect, false},
+      {"the offer, flag stored", Way::kOffer, true},
+  };
+  ScopedDefDir defs;
+  TestDialogService dialogs;
+  // KUNDE's dialog: KUNDENNR deleted, KNR added as an INTEGER key column, OK.
+  dialogs.entity = [&](L::CProject& in, CEntity& t, const QList<CEntity*>& all, CCounter& counter) {
+    TFL_CEntityEinst table;
+    table.Prepare(in, t, all, counter);
+    table.show();
+    TOroGrid* grid = table.findChild<TOroGrid*>("GridAttrib");
+    for (int r = 1; r < grid->RowCount(); ++r) {
+      if (grid->Cells(2, r) == "KUNDENNR") grid->setCurrentCell(r, 2);
+    }
+    messages.answerYesNo(true);
+    table.findChild<QPushButton*>("BnAttrib_Delete")->click();
+    QString seen;
+    AnswerNextModal("BnOk", &seen, [](QWidget* w) {
+      w->findChild<QLineEdit*>("EName")->setText("KNR");
+      auto* types = w->findChild<QComboBox*>("cbDataTypen");
+      types->setCurrentIndex(types->findText("INTEGER"));
+      w->findChild<QCheckBox*>("cPrimaryKey")->setChecked(true);
+    });
+    table.findChild<QPushButton*>("BnAttrib_Add")->click();
+    EXPECT_EQ(seen, "FL_AttribEinst");
+    QTest::mouseClick(table.findChild<QPushButton*>("BnOk"), Qt::LeftButton);
+    EXPECT_TRUE(table.getConfirmed());
+    return table.takeResult();
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    K::CProject diagram;
+    diagram::Builder b(diagram);
+    K::CEntity* kunde =
+        b.entity("Kunde", {diagram::Key("KUNDENNR"), diagram::Plain("NAME"), diagram::Plain("UMSATZ", "INTEGER")});
+    K::CEntity* auftrag = b.entity("Auftrag", {diagram::Key("AUFTRAGNR"), diagram::Plain("DATUM", "DATE")});
+    b.relation(kunde, auftrag, diagram::One, diagram::CM, false, "ERTEILT");
+    transfer::Transferred made = transfer::Transfer(diagram, "postgre_sql.def");
+    ASSERT_EQ(made.said, transfer::Success());
+    L::CProject& p = made.target->p();
+    L::CModell& m = *p.getModell();
+    CEntity* k = chain::Table(m, "KUNDE");
+    CEntity* a = chain::Table(m, "AUFTRAG");
+    CRelation* r = chain::Relation(m, "ERTEILT");
+    ASSERT_EQ(chain::Pairs(m), "ERTEILT: KUNDENNR>KUNDENNR");
+    // The column Connect takes, added in AUFTRAG's dialog.
+    if (c.way == Way::kConnect) {
+      auto knr = std::make_unique<CAttrib>(p.getDataBase_TypListe(), "KNR", p.getCounter());
+      knr->setDBS_DataTyp("INTEGER", 0, 0);
+      a->addAttrib(std::move(knr));
+    }
+
+    k->Edit();
+    ASSERT_EQ(names(k), QStringList({"NAME", "UMSATZ", "KNR"}));
+    EXPECT_EQ(chain::Pairs(m), "ERTEILT:");
+    EXPECT_EQ(chain::Check(p), "Die Fremdschlüssel-Attribute passen nicht zum Schlüssel des Parent\r\nRelation: ERTEILT");
+    EXPECT_FALSE(r->getPKTransfer());
+    if (c.storedFlag) r->setPKTransfer(true);
+
+    messages.clear();
+    open(p, r, k, a, false);
+    EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join("|").toStdString();
+    EXPECT_TRUE(get<QPushButton>("BnConnect")->isEnabled());
+    EXPECT_FALSE(get<QPushButton>("BnDisConnect")->isEnabled());
+    EXPECT_FALSE(dialog->links()->getPKTransfer());
+    messages.answerYesNo(c.way == Way::kOffer);
+    if (c.way != Way::kConnect) messages.answerText("KNR");
+    panel(3);
+    if (c.way == Way::kTransfer) transfer();
+    if (c.way == Way::kConnect) connectRows(3, 3);
+    EXPECT_EQ(cells("Grid", 1), QStringList({"KNR"}));
+    EXPECT_EQ(cells("Grid", 2), QStringList({"KNR"}));
+    click("BnOk");
+    ASSERT_TRUE(dialog->getAccepted()) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(chain::Pairs(m), "ERTEILT: KNR>KNR");
+    EXPECT_EQ(names(a), QStringList({"AUFTRAGNR", "DATUM", "KNR"}));
+    EXPECT_TRUE(a->getAttrib(2)->getForeignKey());
+    EXPECT_EQ(r->getPKTransfer(), c.way != Way::kConnect);
+    EXPECT_EQ(chain::Check(p), "");
+    dialog.reset();
+  }
+}
+
+// "DisConnect" of a transferred link table's relation takes out the foreign keys it made, not
+// the columns of the diagram's relation attributes that carry its number; the key transfer then
+// links the parent's key again, and the check passes.
+TEST_F(RelationDialog, DisConnectKeepsTheRelationsOwnAttributes) {
+  const struct {
+    const char* def;
+    const char* parent;
+    const char* other;
+    QStringList parentKeys;
+    const char* otherKey;
+    const char* label;
+    QList<diagram::Attr> attribs;
+    const char* relation;
+    QStringList afterDisConnect;
+  } cases[] = {
+      {"postgre_sql.def", "Filiale", "Produkt", {"FIRMA", "FILNR"}, "EAN", "FUEHRT",
+       {diagram::Plain("BESTAND", "INTEGER")}, "FILIALE_FK_FUEHRT", {"BESTAND", "EAN"}},
+      {"firebird3.0.def", "Geraet", "Bauteil", {"GERAETNR"}, "TEILNR", "VERBAUT",
+       {[] {
+          diagram::Attr menge = diagram::Plain("MENGE", "INTEGER");
+          menge.notNull = true;
+          return menge;
+        }(),
+        diagram::Plain("SEIT", "DATE")},
+       "GERAET_FK_VERBAUT", {"MENGE", "SEIT", "TEILNR"}},
+  };
+  ScopedDefDir defs;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    K::CProject diagram;
+    diagram::Builder b(diagram);
+    QList<diagram::Attr> keys;
+    for (const QString& key : c.parentKeys) keys << diagram::Key(key);
+    K::CEntity* parent = b.entity(c.parent, keys);
+    K::CEntity* other = b.entity(c.other, {diagram::Key(c.otherKey)});
+    b.relation(parent, other, diagram::CM, diagram::CM, false, c.label, c.attribs);
+    transfer::Transferred made = transfer::Transfer(diagram, c.def);
+    ASSERT_EQ(made.said, transfer::Success());
+    L::CProject& p = made.target->p();
+    L::CModell& m = *p.getModell();
+    CEntity* link = chain::Table(m, c.label);
+    CRelation* r = chain::Relation(m, c.relation);
+    ASSERT_TRUE(link && r);
+    QMap<QString, std::int32_t> before;
+    for (int i = 0; i < link->getAttribCount(); ++i) {
+      before.insert(link->getAttrib(i)->getName(), link->getAttrib(i)->getRelation_ID());
+    }
+
+    messages.clear();
+    open(p, r, chain::Table(m, QString(c.parent).toUpper()), link, false);
+    panel(3);
+    messages.answerYesNo(true);
+    click("BnDisConnect");
+    EXPECT_EQ(cells("GrdChild_Attrib", 4), c.afterDisConnect);
+    for (const QString& key : c.parentKeys) messages.answerText(key);
+    transfer();
+    EXPECT_EQ(cells("Grid", 1).size(), c.parentKeys.size());
+    click("BnOk");
+    ASSERT_TRUE(dialog->getAccepted()) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(names(link), c.afterDisConnect + c.parentKeys);
+    // The relation attributes keep their relation, their NOT NULL and all.
+    for (const diagram::Attr& attrib : c.attribs) {
+      const CAttrib* kept = link->getAttrib(static_cast<int>(names(link).indexOf(attrib.name)));
+      ASSERT_NE(kept, nullptr);
+      EXPECT_EQ(kept->getRelation_ID(), before.value(attrib.name));
+      EXPECT_EQ(kept->getRelation_ID(), r->getObject_ID());
+      EXPECT_EQ(kept->isNotNull(), attrib.notNull);
+      EXPECT_FALSE(kept->getForeignKey());
+    }
+    EXPECT_EQ(r->getAttrib_ID_Count(), c.parentKeys.size());
+    EXPECT_EQ(chain::Check(p), "");
+    dialog.reset();
+  }
+}
+
+// A table related with itself: "DisConnect" takes the copy out of both lists, and the key
+// transfer proposes the name a transfer from a diagram gives. A name the table has ends the
+// transfer as Cancel does.
+TEST_F(RelationDialog, ASelfRelationTakesTheKeyTransferAgain) {
+  const QString taken = QStringLiteral("Das Fremdschlüssel-Attribut ist schon im Child-Entity\r\nProblem-Attribut: ");
+  const struct {
+    const char* what;
+    QString answer;
+    QList<Entry> boxes;
+    QStringList links;  // the link list's child column; empty: the transfer undone
+  } cases[] = {
+      {"the proposal", "MITARBEI_PERSNR", {NameQuestion()}, {"MITARBEI_PERSNR"}},
+      {"a name of one's own", "CHEF", {NameQuestion()}, {"CHEF"}},
+      {"a name the table has, other case", "name", {NameQuestion(), Error(taken + "NAME")}, {}},
+      {"the key's own name", "PERSNR", {NameQuestion(), Error(taken + "PERSNR")}, {}},
+      {"cancelled", "", {NameQuestion()}, {}},
+  };
+  ScopedDefDir defs;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    K::CProject diagram;
+    transfer::Build(diagram, "postgre_sql.def", transfer::kSelfOneToMany);
+    transfer::Transferred made = transfer::Transfer(diagram, "postgre_sql.def");
+    ASSERT_EQ(made.said, transfer::Success());
+    L::CProject& p = made.target->p();
+    L::CModell& m = *p.getModell();
+    CEntity* t = chain::Table(m, "MITARBEITER");
+    CRelation* r = chain::Relation(m, "VORGESETZTER");
+    ASSERT_TRUE(t && r);
+    ASSERT_EQ(chain::Pairs(m), "VORGESETZTER: PERSNR>MITARBEI_PERSNR");
+
+    open(p, r, t, t, false);
+    panel(3);
+    messages.answerYesNo(true);
+    click("BnDisConnect");
+    EXPECT_EQ(cells("GrdParent_Attrib", 3), QStringList({"PERSNR", "NAME"}));
+    EXPECT_EQ(cells("GrdChild_Attrib", 4), QStringList({"PERSNR", "NAME"}));
+    messages.clear();
+    messages.answerText(c.answer);
+    transfer();
+    EXPECT_EQ(messages.entries(), c.boxes);
+    EXPECT_EQ(messages.proposals(), QStringList({"MITARBEI_PERSNR"}));
+    EXPECT_EQ(dialog->links()->getPKTransfer(), !c.links.isEmpty());
+    EXPECT_EQ(get<QPushButton>("BnConnect")->isEnabled(), c.links.isEmpty());
+    if (c.links.isEmpty()) {
+      EXPECT_EQ(cells("Grid", 2), QStringList({""}));
+      EXPECT_EQ(cells("GrdChild_Attrib", 4), QStringList({"PERSNR", "NAME"}));
+      dialog.reset();
+      continue;
+    }
+    EXPECT_EQ(cells("Grid", 1), QStringList({"PERSNR"}));
+    EXPECT_EQ(cells("Grid", 2), c.links);
+    click("BnOk");
+    ASSERT_TRUE(dialog->getAccepted()) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(chain::Pairs(m), "VORGESETZTER: PERSNR>" + c.links[0].toStdString());
+    EXPECT_EQ(chain::Check(p), "");
+    dialog.reset();
   }
 }
 

@@ -3,7 +3,11 @@
 #include "frame/ModelFileValues.h"
 #include "frame/Records.h"
 #include "logical/dblfile_builders.h"
+#include "logical/model/L_CAttrib.h"
+#include "logical/model/L_CEntity.h"
 #include "logical/model/L_CRelation.h"
+#include "logical/model/L_ForeignKeys.h"
+#include "logical/model/L_Project.h"
 #include "platform/IOError.h"
 #include "platform/RecordingMessageService.h"
 #include "support/CutShort.h"
@@ -190,4 +194,33 @@ TEST_F(RelationTest, BadRecordsRaiseTheReadError) {
     EXPECT_THROW(read(c.bytes), IOError);
   }
   ExpectEveryCutRaises(dbl::RelationRecord(SampleRelation(2)).bytes(), read);
+}
+
+// The name a key column's copy proposes in a table: its own where free, else the source's short
+// name in front, then numbered; names compared with ASCII case folded and cut to the maximum.
+TEST(KeyCopyNameTest, TheFirstFreeOfOwnPrefixedAndNumbered) {
+  const struct {
+    const char* what;
+    QStringList columns;
+    const char* name;
+    std::int32_t maxLength;
+    const char* proposed;
+  } cases[] = {
+      {"free", {"NAME"}, "MITNR", 31, "MITNR"},
+      {"taken", {"MITNR", "NAME"}, "MITNR", 31, "MITARBEI_MITNR"},
+      {"taken in another case", {"mitnr"}, "MITNR", 31, "MITARBEI_MITNR"},
+      {"prefixed taken", {"MITNR", "Mitarbei_Mitnr"}, "MITNR", 31, "MITARBEI_MITNR_2"},
+      {"numbered taken", {"MITNR", "MITARBEI_MITNR", "MITARBEI_MITNR_2"}, "MITNR", 31, "MITARBEI_MITNR_3"},
+      {"begins with the prefix", {"MITARBEI_NR"}, "MITARBEI_NR", 31, "MITARBEI_NR_2"},
+      {"cut to the maximum", {"MITNR", "MITARBEI_MITN"}, "MITNR", 13, "MITARBEI_MI_2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    L::CProject project;
+    L::CEntity table("MITARBEITER", false, &project, project.getCounter());
+    for (const QString& name : c.columns) {
+      table.addAttrib(std::make_unique<L::CAttrib>(project.getDataBase_TypListe(), name, project.getCounter()));
+    }
+    EXPECT_EQ(L::FreeCopyName(table, c.name, "MITARBEI", c.maxLength), c.proposed);
+  }
 }
