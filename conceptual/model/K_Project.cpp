@@ -156,7 +156,9 @@ CEntity* CProject::PasteEntity(const QString& fileName, std::int32_t zoom) {
   entity->setName(PastedNames(getEntityList()).Take(entity->getName()));
   // It comes without its relations, so no relation makes it weak; its own choice stays.
   entity->setWeakByRelation(false);
-  for (std::int32_t i = 0; i < entity->getAttribCount(); ++i) entity->getAttrib(i)->setObject_ID(getCounter()->getNext());
+  for (std::int32_t i = 0; i < entity->getAttribCount(); ++i) {
+    entity->getAttrib(i)->setObject_ID(getCounter()->getNext());
+  }
   entity->getBox().Zoom = zoom;
   entity->getBox().showStoredPosition();
   return AddEntity(std::move(entity));

@@ -88,7 +88,8 @@ std::vector<Edit> Shrink(std::vector<Edit> sequence,
     bool dropped = false;
     for (std::size_t at = 0; at < sequence.size();) {
       std::vector<Edit> candidate(sequence.begin(), sequence.begin() + static_cast<std::ptrdiff_t>(at));
-      candidate.insert(candidate.end(), sequence.begin() + static_cast<std::ptrdiff_t>(std::min(sequence.size(), at + run)),
+      candidate.insert(candidate.end(),
+                       sequence.begin() + static_cast<std::ptrdiff_t>(std::min(sequence.size(), at + run)),
                        sequence.end());
       const std::optional<std::size_t> failed =
           candidate.size() < sequence.size() ? failsAfter(candidate) : std::nullopt;
