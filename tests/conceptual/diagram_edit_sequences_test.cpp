@@ -2,7 +2,7 @@
 // of the diagram's types (mapped as a user maps them). After each edit the diagram comes back from
 // its file byte for byte; and whenever the ERM check lets it through, the transfer says nothing
 // but the check's name notices and its closing notice, the logical model it makes holds what
-// every logical model holds (its relations' pairs and foreign-key marks), and the logical check
+// every logical model holds (logical/model_invariants.h), and the logical check
 // passes it. One kind of diagram is excused: keys that go round a cycle of weak entities, for
 // which no key can be made; there the check's refusal is excused only where it names a relation
 // out of an entity on that cycle. A failure names its seed, target and start diagram and the
