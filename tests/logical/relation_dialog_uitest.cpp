@@ -111,6 +111,36 @@ struct RelationDialog : ::testing::Test {
   }
   std::unique_ptr<CRelation> fresh;
 
+  // A table's dialog as the user works it: the column named gone deleted, a new INTEGER key
+  // column named added (unless empty) added through the column dialog, OK.
+  std::unique_ptr<CEntity> deleteColumnInTableDialog(L::CProject& in, CEntity& t, const QList<CEntity*>& all,
+                                                     CCounter& counter, const QString& gone,
+                                                     const QString& added = QString()) {
+    TFL_CEntityEinst table;
+    table.Prepare(in, t, all, counter);
+    table.show();
+    TOroGrid* grid = table.findChild<TOroGrid*>("GridAttrib");
+    for (int r = 1; r < grid->RowCount(); ++r) {
+      if (grid->Cells(2, r) == gone) grid->setCurrentCell(r, 2);
+    }
+    messages.answerYesNo(true);
+    table.findChild<QPushButton*>("BnAttrib_Delete")->click();
+    if (!added.isEmpty()) {
+      QString seen;
+      AnswerNextModal("BnOk", &seen, [added](QWidget* w) {
+        w->findChild<QLineEdit*>("EName")->setText(added);
+        auto* types = w->findChild<QComboBox*>("cbDataTypen");
+        types->setCurrentIndex(types->findText("INTEGER"));
+        w->findChild<QCheckBox*>("cPrimaryKey")->setChecked(true);
+      });
+      table.findChild<QPushButton*>("BnAttrib_Add")->click();
+      EXPECT_EQ(seen, "FL_AttribEinst");
+    }
+    QTest::mouseClick(table.findChild<QPushButton*>("BnOk"), Qt::LeftButton);
+    EXPECT_TRUE(table.getConfirmed());
+    return table.takeResult();
+  }
+
   void open(CRelation* r, CEntity* parent, CEntity* child, bool isNew) { open(project, r, parent, child, isNew); }
   void open(L::CProject& in, CRelation* r, CEntity* parent, CEntity* child, bool isNew) {
     dialog = std::make_unique<TFL_RelationEinst>();
@@ -1280,29 +1310,7 @@ TEST_F(RelationDialog, AWeakChainKeepsNoPairOfAColumnThatLeft) {
   };
   bool replace = false;
   dialogs.entity = [this, &replace](L::CProject& in, CEntity& t, const QList<CEntity*>& all, CCounter& counter) {
-    TFL_CEntityEinst table;
-    table.Prepare(in, t, all, counter);
-    table.show();
-    TOroGrid* grid = table.findChild<TOroGrid*>("GridAttrib");
-    for (int r = 1; r < grid->RowCount(); ++r) {
-      if (grid->Cells(2, r) == "WNR") grid->setCurrentCell(r, 2);
-    }
-    messages.answerYesNo(true);
-    table.findChild<QPushButton*>("BnAttrib_Delete")->click();
-    if (replace) {
-      QString seen;
-      AnswerNextModal("BnOk", &seen, [](QWidget* w) {
-        w->findChild<QLineEdit*>("EName")->setText("WERKNR");
-        auto* types = w->findChild<QComboBox*>("cbDataTypen");
-        types->setCurrentIndex(types->findText("INTEGER"));
-        w->findChild<QCheckBox*>("cPrimaryKey")->setChecked(true);
-      });
-      table.findChild<QPushButton*>("BnAttrib_Add")->click();
-      EXPECT_EQ(seen, "FL_AttribEinst");
-    }
-    QTest::mouseClick(table.findChild<QPushButton*>("BnOk"), Qt::LeftButton);
-    EXPECT_TRUE(table.getConfirmed());
-    return table.takeResult();
+    return deleteColumnInTableDialog(in, t, all, counter, "WNR", replace ? "WERKNR" : "");
   };
   for (const Source source : {Source::kTransferred, Source::kDrawn}) {
     for (const chain::Row& row : chain::Rows()) {
@@ -1551,28 +1559,8 @@ TEST_F(RelationDialog, ARelationThatLostItsLastPairIsLinkedAgainInItsDialog) {
   ScopedDefDir defs;
   TestDialogService dialogs;
   // KUNDE's dialog: KUNDENNR deleted, KNR added as an INTEGER key column, OK.
-  dialogs.entity = [&](L::CProject& in, CEntity& t, const QList<CEntity*>& all, CCounter& counter) {
-    TFL_CEntityEinst table;
-    table.Prepare(in, t, all, counter);
-    table.show();
-    TOroGrid* grid = table.findChild<TOroGrid*>("GridAttrib");
-    for (int r = 1; r < grid->RowCount(); ++r) {
-      if (grid->Cells(2, r) == "KUNDENNR") grid->setCurrentCell(r, 2);
-    }
-    messages.answerYesNo(true);
-    table.findChild<QPushButton*>("BnAttrib_Delete")->click();
-    QString seen;
-    AnswerNextModal("BnOk", &seen, [](QWidget* w) {
-      w->findChild<QLineEdit*>("EName")->setText("KNR");
-      auto* types = w->findChild<QComboBox*>("cbDataTypen");
-      types->setCurrentIndex(types->findText("INTEGER"));
-      w->findChild<QCheckBox*>("cPrimaryKey")->setChecked(true);
-    });
-    table.findChild<QPushButton*>("BnAttrib_Add")->click();
-    EXPECT_EQ(seen, "FL_AttribEinst");
-    QTest::mouseClick(table.findChild<QPushButton*>("BnOk"), Qt::LeftButton);
-    EXPECT_TRUE(table.getConfirmed());
-    return table.takeResult();
+  dialogs.entity = [this](L::CProject& in, CEntity& t, const QList<CEntity*>& all, CCounter& counter) {
+    return deleteColumnInTableDialog(in, t, all, counter, "KUNDENNR", "KNR");
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
