@@ -299,11 +299,10 @@ void TFL_RelationEinst::Prepare(L::CProject& project, L::CRelation& relation, L:
   EFK_Name->setText(relation.getFK_Name());
   EVerb_Phrase->setText(relation.getVerbPhrase());
   EInversVerb_Phrase->setText(relation.getInversVerbPhrase());
-  BnConnect->setEnabled(isNew);
   BnDisConnect->setEnabled(isNew);
   FillAttribGrids();
   // A relation without a link opens as "DisConnect" leaves it.
-  if (links_->linkCount() == 0) BnConnect->setEnabled(true);
+  BnConnect->setEnabled(isNew || links_->linkCount() == 0);
   if (isNew) {
     cbParentCardinality->setCurrentIndex(1);
     cbChildCardinality->setCurrentIndex(3);

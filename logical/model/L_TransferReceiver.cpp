@@ -320,7 +320,10 @@ void CTransferReceiver::copyKeys(const CEntity& source, CEntity& target, CRelati
 }
 
 void CTransferReceiver::addRelationAttribs(CEntity& table, const QList<TAttribRec>& attribs, std::int32_t relationId,
-                                           bool prefixed, bool withUnique, bool ownTable) {
+                                           AttribHolder holder) {
+  const bool prefixed = holder == AttribHolder::kRelationTable;
+  const bool withUnique = holder == AttribHolder::kLinkTable;
+  const bool ownTable = holder != AttribHolder::kChildTable;
   // The relation's attributes by name, for the check conditions that name them.
   QHash<QString, QString> columnOf;
   QList<CAttrib*> made;
@@ -382,7 +385,7 @@ void CTransferReceiver::AddRelation(const QString& name, std::int32_t count, con
     relation->setChildCardinality(k);
     last = Project.AddRelation(std::move(relation));
   }
-  if (last) addRelationAttribs(*link, attribs, last->getObject_ID(), true, false, true);
+  if (last) addRelationAttribs(*link, attribs, last->getObject_ID(), AttribHolder::kRelationTable);
   remeasure(*link);
 }
 
@@ -409,7 +412,7 @@ void CTransferReceiver::AddRelationEx(const QString& name, const QString& fkName
     auto first = newRelation(freeModelName(firstName), freeModelName(QStringLiteral("FK_") + firstName), *parent,
                              *link, corner);
     copyKeys(*parent, *link, *first, true, false);
-    addRelationAttribs(*link, attribs, first->getObject_ID(), false, true, true);
+    addRelationAttribs(*link, attribs, first->getObject_ID(), AttribHolder::kLinkTable);
     first->setParentCardinality(childCardinality - 2);
     first->setChildCardinality(childCardinality);
     remeasure(*link);
@@ -429,7 +432,7 @@ void CTransferReceiver::AddRelationEx(const QString& name, const QString& fkName
   auto relation = newRelation(relationName, freeModelName(fkName), *parent, *child, corner);
   relation->setName(relationName);  // keeps its letter case
   copyKeys(*parent, *child, *relation, false, false);
-  addRelationAttribs(*child, attribs, relation->getObject_ID(), false, false, false);
+  addRelationAttribs(*child, attribs, relation->getObject_ID(), AttribHolder::kChildTable);
   relation->setParentCardinality(parentCardinality);
   relation->setChildCardinality(childCardinality);
   relation->setWeakRelation(weak);

@@ -105,11 +105,15 @@ class CTransferReceiver final : public TransferTarget {
   // Copies of the columns of the source's key into the target, in the key's order; prefixShort
   // names each copy by the source's short name, "_" and its own name.
   void copyKeys(const CEntity& source, CEntity& target, CRelation& relation, bool primaryKey, bool prefixShort);
-  // The attributes of a relation as new columns of the table; prefixed puts each record's
-  // prefix and "_" before its name. Only a table made for the relation (ownTable) takes their
-  // key ticks: in an entity's table they would change the key its other relations reference.
-  void addRelationAttribs(CEntity& table, const QList<TAttribRec>& attribs, std::int32_t relationId, bool prefixed,
-                          bool withUnique, bool ownTable);
+  // Where a relation's attributes go: the table of a relation of several tables (each name takes
+  // its record's prefix and "_"), a many-to-many link table (with their unique constraints), or
+  // the child's table of a binary relation.
+  enum class AttribHolder { kRelationTable, kLinkTable, kChildTable };
+  // The attributes of a relation as new columns of the table. Only a table made for the relation
+  // takes their key ticks: in an entity's table they would change the key its other relations
+  // reference.
+  void addRelationAttribs(CEntity& table, const QList<TAttribRec>& attribs, std::int32_t relationId,
+                          AttribHolder holder);
   // The column name for a copy or a relation attribute, cut to the target's length: the name
   // itself when the table has no column of that name (case ignored); otherwise for a key copy
   // the source's short name and "_" before it, then "_2", "_3", ... until free. Taken from then on.
