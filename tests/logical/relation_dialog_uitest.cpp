@@ -1890,6 +1890,40 @@ TEST_F(RelationDialog, TheSecondRelationIntoASelfLinkTableTakesTheKeyTransfer) {
   }
 }
 
+// Two parents whose keys share a name, linked into one child: the second relation's copy takes
+// its parent's short name in front, whether the first relation's copy came from a transfer or
+// was linked by hand.
+TEST_F(RelationDialog, ASecondParentsKeyOfTheSameNameTakesAPrefixedCopy) {
+  for (const bool byHand : {false, true}) {
+    SCOPED_TRACE(byHand ? "linked by hand" : "transferred");
+    CEntity* lager = table("LAGER");
+    column(lager, "ID", "INTEGER", true);
+    CEntity* artikel = table("ARTIKEL");
+    artikel->setKurzName("art");
+    column(artikel, "ID", "INTEGER", true);
+    CEntity* bestand = table("BESTAND");
+    column(bestand, "MENGE");
+    CRelation* first = relation(lager, bestand);
+    CAttrib* id = column(bestand, "ID");
+    id->setForeignKey(true);
+    id->setRelation_ID(byHand ? CAttrib::kHandLinked : first->getObject_ID());
+    first->add_Attrib_ID(lager->getAttrib(0)->getObject_ID(), id->getObject_ID());
+
+    CRelation* second = relation(artikel, bestand, false);
+    open(second, artikel, bestand, true);
+    messages.clear();
+    messages.answerText("ART_ID");
+    transfer();
+    EXPECT_EQ(messages.entries(), QList<Entry>({NameQuestion()}));
+    EXPECT_EQ(messages.proposals(), QStringList({"ART_ID"}));
+    EXPECT_EQ(cells("Grid", 2), QStringList({"ART_ID"}));
+    click("BnOk");
+    ASSERT_TRUE(dialog->getAccepted()) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(names(bestand), QStringList({"MENGE", "ID", "ART_ID"}));
+    dialog.reset();
+  }
+}
+
 // KUNDE's only key column deleted and no key given: the offer and "Primärschlüssel übertragen"
 // copy nothing and leave the dialog as it was, so Connect links by hand and OK's notice names
 // commands that work.
