@@ -139,11 +139,7 @@ TEST(SelfLinkTableEngineTest, LinkedAgainItRunsOnPostgreSql) {
   for (const bool keyReplaced : {true, false}) {
     SCOPED_TRACE(keyReplaced ? "key replaced" : "DisConnect");
     K::CProject diagram;
-    diagram::Builder b(diagram);
-    K::CEntity* teil = b.entity("Teil", {diagram::Key("TEILNR"), diagram::Plain("BEZ")});
-    diagram::Attr anzahl = diagram::Plain("ANZAHL", "INTEGER");
-    anzahl.notNull = true;
-    b.relation(teil, teil, diagram::CM, diagram::CM, false, "STUECKLISTE", {anzahl}, "", 2);
+    transfer::BuildSelfLinkTable(diagram);
     transfer::Transferred made = transfer::Transfer(diagram, postgres.def);
     ASSERT_EQ(made.said, transfer::Success());
     L::CModell& m = made.target->model();

@@ -1794,11 +1794,7 @@ TEST_F(RelationDialog, TheSecondRelationIntoASelfLinkTableTakesTheKeyTransfer) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     K::CProject diagram;
-    diagram::Builder b(diagram);
-    K::CEntity* teil = b.entity("Teil", {diagram::Key("TEILNR"), diagram::Plain("BEZ")});
-    diagram::Attr anzahl = diagram::Plain("ANZAHL", "INTEGER");
-    anzahl.notNull = true;
-    b.relation(teil, teil, diagram::CM, diagram::CM, false, "STUECKLISTE", {anzahl}, "", 2);
+    transfer::BuildSelfLinkTable(diagram);
     transfer::Transferred made = transfer::Transfer(diagram, "postgre_sql.def");
     ASSERT_EQ(made.said, transfer::Success());
     L::CProject& p = made.target->p();
