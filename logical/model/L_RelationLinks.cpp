@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 
 #include "catalog/L_DataBase_TypListe.h"
 #include "frame/Messages.h"
@@ -14,6 +15,7 @@
 #include "logical/model/L_Modell.h"
 #include "logical/model/L_Project.h"
 #include "platform/Codec.h"
+#include "platform/TextRules.h"
 
 namespace L {
 
@@ -263,7 +265,10 @@ RelationLinks::Transfer RelationLinks::TransferPrimaryKeys() {
     copy->Assign(*key);
     copy->setObject_ID(Counter.getNext());
     MakeKeyCopy(*Catalogue, *copy, *key, ParentCopy->getObject_ID(), RelationId, false);
-    const bool rename = renamed.contains(key);
+    // A copy this transfer made may have taken the key column's own name already.
+    const bool rename = renamed.contains(key) || std::any_of(made.begin(), made.end(), [&](const auto& m) {
+                          return FoldAsciiCase(ChildCopy->getAttrib(m.second)->getName()) == FoldAsciiCase(key->getName());
+                        });
     // Column names are upper case; the table dialog keeps a short name in lower case.
     const QString name = AskColumnName(rename ? FreeCopyName(*ChildCopy, key->getName(), shortName,
                                                              Catalogue->getMaxNameLength())

@@ -1888,7 +1888,7 @@ TEST_F(RelationDialog, TheSecondRelationIntoASelfLinkTableTakesTheKeyTransfer) {
 
 // Two parents whose keys share a name, linked into one child: the second relation's copy takes
 // its parent's short name in front, whether the first relation's copy came from a transfer or
-// was linked by hand.
+// was linked by hand; a further key column whose name that copy took is numbered.
 TEST_F(RelationDialog, ASecondParentsKeyOfTheSameNameTakesAPrefixedCopy) {
   for (const bool byHand : {false, true}) {
     SCOPED_TRACE(byHand ? "linked by hand" : "transferred");
@@ -1897,6 +1897,7 @@ TEST_F(RelationDialog, ASecondParentsKeyOfTheSameNameTakesAPrefixedCopy) {
     CEntity* artikel = table("ARTIKEL");
     artikel->setKurzName("art");
     column(artikel, "ID", "INTEGER", true);
+    column(artikel, "ART_ID", "INTEGER", true);
     CEntity* bestand = table("BESTAND");
     column(bestand, "MENGE");
     CRelation* first = relation(lager, bestand);
@@ -1908,14 +1909,18 @@ TEST_F(RelationDialog, ASecondParentsKeyOfTheSameNameTakesAPrefixedCopy) {
     CRelation* second = relation(artikel, bestand, false);
     open(second, artikel, bestand, true);
     messages.clear();
-    messages.answerText("ART_ID");
+    // Each proposal taken, twice at the most: a proposal the child has would be asked again.
+    messages.onEntry = [this](const Entry& e) {
+      if (e.kind == "input" && messages.proposals().size() <= 2) messages.answerText(messages.proposals().last());
+    };
     transfer();
-    EXPECT_EQ(messages.entries(), QList<Entry>({NameQuestion()}));
-    EXPECT_EQ(messages.proposals(), QStringList({"ART_ID"}));
-    EXPECT_EQ(cells("Grid", 2), QStringList({"ART_ID"}));
+    messages.onEntry = nullptr;
+    EXPECT_EQ(messages.entries(), QList<Entry>({NameQuestion(), NameQuestion()}));
+    EXPECT_EQ(messages.proposals(), QStringList({"ART_ID", "ART_ID_2"}));
+    EXPECT_EQ(cells("Grid", 2), QStringList({"ART_ID_2", "ART_ID"}));
     click("BnOk");
     ASSERT_TRUE(dialog->getAccepted()) << messages.texts().join("|").toStdString();
-    EXPECT_EQ(names(bestand), QStringList({"MENGE", "ID", "ART_ID"}));
+    EXPECT_EQ(names(bestand), QStringList({"MENGE", "ID", "ART_ID", "ART_ID_2"}));
     dialog.reset();
   }
 }
