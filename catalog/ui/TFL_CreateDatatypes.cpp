@@ -22,6 +22,7 @@
 #include "frame/ui/TOroGrid.h"
 #include "platform/Codec.h"
 #include "platform/FileFilter.h"
+#include "platform/Guard.h"
 #include "platform/ui/DialogParts.h"
 #include "platform/ui/PagedPanels.h"
 #include "platform/ui/SpinEdit.h"
@@ -114,6 +115,7 @@ TFL_CreateDatatypes::TFL_CreateDatatypes(QWidget* parent)
   }
   buttons->addStretch(1);
   g1->addLayout(buttons, 1, 1);
+  connect(GridAttrib, &TOroGrid::rowDoubleClicked, this, [this] { Guarded([this] { BnAttrib_EditClick(); }); });
   auto* defaults = new QVBoxLayout;
   LabelInt = Named<QLabel>(p1, "LabelInt");
   LabelFloat = Named<QLabel>(p1, "LabelFloat");

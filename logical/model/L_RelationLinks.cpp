@@ -70,6 +70,9 @@ void RelationLinks::LinkPairs() {
                               QString::number(id));
     return -1;
   };
+  // A pair naming a column that is gone is dropped here, so the pair list stays the link list:
+  // the offer looks at it, and undoing link r takes pair r.
+  std::vector<Pair> linked;
   for (const Pair& pair : Pairs) {
     const std::int32_t p = position(*ParentCopy, pair.parentId);
     if (p < 0) continue;
@@ -79,7 +82,9 @@ void RelationLinks::LinkPairs() {
     // the check names the relation until a type or the link is changed.
     TypesMatch(*ParentCopy->getAttrib(p), *ChildCopy->getAttrib(c));
     AddLink(p, c, false);
+    linked.push_back(pair);
   }
+  Pairs = std::move(linked);
   // Without a link the relation is as "DisConnect" leaves it, so the key transfer can link it
   // again.
   if (Links.empty()) PKTransfer = false;
@@ -176,9 +181,18 @@ bool RelationLinks::DisconnectTransferred() {
   return true;
 }
 
+QSet<std::int32_t> RelationLinks::ColumnsPairedElsewhere() const {
+  QSet<std::int32_t> ids;
+  for (const auto& r : Project.getModell()->getRelationList()) {
+    if (r->getObject_ID() == RelationId || r->getChildEntity_ID() != ChildCopy->getObject_ID()) continue;
+    for (std::int32_t i = 0; i < r->getAttrib_ID_Count(); ++i) ids.insert(r->getChild_Attrib_ID(i));
+  }
+  return ids;
+}
+
 bool RelationLinks::isSelf() const { return ParentCopy->getObject_ID() == ChildCopy->getObject_ID(); }
 
-QString RelationLinks::AskColumnName(const QString& proposal) const {
+QString RelationLinks::AskColumnName(const QString& proposal, bool takenEnds) const {
   QString text = proposal;
   for (;;) {
     text = InputText(QStringLiteral("Relation erstellen"), QStringLiteral("Fremdschlüsselname"), text);
@@ -194,8 +208,8 @@ QString RelationLinks::AskColumnName(const QString& proposal) const {
     for (std::int32_t i = 0; i < ChildCopy->getAttribCount() && !taken; ++i) {
       taken = codec::AnsiUpperCase(ChildCopy->getAttrib(i)->getName()) == upper;
     }
-    if (taken && isSelf()) {
-      // The table's own columns stand in both lists: a taken name ends the transfer.
+    if (taken && takenEnds) {
+      // The name the copy would have had is taken already: a taken answer ends the transfer.
       ShowErrorBox(kFehler, kAlreadyInChild + name);
       return QString();
     }
@@ -216,16 +230,30 @@ RelationLinks::Transfer RelationLinks::TransferPrimaryKeys() {
   }
   // The whole key, as the script writes it: a weak parent's foreign-key columns belong to it.
   const QList<const CAttrib*> keys = KeyColumns(*ParentCopy);
-  // A table related with itself always has its key's names: each copy proposes a free one.
+  // Nothing to copy: the dialog stays as it was, so Connect links by hand.
+  if (keys.isEmpty()) return Transfer::Nothing;
+  // A table related with itself always has its key's names, and so has a child that another
+  // relation gave the same key's copies (the second relation into a self link table): such a
+  // copy proposes a free name. A column of the child's own of that name refuses the transfer.
   const bool self = isSelf();
+  const QSet<std::int32_t> otherForeignKeys = self ? QSet<std::int32_t>() : ColumnsPairedElsewhere();
+  QSet<const CAttrib*> renamed;
   for (const CAttrib* key : keys) {
-    for (std::int32_t i = 0; i < ChildCopy->getAttribCount() && !self; ++i) {
-      if (ChildCopy->getAttrib(i)->getName() == key->getName()) {
+    if (self) {
+      renamed.insert(key);
+      continue;
+    }
+    for (std::int32_t i = 0; i < ChildCopy->getAttribCount(); ++i) {
+      const CAttrib* column = ChildCopy->getAttrib(i);
+      if (column->getName() != key->getName()) continue;
+      if (!otherForeignKeys.contains(column->getObject_ID())) {
         ShowErrorBox(kFehler, kAlreadyInChild + key->getName());
         return Transfer::Refused;
       }
+      renamed.insert(key);
     }
   }
+  const QString shortName = codec::AnsiUpperCase(ParentCopy->getKurzName());
   QHash<const CAttrib*, std::int32_t> parentPosition;
   for (std::int32_t i = 0; i < ParentCopy->getAttribCount(); ++i) parentPosition.insert(ParentCopy->getAttrib(i), i);
   // Key column position in the parent, new column position in the child.
@@ -235,9 +263,12 @@ RelationLinks::Transfer RelationLinks::TransferPrimaryKeys() {
     copy->Assign(*key);
     copy->setObject_ID(Counter.getNext());
     MakeKeyCopy(*Catalogue, *copy, *key, ParentCopy->getObject_ID(), RelationId, false);
-    const QString name = AskColumnName(
-        self ? FreeCopyName(*ChildCopy, key->getName(), ChildCopy->getKurzName(), Catalogue->getMaxNameLength())
-             : key->getName());
+    const bool rename = renamed.contains(key);
+    // Column names are upper case; the table dialog keeps a short name in lower case.
+    const QString name = AskColumnName(rename ? FreeCopyName(*ChildCopy, key->getName(), shortName,
+                                                             Catalogue->getMaxNameLength())
+                                              : key->getName(),
+                                       rename);
     if (name.isEmpty()) {
       // A half transfer would leave unlinked foreign-key columns behind.
       for (auto it = made.rbegin(); it != made.rend(); ++it) ChildCopy->DeleteAttrib(it->second, false);

@@ -3,6 +3,7 @@
 // the list of linked column pairs, and the marks the two column grids show ("Nr" of the link
 // using a column, the child's "FK" and "Neu"). Nothing here touches the relation or the tables
 // until Apply.
+#include <QSet>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -59,11 +60,13 @@ class RelationLinks {
   bool DisconnectTransferred();
   // Copies the columns of the parent's key into the child copy as foreign-key columns, asking
   // for each name, and links them from the last to the first. A name not given takes the
-  // copies made so far out again and leaves the transfer undone; so does, in a relation of a
-  // table with itself, a name the table already has.
+  // copies made so far out again and leaves the transfer undone; so does a name the child
+  // already has for a copy whose key column's name was taken (a relation of a table with
+  // itself, or another relation's foreign key of that name in the child). A parent without a
+  // key gives Nothing and leaves everything as it was.
   Transfer TransferPrimaryKeys();
-  // The question on the first visit of the link page while no pair is taken; true when the user
-  // wants the transfer.
+  // The question on the first visit of the link page while nothing is linked; true when the
+  // user wants the transfer.
   bool OfferTransfer();
 
   // The relation's pairs become the links; the child takes the child copy (with its flag for
@@ -87,7 +90,11 @@ class RelationLinks {
   bool isSelf() const;
 
  private:
-  QString AskColumnName(const QString& proposal) const;
+  // The name the user gives a copy; with takenEnds a name the child has ends the transfer,
+  // else it is asked again.
+  QString AskColumnName(const QString& proposal, bool takenEnds) const;
+  // The child's columns that the pairs of the model's other relations into it name.
+  QSet<std::int32_t> ColumnsPairedElsewhere() const;
   // The type rule; a refusal is shown.
   bool TypesMatch(const CAttrib& parent, const CAttrib& child) const;
   void AddLink(std::int32_t p, std::int32_t c, bool pendingMark);

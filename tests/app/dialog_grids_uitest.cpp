@@ -294,7 +294,7 @@ TEST_F(DialogGrids, ADoubleClickOnAnyCellOfARowEditsThatRow) {
     int nameCol;
   } grids[] = {{Dialog::Table, "GridAttrib", 2},  {Dialog::Entity, "GridAttrib", 2},
                {Dialog::KRelation, "GridAttrib", 2}, {Dialog::Ternary, "GridAttrib", 2},
-               {Dialog::Target, "Grid1", 1}};
+               {Dialog::Definitions, "GridAttrib", 1}, {Dialog::Target, "Grid1", 1}};
   const struct {
     const char* what;
     int col;  // -1: the name column

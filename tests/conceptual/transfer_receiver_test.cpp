@@ -501,20 +501,21 @@ TEST_F(ReceiverTest, RelationAttributesAreTypedByTheirCode) {
 
 // A relation attribute ticked as key joins an entity's table outside its key, which every
 // relation into and out of the table references; only a table made for the relation takes it
-// into its key.
+// into its key. Its unique constraint only a many-to-many link table keeps.
 TEST_F(ReceiverTest, ARelationAttributesKeyTickCountsOnlyInTheRelationsOwnTable) {
   struct Case {
     const char* what;
     std::int32_t parentCardinality, childCardinality;
     bool self, ternary;
     QStringList holderColumns;
+    std::string unique;  // STATUS's unique flag and name as the holder keeps them
   };
   const Case cases[] = {
-      {"one to many", 1, 2, false, false, {"ANR PK", "TNR FK", "STATUS"}},
-      {"one to one", 0, 1, false, false, {"ANR PK", "TNR FK", "STATUS"}},
-      {"self, one to C", 1, 0, true, false, {"TNR PK", "teil_TNR FK", "STATUS"}},
-      {"many to many", 2, 3, false, false, {"TNR PK FK", "STATUS PK", "ANR PK FK"}},
-      {"ternary", 2, 0, false, true, {"teil_TNR PK FK", "art_ANR PK FK", "lager_LNR PK FK", "X_STATUS PK"}},
+      {"one to many", 1, 2, false, false, {"ANR PK", "TNR FK", "STATUS"}, ""},
+      {"one to one", 0, 1, false, false, {"ANR PK", "TNR FK", "STATUS"}, ""},
+      {"self, one to C", 1, 0, true, false, {"TNR PK", "teil_TNR FK", "STATUS"}, ""},
+      {"many to many", 2, 3, false, false, {"TNR PK FK", "STATUS PK", "ANR PK FK"}, "UNIQUE UQ_STATUS"},
+      {"ternary", 2, 0, false, true, {"teil_TNR PK FK", "art_ANR PK FK", "lager_LNR PK FK", "X_STATUS PK"}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -522,7 +523,8 @@ TEST_F(ReceiverTest, ARelationAttributesKeyTickCountsOnlyInTheRelationsOwnTable)
     const std::int32_t teil = table("TEIL", {"TNR"});
     const std::int32_t other = c.self ? teil : table("ART", {"ANR"});
     TAttribRec status = Rec("STATUS", "X");
-    status.PrimaryKey = status.NotNull = true;
+    status.PrimaryKey = status.NotNull = status.Unique = true;
+    status.UniqueName = "UQ_STATUS";
     if (c.ternary) {
       TMultiRelation10 m;
       InitMultiRelation10(m);
@@ -538,8 +540,10 @@ TEST_F(ReceiverTest, ARelationAttributesKeyTickCountsOnlyInTheRelationsOwnTable)
     const L::CEntity* holder = project->getTEntity(project->getEntityCount() - 1);
     EXPECT_EQ(columns(holder->getObject_ID()), c.holderColumns);
     for (std::int32_t i = 0; i < holder->getAttribCount(); ++i) {
-      if (holder->getAttrib(i)->getName().endsWith("STATUS")) {
-        EXPECT_TRUE(holder->getAttrib(i)->isNotNull());
+      const L::CAttrib* a = holder->getAttrib(i);
+      if (a->getName().endsWith("STATUS")) {
+        EXPECT_TRUE(a->isNotNull());
+        EXPECT_EQ((QString(a->getUnique() ? "UNIQUE " : "") + a->getUniqueName()).toStdString(), c.unique);
       }
     }
     expectCheckPasses();

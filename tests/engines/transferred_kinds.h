@@ -576,6 +576,16 @@ inline Transferred Transfer(K::CProject& project, const QString& def) {
 // The only thing a transfer without fault says.
 inline QStringList Success() { return {"Das ERM-Modell wurde erfolgreich portiert"}; }
 
+// TEIL (key TEILNR, BEZ) with its many-to-many relation STUECKLISTE to itself, whose attribute
+// ANZAHL is NOT NULL: the link table holds a copy of TEIL's key for each of its two relations.
+inline void BuildSelfLinkTable(K::CProject& project) {
+  diagram::Builder b(project);
+  K::CEntity* teil = b.entity("Teil", {diagram::Key("TEILNR"), diagram::Plain("BEZ")});
+  diagram::Attr anzahl = diagram::Plain("ANZAHL", "INTEGER");
+  anzahl.notNull = true;
+  b.relation(teil, teil, diagram::CM, diagram::CM, false, "STUECKLISTE", {anzahl}, "", 2);
+}
+
 // Names of the logical model that meet, compared without regard to case: a table, relation,
 // foreign-key, key or check name given twice, or a column name twice in one table.
 inline QStringList RepeatedNames(const L::CModell& m) {

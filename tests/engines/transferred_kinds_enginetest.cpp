@@ -10,7 +10,10 @@
 #include "engines/engine_support.h"
 #include "engines/random_diagrams.h"
 #include "engines/transferred_kinds.h"
+#include "engines/weak_chain.h"
+#include "logical/model/L_RelationLinks.h"
 #include "platform/RecordingMessageService.h"
+#include "support/TestDialogService.h"
 
 namespace {
 
@@ -95,5 +98,65 @@ INSTANTIATE_TEST_SUITE_P(Targets, RandomDiagramsEngineTest, ::testing::ValuesIn(
                          [](const ::testing::TestParamInfo<transfer::Target>& info) {
                            return std::string(info.param.engine);
                          });
+
+// The link table of TEIL's many-to-many self relation linked again through its relations'
+// dialogs, after TEIL's key was replaced or after "DisConnect" of the second relation: each key
+// transfer, answered with the names it proposes, leaves a model the check passes and PostgreSQL
+// builds with both foreign keys.
+TEST(SelfLinkTableEngineTest, LinkedAgainItRunsOnPostgreSql) {
+  ScopedDefDir defs;
+  RecordingMessageService messages;
+  TestDialogService dialogs;
+  // The offer taken where the relation has no link, else "DisConnect"; each name as proposed.
+  dialogs.relation = [&messages](L::CProject& p, L::CRelation& r, L::CEntity* parent, L::CEntity* child,
+                                 CCounter& counter, bool) {
+    L::RelationLinks links(p, r, *parent, *child, counter);
+    links.LinkPairs();
+    messages.answerYesNo(true);
+    if (links.linkCount() == 0 ? !links.OfferTransfer() : !links.DisconnectTransferred()) return false;
+    messages.onEntry = [&messages](const RecordingMessageService::Entry& e) {
+      if (e.kind == "input") messages.answerText(messages.proposals().last());
+    };
+    const bool done = links.TransferPrimaryKeys() == L::RelationLinks::Transfer::Done;
+    messages.onEntry = nullptr;
+    if (!done) return false;
+    links.Apply(r, *child, false);
+    return true;
+  };
+  // TEILNR deleted, TNR added as key.
+  dialogs.entity = [](L::CProject& p, L::CEntity& t, const QList<L::CEntity*>&, CCounter& counter) {
+    auto copy = std::make_unique<L::CEntity>("clone", false, &p, &counter);
+    copy->Assign(t);
+    copy->DeleteAttrib(0, false);
+    auto key = std::make_unique<L::CAttrib>(p.getDataBase_TypListe(), "TNR", &counter);
+    key->setDBS_DataTyp("INTEGER", 0, 0);
+    key->setPrimaryKey(true);
+    key->setNotNull(true);
+    copy->addAttrib(std::move(key));
+    return copy;
+  };
+  const transfer::Target postgres = transfer::Targets().front();
+  for (const bool keyReplaced : {true, false}) {
+    SCOPED_TRACE(keyReplaced ? "key replaced" : "DisConnect");
+    K::CProject diagram;
+    transfer::BuildSelfLinkTable(diagram);
+    transfer::Transferred made = transfer::Transfer(diagram, postgres.def);
+    ASSERT_EQ(made.said, transfer::Success());
+    L::CModell& m = made.target->model();
+    ASSERT_EQ(m.getRelationCount(), 2);
+    messages.clear();
+    if (keyReplaced) {
+      chain::Table(m, "TEIL")->Edit();
+      m.getRelation(0)->Edit();
+    }
+    m.getRelation(1)->Edit();
+    EXPECT_EQ(messages.proposals(), keyReplaced ? QStringList({"TNR", "TEIL_TNR"}) : QStringList({"TEIL_TEILNR"}));
+    const std::string key = keyReplaced ? "TNR" : "TEILNR";
+    EXPECT_EQ(chain::Pairs(m), m.getRelation(0)->getName().toStdString() + ": " + key + ">" + key + " | " +
+                                   m.getRelation(1)->getName().toStdString() + ": " + key + ">TEIL_" + key);
+    EXPECT_EQ(chain::Check(made.target->p()), "");
+    EXPECT_EQ(RunAndCompare(postgres, *made.target, EveryOption()).toStdString(), "");
+  }
+}
 
 }  // namespace

@@ -529,7 +529,8 @@ TEST_F(RelationDialog, TransferRefusalsAndACancelledNameQuestion) {
       // A name not given undoes the transfer: no copy stays behind unlinked.
       {"first name cancelled", false, true, {""}, {NameQuestion()}, {""}, false, true},
       {"second name cancelled", false, true, {"FK_A", ""}, {NameQuestion(), NameQuestion()}, {""}, false, true},
-      {"parent without keys", false, false, {}, {}, {""}, true, false},
+      // Nothing copied leaves the dialog as it was, Connect ready for a link by hand.
+      {"parent without keys", false, false, {}, {}, {""}, false, true},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.what);
@@ -1550,11 +1551,13 @@ TEST_F(RelationDialog, ARelationThatLostItsLastPairIsLinkedAgainInItsDialog) {
     const char* what;
     Way way;
     bool storedFlag;  // the flag set again, as an older file can hold it
+    bool storedPair;  // the pair of the columns that left kept, as an older file can hold it
   } cases[] = {
-      {"the offer", Way::kOffer, false},
-      {"the key transfer", Way::kTransfer, false},
-      {"Connect", Way::kConnect, false},
-      {"the offer, flag stored", Way::kOffer, true},
+      {"the offer", Way::kOffer, false, false},
+      {"the key transfer", Way::kTransfer, false, false},
+      {"Connect", Way::kConnect, false, false},
+      {"the offer, flag stored", Way::kOffer, true, false},
+      {"the offer, pair and flag stored", Way::kOffer, true, true},
   };
   ScopedDefDir defs;
   TestDialogService dialogs;
@@ -1585,16 +1588,23 @@ TEST_F(RelationDialog, ARelationThatLostItsLastPairIsLinkedAgainInItsDialog) {
       a->addAttrib(std::move(knr));
     }
 
+    const std::int32_t goneParent = k->getAttrib(0)->getObject_ID();
+    const std::int32_t goneChild = r->getChild_Attrib_ID(0);
     k->Edit();
     ASSERT_EQ(names(k), QStringList({"NAME", "UMSATZ", "KNR"}));
     EXPECT_EQ(chain::Pairs(m), "ERTEILT:");
     EXPECT_EQ(chain::Check(p), "Die Fremdschlüssel-Attribute passen nicht zum Schlüssel des Parent\r\nRelation: ERTEILT");
     EXPECT_FALSE(r->getPKTransfer());
     if (c.storedFlag) r->setPKTransfer(true);
+    if (c.storedPair) r->add_Attrib_ID(goneParent, goneChild);
 
     messages.clear();
     open(p, r, k, a, false);
-    EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join("|").toStdString();
+    const QList<Entry> gone = {
+        Error("Ein Attribut konnte nicht in der Liste gefunden werden\r\nAttribut-Object-ID: " +
+              QString::number(goneParent))};
+    EXPECT_EQ(messages.entries(), c.storedPair ? gone : QList<Entry>());
+    messages.clear();
     EXPECT_TRUE(get<QPushButton>("BnConnect")->isEnabled());
     EXPECT_FALSE(get<QPushButton>("BnDisConnect")->isEnabled());
     EXPECT_FALSE(dialog->links()->getPKTransfer());
@@ -1747,6 +1757,219 @@ TEST_F(RelationDialog, ASelfRelationTakesTheKeyTransferAgain) {
     ASSERT_TRUE(dialog->getAccepted()) << messages.texts().join("|").toStdString();
     EXPECT_EQ(chain::Pairs(m), "VORGESETZTER: PERSNR>" + c.links[0].toStdString());
     EXPECT_EQ(chain::Check(p), "");
+    dialog.reset();
+  }
+}
+
+// The link table of TEIL's many-to-many self relation holds a copy of TEIL's key for each of its
+// two relations. The second relation's key transfer proposes the copy's prefixed name, after
+// TEIL's key was replaced and after "DisConnect" alike; an answer the link table has ends the
+// transfer as Cancel does. A column of the link table's own of the key's name still refuses it.
+TEST_F(RelationDialog, TheSecondRelationIntoASelfLinkTableTakesTheKeyTransfer) {
+  const QString taken = QStringLiteral("Das Fremdschlüssel-Attribut ist schon im Child-Entity\r\nProblem-Attribut: ");
+  enum class Start { kKeyReplaced, kDisConnect, kOwnColumn };
+  const struct {
+    const char* what;
+    Start start;
+    bool byOffer;
+    QString answer;
+    QList<Entry> boxes;  // from the transfer on
+    QString linked;      // the second relation's child column; empty: nothing linked
+  } cases[] = {
+      {"key replaced, the offer, the proposal", Start::kKeyReplaced, true, "TEIL_TNR", {NameQuestion()}, "TEIL_TNR"},
+      {"key replaced, a name of one's own", Start::kKeyReplaced, false, "UNTERTEIL", {NameQuestion()}, "UNTERTEIL"},
+      {"key replaced, the first copy's name, other case", Start::kKeyReplaced, false, "tnr",
+       {NameQuestion(), Error(taken + "TNR")}, ""},
+      {"key replaced, the relation attribute's name", Start::kKeyReplaced, true, "ANZAHL",
+       {NameQuestion(), Error(taken + "ANZAHL")}, ""},
+      {"key replaced, cancelled", Start::kKeyReplaced, false, "", {NameQuestion()}, ""},
+      {"DisConnect, the proposal", Start::kDisConnect, false, "TEIL_TEILNR", {NameQuestion()}, "TEIL_TEILNR"},
+      {"the link table's own column of the key's name", Start::kOwnColumn, true, "", {Error(taken + "TNR")}, ""},
+  };
+  ScopedDefDir defs;
+  TestDialogService dialogs;
+  dialogs.entity = [this](L::CProject& in, CEntity& t, const QList<CEntity*>& all, CCounter& counter) {
+    return deleteColumnInTableDialog(in, t, all, counter, "TEILNR", "TNR");
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    K::CProject diagram;
+    transfer::BuildSelfLinkTable(diagram);
+    transfer::Transferred made = transfer::Transfer(diagram, "postgre_sql.def");
+    ASSERT_EQ(made.said, transfer::Success());
+    L::CProject& p = made.target->p();
+    L::CModell& m = *p.getModell();
+    CEntity* t = chain::Table(m, "TEIL");
+    CEntity* link = chain::Table(m, "STUECKLISTE");
+    ASSERT_TRUE(t && link);
+    ASSERT_EQ(m.getRelationCount(), 2);
+    CRelation* first = m.getRelation(0);
+    CRelation* second = m.getRelation(1);
+    const std::string firstName = first->getName().toStdString();
+    const std::string secondName = second->getName().toStdString();
+    ASSERT_EQ(chain::Pairs(m), firstName + ": TEILNR>TEILNR | " + secondName + ": TEILNR>TEIL_TEILNR");
+
+    QString proposal = "TEIL_TEILNR";
+    if (c.start != Start::kDisConnect) {
+      proposal = "TEIL_TNR";
+      t->Edit();
+      ASSERT_EQ(names(t), QStringList({"BEZ", "TNR"}));
+      ASSERT_EQ(chain::Pairs(m), firstName + ": | " + secondName + ":");
+      ASSERT_EQ(names(link), QStringList({"ANZAHL"}));
+    }
+    if (c.start == Start::kKeyReplaced) {
+      // The first relation takes TNR by its offer.
+      messages.clear();
+      open(p, first, t, link, false);
+      messages.answerYesNo(true);
+      messages.answerText("TNR");
+      panel(3);
+      click("BnOk");
+      ASSERT_TRUE(dialog->getAccepted()) << messages.texts().join("|").toStdString();
+      ASSERT_EQ(chain::Pairs(m), firstName + ": TNR>TNR | " + secondName + ":");
+      dialog.reset();
+    }
+    if (c.start == Start::kOwnColumn) {
+      // A column of the link table's own, added in its dialog.
+      auto own = std::make_unique<CAttrib>(p.getDataBase_TypListe(), "TNR", p.getCounter());
+      own->setDBS_DataTyp("INTEGER", 0, 0);
+      link->addAttrib(std::move(own));
+    }
+    const QStringList before = names(link);
+
+    messages.clear();
+    open(p, second, t, link, false);
+    EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join("|").toStdString();
+    if (c.start == Start::kDisConnect) {
+      panel(3);
+      messages.answerYesNo(true);
+      click("BnDisConnect");
+      QStringList left = before;
+      left.removeAll("TEIL_TEILNR");
+      EXPECT_EQ(cells("GrdChild_Attrib", 4), left);
+    }
+    messages.clear();
+    if (c.byOffer) messages.answerYesNo(true);
+    messages.answerText(c.answer);
+    if (c.byOffer) {
+      panel(3);
+    } else {
+      if (c.start != Start::kDisConnect) {
+        messages.answerYesNo(false);
+        panel(3);
+      }
+      transfer();
+    }
+    QList<Entry> boxes = c.boxes;
+    if (c.start != Start::kDisConnect) boxes.prepend(Question(Offer("TEIL", "STUECKLISTE")));
+    EXPECT_EQ(messages.entries(), boxes);
+    EXPECT_EQ(messages.proposals(), c.start == Start::kOwnColumn ? QStringList() : QStringList({proposal}));
+    EXPECT_EQ(dialog->links()->getPKTransfer(), !c.linked.isEmpty());
+    EXPECT_EQ(get<QPushButton>("BnConnect")->isEnabled(), c.linked.isEmpty());
+    if (c.linked.isEmpty()) {
+      // Nothing stays behind: the link table's columns as the dialog opened them.
+      EXPECT_EQ(cells("Grid", 2), QStringList({""}));
+      QStringList shown = before;
+      if (c.start == Start::kDisConnect) shown.removeAll("TEIL_TEILNR");
+      EXPECT_EQ(cells("GrdChild_Attrib", 4), shown);
+      dialog.reset();
+      continue;
+    }
+    EXPECT_EQ(cells("Grid", 2), QStringList({c.linked}));
+    click("BnOk");
+    ASSERT_TRUE(dialog->getAccepted()) << messages.texts().join("|").toStdString();
+    const std::string key = c.start == Start::kDisConnect ? "TEILNR" : "TNR";
+    EXPECT_EQ(chain::Pairs(m), firstName + ": " + key + ">" + key + " | " + secondName + ": " + key + ">" +
+                                   c.linked.toStdString());
+    EXPECT_EQ(chain::Check(p), "");
+    dialog.reset();
+  }
+}
+
+// Two parents whose keys share a name, linked into one child: the second relation's copy takes
+// its parent's short name in front, whether the first relation's copy came from a transfer or
+// was linked by hand.
+TEST_F(RelationDialog, ASecondParentsKeyOfTheSameNameTakesAPrefixedCopy) {
+  for (const bool byHand : {false, true}) {
+    SCOPED_TRACE(byHand ? "linked by hand" : "transferred");
+    CEntity* lager = table("LAGER");
+    column(lager, "ID", "INTEGER", true);
+    CEntity* artikel = table("ARTIKEL");
+    artikel->setKurzName("art");
+    column(artikel, "ID", "INTEGER", true);
+    CEntity* bestand = table("BESTAND");
+    column(bestand, "MENGE");
+    CRelation* first = relation(lager, bestand);
+    CAttrib* id = column(bestand, "ID");
+    id->setForeignKey(true);
+    id->setRelation_ID(byHand ? CAttrib::kHandLinked : first->getObject_ID());
+    first->add_Attrib_ID(lager->getAttrib(0)->getObject_ID(), id->getObject_ID());
+
+    CRelation* second = relation(artikel, bestand, false);
+    open(second, artikel, bestand, true);
+    messages.clear();
+    messages.answerText("ART_ID");
+    transfer();
+    EXPECT_EQ(messages.entries(), QList<Entry>({NameQuestion()}));
+    EXPECT_EQ(messages.proposals(), QStringList({"ART_ID"}));
+    EXPECT_EQ(cells("Grid", 2), QStringList({"ART_ID"}));
+    click("BnOk");
+    ASSERT_TRUE(dialog->getAccepted()) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(names(bestand), QStringList({"MENGE", "ID", "ART_ID"}));
+    dialog.reset();
+  }
+}
+
+// KUNDE's only key column deleted and no key given: the offer and "Primärschlüssel übertragen"
+// copy nothing and leave the dialog as it was, so Connect links by hand and OK's notice names
+// commands that work.
+TEST_F(RelationDialog, AParentWithoutAKeyLeavesTheRelationDialogUsable) {
+  ScopedDefDir defs;
+  TestDialogService dialogs;
+  dialogs.entity = [this](L::CProject& in, CEntity& t, const QList<CEntity*>& all, CCounter& counter) {
+    return deleteColumnInTableDialog(in, t, all, counter, "KUNDENNR");
+  };
+  for (const bool byOffer : {true, false}) {
+    SCOPED_TRACE(byOffer ? "the offer" : "the key transfer");
+    K::CProject diagram;
+    diagram::Builder b(diagram);
+    K::CEntity* kunde = b.entity("Kunde", {diagram::Key("KUNDENNR"), diagram::Plain("UMSATZ", "INTEGER")});
+    K::CEntity* auftrag = b.entity("Auftrag", {diagram::Key("AUFTRAGNR"), diagram::Plain("KNR", "INTEGER")});
+    b.relation(kunde, auftrag, diagram::One, diagram::CM, false, "ERTEILT");
+    transfer::Transferred made = transfer::Transfer(diagram, "postgre_sql.def");
+    ASSERT_EQ(made.said, transfer::Success());
+    L::CProject& p = made.target->p();
+    L::CModell& m = *p.getModell();
+    CEntity* k = chain::Table(m, "KUNDE");
+    CEntity* a = chain::Table(m, "AUFTRAG");
+    CRelation* r = chain::Relation(m, "ERTEILT");
+    k->Edit();
+    ASSERT_EQ(names(k), QStringList({"UMSATZ"}));
+    ASSERT_EQ(chain::Pairs(m), "ERTEILT:");
+
+    messages.clear();
+    open(p, r, k, a, false);
+    ASSERT_TRUE(get<QPushButton>("BnConnect")->isEnabled());
+    messages.answerYesNo(byOffer);
+    panel(3);
+    if (!byOffer) transfer();
+    EXPECT_EQ(messages.entries(), QList<Entry>({Question(Offer("KUNDE", "AUFTRAG"))}));
+    EXPECT_FALSE(dialog->links()->getPKTransfer());
+    EXPECT_TRUE(get<QPushButton>("BnConnect")->isEnabled());
+    EXPECT_FALSE(get<QPushButton>("BnDisConnect")->isEnabled());
+    EXPECT_EQ(cells("GrdChild_Attrib", 3), QStringList({"", ""}));
+    messages.clear();
+    click("BnOk");
+    EXPECT_EQ(messages.entries(), QList<Entry>({Warning(kNoLink)}));
+    EXPECT_FALSE(dialog->getAccepted());
+    // The user links by hand what the notice names.
+    connectRows(1, 2);
+    EXPECT_EQ(cells("Grid", 2), QStringList({"KNR"}));
+    EXPECT_TRUE(get<QPushButton>("BnDisConnect")->isEnabled());
+    click("BnOk");
+    ASSERT_TRUE(dialog->getAccepted()) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(chain::Pairs(m), "ERTEILT: UMSATZ>KNR");
+    EXPECT_FALSE(r->getPKTransfer());
     dialog.reset();
   }
 }
