@@ -380,8 +380,9 @@ QString Described(int seed, const Start& start, const Outcome& o) {
   return text + "\n  " + o.finding.kind + ": " + o.finding.what;
 }
 
-// Seeds and the number of edits of each: together about 1,900 edits, each checked.
-constexpr int kSeeds = 64;
+// Seeds and the number of edits of each: six sequences from each start model, together about
+// 2,500 edits, each checked.
+constexpr int kSeeds = 84;
 constexpr int kSteps = 30;
 
 TEST(EditSequencesTest, OrdinaryEditsKeepEveryPairWholeAndTheModelAsSaved) {
