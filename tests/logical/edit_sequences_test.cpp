@@ -4,9 +4,11 @@
 // a pair has no transfer flag, no table has two columns of one name, a relation dialog confirmed
 // without a change leaves the model as it was, a relation dialog's OK keeps every link it showed
 // and its "DisConnect" took no column that was no foreign key, each key transfer in a dialog did
-// what its answers asked, a relation left without a pair can be linked again through its dialog,
-// and the model comes back from its file as it was. A failure names its seed and the shortest
-// sequence of edits that still fails, replayed from the start model.
+// what its answers asked (one whose parent has no key column changed nothing in the dialog), a
+// relation left without a pair can be linked again through its dialog, by the key transfer where
+// no column of the child's own has a key column's name, and the model comes back from its file as
+// it was. A failure names its seed and the shortest sequence of edits that still fails, replayed
+// from the start model.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -24,6 +26,7 @@
 #include "logical/model_edits.h"
 #include "logical/model_invariants.h"
 #include "logical/script_support.h"
+#include "support/DiagramBuilder.h"
 #include "support/RepeatableSaves.h"
 #include "support/ScopedDefDir.h"
 #include "support/SeededEdits.h"
@@ -87,16 +90,55 @@ void Kunde(Session& s) {
   s.ReplaceKey(*kunde, C{"KNR", "INTEGER", 0, true});
 }
 
-// A kind of diagram as the transfer makes its logical model.
+// A diagram as the transfer makes its logical model.
+void TransferredFrom(Session& s, const std::function<void(K::CProject&)>& build, const char* what) {
+  K::CProject diagram;
+  build(diagram);
+  auto made = std::make_shared<transfer::Transferred>(transfer::Transfer(diagram, "postgre_sql.def"));
+  ASSERT_EQ(made->said, transfer::Success()) << what;
+  ASSERT_NE(made->target, nullptr);
+  s.Adopt(made, made->target->p());
+}
+
 std::function<void(Session&)> Transferred(transfer::Kind kind) {
   return [kind](Session& s) {
-    K::CProject diagram;
-    transfer::Build(diagram, "postgre_sql.def", kind);
-    auto made = std::make_shared<transfer::Transferred>(transfer::Transfer(diagram, "postgre_sql.def"));
-    ASSERT_EQ(made->said, transfer::Success()) << transfer::KindName(kind);
-    ASSERT_NE(made->target, nullptr);
-    s.Adopt(made, made->target->p());
+    TransferredFrom(s, [kind](K::CProject& diagram) { transfer::Build(diagram, "postgre_sql.def", kind); },
+                    transfer::KindName(kind));
   };
+}
+
+L::CEntity* Table(Session& s, const QString& name) {
+  for (L::CEntity* t : s.model().getEntityList()) {
+    if (t->getName() == name) return t;
+  }
+  ADD_FAILURE() << "no table " << name.toStdString();
+  return nullptr;
+}
+
+// TEIL's many-to-many relation with itself transferred into the link table STUECKLISTE, then
+// TEIL's key TEILNR, VARIANTE deleted and TNR given in its table dialog: both relations into
+// STUECKLISTE are left without a pair, and linking the first makes the second's key name a
+// foreign key of the other.
+void TeilNewKey(Session& s) {
+  Transferred(transfer::kSelfManyToMany)(s);
+  if (L::CEntity* teil = s.hasProject() ? Table(s, "TEIL") : nullptr) {
+    s.ReplaceKey(*teil, Session::NewColumn{"TNR", "INTEGER", 0, true});
+  }
+}
+
+// KUNDE —ERTEILT→ AUFTRAG transferred, then KUNDE's only key column deleted in its table dialog
+// and no new one given: ERTEILT's parent has no key to transfer.
+void KundeWithoutKey(Session& s) {
+  TransferredFrom(
+      s,
+      [](K::CProject& diagram) {
+        diagram::Builder b(diagram);
+        K::CEntity* kunde = b.entity("Kunde", {diagram::Key("KUNDENNR"), diagram::Plain("NAME", "VCHAR", 40)});
+        K::CEntity* auftrag = b.entity("Auftrag", {diagram::Key("AUFNR")});
+        b.relation(kunde, auftrag, diagram::One, diagram::CM, false, "ERTEILT");
+      },
+      "KUNDE ERTEILT AUFTRAG");
+  if (L::CEntity* kunde = s.hasProject() ? Table(s, "KUNDE") : nullptr) s.DeleteKey(*kunde);
 }
 
 const std::vector<Start>& Starts() {
@@ -121,6 +163,14 @@ const std::vector<Start>& Starts() {
       {"multi_valued", "transferred", Transferred(transfer::kMultiValued)},
       {"many_to_many_attributes", "transferred", Transferred(transfer::kManyToManyAttributes)},
       {"ternary", "transferred", Transferred(transfer::kTernary)},
+      {"self_many_to_many", "transferred", Transferred(transfer::kSelfManyToMany)},
+      {"self_many_to_many_new_key",
+       "self_many_to_many transferred, then TEIL's key TEILNR, VARIANTE deleted and TNR added as its key in TEIL's "
+       "table dialog",
+       TeilNewKey},
+      {"keyless_parent",
+       "KUNDE -ERTEILT-> AUFTRAG transferred, then KUNDE's only key column KUNDENNR deleted in its table dialog",
+       KundeWithoutKey},
   };
   return starts;
 }
@@ -213,7 +263,9 @@ Finding RoundTrip(Session& s) {
 }
 
 // A relation without a pair, which the check refuses ("Die Fremdschlüssel-Attribute passen nicht
-// zum Schlüssel des Parent"), can be linked again through its dialog while its parent has a key.
+// zum Schlüssel des Parent"), can be linked again through its dialog while its parent has a key:
+// by the offer or the key transfer, unless a column of the child's own has a key column's name
+// (a foreign key of another relation of that name only gets the copy another name).
 Finding Relinkable(Session& s) {
   QList<L::CRelation*> unpaired;
   for (L::CRelation* r : s.model().getRelationList()) {
@@ -223,6 +275,12 @@ Finding Relinkable(Session& s) {
   }
   for (L::CRelation* r : unpaired) {
     const Session::Relink relink = s.TryRelink(*r);
+    if (!relink.clash && !relink.byTransfer) {
+      return {"not linked again", "relation " + r->getName() +
+                                      " has no pair, and neither the offer nor the key transfer links it, though no "
+                                      "column of the child's own has a key column's name: " +
+                                      relink.said.join("; ")};
+    }
     if (!relink.linked && !relink.blocked) {
       return {"not linked again", "relation " + r->getName() + " has no pair, and its dialog links it no way: " +
                                       relink.said.join("; ")};
@@ -322,8 +380,9 @@ QString Described(int seed, const Start& start, const Outcome& o) {
   return text + "\n  " + o.finding.kind + ": " + o.finding.what;
 }
 
-// Seeds and the number of edits of each: together about 1,900 edits, each checked.
-constexpr int kSeeds = 64;
+// Seeds and the number of edits of each: six sequences from each start model, together about
+// 2,500 edits, each checked.
+constexpr int kSeeds = 84;
 constexpr int kSteps = 30;
 
 TEST(EditSequencesTest, OrdinaryEditsKeepEveryPairWholeAndTheModelAsSaved) {

@@ -157,6 +157,10 @@ class Session {
   void ReplaceKey(L::CEntity& table, const NewColumn& key) {
     RunTableDialog(table, [&](L::CEntity& copy, TableFields&) { return ReplaceKeyIn(copy, key); });
   }
+  // The table dialog: the table's own key columns deleted, no new key given, OK.
+  void DeleteKey(L::CEntity& table) {
+    RunTableDialog(table, [&](L::CEntity& copy, TableFields&) { return DeleteKeyIn(copy); });
+  }
   // "Neue Beziehung" from parent to child with the relation dialog's steps; weak ticks the weak
   // choice. Without hand links the key is transferred under its own names.
   L::CRelation* NewRelation(L::CEntity& parent, L::CEntity& child, const QString& name, bool weak,
@@ -364,10 +368,17 @@ class Session {
         ok);
   }
 
-  // In the table dialog: the table's own key columns deleted (where every key column is a foreign
-  // key, all of them), then the new key column added, as a user gives a table another key.
+  // In the table dialog: the table's key deleted, then the new key column added, as a user gives a
+  // table another key.
   QString ReplaceKeyIn(L::CEntity& copy, const NewColumn& key) {
     if (L::AttribNameTaken(copy, -1, key.name)) return "new key " + key.name + " refused as taken";
+    const QString deleted = DeleteKeyIn(copy);
+    AddColumn(copy, key);
+    return "new key of " + copy.getName() + ": " + deleted + " deleted, " + key.name + " " + key.type + " added";
+  }
+  // The table's own key columns deleted (where every key column is a foreign key, all of them);
+  // says which.
+  QString DeleteKeyIn(L::CEntity& copy) {
     QList<std::int32_t> own;
     QList<std::int32_t> all;
     for (std::int32_t i = 0; i < copy.getAttribCount(); ++i) {
@@ -383,9 +394,7 @@ class Session {
       messages.answerYesNo(true);
       copy.DeleteAttrib(*it, true);
     }
-    AddColumn(copy, key);
-    return "new key of " + copy.getName() + ": " + (names.isEmpty() ? QStringLiteral("(none)") : names.join(", ")) +
-           " deleted, " + key.name + " " + key.type + " added";
+    return names.isEmpty() ? QStringLiteral("(none)") : names.join(", ");
   }
 
   // The column dialog's OK: a type given (with its length), the key box clicked, a new name.
@@ -555,27 +564,52 @@ class Session {
       }
       return said.join(", ");
     }
-    // The key column whose name a column of the child already has, in a relation between two
-    // tables: the transfer refuses that before asking for names.
+    // The child's columns that other relations into it pair: their foreign keys.
+    QSet<std::int32_t> OthersForeignKeys() const {
+      QSet<std::int32_t> ids;
+      for (const L::CRelation* other : s.model().getRelationList()) {
+        if (other->getObject_ID() == r.getObject_ID() || other->getChildEntity_ID() != child.getObject_ID()) continue;
+        for (std::int32_t i = 0; i < other->getAttrib_ID_Count(); ++i) ids.insert(other->getChild_Attrib_ID(i));
+      }
+      return ids;
+    }
+    // Whether a column of the child has the name of the parent's key column, and which: one of the
+    // child's own, or a foreign key another relation pairs (e.g. the second relation into a link
+    // table of a table related with itself).
+    enum class NameIn { None, Own, OthersForeignKey };
+    NameIn KeyNameIn(const L::CAttrib& key) const {
+      const L::CEntity& cc = links.childCopy();
+      for (std::int32_t i = 0; i < cc.getAttribCount(); ++i) {
+        if (cc.getAttrib(i)->getName() != key.getName()) continue;
+        return OthersForeignKeys().contains(cc.getAttrib(i)->getObject_ID()) ? NameIn::OthersForeignKey : NameIn::Own;
+      }
+      return NameIn::None;
+    }
+    // The key column whose name a column of the child's own already has, in a relation between two
+    // tables: the transfer refuses that before asking for names. A foreign key of another relation
+    // of that name only gets the copy another name.
     QString Clash() const {
       if (self) return QString();
-      const L::CEntity& cc = links.childCopy();
       for (const L::CAttrib* key : L::KeyColumns(links.parentCopy())) {
-        for (std::int32_t i = 0; i < cc.getAttribCount(); ++i) {
-          if (cc.getAttrib(i)->getName() == key->getName()) return key->getName();
-        }
+        if (KeyNameIn(*key) == NameIn::Own) return key->getName();
       }
       return QString();
     }
     // "Primärschlüssel übertragen", its name prompts answered as p says. A prompt that asks for
     // the same name again gets the first proposal, a third time nothing. What the transfer must do is
     // checked here: with no link and a key to copy (and between two tables, no name of the key
-    // in the child), free names link the whole key, an empty answer ends the transfer, and in a
-    // relation of a table with itself a name the child has ends it with the error box naming it;
-    // an ended transfer leaves the working copy as it was, and the child's names stay distinct.
+    // among the child's own columns), free names link the whole key, an empty answer ends the
+    // transfer, and a name the child has ends it with the error box naming it where the prompt
+    // is for a copy that cannot take its key column's name (in a relation of a table with itself,
+    // or where another relation's foreign key has it); an ended transfer leaves the working copy
+    // as it was, and the child's names stay distinct. Without a key column it copies nothing and
+    // leaves the transfer flag cleared and "Connect" as it was.
     QString Transfer(const Prompts& p = {}) {
       const L::CEntity& cc = links.childCopy();
-      const qsizetype keys = L::KeyColumns(links.parentCopy()).size();
+      const QList<const L::CAttrib*> keyColumns = L::KeyColumns(links.parentCopy());
+      const qsizetype keys = keyColumns.size();
+      const bool renamed = p.at < keys && !self && KeyNameIn(*keyColumns[p.at]) == NameIn::OthersForeignKey;
+      const bool connectBefore = connectEnabled;
       const std::int32_t columnsBefore = cc.getAttribCount();
       QList<std::int32_t> before;
       for (std::int32_t i = 0; i < columnsBefore; ++i) before << cc.getAttrib(i)->getObject_ID();
@@ -623,7 +657,9 @@ class Session {
           given.isEmpty() ? QStringLiteral("key transfer (no key)") : "key transfer (" + given.join(", ") + ")";
       QString said = what;
       switch (done) {
-        case L::RelationLinks::Transfer::Nothing: said = QStringLiteral("key transfer (already made)"); break;
+        case L::RelationLinks::Transfer::Nothing:
+          if (flagBefore) said = QStringLiteral("key transfer (already made)");
+          break;
         case L::RelationLinks::Transfer::Refused: said = QStringLiteral("key transfer refused"); break;
         case L::RelationLinks::Transfer::Cancelled: said = what + " cancelled"; break;
         case L::RelationLinks::Transfer::Done: break;
@@ -652,7 +688,7 @@ class Session {
         }
       } else if (open && p.how == Answer::Empty && done != L::RelationLinks::Transfer::Cancelled) {
         wrong << QStringLiteral("an empty answer did not end it");
-      } else if (open && p.how == Answer::Taken && self && !taken.isEmpty()) {
+      } else if (open && p.how == Answer::Taken && (self || renamed) && !taken.isEmpty()) {
         const QString box = QStringLiteral("Das Fremdschlüssel-Attribut ist schon im Child-Entity\r\nProblem-Attribut: ");
         bool named = false;
         for (qsizetype i = shownBefore; i < s.messages.entries().size(); ++i) {
@@ -662,6 +698,12 @@ class Session {
         }
         if (done != L::RelationLinks::Transfer::Cancelled) wrong << "the child's name " + taken + " did not end it";
         if (!named) wrong << "no error box named " + taken;
+      }
+      if (keys == 0 && linksBefore == 0) {
+        if (links.getPKTransfer()) wrong << QStringLiteral("the parent has no key column, yet it set the transfer flag");
+        if (connectEnabled != connectBefore) {
+          wrong << QStringLiteral("the parent has no key column, yet it greyed \"Connect\"");
+        }
       }
       if (!wrong.isEmpty() && s.stepFault.isEmpty()) {
         QStringList shown;
@@ -758,10 +800,13 @@ class Session {
   // Whether a relation can be linked again through its dialog, each way in a dialog of its own
   // that is cancelled after: the offer answered "Ja", "Primärschlüssel übertragen", "Connect" of
   // each key column of the parent. linked: a way linked the parent's whole key and OK would take
-  // it; blocked: none can, for the child has a column of a key column's name and no free one of
-  // its type. The model stays as it was.
+  // it; byTransfer: the offer or the key transfer did; clash: a column of the child's own has a
+  // key column's name, so the transfer refuses; blocked: no way can, for that clash and no free
+  // column of the key's type. The model stays as it was.
   struct Relink {
     bool linked = false;
+    bool byTransfer = false;
+    bool clash = false;
     bool blocked = false;
     QStringList said;
   };
@@ -770,13 +815,12 @@ class Session {
     CCounter& counter = *project_->getCounter();
     const std::int32_t next = counter.getValue();
     const QString fault = stepFault;
-    bool clash = false;
     bool noCandidate = false;
     for (int way = 0; way < 3 && !out.linked; ++way) {
       dialogs.relation = [&](L::CProject&, L::CRelation& relation, L::CEntity* parent, L::CEntity* child, CCounter&,
                              bool isNew) {
         RelationDialogRun d(*this, relation, *parent, *child, isNew);
-        clash = clash || !d.Clash().isEmpty();
+        out.clash = out.clash || !d.Clash().isEmpty();
         QString said;
         if (way == 0) {
           said = d.VisitLinkPage(true);
@@ -789,13 +833,14 @@ class Session {
         }
         const QString refused = d.Refusal();
         out.linked = refused.isEmpty() && d.links.linkCount() == L::KeyColumns(d.links.parentCopy()).size();
+        out.byTransfer = out.linked && way < 2;
         out.said << said + (refused.isEmpty() ? QString() : " (OK refused: " + refused + ")");
         return false;
       };
       r.Edit();
       dialogs.relation = nullptr;
     }
-    out.blocked = !out.linked && clash && noCandidate;
+    out.blocked = !out.linked && out.clash && noCandidate;
     counter.setValue(next);
     stepFault = fault;
     return out;
