@@ -11,7 +11,6 @@
 #include "engines/random_diagrams.h"
 #include "engines/transferred_kinds.h"
 #include "engines/weak_chain.h"
-#include "logical/model/L_RelationLinks.h"
 #include "platform/RecordingMessageService.h"
 #include "support/TestDialogService.h"
 
@@ -107,21 +106,9 @@ TEST(SelfLinkTableEngineTest, LinkedAgainItRunsOnPostgreSql) {
   ScopedDefDir defs;
   RecordingMessageService messages;
   TestDialogService dialogs;
-  // The offer taken where the relation has no link, else "DisConnect"; each name as proposed.
   dialogs.relation = [&messages](L::CProject& p, L::CRelation& r, L::CEntity* parent, L::CEntity* child,
                                  CCounter& counter, bool) {
-    L::RelationLinks links(p, r, *parent, *child, counter);
-    links.LinkPairs();
-    messages.answerYesNo(true);
-    if (links.linkCount() == 0 ? !links.OfferTransfer() : !links.DisconnectTransferred()) return false;
-    messages.onEntry = [&messages](const RecordingMessageService::Entry& e) {
-      if (e.kind == "input") messages.answerText(messages.proposals().last());
-    };
-    const bool done = links.TransferPrimaryKeys() == L::RelationLinks::Transfer::Done;
-    messages.onEntry = nullptr;
-    if (!done) return false;
-    links.Apply(r, *child, false);
-    return true;
+    return chain::RelinkInDialog(messages, p, r, *parent, *child, counter, false);
   };
   // TEILNR deleted, TNR added as key.
   dialogs.entity = [](L::CProject& p, L::CEntity& t, const QList<L::CEntity*>&, CCounter& counter) {

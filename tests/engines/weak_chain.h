@@ -14,6 +14,7 @@
 #include "logical/model/L_ForeignKeys.h"
 #include "logical/model/L_Modell.h"
 #include "logical/model/L_Project.h"
+#include "logical/model/L_RelationLinks.h"
 #include "logical/script_support.h"
 #include "platform/RecordingMessageService.h"
 #include "support/DiagramBuilder.h"
@@ -43,6 +44,25 @@ inline QStringList KeyNames(const L::CEntity& parent) {
   QStringList out;
   for (const L::CAttrib* a : L::KeyColumns(parent)) out << a->getName();
   return out;
+}
+
+// The relation dialog as its core does the user's work: the offer taken where the relation
+// opens without a link, else "DisConnect"; each name the key transfer proposes taken; OK, with
+// the child weak by relation as given. False where no link came of it.
+inline bool RelinkInDialog(RecordingMessageService& messages, L::CProject& p, L::CRelation& r, L::CEntity& parent,
+                           L::CEntity& child, CCounter& counter, bool weakByRelation) {
+  L::RelationLinks links(p, r, parent, child, counter);
+  links.LinkPairs();
+  messages.answerYesNo(true);
+  if (links.linkCount() == 0 ? !links.OfferTransfer() : !links.DisconnectTransferred()) return false;
+  messages.onEntry = [&messages](const RecordingMessageService::Entry& e) {
+    if (e.kind == "input") messages.answerText(messages.proposals().last());
+  };
+  const bool done = links.TransferPrimaryKeys() == L::RelationLinks::Transfer::Done;
+  messages.onEntry = nullptr;
+  if (!done) return false;
+  links.Apply(r, child, weakByRelation);
+  return true;
 }
 
 inline const char* const kBefore = "WERK_HALLE: WNR>WNR | HALLE_PLATZ: HNR>HNR WNR>WNR";

@@ -6,7 +6,6 @@
 
 #include "engines/engine_run.h"
 #include "engines/weak_chain.h"
-#include "logical/model/L_RelationLinks.h"
 #include "logical/script/L_ScriptOptions.h"
 #include "support/ScopedDefDir.h"
 #include "support/TestDialogService.h"
@@ -17,18 +16,10 @@ TEST(WeakChainEngineTest, TheEditedChainRunsOnPostgreSqlWhereTheCheckPassesIt) {
   ScopedDefDir defs;
   RecordingMessageService messages;
   TestDialogService dialogs;
-  // The offer taken where the relation has no link, else "DisConnect"; the key transferred
-  // again under its names, OK.
+  // The key transferred again under the names proposed, which are the key columns' own here.
   dialogs.relation = [&messages](L::CProject& p, L::CRelation& r, L::CEntity* parent, L::CEntity* child,
                                  CCounter& counter, bool) {
-    L::RelationLinks links(p, r, *parent, *child, counter);
-    links.LinkPairs();
-    messages.answerYesNo(true);
-    if (links.linkCount() == 0 ? !links.OfferTransfer() : !links.DisconnectTransferred()) return false;
-    for (const QString& name : chain::KeyNames(*parent)) messages.answerText(name);
-    if (links.TransferPrimaryKeys() != L::RelationLinks::Transfer::Done) return false;
-    links.Apply(r, *child, true);
-    return true;
+    return chain::RelinkInDialog(messages, p, r, *parent, *child, counter, true);
   };
   // WNR deleted, WERKNR added as key where the row replaces it, OK.
   bool replace = false;

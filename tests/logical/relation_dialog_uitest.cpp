@@ -141,6 +141,26 @@ struct RelationDialog : ::testing::Test {
     return table.takeResult();
   }
 
+  // KUNDE (KUNDENNR, NAME, UMSATZ) —ERTEILT→ AUFTRAG (AUFTRAGNR, DATUM), transferred for
+  // PostgreSQL; with knr, AUFTRAG also has a plain INTEGER column KNR, as added in its dialog.
+  static transfer::Transferred KundeErteiltAuftrag(bool knr) {
+    K::CProject diagram;
+    diagram::Builder b(diagram);
+    K::CEntity* kunde =
+        b.entity("Kunde", {diagram::Key("KUNDENNR"), diagram::Plain("NAME"), diagram::Plain("UMSATZ", "INTEGER")});
+    K::CEntity* auftrag = b.entity("Auftrag", {diagram::Key("AUFTRAGNR"), diagram::Plain("DATUM", "DATE")});
+    b.relation(kunde, auftrag, diagram::One, diagram::CM, false, "ERTEILT");
+    transfer::Transferred made = transfer::Transfer(diagram, "postgre_sql.def");
+    EXPECT_EQ(made.said, transfer::Success());
+    if (knr && made.target) {
+      L::CProject& p = made.target->p();
+      auto column = std::make_unique<CAttrib>(p.getDataBase_TypListe(), "KNR", p.getCounter());
+      column->setDBS_DataTyp("INTEGER", 0, 0);
+      chain::Table(made.target->model(), "AUFTRAG")->addAttrib(std::move(column));
+    }
+    return made;
+  }
+
   void open(CRelation* r, CEntity* parent, CEntity* child, bool isNew) { open(project, r, parent, child, isNew); }
   void open(L::CProject& in, CRelation* r, CEntity* parent, CEntity* child, bool isNew) {
     dialog = std::make_unique<TFL_RelationEinst>();
@@ -1567,26 +1587,15 @@ TEST_F(RelationDialog, ARelationThatLostItsLastPairIsLinkedAgainInItsDialog) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    K::CProject diagram;
-    diagram::Builder b(diagram);
-    K::CEntity* kunde =
-        b.entity("Kunde", {diagram::Key("KUNDENNR"), diagram::Plain("NAME"), diagram::Plain("UMSATZ", "INTEGER")});
-    K::CEntity* auftrag = b.entity("Auftrag", {diagram::Key("AUFTRAGNR"), diagram::Plain("DATUM", "DATE")});
-    b.relation(kunde, auftrag, diagram::One, diagram::CM, false, "ERTEILT");
-    transfer::Transferred made = transfer::Transfer(diagram, "postgre_sql.def");
-    ASSERT_EQ(made.said, transfer::Success());
+    // The column Connect takes, added in AUFTRAG's dialog.
+    transfer::Transferred made = KundeErteiltAuftrag(c.way == Way::kConnect);
+    ASSERT_NE(made.target, nullptr);
     L::CProject& p = made.target->p();
     L::CModell& m = *p.getModell();
     CEntity* k = chain::Table(m, "KUNDE");
     CEntity* a = chain::Table(m, "AUFTRAG");
     CRelation* r = chain::Relation(m, "ERTEILT");
     ASSERT_EQ(chain::Pairs(m), "ERTEILT: KUNDENNR>KUNDENNR");
-    // The column Connect takes, added in AUFTRAG's dialog.
-    if (c.way == Way::kConnect) {
-      auto knr = std::make_unique<CAttrib>(p.getDataBase_TypListe(), "KNR", p.getCounter());
-      knr->setDBS_DataTyp("INTEGER", 0, 0);
-      a->addAttrib(std::move(knr));
-    }
 
     const std::int32_t goneParent = k->getAttrib(0)->getObject_ID();
     const std::int32_t goneChild = r->getChild_Attrib_ID(0);
@@ -1936,20 +1945,15 @@ TEST_F(RelationDialog, AParentWithoutAKeyLeavesTheRelationDialogUsable) {
   };
   for (const bool byOffer : {true, false}) {
     SCOPED_TRACE(byOffer ? "the offer" : "the key transfer");
-    K::CProject diagram;
-    diagram::Builder b(diagram);
-    K::CEntity* kunde = b.entity("Kunde", {diagram::Key("KUNDENNR"), diagram::Plain("UMSATZ", "INTEGER")});
-    K::CEntity* auftrag = b.entity("Auftrag", {diagram::Key("AUFTRAGNR"), diagram::Plain("KNR", "INTEGER")});
-    b.relation(kunde, auftrag, diagram::One, diagram::CM, false, "ERTEILT");
-    transfer::Transferred made = transfer::Transfer(diagram, "postgre_sql.def");
-    ASSERT_EQ(made.said, transfer::Success());
+    transfer::Transferred made = KundeErteiltAuftrag(true);
+    ASSERT_NE(made.target, nullptr);
     L::CProject& p = made.target->p();
     L::CModell& m = *p.getModell();
     CEntity* k = chain::Table(m, "KUNDE");
     CEntity* a = chain::Table(m, "AUFTRAG");
     CRelation* r = chain::Relation(m, "ERTEILT");
     k->Edit();
-    ASSERT_EQ(names(k), QStringList({"UMSATZ"}));
+    ASSERT_EQ(names(k), QStringList({"NAME", "UMSATZ"}));
     ASSERT_EQ(chain::Pairs(m), "ERTEILT:");
 
     messages.clear();
@@ -1962,13 +1966,13 @@ TEST_F(RelationDialog, AParentWithoutAKeyLeavesTheRelationDialogUsable) {
     EXPECT_FALSE(dialog->links()->getPKTransfer());
     EXPECT_TRUE(get<QPushButton>("BnConnect")->isEnabled());
     EXPECT_FALSE(get<QPushButton>("BnDisConnect")->isEnabled());
-    EXPECT_EQ(cells("GrdChild_Attrib", 3), QStringList({"", ""}));
+    EXPECT_EQ(cells("GrdChild_Attrib", 3), QStringList({"", "", ""}));
     messages.clear();
     click("BnOk");
     EXPECT_EQ(messages.entries(), QList<Entry>({Warning(kNoLink)}));
     EXPECT_FALSE(dialog->getAccepted());
     // The user links by hand what the notice names.
-    connectRows(1, 2);
+    connectRows(2, 3);
     EXPECT_EQ(cells("Grid", 2), QStringList({"KNR"}));
     EXPECT_TRUE(get<QPushButton>("BnDisConnect")->isEnabled());
     click("BnOk");
