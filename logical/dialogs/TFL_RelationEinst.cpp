@@ -469,6 +469,8 @@ void TFL_RelationEinst::BnOkClick() {
   if (!catalogue.CheckNameLength(true, QStringLiteral("Relations"), fkName)) return;
   if (links_->linkCount() == 0) {
     PanelBn3Click();
+    // The offer linked the key: the page shows the new links, and the next OK stores them.
+    if (links_->linkCount() > 0) return;
     ShowWarningBox(kHinweis, QStringLiteral("Bitte definieren Sie die Übertragung des \"Fremdschlüssels\"\r\n"
                                             "Schalter \"Connect\" oder \r\nRechte Maustaste auf linke Tabelle, "
                                             "Eintrag \"Primärschlüssel übertragen\""));

@@ -224,12 +224,14 @@ QString RelationLinks::AskColumnName(const QString& proposal, bool takenEnds) co
 }
 
 RelationLinks::Transfer RelationLinks::TransferPrimaryKeys() {
-  if (PKTransfer) return Transfer::Nothing;
+  // Links stand in the way whether or not a transfer made them: the notice says how to remove
+  // them.
   if (!Links.empty()) {
     ShowWarningBox(kHinweis, QStringLiteral("Bitte löschen Sie die verknüpften Attribute mit dem Schalter "
                                             "\"DisConnect\""));
     return Transfer::Refused;
   }
+  if (PKTransfer) return Transfer::Nothing;
   // The whole key, as the script writes it: a weak parent's foreign-key columns belong to it.
   const QList<const CAttrib*> keys = KeyColumns(*ParentCopy);
   // Nothing to copy: the dialog stays as it was, so Connect links by hand.

@@ -601,8 +601,8 @@ class Session {
     // among the child's own columns), free names link the whole key, an empty answer ends the
     // transfer, and a name the child has ends it with the error box naming it where the prompt
     // is for a copy that cannot take its key column's name (in a relation of a table with itself,
-    // or where another relation's foreign key has it); an ended transfer leaves the working copy
-    // as it was, and the child's names stay distinct. Without a key column it copies nothing and
+    // or where another relation's foreign key has it); with links it is refused, the flag set or
+    // not; an ended transfer leaves the working copy as it was, and the child's names stay distinct. Without a key column it copies nothing and
     // leaves the transfer flag cleared and "Connect" as it was.
     QString Transfer(const Prompts& p = {}) {
       const L::CEntity& cc = links.childCopy();
@@ -698,6 +698,10 @@ class Session {
         }
         if (done != L::RelationLinks::Transfer::Cancelled) wrong << "the child's name " + taken + " did not end it";
         if (!named) wrong << "no error box named " + taken;
+      }
+      // Links stand in the way whoever made them: the notice asks for "DisConnect".
+      if (linksBefore > 0 && done != L::RelationLinks::Transfer::Refused) {
+        wrong << QStringLiteral("with links, it did not ask for \"DisConnect\"");
       }
       if (keys == 0 && linksBefore == 0) {
         if (links.getPKTransfer()) wrong << QStringLiteral("the parent has no key column, yet it set the transfer flag");

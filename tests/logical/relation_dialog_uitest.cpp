@@ -580,6 +580,116 @@ TEST_F(RelationDialog, TransferRefusalsAndACancelledNameQuestion) {
   }
 }
 
+// With links the key transfer asks for them to be removed first, whether a transfer or a hand
+// made them, and changes nothing.
+TEST_F(RelationDialog, AKeyTransferOverLinksAsksForDisConnect) {
+  enum class Start { kTransferred, kByHand, kStoredUnderTheFlag };
+  const struct {
+    const char* what;
+    Start start;
+  } cases[] = {
+      {"a transfer's links", Start::kTransferred},
+      {"a link by hand", Start::kByHand},
+      // The parent's key column ID replaced by ANR: the relation kept its FIRMA pair and its flag.
+      {"a stored pair under the transfer flag", Start::kStoredUnderTheFlag},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    CEntity* p = table("FILIALE");
+    CAttrib* firma = column(p, "FIRMA", "INTEGER", true);
+    column(p, "ANR", "INTEGER", true);
+    CEntity* c = table("ANGESTELLTER");
+    column(c, "PERSNR", "INTEGER", true);
+    CAttrib* f = column(c, "F");
+    if (k.start == Start::kStoredUnderTheFlag) {
+      CRelation* r = relation(p, c);
+      f->setForeignKey(true);
+      f->setRelation_ID(r->getObject_ID());
+      f->setForeignKey_Entity_ID(p->getObject_ID());
+      f->setForeignKey_Attrib_ID(firma->getObject_ID());
+      r->add_Attrib_ID(firma->getObject_ID(), f->getObject_ID());
+      r->setPKTransfer(true);
+      open(r, p, c, false);
+      panel(3);
+    } else {
+      open(relation(p, c, false), p, c, true);
+      messages.answerYesNo(false);
+      panel(3);
+      if (k.start == Start::kByHand) connectRows(1, 2);
+      if (k.start == Start::kTransferred) {
+        messages.answerText("FIRMA");
+        messages.answerText("ANR");
+        transfer();
+      }
+    }
+    const QStringList links = cells("Grid", 2);
+    const QStringList columns = cells("GrdChild_Attrib", 4);
+    const bool flag = dialog->links()->getPKTransfer();
+    ASSERT_NE(links, QStringList({""}));
+    messages.clear();
+    transfer();
+    EXPECT_EQ(messages.entries(),
+              QList<Entry>({Warning("Bitte löschen Sie die verknüpften Attribute mit dem Schalter \"DisConnect\"")}));
+    EXPECT_EQ(cells("Grid", 2), links);
+    EXPECT_EQ(cells("GrdChild_Attrib", 4), columns);
+    EXPECT_EQ(dialog->links()->getPKTransfer(), flag);
+    dialog.reset();
+  }
+}
+
+// A child column of the key's name that no other relation's pair names is the child's own, also
+// where this relation's own stored pair names it: the key transfer refuses.
+TEST_F(RelationDialog, AColumnOnlyThisRelationPairsRefusesTheKeyTransfer) {
+  const QString taken = QStringLiteral("Das Fremdschlüssel-Attribut ist schon im Child-Entity\r\nProblem-Attribut: ");
+  const struct {
+    const char* what;
+    bool parentColumnGone;
+  } cases[] = {
+      // KUNDENNR linked by hand to KUNDENNR, the link undone with "DisConnect".
+      {"a link by hand, undone", false},
+      // An older file: the pair names a parent column that is gone, the child's column keeps its
+      // foreign-key mark.
+      {"a stored pair whose parent column is gone", true},
+  };
+  constexpr std::int32_t kGone = 9001;
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    CEntity* p = table("KUNDE");
+    CAttrib* key = column(p, "KUNDENNR", "INTEGER", true);
+    CEntity* c = table("AUFTRAG");
+    column(c, "AUFTRAGNR", "INTEGER", true);
+    CAttrib* fk = column(c, "KUNDENNR");
+    CRelation* r = relation(p, c);
+    const std::int32_t parentId = k.parentColumnGone ? kGone : key->getObject_ID();
+    fk->setForeignKey(true);
+    fk->setRelation_ID(k.parentColumnGone ? r->getObject_ID() : CAttrib::kHandLinked);
+    fk->setForeignKey_Entity_ID(p->getObject_ID());
+    fk->setForeignKey_Attrib_ID(parentId);
+    r->add_Attrib_ID(parentId, fk->getObject_ID());
+    r->setPKTransfer(k.parentColumnGone);
+    open(r, p, c, false);
+    messages.clear();
+    QList<Entry> boxes;
+    if (k.parentColumnGone) {
+      messages.answerYesNo(true);
+      panel(3);
+      boxes << Question(Offer("KUNDE", "AUFTRAG"));
+    } else {
+      panel(3);
+      get<TOroGrid>("Grid")->setRow(1);
+      click("BnDisConnect");
+      transfer();
+    }
+    boxes << Error(taken + "KUNDENNR");
+    EXPECT_EQ(messages.entries(), boxes);
+    EXPECT_EQ(messages.proposals(), QStringList());
+    EXPECT_EQ(cells("GrdChild_Attrib", 4), QStringList({"AUFTRAGNR", "KUNDENNR"}));
+    EXPECT_EQ(cells("Grid", 2), QStringList({""}));
+    EXPECT_FALSE(dialog->links()->getPKTransfer());
+    dialog.reset();
+  }
+}
+
 TEST_F(RelationDialog, TransferredColumnNamesAreCheckedAndAskedAgain) {
   CEntity* p = table("P");
   column(p, "ID", "INTEGER", true);
@@ -1409,6 +1519,7 @@ TEST_F(RelationDialog, AKeyRetypedUnderItsRelationsKeepsEveryPairTillTheLinkIsUn
     const char* pairsUndone;  // after "DisConnect" (and the key transferred again where it made them), OK
     const char* childUndone;
     const char* checkUndone;
+    QStringList keys = {"FIRMA", "FILNR"};  // FILIALE's
   } cases[] = {
       {"made, key unticked", true, true, "key BESCHAEFTIGT", "FIRMA>FIRMA", "PERSNR FIRMA*", "key FILIALE_FK_FUEHRT"},
       {"made, key kept", true, false, "type BESCHAEFTIGT FILNR", "FILNR>FILNR FIRMA>FIRMA", "PERSNR FIRMA* FILNR*",
@@ -1417,6 +1528,9 @@ TEST_F(RelationDialog, AKeyRetypedUnderItsRelationsKeepsEveryPairTillTheLinkIsUn
        "key FILIALE_FK_FUEHRT"},
       {"linked by hand, key kept", false, false, "type BESCHAEFTIGT FILNR", "FIRMA>FIRMA", "PERSNR FIRMA* FILNR",
        "key BESCHAEFTIGT"},
+      // No other pair to keep the pair list from being empty: still no transfer offer.
+      {"made, one-column key kept", true, false, "type BESCHAEFTIGT FILNR", "FILNR>FILNR", "PERSNR FILNR*",
+       "type FILIALE_FK_FUEHRT FILNR", {"FILNR"}},
   };
   ScopedDefDir defs;
   TestDialogService dialogs;
@@ -1448,10 +1562,10 @@ TEST_F(RelationDialog, AKeyRetypedUnderItsRelationsKeepsEveryPairTillTheLinkIsUn
     sscript::Target target("postgre_sql.def");
     L::CProject& p = target.p();
     L::CModell& m = *p.getModell();
-    auto table = [&p](const char* name, std::initializer_list<const char*> keys) {
+    auto table = [&p](const char* name, const QStringList& keys) {
       CEntity* t = p.AddEntity(std::make_unique<CEntity>(name, true, &p, p.getCounter()));
       t->setPKName(QString("PK_") + name);
-      for (const char* key : keys) {
+      for (const QString& key : keys) {
         auto a = std::make_unique<CAttrib>(p.getDataBase_TypListe(), key, p.getCounter());
         a->setDBS_DataTyp("INTEGER", 0, 0);
         a->setPrimaryKey(true);
@@ -1460,7 +1574,7 @@ TEST_F(RelationDialog, AKeyRetypedUnderItsRelationsKeepsEveryPairTillTheLinkIsUn
       }
       return t;
     };
-    CEntity* filiale = table("FILIALE", {"FIRMA", "FILNR"});
+    CEntity* filiale = table("FILIALE", c.keys);
     CEntity* angestellter = table("ANGESTELLTER", {"PERSNR"});
     CEntity* fuehrt = table("FUEHRT", {"FNR"});
     auto relate = [&](const char* name, CEntity* child) {
@@ -1472,7 +1586,7 @@ TEST_F(RelationDialog, AKeyRetypedUnderItsRelationsKeepsEveryPairTillTheLinkIsUn
       r->setChildCardinality(2);
       r->setPKTransfer(c.made);
       CRelation* filed = p.AddRelation(std::move(r));
-      for (int i = 0; i < 2; ++i) {
+      for (int i = 0; i < c.keys.size(); ++i) {
         const CAttrib* key = filiale->getAttrib(i);
         auto a = std::make_unique<CAttrib>(p.getDataBase_TypListe(), key->getName(), p.getCounter());
         a->setDBS_DataTyp("INTEGER", 0, 0);
@@ -1520,18 +1634,25 @@ TEST_F(RelationDialog, AKeyRetypedUnderItsRelationsKeepsEveryPairTillTheLinkIsUn
     };
     ASSERT_EQ(check(), "");
     filiale->Edit();
-    ASSERT_EQ(filiale->getAttrib(1)->getDataTypName(), "BIGINT");
-    ASSERT_EQ(filiale->getAttrib(1)->getPrimaryKey(), !c.untick);
+    const CAttrib* filnr = filiale->getAttrib(static_cast<int>(c.keys.indexOf("FILNR")));
+    ASSERT_EQ(filnr->getDataTypName(), "BIGINT");
+    ASSERT_EQ(filnr->getPrimaryKey(), !c.untick);
 
     messages.clear();
     open(p, beschaeftigt, filiale, angestellter, false);
     ASSERT_EQ(messages.entries().size(), 1);
     EXPECT_TRUE(messages.entries()[0].text.startsWith("Die beiden Attribute müssen den gleichen Datentyp haben"));
-    EXPECT_EQ(cells("Grid", 1), QStringList({"FIRMA", "FILNR"}));
+    EXPECT_EQ(cells("Grid", 1), c.keys);
+    // The pair stands linked: no transfer is offered.
+    panel(3);
+    EXPECT_EQ(messages.entries().size(), 1) << messages.texts().join("|").toStdString();
     click("BnOk");
     ASSERT_TRUE(dialog->getAccepted()) << messages.texts().join("|").toStdString();
-    EXPECT_EQ(pairsOf(beschaeftigt), "FILNR>FILNR FIRMA>FIRMA");
-    EXPECT_EQ(marks(angestellter), "PERSNR FIRMA* FILNR*");
+    QStringList kept;
+    for (const QString& key : c.keys) kept << key + ">" + key;
+    kept.sort();
+    EXPECT_EQ(pairsOf(beschaeftigt), kept.join(' ').toStdString());
+    EXPECT_EQ(marks(angestellter), ("PERSNR " + c.keys.join("* ") + "*").toStdString());
     EXPECT_EQ(check(), c.checkUnchanged);
 
     messages.clear();
@@ -1540,8 +1661,9 @@ TEST_F(RelationDialog, AKeyRetypedUnderItsRelationsKeepsEveryPairTillTheLinkIsUn
     if (c.made) {
       messages.answerYesNo(true);
       click("BnDisConnect");
-      messages.answerText("FIRMA");
-      if (!c.untick) messages.answerText("FILNR");
+      for (const QString& key : c.keys) {
+        if (key != "FILNR" || !c.untick) messages.answerText(key);
+      }
       transfer();
     } else {
       get<TOroGrid>("Grid")->setRow(2);
@@ -1551,11 +1673,11 @@ TEST_F(RelationDialog, AKeyRetypedUnderItsRelationsKeepsEveryPairTillTheLinkIsUn
     ASSERT_TRUE(dialog->getAccepted()) << messages.texts().join("|").toStdString();
     EXPECT_EQ(pairsOf(beschaeftigt), c.pairsUndone);
     EXPECT_EQ(marks(angestellter), c.childUndone);
-    EXPECT_EQ(marks(fuehrt), "FNR FIRMA* FILNR*");
+    EXPECT_EQ(marks(fuehrt), ("FNR " + c.keys.join("* ") + "*").toStdString());
     EXPECT_EQ(check(), c.checkUndone);
     // Deleting the relation leaves no mark behind.
     m.DeleteCObject(beschaeftigt, false);
-    EXPECT_EQ(marks(angestellter), c.made ? "PERSNR" : "PERSNR FIRMA FILNR");
+    EXPECT_EQ(marks(angestellter), c.made ? "PERSNR" : ("PERSNR " + c.keys.join(' ')).toStdString());
     dialog.reset();
     messages.clear();
   }
@@ -1565,19 +1687,26 @@ TEST_F(RelationDialog, AKeyRetypedUnderItsRelationsKeepsEveryPairTillTheLinkIsUn
 // ERTEILT has no pair left, and the check names it. Its dialog opens as "DisConnect" leaves a
 // relation, so the offer, "Primärschlüssel übertragen" or "Connect" link KNR, OK is taken and
 // the check passes. A relation an older file holds pairless under the transfer flag opens so too.
+// OK pressed at once makes the offer; where it links, the dialog stays open on the new link
+// without the notice asking for one, and the next OK stores it.
 TEST_F(RelationDialog, ARelationThatLostItsLastPairIsLinkedAgainInItsDialog) {
-  enum class Way { kOffer, kTransfer, kConnect };
+  enum class Way { kOffer, kTransfer, kConnect, kOkAtOnce, kOkAtOnceCancelled };
+  // The pair an older file can hold, with a column that left: neither column, or only the child's.
+  enum class Stored { kNone, kBothGone, kChildGone };
   const struct {
     const char* what;
     Way way;
     bool storedFlag;  // the flag set again, as an older file can hold it
-    bool storedPair;  // the pair of the columns that left kept, as an older file can hold it
+    Stored storedPair;
   } cases[] = {
-      {"the offer", Way::kOffer, false, false},
-      {"the key transfer", Way::kTransfer, false, false},
-      {"Connect", Way::kConnect, false, false},
-      {"the offer, flag stored", Way::kOffer, true, false},
-      {"the offer, pair and flag stored", Way::kOffer, true, true},
+      {"the offer", Way::kOffer, false, Stored::kNone},
+      {"the key transfer", Way::kTransfer, false, Stored::kNone},
+      {"Connect", Way::kConnect, false, Stored::kNone},
+      {"the offer, flag stored", Way::kOffer, true, Stored::kNone},
+      {"the offer, pair and flag stored", Way::kOffer, true, Stored::kBothGone},
+      {"the offer, pair of the present key and a gone column, flag stored", Way::kOffer, true, Stored::kChildGone},
+      {"OK at once, the offer", Way::kOkAtOnce, false, Stored::kNone},
+      {"OK at once, the offer's name question cancelled", Way::kOkAtOnceCancelled, false, Stored::kNone},
   };
   ScopedDefDir defs;
   TestDialogService dialogs;
@@ -1605,21 +1734,42 @@ TEST_F(RelationDialog, ARelationThatLostItsLastPairIsLinkedAgainInItsDialog) {
     EXPECT_EQ(chain::Check(p), "Die Fremdschlüssel-Attribute passen nicht zum Schlüssel des Parent\r\nRelation: ERTEILT");
     EXPECT_FALSE(r->getPKTransfer());
     if (c.storedFlag) r->setPKTransfer(true);
-    if (c.storedPair) r->add_Attrib_ID(goneParent, goneChild);
+    if (c.storedPair == Stored::kBothGone) r->add_Attrib_ID(goneParent, goneChild);
+    if (c.storedPair == Stored::kChildGone) r->add_Attrib_ID(k->getAttrib(2)->getObject_ID(), goneChild);
 
     messages.clear();
     open(p, r, k, a, false);
-    const QList<Entry> gone = {
-        Error("Ein Attribut konnte nicht in der Liste gefunden werden\r\nAttribut-Object-ID: " +
-              QString::number(goneParent))};
-    EXPECT_EQ(messages.entries(), c.storedPair ? gone : QList<Entry>());
+    const auto gone = [](std::int32_t id) {
+      return QList<Entry>{Error("Ein Attribut konnte nicht in der Liste gefunden werden\r\nAttribut-Object-ID: " +
+                                QString::number(id))};
+    };
+    EXPECT_EQ(messages.entries(), c.storedPair == Stored::kBothGone    ? gone(goneParent)
+                                  : c.storedPair == Stored::kChildGone ? gone(goneChild)
+                                                                       : QList<Entry>());
     messages.clear();
     EXPECT_TRUE(get<QPushButton>("BnConnect")->isEnabled());
     EXPECT_FALSE(get<QPushButton>("BnDisConnect")->isEnabled());
     EXPECT_FALSE(dialog->links()->getPKTransfer());
-    messages.answerYesNo(c.way == Way::kOffer);
-    if (c.way != Way::kConnect) messages.answerText("KNR");
-    panel(3);
+    const bool atOnce = c.way == Way::kOkAtOnce || c.way == Way::kOkAtOnceCancelled;
+    messages.answerYesNo(c.way == Way::kOffer || atOnce);
+    if (c.way != Way::kConnect) messages.answerText(c.way == Way::kOkAtOnceCancelled ? "" : "KNR");
+    if (atOnce) {
+      pages()->setCurrentPage(0);
+      click("BnOk");
+      QList<Entry> boxes{Question(Offer("KUNDE", "AUFTRAG")), NameQuestion()};
+      if (c.way == Way::kOkAtOnceCancelled) boxes << Warning(kNoLink);
+      EXPECT_EQ(messages.entries(), boxes);
+      EXPECT_EQ(page(), 2);
+      EXPECT_FALSE(dialog->getAccepted());
+      EXPECT_TRUE(dialog->isVisible());
+      // The notice names the key transfer: it links KNR.
+      if (c.way == Way::kOkAtOnceCancelled) {
+        messages.answerText("KNR");
+        transfer();
+      }
+    } else {
+      panel(3);
+    }
     if (c.way == Way::kTransfer) transfer();
     if (c.way == Way::kConnect) connectRows(3, 3);
     EXPECT_EQ(cells("Grid", 1), QStringList({"KNR"}));
