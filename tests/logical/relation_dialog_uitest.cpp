@@ -54,6 +54,9 @@ const QString kInvalidName = QStringLiteral(
     "Bitte eine gültigen Bezeichnung eingeben.\r\nDer Name muss mit einem Buchstaben anfangen und darf nur "
     "folgende Zeichen enthalten:\r\nA..Z, 0..9, _");
 const QString kNoCardinality = QStringLiteral("Bitte legen Sie die Beziehungen (c:cm) fest");
+// The key transfer's refusal; the column's name follows.
+const QString kAlreadyInChild =
+    QStringLiteral("Das Fremdschlüssel-Attribut ist schon im Child-Entity\r\nProblem-Attribut: ");
 
 Entry Warning(const QString& text) { return {QStringLiteral("warning"), QStringLiteral("Hinweis"), text}; }
 Entry Error(const QString& text) { return {QStringLiteral("error"), QStringLiteral("Fehler"), text}; }
@@ -545,7 +548,7 @@ TEST_F(RelationDialog, TransferRefusalsAndACancelledNameQuestion) {
     bool transferFlag;
     bool connectEnabled;
   } cases[] = {
-      {"child already has a key's name", true, true, {}, {Error("Das Fremdschlüssel-Attribut ist schon im Child-Entity\r\nProblem-Attribut: B")}, {"B"}, false, true},
+      {"child already has a key's name", true, true, {}, {Error(kAlreadyInChild + "B")}, {"B"}, false, true},
       // A name not given undoes the transfer: no copy stays behind unlinked.
       {"first name cancelled", false, true, {""}, {NameQuestion()}, {""}, false, true},
       {"second name cancelled", false, true, {"FK_A", ""}, {NameQuestion(), NameQuestion()}, {""}, false, true},
@@ -640,7 +643,6 @@ TEST_F(RelationDialog, AKeyTransferOverLinksAsksForDisConnect) {
 // A child column of the key's name that no other relation's pair names is the child's own, also
 // where this relation's own stored pair names it: the key transfer refuses.
 TEST_F(RelationDialog, AColumnOnlyThisRelationPairsRefusesTheKeyTransfer) {
-  const QString taken = QStringLiteral("Das Fremdschlüssel-Attribut ist schon im Child-Entity\r\nProblem-Attribut: ");
   const struct {
     const char* what;
     bool parentColumnGone;
@@ -680,7 +682,7 @@ TEST_F(RelationDialog, AColumnOnlyThisRelationPairsRefusesTheKeyTransfer) {
       click("BnDisConnect");
       transfer();
     }
-    boxes << Error(taken + "KUNDENNR");
+    boxes << Error(kAlreadyInChild + "KUNDENNR");
     EXPECT_EQ(messages.entries(), boxes);
     EXPECT_EQ(messages.proposals(), QStringList());
     EXPECT_EQ(cells("GrdChild_Attrib", 4), QStringList({"AUFTRAGNR", "KUNDENNR"}));
@@ -1864,7 +1866,6 @@ TEST_F(RelationDialog, DisConnectKeepsTheRelationsOwnAttributes) {
 // transfer proposes the name a transfer from a diagram gives. A name the table has ends the
 // transfer as Cancel does.
 TEST_F(RelationDialog, ASelfRelationTakesTheKeyTransferAgain) {
-  const QString taken = QStringLiteral("Das Fremdschlüssel-Attribut ist schon im Child-Entity\r\nProblem-Attribut: ");
   const struct {
     const char* what;
     QString answer;
@@ -1873,8 +1874,8 @@ TEST_F(RelationDialog, ASelfRelationTakesTheKeyTransferAgain) {
   } cases[] = {
       {"the proposal", "MITARBEI_PERSNR", {NameQuestion()}, {"MITARBEI_PERSNR"}},
       {"a name of one's own", "CHEF", {NameQuestion()}, {"CHEF"}},
-      {"a name the table has, other case", "name", {NameQuestion(), Error(taken + "NAME")}, {}},
-      {"the key's own name", "PERSNR", {NameQuestion(), Error(taken + "PERSNR")}, {}},
+      {"a name the table has, other case", "name", {NameQuestion(), Error(kAlreadyInChild + "NAME")}, {}},
+      {"the key's own name", "PERSNR", {NameQuestion(), Error(kAlreadyInChild + "PERSNR")}, {}},
       {"cancelled", "", {NameQuestion()}, {}},
   };
   ScopedDefDir defs;
@@ -1925,7 +1926,6 @@ TEST_F(RelationDialog, ASelfRelationTakesTheKeyTransferAgain) {
 // TEIL's key was replaced and after "DisConnect" alike; an answer the link table has ends the
 // transfer as Cancel does. A column of the link table's own of the key's name still refuses it.
 TEST_F(RelationDialog, TheSecondRelationIntoASelfLinkTableTakesTheKeyTransfer) {
-  const QString taken = QStringLiteral("Das Fremdschlüssel-Attribut ist schon im Child-Entity\r\nProblem-Attribut: ");
   enum class Start { kKeyReplaced, kDisConnect, kOwnColumn };
   const struct {
     const char* what;
@@ -1938,12 +1938,12 @@ TEST_F(RelationDialog, TheSecondRelationIntoASelfLinkTableTakesTheKeyTransfer) {
       {"key replaced, the offer, the proposal", Start::kKeyReplaced, true, "TEIL_TNR", {NameQuestion()}, "TEIL_TNR"},
       {"key replaced, a name of one's own", Start::kKeyReplaced, false, "UNTERTEIL", {NameQuestion()}, "UNTERTEIL"},
       {"key replaced, the first copy's name, other case", Start::kKeyReplaced, false, "tnr",
-       {NameQuestion(), Error(taken + "TNR")}, ""},
+       {NameQuestion(), Error(kAlreadyInChild + "TNR")}, ""},
       {"key replaced, the relation attribute's name", Start::kKeyReplaced, true, "ANZAHL",
-       {NameQuestion(), Error(taken + "ANZAHL")}, ""},
+       {NameQuestion(), Error(kAlreadyInChild + "ANZAHL")}, ""},
       {"key replaced, cancelled", Start::kKeyReplaced, false, "", {NameQuestion()}, ""},
       {"DisConnect, the proposal", Start::kDisConnect, false, "TEIL_TEILNR", {NameQuestion()}, "TEIL_TEILNR"},
-      {"the link table's own column of the key's name", Start::kOwnColumn, true, "", {Error(taken + "TNR")}, ""},
+      {"the link table's own column of the key's name", Start::kOwnColumn, true, "", {Error(kAlreadyInChild + "TNR")}, ""},
   };
   ScopedDefDir defs;
   TestDialogService dialogs;
