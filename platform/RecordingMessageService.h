@@ -5,6 +5,7 @@
 #include <QString>
 #include <deque>
 #include <functional>
+#include <ostream>
 
 #include "platform/MessageService.h"
 
@@ -15,6 +16,11 @@ class RecordingMessageService final : public MessageService {
     QString caption;
     QString text;
     bool operator==(const Entry&) const = default;
+    // A failed comparison in a test names the box that came, not its bytes.
+    friend void PrintTo(const Entry& e, std::ostream* os) {
+      *os << '{' << e.kind.toStdString() << ", \"" << e.caption.toStdString() << "\", \""
+          << e.text.toStdString() << "\"}";
+    }
   };
 
   RecordingMessageService();   // installs itself
