@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <deque>
 
@@ -263,6 +265,34 @@ TEST(DataTypDialog, ChecksTypeThenNameAndGivesTheTrimmedName) {
   Child<QLineEdit>(dialog, "EName")->setText("  Memo Text ");
   QTest::mouseClick(Child<QPushButton>(dialog, "BnOk"), Qt::LeftButton);
   EXPECT_EQ(dialog.DataTyp, (TDataTyp{"Memo Text", 16}));
+}
+
+// The style's own pop-up would open all seventeen types over the dialog.
+TEST(DataTypDialog, TheTypeListDropsDownFourteenRowsAndAScrollBar) {
+  TFL_EditDataTyp dialog;
+  dialog.Prepare(TDataTyp{"", -1});
+  dialog.show();
+  QComboBox* list = Child<QComboBox>(dialog, "cbDataTyp");
+  QTest::mouseClick(list, Qt::LeftButton);
+  QAbstractItemView* view = list->view();
+  ASSERT_TRUE(view->isVisible());
+  // Rows shown whole, top to bottom.
+  int whole = 0;
+  for (int i = 0; i < list->count(); ++i) {
+    const QRect row = view->visualRect(list->model()->index(i, 0));
+    if (row.top() >= 0 && row.bottom() < view->viewport()->height()) ++whole;
+  }
+  EXPECT_EQ(whole, 14);
+  QScrollBar* bar = view->verticalScrollBar();
+  ASSERT_TRUE(bar->isVisible());
+  EXPECT_GT(bar->maximum(), 0);
+  // What the pop-up paints at the bar's place is the bar.
+  QWidget* popup = view->window();
+  const QImage shown = popup->grab().toImage();
+  const QRect place(bar->mapTo(popup, QPoint(0, 0)), bar->size());
+  ASSERT_TRUE(shown.rect().contains(place));
+  EXPECT_EQ(shown.copy(place), bar->grab().toImage().convertToFormat(shown.format()));
+  list->hidePopup();
 }
 
 TEST_F(DefinitionEditor, SequenceSupportOfANewDefinitionIsOnePlusTheTickedBits) {
