@@ -28,6 +28,8 @@
 #include "support/QStringPrinter.h"
 #include "support/ScopedDefDir.h"
 
+void PrintTo(const TDataTyp& t, std::ostream* os) { *os << '{' << t.Name.toStdString() << ", " << t.Typ << '}'; }
+
 namespace {
 
 using Entry = RecordingMessageService::Entry;
@@ -248,6 +250,70 @@ TEST_F(DefinitionEditor, TypeListCommands) {
   click("BnAttrib_Delete");
   EXPECT_EQ(editor.dataTypes().size(), 3);
   EXPECT_EQ(grid()->RowCount(), 4);
+}
+
+// After the duplicate notice the data-type dialog opens again on what the user typed, and only
+// the name needs changing.
+TEST_F(DefinitionEditor, ARefusedNameOpensTheDialogAgainOnWhatWasTyped) {
+  catalog::DefinitionContent pattern;
+  pattern.name = "Muster";
+  pattern.maxNameLength = 30;
+  pattern.types = {{"INTEGER", "T_INT"}, {"VARCHAR", "T_VSTRING"}};
+  dir.write("muster.def", catalog::JoinDefLines(catalog::ComposeDefinitionLines(pattern)));
+  struct Typing {
+    const char* name;
+    int typ;  // -1: the type is left as shown
+  };
+  const struct {
+    const char* button;
+    TDataTyp opened;  // what the dialog shows first
+    Typing refused;
+    const char* unique;
+    QList<TDataTyp> stored;
+  } cases[] = {
+      {"BnAttrib_Add", {"", -1}, {"VARCHAR", 4}, "CHAR", {{"INTEGER", 0}, {"VARCHAR", 5}, {"CHAR", 4}}},
+      {"BnAttrib_Edit", {"INTEGER", 0}, {"VARCHAR", 1}, "BIGINT", {{"BIGINT", 1}, {"VARCHAR", 5}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    TFL_CreateDatatypes ed;
+    ed.Prepare();
+    ed.show();
+    ed.chooseFile = [&](QWidget*) { return dir.path("muster.def"); };
+    Click(ed, "BnLoadDataTypModell");
+    Child<TOroGrid>(ed, "GridAttrib")->setRow(1);
+    std::deque<Typing> typing = {c.refused, {c.unique, -1}};
+    QList<TDataTyp> shown;
+    QImage leftAs;       // the dialog as the user left it with the refused name
+    QImage reopenedAs;   // the dialog that opens after the notice
+    // The data-type dialog as its button runs it, the user typing in place of its modal loop.
+    ed.editDataTyp = [&](QWidget* parent, TDataTyp& r) {
+      TFL_EditDataTyp dialog(parent);
+      dialog.Prepare(r);
+      dialog.show();
+      auto* name = Child<QLineEdit>(dialog, "EName");
+      auto* list = Child<QComboBox>(dialog, "cbDataTyp");
+      auto* ok = Child<QPushButton>(dialog, "BnOk");
+      ok->setFocus();
+      shown.append({name->text(), list->currentIndex()});
+      if (shown.size() == 2) reopenedAs = dialog.grab().toImage();
+      if (typing.empty()) return false;
+      name->setText(QString::fromUtf8(typing.front().name));
+      if (typing.front().typ >= 0) list->setCurrentIndex(typing.front().typ);
+      typing.pop_front();
+      ok->setFocus();
+      if (shown.size() == 1) leftAs = dialog.grab().toImage();
+      QTest::mouseClick(ok, Qt::LeftButton);
+      r = dialog.DataTyp;
+      return r.Typ >= 0;
+    };
+    messages.clear();
+    Click(ed, c.button);
+    EXPECT_EQ(messages.texts(), QStringList{"Dieser Datentyp ist schon vorhanden"});
+    EXPECT_EQ(shown, (QList<TDataTyp>{c.opened, {c.refused.name, c.refused.typ}}));
+    EXPECT_TRUE(reopenedAs == leftAs) << "the reopened dialog paints otherwise than the one left";
+    EXPECT_EQ(ed.dataTypes(), c.stored);
+  }
 }
 
 TEST(DataTypDialog, ChecksTypeThenNameAndGivesTheTrimmedName) {
