@@ -284,8 +284,8 @@ TEST_F(DefinitionEditor, ARefusedNameOpensTheDialogAgainOnWhatWasTyped) {
     Child<TOroGrid>(ed, "GridAttrib")->setRow(1);
     std::deque<Typing> typing = {c.refused, {c.unique, -1}};
     QList<TDataTyp> shown;
-    QImage leftAs;       // the dialog as the user left it with the refused name
-    QImage reopenedAs;   // the dialog that opens after the notice
+    QImage leftAs;  // the dialog as the user left it with the refused name
+    QImage reopenedAs;  // the dialog that opens after the notice
     // The data-type dialog as its button runs it, the user typing in place of its modal loop.
     ed.editDataTyp = [&](QWidget* parent, TDataTyp& r) {
       TFL_EditDataTyp dialog(parent);
