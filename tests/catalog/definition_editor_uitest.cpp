@@ -252,6 +252,34 @@ TEST_F(DefinitionEditor, TypeListCommands) {
   EXPECT_EQ(grid()->RowCount(), 4);
 }
 
+// Each label names the first type of its group in list order, the one a transfer takes; in these
+// definitions every group's first and last type differ.
+TEST_F(DefinitionEditor, TheDefaultLabelsNameTheFirstTypeOfEachGroup) {
+  const struct {
+    const char* file;
+    QStringList labels;  // int, float, char, varchar
+  } cases[] = {
+      {"ms_sqlserver.def",
+       {"Default int: SMALLINT", "Default float: FLOAT", "Default char: CHAR", "Default varchar: VARCHAR"}},
+      {"postgre_sql.def",
+       {"Default int: BIGINT", "Default float: DOUBLE PRECISION", "Default char: CHARACTER",
+        "Default varchar: CHARACTER VARYING"}},
+  };
+  for (const auto& c : cases) {
+    for (const catalog::BuiltInDefinition& def : catalog::BuiltInDefinitions())
+      if (def.fileName == QLatin1String(c.file)) dir.write(def.fileName, catalog::JoinDefLines(def.lines));
+    editor.chooseFile = [&](QWidget*) { return dir.path(c.file); };
+    click("BnLoadDataTypModell");
+    QStringList shown;
+    for (const char* name : {"LabelInt", "LabelFloat", "LabelChar", "LabelVChar"}) {
+      auto* label = Child<QLabel>(editor, name);
+      EXPECT_TRUE(label->isVisible()) << name;
+      shown.append(label->text());
+    }
+    EXPECT_EQ(shown, c.labels) << c.file;
+  }
+}
+
 // After the duplicate notice the data-type dialog opens again on what the user typed, and only
 // the name needs changing.
 TEST_F(DefinitionEditor, ARefusedNameOpensTheDialogAgainOnWhatWasTyped) {
