@@ -280,8 +280,10 @@ int TFL_CreateDatatypes::selectedEntry() const {
 }
 
 bool TFL_CreateDatatypes::askDataTyp(TDataTyp& record, int self) {
+  // A refused name opens the dialog again on what the user typed, not on the record first shown.
+  TDataTyp shown = record;
   for (;;) {
-    TDataTyp r = record;
+    TDataTyp r = shown;
     if (!editDataTyp(this, r) || r.Typ < 0) return false;
     bool taken = false;
     for (int i = 0; i < DataTypes.size() && !taken; ++i) taken = i != self && DataTypes[i].Name == r.Name;
@@ -290,6 +292,7 @@ bool TFL_CreateDatatypes::askDataTyp(TDataTyp& record, int self) {
       return true;
     }
     ShowWarningBox(QStringLiteral("Hinweis"), QStringLiteral("Dieser Datentyp ist schon vorhanden"));
+    shown = r;
   }
 }
 

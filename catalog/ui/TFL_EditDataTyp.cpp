@@ -14,7 +14,7 @@ TFL_EditDataTyp::TFL_EditDataTyp(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("FL_EditDataTyp"));
   EName = Named<QLineEdit>(this, "EName");
   cbDataTyp = Named<QComboBox>(this, "cbDataTyp");
-  cbDataTyp->setMaxVisibleItems(14);
+  SetDropDownCount(cbDataTyp, 14);
   auto* form = new QFormLayout;
   form->addRow(QStringLiteral("Name"), EName);
   form->addRow(QStringLiteral("Datentyp"), cbDataTyp);

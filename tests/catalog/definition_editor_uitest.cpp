@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <deque>
 
@@ -25,6 +27,8 @@
 #include "support/DialogChildren.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedDefDir.h"
+
+void PrintTo(const TDataTyp& t, std::ostream* os) { *os << '{' << t.Name.toStdString() << ", " << t.Typ << '}'; }
 
 namespace {
 
@@ -248,6 +252,98 @@ TEST_F(DefinitionEditor, TypeListCommands) {
   EXPECT_EQ(grid()->RowCount(), 4);
 }
 
+// Each label names the first type of its group in list order, the one a transfer takes; in these
+// definitions every group's first and last type differ.
+TEST_F(DefinitionEditor, TheDefaultLabelsNameTheFirstTypeOfEachGroup) {
+  const struct {
+    const char* file;
+    QStringList labels;  // int, float, char, varchar
+  } cases[] = {
+      {"ms_sqlserver.def",
+       {"Default int: SMALLINT", "Default float: FLOAT", "Default char: CHAR", "Default varchar: VARCHAR"}},
+      {"postgre_sql.def",
+       {"Default int: BIGINT", "Default float: DOUBLE PRECISION", "Default char: CHARACTER",
+        "Default varchar: CHARACTER VARYING"}},
+  };
+  for (const auto& c : cases) {
+    for (const catalog::BuiltInDefinition& def : catalog::BuiltInDefinitions())
+      if (def.fileName == QLatin1String(c.file)) dir.write(def.fileName, catalog::JoinDefLines(def.lines));
+    editor.chooseFile = [&](QWidget*) { return dir.path(c.file); };
+    click("BnLoadDataTypModell");
+    QStringList shown;
+    for (const char* name : {"LabelInt", "LabelFloat", "LabelChar", "LabelVChar"}) {
+      auto* label = Child<QLabel>(editor, name);
+      EXPECT_TRUE(label->isVisible()) << name;
+      shown.append(label->text());
+    }
+    EXPECT_EQ(shown, c.labels) << c.file;
+  }
+}
+
+// After the duplicate notice the data-type dialog opens again on what the user typed, and only
+// the name needs changing.
+TEST_F(DefinitionEditor, ARefusedNameOpensTheDialogAgainOnWhatWasTyped) {
+  catalog::DefinitionContent pattern;
+  pattern.name = "Muster";
+  pattern.maxNameLength = 30;
+  pattern.types = {{"INTEGER", "T_INT"}, {"VARCHAR", "T_VSTRING"}};
+  dir.write("muster.def", catalog::JoinDefLines(catalog::ComposeDefinitionLines(pattern)));
+  struct Typing {
+    const char* name;
+    int typ;  // -1: the type is left as shown
+  };
+  const struct {
+    const char* button;
+    TDataTyp opened;  // what the dialog shows first
+    Typing refused;
+    const char* unique;
+    QList<TDataTyp> stored;
+  } cases[] = {
+      {"BnAttrib_Add", {"", -1}, {"VARCHAR", 4}, "CHAR", {{"INTEGER", 0}, {"VARCHAR", 5}, {"CHAR", 4}}},
+      {"BnAttrib_Edit", {"INTEGER", 0}, {"VARCHAR", 1}, "BIGINT", {{"BIGINT", 1}, {"VARCHAR", 5}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    TFL_CreateDatatypes ed;
+    ed.Prepare();
+    ed.show();
+    ed.chooseFile = [&](QWidget*) { return dir.path("muster.def"); };
+    Click(ed, "BnLoadDataTypModell");
+    Child<TOroGrid>(ed, "GridAttrib")->setRow(1);
+    std::deque<Typing> typing = {c.refused, {c.unique, -1}};
+    QList<TDataTyp> shown;
+    QImage leftAs;  // the dialog as the user left it with the refused name
+    QImage reopenedAs;  // the dialog that opens after the notice
+    // The data-type dialog as its button runs it, the user typing in place of its modal loop.
+    ed.editDataTyp = [&](QWidget* parent, TDataTyp& r) {
+      TFL_EditDataTyp dialog(parent);
+      dialog.Prepare(r);
+      dialog.show();
+      auto* name = Child<QLineEdit>(dialog, "EName");
+      auto* list = Child<QComboBox>(dialog, "cbDataTyp");
+      auto* ok = Child<QPushButton>(dialog, "BnOk");
+      ok->setFocus();
+      shown.append({name->text(), list->currentIndex()});
+      if (shown.size() == 2) reopenedAs = dialog.grab().toImage();
+      if (typing.empty()) return false;
+      name->setText(QString::fromUtf8(typing.front().name));
+      if (typing.front().typ >= 0) list->setCurrentIndex(typing.front().typ);
+      typing.pop_front();
+      ok->setFocus();
+      if (shown.size() == 1) leftAs = dialog.grab().toImage();
+      QTest::mouseClick(ok, Qt::LeftButton);
+      r = dialog.DataTyp;
+      return r.Typ >= 0;
+    };
+    messages.clear();
+    Click(ed, c.button);
+    EXPECT_EQ(messages.texts(), QStringList{"Dieser Datentyp ist schon vorhanden"});
+    EXPECT_EQ(shown, (QList<TDataTyp>{c.opened, {c.refused.name, c.refused.typ}}));
+    EXPECT_TRUE(reopenedAs == leftAs) << "the reopened dialog paints otherwise than the one left";
+    EXPECT_EQ(ed.dataTypes(), c.stored);
+  }
+}
+
 TEST(DataTypDialog, ChecksTypeThenNameAndGivesTheTrimmedName) {
   RecordingMessageService messages;
   TFL_EditDataTyp dialog;
@@ -263,6 +359,34 @@ TEST(DataTypDialog, ChecksTypeThenNameAndGivesTheTrimmedName) {
   Child<QLineEdit>(dialog, "EName")->setText("  Memo Text ");
   QTest::mouseClick(Child<QPushButton>(dialog, "BnOk"), Qt::LeftButton);
   EXPECT_EQ(dialog.DataTyp, (TDataTyp{"Memo Text", 16}));
+}
+
+// The style's own pop-up would open all seventeen types over the dialog.
+TEST(DataTypDialog, TheTypeListDropsDownFourteenRowsAndAScrollBar) {
+  TFL_EditDataTyp dialog;
+  dialog.Prepare(TDataTyp{"", -1});
+  dialog.show();
+  QComboBox* list = Child<QComboBox>(dialog, "cbDataTyp");
+  QTest::mouseClick(list, Qt::LeftButton);
+  QAbstractItemView* view = list->view();
+  ASSERT_TRUE(view->isVisible());
+  // Rows shown whole, top to bottom.
+  int whole = 0;
+  for (int i = 0; i < list->count(); ++i) {
+    const QRect row = view->visualRect(list->model()->index(i, 0));
+    if (row.top() >= 0 && row.bottom() < view->viewport()->height()) ++whole;
+  }
+  EXPECT_EQ(whole, 14);
+  QScrollBar* bar = view->verticalScrollBar();
+  ASSERT_TRUE(bar->isVisible());
+  EXPECT_GT(bar->maximum(), 0);
+  // What the pop-up paints at the bar's place is the bar.
+  QWidget* popup = view->window();
+  const QImage shown = popup->grab().toImage();
+  const QRect place(bar->mapTo(popup, QPoint(0, 0)), bar->size());
+  ASSERT_TRUE(shown.rect().contains(place));
+  EXPECT_EQ(shown.copy(place), bar->grab().toImage().convertToFormat(shown.format()));
+  list->hidePopup();
 }
 
 TEST_F(DefinitionEditor, SequenceSupportOfANewDefinitionIsOnePlusTheTickedBits) {
