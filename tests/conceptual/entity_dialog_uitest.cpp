@@ -204,11 +204,15 @@ TEST_F(KEntityDialog, OkRefusesTheFirstFaultAndWritesNothing) {
        "ARTIKEL"},
       {"name of another entity", "ARTIKEL", "art", "kunde", {},
        {{"error", "Fehler", "Der Entityname ist schon vergeben!"}}, "EName", "ARTIKEL"},
+      // The field turns what is typed to upper case; a pasted copy keeps its mixed-case name.
+      {"name of a pasted copy in other case", "ARTIKEL", "art", "posten_kopie", {},
+       {{"error", "Fehler", "Der Entityname ist schon vergeben!"}}, "EName", "ARTIKEL"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
     K::CProject p(&pane);
     ktest::AddEntity(p, "KUNDE");
+    ktest::AddEntity(p, "POSTEN_Kopie");
     K::CEntity* e = ktest::AddEntity(p, c.entity, {"A1"});
     e->setKurzName(c.storedKurz);
     p.setModified(false);
@@ -231,6 +235,40 @@ TEST_F(KEntityDialog, OkRefusesTheFirstFaultAndWritesNothing) {
     EXPECT_EQ(d.takeResult(), nullptr);
     Click(d, "BnEsc");
     EXPECT_FALSE(d.getAccepted());
+  }
+}
+
+TEST_F(KEntityDialog, ShortNamesOfUpToEightLettersAreTaken) {
+  const struct {
+    const char* name;
+    const char* kurz;  // typed; empty keeps the proposal
+    const char* shown;
+    QList<Entry> boxes;
+  } cases[] = {
+      {"LIEFERER", "", "lieferer", {}},
+      {"LIEFERANT", "", "lieferant",
+       {{"error", "Hinweis", "Für den Kurznamen ist eine maximale Länge von 8 Buchstaben erlaubt\r\nlieferan"}}},
+      {"ARTIKEL", " artikel1 ", "artikel1", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    K::CProject p(&pane);
+    K::CEntity* e = ktest::AddEntity(p, c.name);
+    e->setKurzName("");
+    TFK_CEntityEinst d;
+    d.Prepare(p, *e, &p.getEntityList(), *p.getCounter());
+    d.show();
+    if (*c.kurz) Child<QLineEdit>(d, "EKurzName")->setText(c.kurz);
+    messages.clear();
+    Click(d, "BnOk");
+    EXPECT_EQ(messages.entries(), c.boxes);
+    EXPECT_EQ(d.getAccepted(), c.boxes.isEmpty());
+    if (!c.boxes.isEmpty()) {
+      EXPECT_EQ(Child<QLineEdit>(d, "EKurzName")->text(), c.shown);
+      continue;
+    }
+    const std::unique_ptr<K::CEntity> result = d.takeResult();
+    EXPECT_EQ(result ? result->getKurzName() : QString("no result"), c.shown);
   }
 }
 
