@@ -297,7 +297,7 @@ void TFK_CEntityEinst::Prepare(K::CProject& project, K::CEntity& entity, const K
     index_ = static_cast<int>(entities->indexOf(&entity));
     if (index_ >= 0) modelEntity_ = &entity;
   } else {
-    EName->setReadOnly(true);
+    MakeReadOnlyField(EName);
   }
 
   for (int i = 0; i < ColorCount; ++i) {

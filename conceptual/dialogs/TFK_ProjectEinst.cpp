@@ -81,13 +81,7 @@ TFK_ProjectEinst::TFK_ProjectEinst(QWidget* parent)
   ECopyright = Named<QLineEdit>(p1, "ECopyright");
   ECreate = Named<QLineEdit>(p1, "ECreate");
   EModified = Named<QLineEdit>(p1, "EModified");
-  for (QLineEdit* e : {ECreate, EModified}) {
-    e->setReadOnly(true);
-    SetFormColor(e, 0xD4D4D4);
-    QPalette p = e->palette();
-    p.setColor(QPalette::Base, QColor(0xD4, 0xD4, 0xD4));
-    e->setPalette(p);
-  }
+  for (QLineEdit* e : {ECreate, EModified}) MakeReadOnlyField(e);
   f1->addRow(QStringLiteral("Name"), EName);
   f1->addRow(QStringLiteral("Firma / Autor"), EFirma);
   f1->addRow(QStringLiteral("Copyright"), ECopyright);

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <utility>
 
 #include "frame/ExcelExport.h"
 #include "frame/GridFit.h"
@@ -310,12 +311,28 @@ void TOroGrid::AutoSizeColumns(const QWidget* measure) {
 }
 
 void TOroGrid::AutoSizeColumnsRange(const QWidget* measure, int firstCol, int rowLimit) {
-  const QFont font = measure ? measure->font() : this->font();
+  const RangeFit fit{measure ? measure->font() : this->font(), firstCol, rowLimit};
+  FitRange(fit);
+  // Hidden, the grid may not have the width it will show with: a page not shown keeps the size
+  // it had when it was last laid out.
+  if (isVisible())
+    owedFit_.reset();
+  else
+    owedFit_ = fit;
+}
+
+void TOroGrid::FitRange(const RangeFit& fit) {
   std::vector<int> widths = CurrentWidths();
-  FitColumnsRange(widths, rowCount(), GridWidth(), firstCol, rowLimit,
-                  [&](int c, int r) { return CellTextWidth(font, c, r); });
-  ApplyWidths(widths, firstCol);
+  FitColumnsRange(widths, rowCount(), GridWidth(), fit.firstCol, fit.rowLimit,
+                  [&](int c, int r) { return CellTextWidth(fit.font, c, r); });
+  ApplyWidths(widths, fit.firstCol);
   viewport()->update();
+}
+
+void TOroGrid::showEvent(QShowEvent* event) {
+  QTableWidget::showEvent(event);
+  // The layouts placed the grid before it shows.
+  if (const std::optional<RangeFit> fit = std::exchange(owedFit_, std::nullopt)) FitRange(*fit);
 }
 
 void TOroGrid::WidenColumnsToText() {

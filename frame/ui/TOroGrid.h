@@ -4,7 +4,9 @@
 // exports the grid into a spreadsheet.
 // A grid only shows: its cells take no typing and its rows do not move by dragging. A dialog that
 // reads typed cells back turns editing on itself (setEditTriggers); fixed cells stay uneditable.
+#include <QFont>
 #include <QTableWidget>
+#include <optional>
 
 class QMenu;
 class QTableView;
@@ -46,6 +48,8 @@ class TOroGrid : public QTableWidget {
 
   // Text widths are measured in the font of measure (the grid's default font when nullptr).
   void AutoSizeColumns(const QWidget* measure);
+  // A grid hidden when it is sized (its dialog not shown yet, or on a page not shown) fits its
+  // columns again when it shows, against the width it has then.
   void AutoSizeColumnsRange(const QWidget* measure, int firstCol, int rowLimit);
 
   // Every column narrower than one of its texts grows until that text shows whole; none shrinks.
@@ -78,12 +82,19 @@ class TOroGrid : public QTableWidget {
   using QTableWidget::edit;
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   void updateGeometries() override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   // The width the texts are spread over: the grid's inner width once its form is laid out.
   int GridWidth() const;
   std::vector<int> CurrentWidths() const;
   void ApplyWidths(const std::vector<int>& widths, int firstCol);
+  struct RangeFit {
+    QFont font;
+    int firstCol;
+    int rowLimit;
+  };
+  void FitRange(const RangeFit& fit);
   QTableView* MakeFrozenPart();
   void SyncFrozenParts();
   void SyncFrozenColumns(int first, int last);
@@ -95,6 +106,8 @@ class TOroGrid : public QTableWidget {
   int fixedCols_ = 1;
   int fixedRows_ = 1;
   QMenu* popup_;
+  // The range fit made while the grid was hidden, made again when it shows.
+  std::optional<RangeFit> owedFit_;
   // Views over the same cells that stay in place while the grid scrolls: the fixed columns
   // (scrolled up and down with the grid), the fixed rows (scrolled sideways) and their corner.
   QTableView* frozenCols_ = nullptr;

@@ -18,6 +18,10 @@ void ApplyTreeLook(QTreeWidget& tree, const ProjectProperties& project) {
   palette.setColor(QPalette::Text, ToQColor(project.getTreeFontColor()));
   palette.setColor(QPalette::Base, ToQColor(project.getTreeColor()));
   tree.setPalette(palette);
+  // The pane's style sheet fixes the palette of every widget under it once it is polished, so the
+  // viewport, which paints the background, no longer takes the tree's: it is given the palette
+  // itself.
+  tree.viewport()->setPalette(palette);
 }
 
 void EditTreeLook(QWidget* parent, QTreeWidget& tree, ProjectProperties& project) {

@@ -129,7 +129,7 @@ TFL_CEntityEinst::TFL_CEntityEinst(QWidget* parent) : QDialog(parent), chooseCol
   chWeakEntity->setText(QStringLiteral("Entity ist ein Weak-Entity"));
   MTabellenOptionen = Named<QPlainTextEdit>(p0, "MTabellenOptionen");
   // Nothing stands behind this memo: it only shows the description.
-  MTabellenOptionen->setReadOnly(true);
+  MakeReadOnlyField(MTabellenOptionen);
   f0->addRow(QStringLiteral("Name"), EName);
   f0->addRow(QStringLiteral("Kurzname"), EKurzName);
   f0->addRow(QStringLiteral("PK Constraint Name"), EPKName);

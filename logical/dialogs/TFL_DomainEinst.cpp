@@ -17,6 +17,7 @@
 #include "logical/model/L_CDomain.h"
 #include "logical/model/L_Project.h"
 #include "platform/ui/DialogParts.h"
+#include "platform/ui/FormLook.h"
 #include "platform/ui/PagedPanels.h"
 #include "platform/ui/SpinEdit.h"
 #include "platform/ui/UpperLineEdit.h"
@@ -54,7 +55,7 @@ TFL_DomainEinst::TFL_DomainEinst(QWidget* parent) : QDialog(parent) {
   sped_Nachkomma = Named<SpinEdit>(typeGroup, "sped_Nachkomma");
   sped_Nachkomma->setToolTip(QStringLiteral("Anzahl der Stellen nach dem Komma"));
   EDatenDef = Named<QLineEdit>(typeGroup, "EDatenDef");
-  EDatenDef->setReadOnly(true);
+  MakeReadOnlyField(EDatenDef);
   typeForm->addRow(QStringLiteral("Datentyp"), cbDataTypen);
   auto* numbers = new QHBoxLayout;
   numbers->addWidget(sped_Gesamt_kommastellen);

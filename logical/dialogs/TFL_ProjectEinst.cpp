@@ -63,7 +63,7 @@ TFL_ProjectEinst::TFL_ProjectEinst(QWidget* parent)
   ECopyright = edit(p0, f0, "ECopyright", "Copyright");
   ECreate = edit(p0, f0, "ECreate", "Erstellt");
   EModified = edit(p0, f0, "EModified", "Geändert");
-  for (QLineEdit* e : {ECreate, EModified}) e->setReadOnly(true);
+  for (QLineEdit* e : {ECreate, EModified}) MakeReadOnlyField(e);
   cbPrimarykeyTyp = Named<QComboBox>(p0, "cbPrimarykeyTyp");
   cbPrimarykeyTyp->addItems({QStringLiteral("Primary-Key immer mit Integer"),
                              QStringLiteral("Primary-Key immer mit Max-Numerik")});

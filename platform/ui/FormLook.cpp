@@ -1,8 +1,10 @@
 #include "platform/ui/FormLook.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 
 #include "platform/ui/ColorConv.h"
 
@@ -11,6 +13,28 @@ void SetFormColor(QWidget* widget, TColor color) {
   p.setColor(QPalette::Window, ToQColor(color));
   widget->setPalette(p);
   widget->setAutoFillBackground(true);
+}
+
+namespace {
+
+// An edit paints its text area in the base colour and its margins in the window colour.
+void PaintReadOnlyGrey(QWidget* field) {
+  SetFormColor(field, kReadOnlyFieldColor);
+  QPalette p = field->palette();
+  p.setColor(QPalette::Base, ToQColor(kReadOnlyFieldColor));
+  field->setPalette(p);
+}
+
+}  // namespace
+
+void MakeReadOnlyField(QLineEdit* edit) {
+  edit->setReadOnly(true);
+  PaintReadOnlyGrey(edit);
+}
+
+void MakeReadOnlyField(QPlainTextEdit* memo) {
+  memo->setReadOnly(true);
+  PaintReadOnlyGrey(memo);
 }
 
 ColorSample::ColorSample(QWidget* parent) : QWidget(parent) { setMinimumSize(16, 16); }

@@ -7,6 +7,15 @@
 // Paints the widget's background in the colour.
 void SetFormColor(QWidget* widget, TColor color);
 
+class QLineEdit;
+class QPlainTextEdit;
+
+// The grey of the fields that only show their text.
+constexpr TColor kReadOnlyFieldColor = 0xD4D4D4;
+// Makes the field read-only and gives it that grey, so that it does not look editable.
+void MakeReadOnlyField(QLineEdit* edit);
+void MakeReadOnlyField(QPlainTextEdit* memo);
+
 // A box filled with one colour, repainted at once when the colour changes.
 class ColorSample : public QWidget {
   Q_OBJECT

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -29,6 +30,7 @@
 #include "platform/RecordingMessageService.h"
 #include "platform/ui/PagedPanels.h"
 #include "support/DialogChildren.h"
+#include "support/GridStyleWidth.h"
 #include "support/QStringPrinter.h"
 #include "support/RecordingPane.h"
 #include "support/ScopedDefDir.h"
@@ -314,5 +316,36 @@ TEST_F(DialogGrids, ADoubleClickOnAnyCellOfARowEditsThatRow) {
       EXPECT_EQ(editedIn(*d), expected);
       EXPECT_EQ(g->Row(), c.row > 0 ? c.row : 2);
     }
+  }
+}
+
+// The data types of MS SQL Server on the page "Attribute", sized while another page was shown: in
+// the logical model dialog, and in the definition editor after "Modell laden". The columns spread
+// the spare width as a fit of the shown grid does, and "CHARACTER VARYING" in row 16, past the
+// rows measured, shows whole.
+TEST_F(DialogGrids, TypeGridsSizedOnAPageNotShownSpreadByTheWidthShown) {
+  const QString sqlServer = defDir.path(QStringLiteral("ms_sqlserver.def"));
+  L::CProject sqlProject{&lpane};
+  sqlProject.Init(sqlServer);
+  TFL_ModellEinst model;
+  model.Prepare(*sqlProject.getModell());
+  model.show();
+  TFL_CreateDatatypes editor;
+  editor.chooseFile = [&](QWidget*) { return sqlServer; };
+  editor.Prepare();
+  editor.show();
+  Click(editor, "BnLoadDataTypModell");
+
+  for (QDialog* d : std::initializer_list<QDialog*>{&model, &editor}) {
+    SCOPED_TRACE(d->objectName().toStdString());
+    TOroGrid* g = Child<TOroGrid>(*d, "GridAttrib");
+    ShowPageOf(*d, g);
+    ASSERT_TRUE(g->isVisible());
+    ASSERT_EQ(g->Cells(1, 16), "CHARACTER VARYING");
+    EXPECT_GE(g->ColWidths(1), StyleWidth(*g, 1, 16));
+    std::vector<int> shown;
+    for (int c = 0; c < g->ColCount(); ++c) shown.push_back(g->ColWidths(c));
+    g->AutoSizeColumnsRange(Child<QLabel>(*d, "LabelTabelle"), 1, 14);
+    for (int c = 0; c < g->ColCount(); ++c) EXPECT_EQ(shown[c], g->ColWidths(c)) << "column " << c;
   }
 }

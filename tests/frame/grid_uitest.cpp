@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -171,6 +172,77 @@ TEST(Grid, FittingShowsEveryTextWholeAndSharesTheSpareWidth) {
   EXPECT_LT(g->ColWidths(2), before2);
   EXPECT_GE(g->ColWidths(2), Widest(*g, 2));
   EXPECT_GE(g->ColWidths(3), Widest(*g, 3));
+}
+
+namespace {
+
+// A form of two pages as the dialogs have them, page 0 chosen, the grid filling page 1; the grid
+// holds data types, and the widest of its first column stands in row 16, beyond the 14 rows the
+// range fitting measures.
+struct PagedGrid {
+  QWidget form;
+  QStackedWidget* pages = new QStackedWidget(&form);
+  TOroGrid* grid;
+
+  PagedGrid() {
+    auto* layout = new QVBoxLayout(&form);
+    layout->addWidget(pages);
+    pages->addWidget(new QLabel("Name", pages));
+    auto* page = new QWidget(pages);
+    grid = new TOroGrid(page);
+    (new QVBoxLayout(page))->addWidget(grid);
+    pages->addWidget(page);
+    form.setFixedSize(620, 560);
+    grid->setColCount(3);
+    grid->setRowCount(20);
+    grid->setCells(1, 0, "DBS-Datentyp");
+    grid->setCells(2, 0, "Allgemeiner Datentyp");
+    for (int r = 1; r < 20; ++r) {
+      grid->setCells(0, r, QString::number(r));
+      grid->setCells(1, r, r == 16 ? "CHARACTER VARYING" : "INTEGER");
+      grid->setCells(2, r, "Integer");
+    }
+    grid->setColWidths(0, 40);
+  }
+  std::vector<int> widths() const {
+    std::vector<int> w;
+    for (int c = 0; c < grid->ColCount(); ++c) w.push_back(grid->ColWidths(c));
+    return w;
+  }
+};
+
+QImage PaintedCell(TOroGrid& g, int row, int col) {
+  return g.viewport()->grab(g.visualRect(g.model()->index(row, col))).toImage();
+}
+
+}  // namespace
+
+// Sized while hidden, the grid shows its columns as it would have had it been sized while shown:
+// the spare width is spread by the width it shows with, and a text past the measured rows that
+// the spread makes room for shows whole.
+TEST(Grid, RangeFittingWhileHiddenSpreadsByTheWidthShown) {
+  PagedGrid shown;
+  shown.form.show();
+  shown.pages->setCurrentIndex(1);
+  shown.grid->AutoSizeColumnsRange(nullptr, 1, 14);
+  ASSERT_LT(Widest(*shown.grid, 1, 14) + 5, StyleWidth(*shown.grid, 1, 16));  // cut without the spread
+  ASSERT_GE(shown.grid->ColWidths(1), StyleWidth(*shown.grid, 1, 16));
+
+  const struct {
+    const char* when;
+    bool formShownFirst;
+  } cases[] = {{"on a page not shown", true}, {"before its form shows", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.when);
+    PagedGrid hidden;
+    if (c.formShownFirst) hidden.form.show();
+    hidden.grid->AutoSizeColumnsRange(nullptr, 1, 14);
+    hidden.form.show();
+    hidden.pages->setCurrentIndex(1);
+    EXPECT_EQ(hidden.widths(), shown.widths());
+    EXPECT_GE(hidden.grid->ColWidths(1), StyleWidth(*hidden.grid, 1, 16));
+    EXPECT_EQ(PaintedCell(*hidden.grid, 16, 1), PaintedCell(*shown.grid, 16, 1));
+  }
 }
 
 // The fixed row and column stay where they are while the rest scrolls beneath them, and a cell
