@@ -442,6 +442,37 @@ TEST_F(KPaneTest, ItemMenusSetColourEntriesAndIgnoreAnItemThatIsGone) {
   EXPECT_TRUE(messages.texts().isEmpty());
 }
 
+// Every colour preset of a box's or a diamond's pop-up, picked by the user, is a change of the
+// saved model that closing asks about.
+TEST_F(KPaneTest, EachColourPresetOfTheItemMenusMarksTheProjectModified) {
+  QGraphicsView& view = *pane.getView();
+  CEntity* a = entity("A", 100, 100);
+  CEntity* b = entity("B", 100, 600);
+  relation("A_B", a, b, 100, 350);
+  const QString file = TestEnvironment::Root() + "tmp/item-colours.dbk";
+  QFile::remove(file);
+  dialogs.saveAnswer = file;
+  ASSERT_EQ(project().SaveFile(), file);
+  const QStringList presets = K::ColorPresetCaptions().mid(0, 6);  // the last one asks for a colour
+  for (const QPointF at : {QPointF(110, 110), QPointF(350 + 37, 100 + 12)}) {
+    for (const QString& entry : presets) {
+      SCOPED_TRACE(entry.toStdString() + (at.x() < 300 ? " on the box" : " on the diamond"));
+      project().SaveFile();
+      ASSERT_FALSE(project().isModified());
+      ViewContextMenu(view, at);
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr);
+      MenuEntry(*menu, entry)->trigger();
+      menu->close();
+      EXPECT_TRUE(project().isModified());
+      messages.clear();
+      messages.answerYesNoCancel(kIdCancel);
+      EXPECT_FALSE(pane.MayClose());
+      EXPECT_EQ(messages.texts(), QStringList{"Sollen die Änderungen gespeichert werden?\r\nDatei: " + file});
+    }
+  }
+}
+
 TEST_F(KPaneTest, PictureExtentAndRefusals) {
   messages.answerText("10");
   pane.ExportPicture();

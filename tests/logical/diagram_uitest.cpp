@@ -494,6 +494,32 @@ TEST_F(PaneTest, TheBoxMenuSetsColoursAndOutlivesItsTable) {
   EXPECT_EQ(messages.entries().first().kind, "name");
 }
 
+// A colour picked from a box's pop-up is a change of the model: closing the saved model asks
+// before the colour is lost.
+TEST_F(PaneTest, EachColourEntryOfTheBoxMenuMarksTheProjectModified) {
+  QGraphicsView& view = *pane.getView();
+  table("A", 100, 100);
+  const QString file = TestEnvironment::Root() + "tmp/box-colours.dbl";
+  QFile::remove(file);
+  dialogs.saveAnswer = file;
+  for (const char* entry : {"Hintergrund  Weiß", "Hintergrund  Grau", "Hintergrund  Blau"}) {
+    SCOPED_TRACE(entry);
+    QString saved;
+    ASSERT_TRUE(project().SaveFile(saved));
+    ASSERT_FALSE(project().isModified());
+    ViewContextMenu(view, {110, 110});
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    MenuEntry(*menu, entry)->trigger();
+    menu->close();
+    EXPECT_TRUE(project().isModified());
+    messages.clear();
+    messages.answerYesNoCancel(kIdCancel);
+    EXPECT_FALSE(pane.MayClose());
+    EXPECT_EQ(messages.texts(), QStringList{"Sollen die Änderungen gespeichert werden?\r\nDatei: " + file});
+  }
+}
+
 TEST_F(PaneTest, AShowOptionReroutesTheLines) {
   CEntity* a = table("A", 100, 100);
   CEntity* b = table("B", 100, 400);
