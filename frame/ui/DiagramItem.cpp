@@ -28,8 +28,10 @@ QRectF DiagramItem::boundingRect() const { return QRectF(0, 0, size_.width(), si
 
 const DrawList& DiagramItem::drawing() {
   // Made when first painted: most items of a large diagram are never on screen.
-  if (drawingStale_) {
+  const Colours colours = modelColours();
+  if (drawingStale_ || colours != drawnColours_) {
     drawingStale_ = false;
+    drawnColours_ = colours;
     drawing_.clear();
     makeDrawing(drawing_);
   }

@@ -7,6 +7,7 @@
 #include <QGraphicsObject>
 #include <QPoint>
 #include <QSize>
+#include <array>
 #include <functional>
 
 #include "frame/DrawList.h"
@@ -44,6 +45,11 @@ class DiagramItem : public QGraphicsObject {
 
   // What the item shows, drawn at its own top-left.
   virtual void makeDrawing(DrawList& list) = 0;
+  // The colours the drawing takes from the item's object. The model changes them without a word
+  // to the item (a dialog sends them to every box), so a drawing made with others is made again
+  // when painted; they change no size.
+  using Colours = std::array<TColor, 6>;
+  virtual Colours modelColours() const { return {}; }
   // The drawing is made again at the next paint.
   void rebuildDrawing();
   void setItemSize(int width, int height);
@@ -72,5 +78,6 @@ class DiagramItem : public QGraphicsObject {
   bool clamp_ = true;
   QSize size_{0, 0};
   DrawList drawing_;
+  Colours drawnColours_{};
   bool drawingStale_ = true;
 };

@@ -190,7 +190,11 @@ bool DiagramPaneBase::MayClose() {
 // ---- dialogs
 
 void DiagramPaneBase::ShowProjectEinst() {
-  if (!editProjectSettings()) return;
+  const bool confirmed = editProjectSettings();
+  // The dialog may have sent colours to every box before it was closed either way; they show
+  // as it closes, not only where it covered the diagram.
+  View->viewport()->update();
+  if (!confirmed) return;
   applyDiagramSettings();
   Neuzeichnen();
 }

@@ -45,6 +45,12 @@ void EntityBoxItem::makeDrawing(DrawList& list) {
   DrawEntityBox(content(getShow()), Pane->measurer(), Entity->getBox(), Size, 0, 0, isDragging(), list);
 }
 
+DiagramItem::Colours EntityBoxItem::modelColours() const {
+  if (!Entity) return {};
+  const TEntityBox& box = Entity->getBox();
+  return {box.BackColor, box.HeaderColor, box.PKFKColor, box.AttribColor, box.DatentypColor, box.LinieColor};
+}
+
 void EntityBoxItem::CalcGrenzen() {
   if (!Entity) {
     ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Modul setGrenzen: _C_Entity is nil"));

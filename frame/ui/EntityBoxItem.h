@@ -65,6 +65,7 @@ class EntityBoxItem : public DiagramItem, public BoxView {
   virtual void addNewEntityEntries(QMenu* menu) = 0;
 
   void makeDrawing(DrawList& list) override;
+  Colours modelColours() const override;
   void dragStarted() override;
   void dragMoved(QPoint topLeft) override;
   void dragEnded(QPoint topLeft) override;

@@ -21,6 +21,7 @@
 #include "conceptual/diagram/ui/K_GUI_TernaereRelation.h"
 #include "conceptual/diagram/ui/K_PEntity.h"
 #include "conceptual/dialogs/TFK_CEntityEinst.h"
+#include "conceptual/dialogs/TFK_ProjectEinst.h"
 #include "conceptual/dialogs/TFK_RelationEinst.h"
 #include "conceptual/model/K_CAttrib.h"
 #include "conceptual/model/K_Project.h"
@@ -38,6 +39,7 @@
 #include "support/MenuText.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedDefDir.h"
+#include "support/ShownOnScreen.h"
 #include "support/TimerCheck.h"
 #include "support/ViewMouse.h"
 
@@ -78,6 +80,8 @@ class Dialogs : public K::DialogService {
   bool EditRelation(K::CProject& p, K::CRelation& r, CEntity* parent, CEntity* child, CCounter&, bool isNew) override {
     return relation && relation(p, r, *parent, *child, isNew);
   }
+  std::function<bool(K::CProject&)> project;
+  bool EditProject(K::CProject& p) override { return project && project(p); }
 };
 
 void Send(QGraphicsItem* item, QEvent::Type type, QPointF at) {
@@ -440,6 +444,97 @@ TEST_F(KPaneTest, ItemMenusSetColourEntriesAndIgnoreAnItemThatIsGone) {
   MenuEntry(*diamondMenu, "Relation löschen")->trigger();
   MenuEntry(*diamondMenu, "Hintergrund  Weiß")->trigger();
   EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+// Every colour preset of a box's or a diamond's pop-up, picked by the user, is a change of the
+// saved model that closing asks about.
+TEST_F(KPaneTest, EachColourPresetOfTheItemMenusMarksTheProjectModified) {
+  QGraphicsView& view = *pane.getView();
+  CEntity* a = entity("A", 100, 100);
+  CEntity* b = entity("B", 100, 600);
+  relation("A_B", a, b, 100, 350);
+  const QString file = TestEnvironment::Root() + "tmp/item-colours.dbk";
+  QFile::remove(file);
+  dialogs.saveAnswer = file;
+  ASSERT_EQ(project().SaveFile(), file);
+  const QStringList presets = K::ColorPresetCaptions().mid(0, 6);  // the last one asks for a colour
+  for (const QPointF at : {QPointF(110, 110), QPointF(350 + 37, 100 + 12)}) {
+    for (const QString& entry : presets) {
+      SCOPED_TRACE(entry.toStdString() + (at.x() < 300 ? " on the box" : " on the diamond"));
+      project().SaveFile();
+      ASSERT_FALSE(project().isModified());
+      ViewContextMenu(view, at);
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr);
+      MenuEntry(*menu, entry)->trigger();
+      menu->close();
+      EXPECT_TRUE(project().isModified());
+      messages.clear();
+      messages.answerYesNoCancel(kIdCancel);
+      EXPECT_FALSE(pane.MayClose());
+      EXPECT_EQ(messages.texts(), QStringList{"Sollen die Änderungen gespeichert werden?\r\nDatei: " + file});
+    }
+  }
+}
+
+// "An alle Entities" and "An alle Relationen" colour every box and every diamond while the
+// project dialog is open; the screen shows the colours once the dialog is closed, cancelled as
+// well as confirmed.
+TEST_F(KPaneTest, ColoursSentToAllBoxesAndDiamondsShowWhenTheProjectDialogCloses) {
+  pane.resize(1000, 600);
+  pane.show();
+  QGraphicsView& view = *pane.getView();
+  CEntity* a = entity("A", 50, 50);
+  CEntity* b = entity("B", 50, 600);
+  CEntity* c = entity("C", 300, 50);
+  const QList<const QGraphicsItem*> boxes{pane.boxOf(a), pane.boxOf(b), pane.boxOf(c)};
+  K::CRelation* ab = relation("A_B", a, b, 50, 350);
+  K::CRelation* ac = relation("A_C", a, c, 300, 350);
+  const QList<const QGraphicsItem*> diamonds{pane.diamondOf(ab), pane.diamondOf(ac)};
+  // A point of the fill clear of frame and text: the left edge of a box at half its height, the
+  // upper quarter of a diamond on its axis.
+  auto shown = [&](const QList<const QGraphicsItem*>& items, bool diamond) {
+    const QImage screen = ShownOnScreen(*view.viewport());
+    QStringList colours;
+    for (const QGraphicsItem* item : items) {
+      const QRectF r = item->boundingRect();
+      const QPointF at = diamond ? QPointF(r.width() / 2, r.height() / 4) : QPointF(3, r.height() / 2);
+      colours << screen.pixelColor(view.mapFromScene(item->mapToScene(at))).name();
+    }
+    return colours;
+  };
+  ASSERT_EQ(shown(boxes, false), QStringList(3, ToQColor(clr::White).name()));
+  ASSERT_EQ(shown(diamonds, true), QStringList(2, ToQColor(ab->getBox().BackColor).name()));
+
+  const struct {
+    const char* close;
+    TColor box, diamond;
+  } cases[] = {{"BnEsc", 0xFF00FF, 0x00FFFF}, {"BnOk", 0x00FF00, 0x808000}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.close);
+    dialogs.project = [&k](K::CProject& p) {
+      TFK_ProjectEinst dialog;
+      dialog.Prepare(p);
+      dialog.show();
+      dialog.chooseColor = [&k](QWidget*, TColor& colour) {
+        colour = k.box;
+        return true;
+      };
+      Click(dialog, "BnEntityBackColor");
+      Click(dialog, "BnUpdateEntities");
+      dialog.chooseColor = [&k](QWidget*, TColor& colour) {
+        colour = k.diamond;
+        return true;
+      };
+      Click(dialog, "BnRelationBackColor");
+      Click(dialog, "BnUpdateRelationen");
+      Click(dialog, k.close);
+      return dialog.getAccepted();
+    };
+    pane.ShowProjectEinst();
+    EXPECT_EQ(shown(boxes, false), QStringList(3, ToQColor(k.box).name()));
+    EXPECT_EQ(shown(diamonds, true), QStringList(2, ToQColor(k.diamond).name()));
+  }
 }
 
 TEST_F(KPaneTest, PictureExtentAndRefusals) {

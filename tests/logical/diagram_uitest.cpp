@@ -22,6 +22,7 @@
 #include "logical/dblfile_builders.h"
 #include "logical/diagram/ui/L_GUI_Entity.h"
 #include "logical/diagram/ui/L_PEntity.h"
+#include "logical/dialogs/TFL_ProjectEinst.h"
 #include "logical/dialogs/TFL_RelationEinst.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_Project.h"
@@ -36,6 +37,7 @@
 #include "support/MenuText.h"
 #include "support/QStringPrinter.h"
 #include "support/ScopedDefDir.h"
+#include "support/ShownOnScreen.h"
 #include "support/TestDialogService.h"
 #include "support/TimerCheck.h"
 #include "support/ViewMouse.h"
@@ -492,6 +494,73 @@ TEST_F(PaneTest, TheBoxMenuSetsColoursAndOutlivesItsTable) {
   MenuEntry(*menu, "Neues Entity")->trigger();
   ASSERT_EQ(messages.entries().size(), 1);
   EXPECT_EQ(messages.entries().first().kind, "name");
+}
+
+// A colour picked from a box's pop-up is a change of the model: closing the saved model asks
+// before the colour is lost.
+TEST_F(PaneTest, EachColourEntryOfTheBoxMenuMarksTheProjectModified) {
+  QGraphicsView& view = *pane.getView();
+  table("A", 100, 100);
+  const QString file = TestEnvironment::Root() + "tmp/box-colours.dbl";
+  QFile::remove(file);
+  dialogs.saveAnswer = file;
+  for (const char* entry : {"Hintergrund  Weiß", "Hintergrund  Grau", "Hintergrund  Blau"}) {
+    SCOPED_TRACE(entry);
+    QString saved;
+    ASSERT_TRUE(project().SaveFile(saved));
+    ASSERT_FALSE(project().isModified());
+    ViewContextMenu(view, {110, 110});
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    MenuEntry(*menu, entry)->trigger();
+    menu->close();
+    EXPECT_TRUE(project().isModified());
+    messages.clear();
+    messages.answerYesNoCancel(kIdCancel);
+    EXPECT_FALSE(pane.MayClose());
+    EXPECT_EQ(messages.texts(), QStringList{"Sollen die Änderungen gespeichert werden?\r\nDatei: " + file});
+  }
+}
+
+// "An alle Entities" gives every table its colours while the project dialog is open; the boxes
+// on the screen show them once the dialog is closed, cancelled as well as confirmed.
+TEST_F(PaneTest, ColoursSentToAllTablesShowOnTheBoxesWhenTheProjectDialogCloses) {
+  pane.resize(900, 600);
+  pane.show();
+  QGraphicsView& view = *pane.getView();
+  const QList<CEntity*> tables{table("A", 50, 50), table("B", 50, 400)};
+  auto shownBacks = [&] {
+    const QImage shown = ShownOnScreen(*view.viewport());
+    QStringList backs;
+    for (CEntity* t : tables) {
+      const L::C_GUI_Entity* box = pane.boxOf(t);
+      backs << shown.pixelColor(view.mapFromScene(box->mapToScene(QPointF(3, box->getSize().Height / 2)))).name();
+    }
+    return backs;
+  };
+  ASSERT_EQ(shownBacks(), QStringList(2, ToQColor(clr::White).name()));
+
+  const struct {
+    const char* close;
+    const char* sendButton;  // both pages carry the command
+    TColor colour;
+  } cases[] = {{"BnEsc", "BnUpdateEntities", 0xFF00FF}, {"BnOk", "BitBtn1", 0x00FF00}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.close);
+    dialogs.project = [&c](L::CProject& p) {
+      TFL_ProjectEinst dialog;
+      dialog.chooseColor = [&c](QWidget*, TColor& colour) {
+        colour = c.colour;
+        return true;
+      };
+      dialog.Prepare(p);
+      dialog.show();
+      for (const char* button : {"BnEntityColor", c.sendButton, c.close}) Click(dialog, button);
+      return dialog.getAccepted();
+    };
+    pane.ShowProjectEinst();
+    EXPECT_EQ(shownBacks(), QStringList(2, ToQColor(c.colour).name()));
+  }
 }
 
 TEST_F(PaneTest, AShowOptionReroutesTheLines) {

@@ -38,6 +38,12 @@ void C_GUI_RelationBase::makeDrawing(DrawList& list) {
   if (Relation) zeichne2(*Relation, Pane->measurer(), Show, Size, 0, 0, list);
 }
 
+DiagramItem::Colours C_GUI_RelationBase::modelColours() const {
+  if (!Relation) return {};
+  const TDiamondBox& box = Relation->getBox();
+  return {box.BackColor, box.LinieColor, box.FontColor, 0, 0, 0};
+}
+
 void C_GUI_RelationBase::CalcGrenzen() {
   if (!Relation) {
     ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Modul setGrenzen: _C_Relation is nil"));

@@ -52,6 +52,7 @@ class C_GUI_RelationBase : public DiagramItem, public RelationBoxView {
   void dragMoved(QPoint topLeft) override;
   void dragEnded(QPoint topLeft) override;
   void makeDrawing(DrawList& list) override;
+  Colours modelColours() const override;
 
   TK_PEntity* Pane;
 

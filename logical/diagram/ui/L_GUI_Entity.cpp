@@ -40,6 +40,7 @@ void C_GUI_Entity::SetColorPreset(int preset) {
   if (!table) return;
   const TColor back = preset == 1 ? clr::White : preset == 2 ? RGBColor(0xDC, 0xDC, 0xDC) : clr::Blue;
   const TColor header = preset == 3 ? clr::White : clr::Blue;
+  pane()->markProjectModified();
   table->setBoxColors(back, header, clr::Red, clr::Black, clr::Black, clr::Black);
   rebuildDrawing();
 }
