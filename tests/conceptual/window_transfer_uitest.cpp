@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGraphicsScene>
@@ -8,6 +9,7 @@
 #include <QTreeWidget>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 
 #include "catalog/BuiltInDefinitions.h"
@@ -388,6 +390,40 @@ TEST_F(WindowTransfer, ATableTheTransferPlacesCoversNoBoxInTheWindow) {
   EXPECT_EQ(boxes::PlacedBoxOverlap(logical, 1).toStdString(), "");
   EXPECT_EQ(logical.getTEntity(1)->getLeft(), kunde->getLeft() + 50);
   EXPECT_EQ(window->getPanel()->boxOf(logical.getTEntity(1))->pos().y(), logical.getTEntity(1)->getTop());
+}
+
+// Where the transfer puts the tables it places does not hang on what the view lists show: the
+// window draws its boxes as the lists say from the start, and the places are worked out on the
+// boxes with all their columns, so no placed table covers another once all columns show.
+TEST_F(WindowTransfer, ThePlacesOfPlacedTablesDoNotHangOnTheViewLists) {
+  K::CProject source;
+  K::CEntity* kunde =
+      ktest::AddEntity(source, "KUNDE", {"*KNR:INTEGER", "NAME", "STRASSE", "ORT", "PLZ", "LAND", "TELEFON"});
+  K::CAttrib* telefon = kunde->getAttrib(6);
+  telefon->setMultiAttribut(true);
+  telefon->setMultiAttributEntityName("KUNDE_TELEFON");
+  telefon->setMultiAttributRelationName("HAT_TELEFON");
+  auto* option = main->findChild<QComboBox*>("cShowEntityOption");
+  std::optional<std::int32_t> placedTop;
+  for (int chosen = 0; chosen < option->count(); ++chosen) {
+    option->setCurrentIndex(chosen);
+    SCOPED_TRACE(option->currentText().toStdString());
+    source.ERMTransfer();
+    settle();
+    ASSERT_EQ(main->childForms().size(), 1);
+    auto* window = qobject_cast<L::TFMainLogisches*>(main->childForms().first());
+    ASSERT_NE(window, nullptr);
+    const L::CProject& logical = *window->getProject();
+    ASSERT_EQ(logical.getEntityCount(), 2);
+    if (!placedTop) placedTop = logical.getTEntity(1)->getTop();
+    EXPECT_EQ(logical.getTEntity(1)->getTop(), *placedTop);
+
+    // All columns shown: the placed table is clear of KUNDE's box.
+    window->setShowEntityOption(1, 3);
+    EXPECT_EQ(boxes::PlacedBoxOverlap(logical, 1).toStdString(), "");
+    window->Discard();
+    settle();
+  }
 }
 
 TEST_F(WindowTransfer, CheckAsksTheTargetsTypesInAWindowThatIsThenGone) {

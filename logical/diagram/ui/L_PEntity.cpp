@@ -202,6 +202,10 @@ void TL_PEntity::Relayout() {
 
 void TL_PEntity::RepaintDiagram() { Relayout(); }
 
+std::optional<EntityBoxSize> TL_PEntity::FullBoxSize(const CEntity& table) const {
+  return MeasureEntityBox(MakeBoxContent(table, TEntityShow{1, Show.NameLength, table.getZoom()}), *Measurer);
+}
+
 void TL_PEntity::setMoving(bool moving) {
   LinesDrawn = !moving;
   if (LinesDrawn) Relayout();

@@ -67,6 +67,7 @@ class TL_PEntity : public DiagramPaneBase, public EntityInterface, public PaneCo
   void RepaintDiagram() override;
   void requestLayout() override { DiagramPaneBase::requestLayout(); }
   void setMoving(bool moving) override;
+  std::optional<EntityBoxSize> FullBoxSize(const CEntity& table) const override;
 
   // Routes the lines afresh, shows what the layout found, updates the lines that changed.
   void Relayout() override;
