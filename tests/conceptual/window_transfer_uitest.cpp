@@ -744,19 +744,21 @@ WindowLook LookOf(L::TFMainLogisches* w) {
       for (int i = 0; i < node->childCount(); ++i) shown(node->child(i));
   };
   for (int i = 0; i < tree->topLevelItemCount(); ++i) shown(tree->topLevelItem(i));
-  // Reading a model puts its tables in the order of their short names.
-  look.shownNodes.sort();
   return look;
 }
 
 // The transferred window shows its model as the same model shows once saved and opened again:
-// the colour of the project record it received, the tree in its font, open.
+// the colour of the project record it received, the tree in its font, open, its tables and
+// relations listed in the order the file holds them, not in the order they were drawn.
 TEST_F(WindowTransfer, TheTransferredWindowLooksAsItDoesWhenReopened) {
+  target = DefDir + "firebird3.0.def";
   K::CProject source;
   source.setDiagrammColor(0x80FFFF);
   K::CEntity* kunde = ktest::AddEntity(source, "KUNDE", {"*KNR:INTEGER"});
-  K::CEntity* bestellung = ktest::AddEntity(source, "BESTELLUNG", {"*BNR:INTEGER"});
-  ktest::AddRelation(source, "gibt_auf", kunde, bestellung)->setChildCardinality(2);
+  K::CEntity* auftrag = ktest::AddEntity(source, "AUFTRAG", {"*ANR:INTEGER"});
+  K::CEntity* posten = ktest::AddEntity(source, "POSTEN", {"*PNR:INTEGER"});
+  ktest::AddRelation(source, "zahlt", kunde, auftrag)->setChildCardinality(2);
+  ktest::AddRelation(source, "enthaelt", auftrag, posten)->setChildCardinality(2);
   source.ERMTransfer();
   settle();
   ASSERT_EQ(main->childForms().size(), 1);
@@ -782,7 +784,7 @@ TEST_F(WindowTransfer, TheTransferredWindowLooksAsItDoesWhenReopened) {
   ASSERT_NE(reopened, nullptr);
   const WindowLook again = LookOf(reopened);
   EXPECT_EQ(again.diagram, ToQColor(0x80FFFF));
-  EXPECT_TRUE(again.shownNodes.contains("BESTELLUNG")) << again.shownNodes.join(", ").toStdString();
+  EXPECT_EQ(again.shownNodes.mid(0, 4), QStringList({"Entities", "AUFTRAG", "KUNDE", "POSTEN"}));
   EXPECT_EQ(shown, again);
 }
 

@@ -22,6 +22,7 @@
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CDomain.h"
 #include "logical/model/L_DialogService.h"
+#include "logical/model/L_ModelOrder.h"
 #include "logical/model/L_ExampleTables.h"
 #include "logical/model/L_Project.h"
 #include "platform/Codec.h"
@@ -131,6 +132,21 @@ void TL_PEntity::TakeProjectRecord(const TProjektRecord& record) {
   // model's does, so what follows shows as it comes.
   ApplyTreeFont();
   Tree->expandAll();
+}
+
+void TL_PEntity::TransferDone() {
+  getTransferTarget().TransferDone();
+  // Objects came in the order the transfer made them.
+  QList<std::int32_t> ids;
+  const QList<CEntity*> tables = SortedByKurzName(Project->getEntityList().toList());
+  ids.reserve(tables.size());
+  for (const CEntity* t : tables) ids.append(t->getObject_ID());
+  orderObjectNodes(root(kTypEntity), kTypEntity, ids);
+  ids.clear();
+  const QList<CRelation*> relations = SortedByFK_Name(Project->getRelationList().toList());
+  ids.reserve(relations.size());
+  for (const CRelation* r : relations) ids.append(r->getObject_ID());
+  orderObjectNodes(root(kTypRelation), kTypRelation, ids);
 }
 
 void TL_PEntity::ShowLoaded() {
