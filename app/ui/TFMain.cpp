@@ -406,6 +406,7 @@ int TFMain::nameLength() const {
 }
 
 void TFMain::SetViewControlsEnabled(bool enabled) {
+  viewControlsEnabled_ = enabled;
   cbZoom->setEnabled(enabled);
   cShowEntityOption->setEnabled(enabled);
   UpdateNameLengthEnabled();
@@ -413,7 +414,7 @@ void TFMain::SetViewControlsEnabled(bool enabled) {
 
 // The name length only cuts the types that "Entity mit Datentypen" shows.
 void TFMain::UpdateNameLengthEnabled() {
-  cShowEntityOption2->setEnabled(cShowEntityOption->isEnabled() && cShowEntityOption->currentIndex() == 4);
+  cShowEntityOption2->setEnabled(viewControlsEnabled_ && cShowEntityOption->currentIndex() == 4);
 }
 
 void TFMain::ShowViewOptionIn(TSubForm* child) {

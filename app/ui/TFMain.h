@@ -127,6 +127,7 @@ class TFMain : public QMainWindow, public MainInterface {
 
   QStringList parameters_;
   bool creating_ = false;
+  bool viewControlsEnabled_ = false;
   QMdiArea* mdi_ = nullptr;
   QStatusBar* statusBar_ = nullptr;
   QComboBox* cbZoom = nullptr;

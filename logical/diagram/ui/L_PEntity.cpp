@@ -22,8 +22,8 @@
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CDomain.h"
 #include "logical/model/L_DialogService.h"
-#include "logical/model/L_ModelOrder.h"
 #include "logical/model/L_ExampleTables.h"
+#include "logical/model/L_ModelOrder.h"
 #include "logical/model/L_Project.h"
 #include "platform/Codec.h"
 #include "platform/IOError.h"
@@ -136,7 +136,7 @@ void TL_PEntity::TakeProjectRecord(const TProjektRecord& record) {
 
 void TL_PEntity::TransferDone() {
   getTransferTarget().TransferDone();
-  // Objects came in the order the transfer made them.
+  // The transfer entered its objects in the order it made them; reading enters them sorted.
   QList<std::int32_t> ids;
   const QList<CEntity*> tables = SortedByKurzName(Project->getEntityList().toList());
   ids.reserve(tables.size());
