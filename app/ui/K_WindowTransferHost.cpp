@@ -10,7 +10,10 @@ QString WindowTransferHost::SelectTarget() {
 }
 
 L::TransferTarget* WindowTransferHost::NewLogicalModel(const QString& defFile) {
-  return dynamic_cast<L::TFMainLogisches*>(Main.getNeuLogischesModell(true, defFile));
+  auto* window = dynamic_cast<L::TFMainLogisches*>(Main.getNeuLogischesModell(true, defFile));
+  // Its boxes show what the lists say from the first table on.
+  if (window) Main.ShowViewOptionIn(window);
+  return window;
 }
 
 void WindowTransferHost::FreeLogicalModel(L::TransferTarget* model) {

@@ -107,7 +107,12 @@ TFMain::TFMain(const QStringList& parameters, QWidget* parent)
   mdi_->setObjectName(QStringLiteral("MdiArea"));
   mdi_->setBackground(QBrush(ToQColor(kFormColor)));
   setCentralWidget(mdi_);
-  connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { Guarded([this] { RebuildMenuBar(); }); });
+  connect(mdi_, &QMdiArea::subWindowActivated, this, [this] {
+    Guarded([this] {
+      RebuildMenuBar();
+      UpdateNameLengthEnabled();
+    });
+  });
 
   TimerParameter = new QTimer(this);
   TimerParameter->setObjectName(QStringLiteral("TimerParameter"));
@@ -401,9 +406,19 @@ int TFMain::nameLength() const {
 }
 
 void TFMain::SetViewControlsEnabled(bool enabled) {
+  viewControlsEnabled_ = enabled;
   cbZoom->setEnabled(enabled);
   cShowEntityOption->setEnabled(enabled);
-  cShowEntityOption2->setEnabled(enabled);
+  UpdateNameLengthEnabled();
+}
+
+// The name length only cuts the types that "Entity mit Datentypen" shows.
+void TFMain::UpdateNameLengthEnabled() {
+  cShowEntityOption2->setEnabled(viewControlsEnabled_ && cShowEntityOption->currentIndex() == 4);
+}
+
+void TFMain::ShowViewOptionIn(TSubForm* child) {
+  if (const int option = viewOption()) child->setShowEntityOption(option, nameLength());
 }
 
 void TFMain::ZoomChange() {
@@ -414,7 +429,7 @@ void TFMain::ZoomChange() {
 
 void TFMain::ShowEntityOptionChange() {
   if (creating_) return;
-  cShowEntityOption2->setEnabled(cShowEntityOption->currentIndex() == 4);
+  UpdateNameLengthEnabled();
   const int option = viewOption();
   if (option == 0) return;
   const int length = nameLength();
@@ -480,7 +495,6 @@ void TFMain::OpenModelFile(const QString& name) {
   const QString fileName = AbsoluteName(name);
   DBSDir = AddTrailingBackslash(SplitFileName(fileName).dir);
   WriteRegString(kRegKey, QStringLiteral("DBSPath"), DBSDir);
-  const int length = nameLength();
   for (TSubForm* child : childForms()) {
     if (AbsoluteName(child->getFileName()) == fileName) {
       ShowWarningBox(QStringLiteral("Hinweis"), QStringLiteral("Die Datei ist schon geladen\r\n") + fileName);
@@ -495,7 +509,7 @@ void TFMain::OpenModelFile(const QString& name) {
     OldFiles().addFile(fileName);
     if (!InitWithFile(child, init)) return;
     SetViewControlsEnabled(true);
-    if (const int option = viewOption()) child->setShowEntityOption(option, length);
+    ShowViewOptionIn(child);
     child->setZoom(zoom());
   } else if (ext == QLatin1String(".DBK")) {
     TSubForm* child = CreateChild(TSubForm::kKonzept);
@@ -505,7 +519,7 @@ void TFMain::OpenModelFile(const QString& name) {
     SetViewControlsEnabled(true);
     child->MnNeuzeichnenClick();
     // The conceptual window keeps its own zoom.
-    if (const int option = viewOption()) child->setShowEntityOption(option, length);
+    ShowViewOptionIn(child);
   }
 }
 
@@ -544,11 +558,15 @@ void TFMain::NewKonzeptModell() {
   if (!child) return;
   child->Init(ChildInit{this, this, QString(), statusBar_, QString()});
   SetViewControlsEnabled(true);
+  ShowViewOptionIn(child);
   child->setZoom(zoom());
 }
 
 void TFMain::NewLogischesModell() {
-  if (TSubForm* child = getNeuLogischesModell(false, QString())) child->setZoom(zoom());
+  TSubForm* child = getNeuLogischesModell(false, QString());
+  if (!child) return;
+  ShowViewOptionIn(child);
+  child->setZoom(zoom());
 }
 
 void TFMain::OpenLogischesModell() { MnOeffnenClick(); }

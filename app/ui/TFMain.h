@@ -79,6 +79,8 @@ class TFMain : public QMainWindow, public MainInterface {
   int zoom() const;
   int viewOption() const;
   int nameLength() const;
+  // Gives a new window the view option and name length of the lists (none with no option chosen).
+  void ShowViewOptionIn(TSubForm* child);
 
   // Handlers, named after their components.
   void TimerParameterTimer();
@@ -107,6 +109,7 @@ class TFMain : public QMainWindow, public MainInterface {
   void SettleFolders();
   void UpdateCommandAvailability();
   void SetViewControlsEnabled(bool enabled);
+  void UpdateNameLengthEnabled();
   void ZoomChange();
   void ShowEntityOptionChange();
   void RunOpenDialog(const OpenDialogSetup& setup);
@@ -124,6 +127,7 @@ class TFMain : public QMainWindow, public MainInterface {
 
   QStringList parameters_;
   bool creating_ = false;
+  bool viewControlsEnabled_ = false;
   QMdiArea* mdi_ = nullptr;
   QStatusBar* statusBar_ = nullptr;
   QComboBox* cbZoom = nullptr;

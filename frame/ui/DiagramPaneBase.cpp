@@ -3,6 +3,7 @@
 #include <QGraphicsObject>
 #include <QGraphicsScene>
 #include <QMenu>
+#include <QSet>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -226,6 +227,21 @@ QTreeWidgetItem* DiagramPaneBase::addObjectNode(QTreeWidgetItem* parent, std::in
   node->setData(0, kImageRole, image);
   Nodes.insert(ObjectNodeKey(kind, id), node);
   return node;
+}
+
+void DiagramPaneBase::orderObjectNodes(QTreeWidgetItem* root, std::int32_t kind, const QList<std::int32_t>& ids) {
+  if (!root) return;
+  QList<QTreeWidgetItem*> rest = root->takeChildren();
+  QSet<QTreeWidgetItem*> under(rest.cbegin(), rest.cend());
+  QList<QTreeWidgetItem*> ordered;
+  ordered.reserve(rest.size());
+  for (std::int32_t id : ids) {
+    QTreeWidgetItem* node = findNode(kind, id);
+    if (node && under.remove(node)) ordered.append(node);
+  }
+  for (QTreeWidgetItem* node : std::as_const(rest))
+    if (under.contains(node)) ordered.append(node);
+  root->addChildren(ordered);
 }
 
 QTreeWidgetItem* DiagramPaneBase::takeObjectNode(std::int32_t kind, std::int32_t id) {

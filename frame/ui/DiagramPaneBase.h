@@ -147,6 +147,9 @@ class DiagramPaneBase : public QSplitter, public EntityBoxPane {
   void addRoots(const QStringList& texts);
   QTreeWidgetItem* addObjectNode(QTreeWidgetItem* parent, std::int32_t kind, std::int32_t id, const QString& name,
                                  int image);
+  // Puts the root's nodes of that kind in the order of the numbers; nodes not named keep their
+  // order after them.
+  void orderObjectNodes(QTreeWidgetItem* root, std::int32_t kind, const QList<std::int32_t>& ids);
   // The node leaves the bookkeeping; the caller deletes it. nullptr when none.
   QTreeWidgetItem* takeObjectNode(std::int32_t kind, std::int32_t id);
   void ClearObjectNodes();

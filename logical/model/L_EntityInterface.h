@@ -2,9 +2,13 @@
 // The callbacks through which model objects keep the diagram pane (object tree and drawing) in
 // step. The pane installs itself on its project; headless code runs with none installed.
 #include <QString>
+#include <optional>
+
+#include "frame/EntityBoxShape.h"
 
 namespace L {
 
+class CEntity;
 class CObject;
 
 class EntityInterface {
@@ -21,6 +25,12 @@ class EntityInterface {
   virtual void requestLayout() = 0;
   // True while a table box is dragged: relation lines are not drawn meanwhile.
   virtual void setMoving(bool moving) = 0;
+  // The table's box as the pane measures it with all its columns, whatever its boxes show now;
+  // none where the pane does not measure boxes.
+  virtual std::optional<EntityBoxSize> FullBoxSize(const CEntity& table) const {
+    (void)table;
+    return std::nullopt;
+  }
 };
 
 }  // namespace L

@@ -230,16 +230,21 @@ void CTransferReceiver::remeasure(CEntity& table) {
   if (BoxView* view = table.getView()) view->Neuzeichnen();
 }
 
-QRect CTransferReceiver::boxOf(CEntity& table) {
+QRect CTransferReceiver::boxOf(CEntity& table) const {
+  EntityBoxSize size{table.getWidth(), table.getHeight()};
   if (!table.getView()) {
-    const EntityBoxSize size = MeasureEntityBox(MakeBoxContent(table, TEntityShow()), FixedTextMeasurer());
+    size = MeasureEntityBox(MakeBoxContent(table, TEntityShow()), FixedTextMeasurer());
     table.setBoxSize(size.Width, size.Height);
+  } else if (const EntityInterface* pane = Project.getPEntity()) {
+    // Boxes that show fewer columns than the table has would let a placed table cover the rest
+    // once they show them all.
+    if (const std::optional<EntityBoxSize> full = pane->FullBoxSize(table)) size = *full;
   }
   // QRect keeps the right and bottom edges as int, and the placement works from them: a box
   // reaching past the int32 range would wrap.
-  CheckedAdd(table.getLeft(), table.getWidth());
-  CheckedAdd(table.getTop(), table.getHeight());
-  return QRect(table.getLeft(), table.getTop(), table.getWidth(), table.getHeight());
+  CheckedAdd(table.getLeft(), size.Width);
+  CheckedAdd(table.getTop(), size.Height);
+  return QRect(table.getLeft(), table.getTop(), size.Width, size.Height);
 }
 
 void CTransferReceiver::EntitiesDone() { TransferPlaces = true; }

@@ -122,9 +122,10 @@ class CTransferReceiver final : public TransferTarget {
   TakenNames& columnsOf(const CEntity& table);
   // Measures the table's box anew once columns were added, so it shows them all.
   static void remeasure(CEntity& table);
-  // The table's box as it stands. A table no diagram shows is measured here as a diagram
-  // would measure it, so its place can be worked out without one.
-  static QRect boxOf(CEntity& table);
+  // The table's box with all its columns, as its diagram measures it whatever the boxes show
+  // now. A table no diagram shows is measured here as a diagram would measure it, so its place
+  // can be worked out without one.
+  QRect boxOf(CEntity& table) const;
   // The catalogue's type for a transferred column of that code: the one named as the conceptual
   // type, else the first that does not number itself; -1 when the code has none.
   std::int32_t typeFor(std::int32_t code, const QString& conceptualName);

@@ -272,16 +272,19 @@ TEST_F(MainWindow, TheSameFileTwiceIsRefused) {
 TEST_F(MainWindow, NewProjectsAndTheLogicalWindowForTheConceptualSide) {
   TFMain& m = Make();
   Combo("cbZoom")->setCurrentIndex(19);
+  Combo("cShowEntityOption")->setCurrentIndex(4);
+  Combo("cShowEntityOption2")->setCurrentIndex(3);
   m.NewLogischesModell();  // the chooser is cancelled
   EXPECT_EQ(targetChoices, 1);
   EXPECT_TRUE(factory.created.isEmpty());
-  EXPECT_FALSE(Combo("cbZoom")->isEnabled());
+  for (const char* name : {"cbZoom", "cShowEntityOption", "cShowEntityOption2"}) EXPECT_FALSE(Combo(name)->isEnabled()) << name;
 
+  // New windows show their boxes as the lists say, as opened ones do.
   targetToChoose = "/def/firebird.def";
   m.NewLogischesModell();
   m.NewKonzeptModell();
-  EXPECT_EQ(LogOf("L1"), QStringList({"Init /def/firebird.def | ", "setZoom 200"}));
-  EXPECT_EQ(LogOf("K2"), QStringList({"Init  | ", "setZoom 200"}));
+  EXPECT_EQ(LogOf("L1"), QStringList({"Init /def/firebird.def | ", "setShowEntityOption 5 4", "setZoom 200"}));
+  EXPECT_EQ(LogOf("K2"), QStringList({"Init  | ", "setShowEntityOption 5 4", "setZoom 200"}));
 
   TSubForm* oracle = m.getNeuLogischesModell(true, "/def/oracle.def");
   ASSERT_NE(oracle, nullptr);
@@ -308,7 +311,9 @@ TEST_F(MainWindow, ViewListsReachEveryChildAndAreDisabledWithoutChildren) {
   m.NewKonzeptModell();
   targetToChoose = "/def/x.def";
   m.NewLogischesModell();
-  for (const char* name : {"cbZoom", "cShowEntityOption", "cShowEntityOption2"}) EXPECT_TRUE(Combo(name)->isEnabled()) << name;
+  // The name length cuts only the types that "Entity mit Datentypen" shows.
+  for (const char* name : {"cbZoom", "cShowEntityOption"}) EXPECT_TRUE(Combo(name)->isEnabled()) << name;
+  EXPECT_FALSE(Combo("cShowEntityOption2")->isEnabled());
   factory.log.clear();
 
   Combo("cbZoom")->setCurrentIndex(14);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -28,11 +29,15 @@
 #include "conceptual/model/K_DialogService.h"
 #include "conceptual/model/K_Project.h"
 #include "app/ui/K_WindowTransferHost.h"
+#include "frame/EntityBase.h"
 #include "frame/OldFiles.h"
+#include "frame/ui/DiagramPaneBase.h"
 #include "frame/ui/DiagramView.h"
+#include "frame/ui/EntityBoxItem.h"
 #include "frame/ui/ModelWindow.h"
 #include "app/ui/TFMain.h"
 #include "logical/dblfile_builders.h"
+#include "logical/script_models.h"
 #include "logical/diagram/ui/L_PEntity.h"
 #include "logical/diagram/ui/TFMainLogisches.h"
 #include "logical/model/L_DialogService.h"
@@ -463,6 +468,146 @@ TEST_F(ModelWindows, BoxesAtEitherEndOfTheIntegerRangeOpenAndPaint) {
         window->Discard();
         Settle();
       }
+    }
+  }
+}
+
+namespace {
+
+// What the box of the entity or table KUNDE shows in a model window: the texts of its drawing,
+// and whether the painted row of its column KNR holds ink well right of the name, where a type
+// stands.
+struct ShownBox {
+  QStringList texts;
+  bool inkAfterName = false;
+};
+
+ShownBox ShownKunde(TSubForm* window) {
+  ShownBox shown;
+  auto* pane = window->findChild<DiagramPaneBase*>();
+  DiagramView* view = window->findChild<DiagramView*>();
+  EXPECT_TRUE(pane && view);
+  if (!pane || !view) return shown;
+  EntityBoxItem* box = nullptr;
+  for (QGraphicsItem* item : view->diagramScene()->items()) {
+    auto* b = dynamic_cast<EntityBoxItem*>(item);
+    if (b && b->entity() && b->entity()->getName() == "KUNDE") box = b;
+  }
+  EXPECT_NE(box, nullptr);
+  if (!box) return shown;
+  const DrawItem* name = nullptr;
+  for (const DrawItem& d : box->drawing().Items) {
+    if (d.kind != DrawItem::Text) continue;
+    shown.texts << d.Content;
+    if (d.Content == "KNR") name = &d;
+  }
+  EXPECT_NE(name, nullptr);
+  if (!name) return shown;
+  view->ensureVisible(box);
+  const QImage shot = view->viewport()->grab().toImage();
+  const qreal ratio = shot.devicePixelRatio();
+  const QPoint origin = view->mapFromScene(box->scenePos());
+  const int from = name->X + pane->measurer().TextWidth(name->Font, "KNR") + 8;
+  const int to = static_cast<int>(box->boundingRect().width()) - 8;  // clear of the frame and its shadow
+  const int height = pane->measurer().TextHeight(name->Font, "KNR");
+  for (int y = name->CellTop; y < name->CellTop + height; ++y) {
+    for (int x = from; x < to; ++x) {
+      const QPoint at((origin + QPoint(x, y)) * ratio);
+      if (shot.rect().contains(at) && qGray(shot.pixel(at)) < 128) shown.inkAfterName = true;
+    }
+  }
+  return shown;
+}
+
+}  // namespace
+
+// Every model window draws its boxes as the view lists say from the start: opened, new of either
+// kind and the one a transfer makes. The name-length list can be used exactly while "Entity mit
+// Datentypen" is chosen, right after the window came and after another one was activated.
+TEST_F(ModelWindows, EveryWindowShowsItsBoxesAsTheViewListsSay) {
+  target = DefDir + "firebird2.5.def";
+  TestDialogService logicalDialogs;
+  ktest::SaveChooser conceptualDialogs;
+  // A window the user works in: the lists can be used.
+  main->NewKonzeptModell();
+  TSubForm* working = main->activeChild();
+  ASSERT_NE(working, nullptr);
+  QComboBox* option = main->findChild<QComboBox*>("cShowEntityOption");
+  QComboBox* length = main->findChild<QComboBox*>("cShowEntityOption2");
+
+  const auto newLogical = [&] {
+    main->NewLogischesModell();
+    auto* w = qobject_cast<L::TFMainLogisches*>(main->activeChild());
+    L::CProject* p = w->getProject();
+    L::CEntity* t = smodel::AddTable(*p, "KUNDE", "PK_KUNDE", {{.name = "KNR", .pk = true}});
+    t->setBoxPosition(40, 40);
+    w->getPanel()->Int_AddCObject(t);
+    return static_cast<TSubForm*>(w);
+  };
+  const auto newConceptual = [&] {
+    main->NewKonzeptModell();
+    auto* w = qobject_cast<K::TFMainKonzept*>(main->activeChild());
+    K::CEntity* e = ktest::AddEntity(*w->getProject(), "KUNDE", {"*KNR:INTEGER"});
+    e->setTop(40);
+    e->setLeft(40);
+    w->getPanel()->Int_AddCObject(e);
+    return static_cast<TSubForm*>(w);
+  };
+  const auto opened = [&](TSubForm* made, const QString& file) {
+    QFile::remove(file);
+    if (auto* l = qobject_cast<L::TFMainLogisches*>(made)) {
+      logicalDialogs.saveAnswer = file;
+      QString chosen;
+      EXPECT_TRUE(l->getProject()->SaveFile(chosen));
+    } else {
+      conceptualDialogs.answer = file;
+      EXPECT_EQ(qobject_cast<K::TFMainKonzept*>(made)->getProject()->SaveAs(), file);
+    }
+    made->Discard();
+    Settle();
+    main->OpenModelFile(file);
+    return main->activeChild();
+  };
+  const auto transferred = [&] {
+    K::CProject source;
+    ktest::AddEntity(source, "KUNDE", {"*KNR:INTEGER"});
+    source.ERMTransfer();
+    Settle();
+    return main->activeChild();
+  };
+  const struct {
+    const char* kind;
+    std::function<TSubForm*()> make;
+  } kinds[] = {
+      {"opened logical", [&] { return opened(newLogical(), dir + "Kunde.DBL"); }},
+      {"opened conceptual", [&] { return opened(newConceptual(), dir + "Kunde.DBK"); }},
+      {"new logical", newLogical},
+      {"new conceptual", newConceptual},
+      {"transferred", transferred},
+  };
+  for (const int chosen : {0, 4}) {
+    const bool types = chosen == 4;
+    option->setCurrentIndex(chosen);
+    length->setCurrentIndex(3);  // "Gesamte Länge"
+    for (const auto& k : kinds) {
+      SCOPED_TRACE(std::string(k.kind) + ", " + option->currentText().toStdString());
+      messages.clear();
+      TSubForm* window = k.make();
+      ASSERT_NE(window, nullptr);
+      ASSERT_NE(window, working);
+      if (auto* timed = qobject_cast<TModelWindow*>(window); timed && timed->getTimer1()->isActive())
+        ExpireTimer(timed->getTimer1());
+      EXPECT_EQ(length->isEnabled(), types) << "after the window came";
+
+      const ShownBox shown = ShownKunde(window);
+      EXPECT_EQ(shown.texts.filter("INTEGER").size(), types ? 1 : 0) << shown.texts.join('|').toStdString();
+      EXPECT_EQ(shown.inkAfterName, types);
+
+      main->findChild<QMdiArea*>()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(working->parentWidget()));
+      ASSERT_EQ(main->activeChild(), working);
+      EXPECT_EQ(length->isEnabled(), types) << "after another window was activated";
+      window->Discard();
+      Settle();
     }
   }
 }

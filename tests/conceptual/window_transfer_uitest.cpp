@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGraphicsScene>
@@ -8,6 +9,7 @@
 #include <QTreeWidget>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 
 #include "catalog/BuiltInDefinitions.h"
@@ -390,6 +392,40 @@ TEST_F(WindowTransfer, ATableTheTransferPlacesCoversNoBoxInTheWindow) {
   EXPECT_EQ(window->getPanel()->boxOf(logical.getTEntity(1))->pos().y(), logical.getTEntity(1)->getTop());
 }
 
+// Where the transfer puts the tables it places does not hang on what the view lists show: the
+// window draws its boxes as the lists say from the start, and the places are worked out on the
+// boxes with all their columns, so no placed table covers another once all columns show.
+TEST_F(WindowTransfer, ThePlacesOfPlacedTablesDoNotHangOnTheViewLists) {
+  K::CProject source;
+  K::CEntity* kunde =
+      ktest::AddEntity(source, "KUNDE", {"*KNR:INTEGER", "NAME", "STRASSE", "ORT", "PLZ", "LAND", "TELEFON"});
+  K::CAttrib* telefon = kunde->getAttrib(6);
+  telefon->setMultiAttribut(true);
+  telefon->setMultiAttributEntityName("KUNDE_TELEFON");
+  telefon->setMultiAttributRelationName("HAT_TELEFON");
+  auto* option = main->findChild<QComboBox*>("cShowEntityOption");
+  std::optional<std::int32_t> placedTop;
+  for (int chosen = 0; chosen < option->count(); ++chosen) {
+    option->setCurrentIndex(chosen);
+    SCOPED_TRACE(option->currentText().toStdString());
+    source.ERMTransfer();
+    settle();
+    ASSERT_EQ(main->childForms().size(), 1);
+    auto* window = qobject_cast<L::TFMainLogisches*>(main->childForms().first());
+    ASSERT_NE(window, nullptr);
+    const L::CProject& logical = *window->getProject();
+    ASSERT_EQ(logical.getEntityCount(), 2);
+    if (!placedTop) placedTop = logical.getTEntity(1)->getTop();
+    EXPECT_EQ(logical.getTEntity(1)->getTop(), *placedTop);
+
+    // All columns shown: the placed table is clear of KUNDE's box.
+    window->setShowEntityOption(1, 3);
+    EXPECT_EQ(boxes::PlacedBoxOverlap(logical, 1).toStdString(), "");
+    window->Discard();
+    settle();
+  }
+}
+
 TEST_F(WindowTransfer, CheckAsksTheTargetsTypesInAWindowThatIsThenGone) {
   K::CProject source;
   ktest::AddEntity(source, "KUNDE", {"*KNR:INTEGER"});
@@ -708,19 +744,21 @@ WindowLook LookOf(L::TFMainLogisches* w) {
       for (int i = 0; i < node->childCount(); ++i) shown(node->child(i));
   };
   for (int i = 0; i < tree->topLevelItemCount(); ++i) shown(tree->topLevelItem(i));
-  // Reading a model puts its tables in the order of their short names.
-  look.shownNodes.sort();
   return look;
 }
 
 // The transferred window shows its model as the same model shows once saved and opened again:
-// the colour of the project record it received, the tree in its font, open.
+// the colour of the project record it received, the tree in its font, open, its tables and
+// relations listed in the order the file holds them, not in the order they were drawn.
 TEST_F(WindowTransfer, TheTransferredWindowLooksAsItDoesWhenReopened) {
+  target = DefDir + "firebird3.0.def";
   K::CProject source;
   source.setDiagrammColor(0x80FFFF);
   K::CEntity* kunde = ktest::AddEntity(source, "KUNDE", {"*KNR:INTEGER"});
-  K::CEntity* bestellung = ktest::AddEntity(source, "BESTELLUNG", {"*BNR:INTEGER"});
-  ktest::AddRelation(source, "gibt_auf", kunde, bestellung)->setChildCardinality(2);
+  K::CEntity* auftrag = ktest::AddEntity(source, "AUFTRAG", {"*ANR:INTEGER"});
+  K::CEntity* posten = ktest::AddEntity(source, "POSTEN", {"*PNR:INTEGER"});
+  ktest::AddRelation(source, "zahlt", kunde, auftrag)->setChildCardinality(2);
+  ktest::AddRelation(source, "enthaelt", auftrag, posten)->setChildCardinality(2);
   source.ERMTransfer();
   settle();
   ASSERT_EQ(main->childForms().size(), 1);
@@ -746,7 +784,7 @@ TEST_F(WindowTransfer, TheTransferredWindowLooksAsItDoesWhenReopened) {
   ASSERT_NE(reopened, nullptr);
   const WindowLook again = LookOf(reopened);
   EXPECT_EQ(again.diagram, ToQColor(0x80FFFF));
-  EXPECT_TRUE(again.shownNodes.contains("BESTELLUNG")) << again.shownNodes.join(", ").toStdString();
+  EXPECT_EQ(again.shownNodes.mid(0, 4), QStringList({"Entities", "AUFTRAG", "KUNDE", "POSTEN"}));
   EXPECT_EQ(shown, again);
 }
 

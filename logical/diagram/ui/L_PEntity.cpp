@@ -23,6 +23,7 @@
 #include "logical/model/L_CDomain.h"
 #include "logical/model/L_DialogService.h"
 #include "logical/model/L_ExampleTables.h"
+#include "logical/model/L_ModelOrder.h"
 #include "logical/model/L_Project.h"
 #include "platform/Codec.h"
 #include "platform/IOError.h"
@@ -133,6 +134,21 @@ void TL_PEntity::TakeProjectRecord(const TProjektRecord& record) {
   Tree->expandAll();
 }
 
+void TL_PEntity::TransferDone() {
+  getTransferTarget().TransferDone();
+  // The transfer entered its objects in the order it made them; reading enters them sorted.
+  QList<std::int32_t> ids;
+  const QList<CEntity*> tables = SortedByKurzName(Project->getEntityList().toList());
+  ids.reserve(tables.size());
+  for (const CEntity* t : tables) ids.append(t->getObject_ID());
+  orderObjectNodes(root(kTypEntity), kTypEntity, ids);
+  ids.clear();
+  const QList<CRelation*> relations = SortedByFK_Name(Project->getRelationList().toList());
+  ids.reserve(relations.size());
+  for (const CRelation* r : relations) ids.append(r->getObject_ID());
+  orderObjectNodes(root(kTypRelation), kTypRelation, ids);
+}
+
 void TL_PEntity::ShowLoaded() {
   // Reading entered every object (tree node, box) through Int_AddCObject already.
   applyDiagramSettings();
@@ -201,6 +217,10 @@ void TL_PEntity::Relayout() {
 }
 
 void TL_PEntity::RepaintDiagram() { Relayout(); }
+
+std::optional<EntityBoxSize> TL_PEntity::FullBoxSize(const CEntity& table) const {
+  return MeasureEntityBox(MakeBoxContent(table, TEntityShow{1, Show.NameLength, table.getZoom()}), *Measurer);
+}
 
 void TL_PEntity::setMoving(bool moving) {
   LinesDrawn = !moving;

@@ -40,6 +40,9 @@ class TL_PEntity : public DiagramPaneBase, public EntityInterface, public PaneCo
   // The project record a transfer hands over, shown at once as the saved and reopened model
   // shows it: diagram colour and size, tree look, the tree expanded.
   void TakeProjectRecord(const TProjektRecord& record);
+  // The transfer has handed everything over: its tables are placed, and the tree lists tables
+  // and relations in the order a save writes them, as the model shows them when opened again.
+  void TransferDone();
   void UpdateInsertMenu();
   void ExportPicture();
   void setShowOption(int showOption, int nameLength);
@@ -67,6 +70,7 @@ class TL_PEntity : public DiagramPaneBase, public EntityInterface, public PaneCo
   void RepaintDiagram() override;
   void requestLayout() override { DiagramPaneBase::requestLayout(); }
   void setMoving(bool moving) override;
+  std::optional<EntityBoxSize> FullBoxSize(const CEntity& table) const override;
 
   // Routes the lines afresh, shows what the layout found, updates the lines that changed.
   void Relayout() override;

@@ -162,7 +162,7 @@ void TFMainLogisches::AddRelationEx(const QString& name, const QString& fkName, 
 void TFMainLogisches::EntitiesDone() { Panel->getTransferTarget().EntitiesDone(); }
 
 void TFMainLogisches::TransferDone() {
-  Panel->getTransferTarget().TransferDone();
+  Panel->TransferDone();
   // The transfer's closing notice comes next. Every box was measured after its last column: the
   // redraw a new window waits for would only measure and lay out again behind the notice.
   Timer1->stop();
