@@ -101,9 +101,13 @@ void CRelationBase::renameNode(const QString& oldName) {
   if (pane && getName() != oldName) pane->Int_RenameCObject(this, oldName, getName());
 }
 
-void CRelationBase::markModifiedAndHint() {
+void CRelationBase::showConfirmed() {
   if (Project) Project->setModified(true);
-  if (View) View->setHint();
+  if (!View) return;
+  View->setHint();
+  // A new label may change the diamond's size, the cardinalities and the corner what the lines
+  // show: the diamond measures itself and asks for a layout, wherever the dialog was opened.
+  View->Neuzeichnen();
 }
 
 // ---- binary relation
@@ -123,7 +127,7 @@ void CRelation::Edit() {
   if (!dialogs->EditRelation(*Project, *this, parent, child, *Counter, false)) return;
   Project->getModell()->UpdateWeakByRelation(child);
   renameNode(oldName);
-  markModifiedAndHint();
+  showConfirmed();
 }
 
 void CRelation::SaveToFile(BinWriter& file) {
@@ -200,7 +204,7 @@ void CTernaereRelation::Edit() {
   const QString oldName = getName();
   if (!dialogs->EditTernaereRelation(*Project, *this, e1, e2, e3, *Counter, false)) return;
   renameNode(oldName);
-  markModifiedAndHint();
+  showConfirmed();
 }
 
 bool CTernaereRelation::checkIndex(std::int32_t i, const char* method) const {

@@ -85,7 +85,8 @@ class CRelationBase : public CObject {
   // Colours, then Top and Left; the stored count is ignored.
   void readDiamond(BinReader& file);
   void afterDiamondRead();
-  void markModifiedAndHint();
+  // After OK in the dialog: modified, and the diamond and the lines drawn anew.
+  void showConfirmed();
   // Tells the pane's object tree about a new name.
   void renameNode(const QString& oldName);
 

@@ -1,5 +1,7 @@
 #include "logical/model/L_CRelation.h"
 
+#include <tuple>
+
 #include "frame/Messages.h"
 #include "frame/ModelFileValues.h"
 #include "frame/Records.h"
@@ -22,13 +24,17 @@ void CRelation::Edit() {
   // A relation with a missing end has nothing to edit; the lookup has reported it.
   if (!parent || !child) return;
   const QString oldName = getName();
+  const auto drawn = [this] { return std::tuple(ParentCardinality, ChildCardinality, WeakRelation, SelfRelationPos); };
+  const auto drawnBefore = drawn();
   if (!dialogs->EditRelation(*Project, *this, parent, child, *Counter, false)) return;
   Project->setModified(true);
-  if (getName() != oldName) {
-    if (EntityInterface* p = Project->getPEntity()) p->Int_RenameCObject(this, oldName, getName());
-  }
+  EntityInterface* pane = Project->getPEntity();
+  if (pane && getName() != oldName) pane->Int_RenameCObject(this, oldName, getName());
   // The child's columns may have changed.
   if (BoxView* view = child->getView()) view->Neuzeichnen();
+  // The line's ends, marks and pen follow these; wherever the dialog was opened, the line is
+  // routed anew. A relation confirmed as it was keeps its line.
+  if (pane && drawn() != drawnBefore) pane->requestLayout();
 }
 
 void CRelation::add_Attrib_ID(std::int32_t parentAttribId, std::int32_t childAttribId) {

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QComboBox>
 #include <QTimer>
@@ -22,7 +23,9 @@
 #include "conceptual/diagram/ui/K_PEntity.h"
 #include "conceptual/dialogs/TFK_CEntityEinst.h"
 #include "conceptual/dialogs/TFK_ProjectEinst.h"
+#include "conceptual/dialogs/TFK_DBS_Menue.h"
 #include "conceptual/dialogs/TFK_RelationEinst.h"
+#include "conceptual/dialogs/TFK_TernaereRelationEinst.h"
 #include "conceptual/model/K_CAttrib.h"
 #include "conceptual/model/K_Project.h"
 #include "frame/ClipboardText.h"
@@ -82,6 +85,11 @@ class Dialogs : public K::DialogService {
   }
   std::function<bool(K::CProject&)> project;
   bool EditProject(K::CProject& p) override { return project && project(p); }
+  std::function<bool(K::CProject&, K::CTernaereRelation&, CEntity&, CEntity&, CEntity&)> ternary;
+  bool EditTernaereRelation(K::CProject& p, K::CTernaereRelation& r, CEntity* e1, CEntity* e2, CEntity* e3, CCounter&,
+                            bool) override {
+    return ternary && ternary(p, r, *e1, *e2, *e3);
+  }
 };
 
 void Send(QGraphicsItem* item, QEvent::Type type, QPointF at) {
@@ -397,6 +405,116 @@ TEST_F(KPaneTest, TheLinesOfAnEntityFollowItsNewWidth) {
     EXPECT_TRUE(TimerSetTo(pane.getLayoutTimer(), 0, true, narrows));
     if (pane.getLayoutTimer()->isActive()) ExpireTimer(pane.getLayoutTimer());
     EXPECT_EQ(leftEnd(r), rightEdge(kunde));
+  }
+}
+
+// A relation confirmed in its dialog is drawn as it now is once the layout it asked for has run,
+// whether the dialog was opened on its diamond, on its tree node or in the list of relations; the
+// diagram then shows what a full redraw shows. A cancelled dialog leaves the drawing as it was.
+TEST_F(KPaneTest, ARelationConfirmedInItsDialogIsDrawnAnewWhereverItWasOpened) {
+  enum class From { Diamond, Tree, List };
+  enum class Shape { Binary, Self, Ternary };
+  using Change = std::function<void(QWidget&)>;
+  const Change childToM = [](QWidget& d) { Child<QComboBox>(d, "cbChildCardinality")->setCurrentIndex(4); };
+  const Change toRightBottom = [](QWidget& d) { Child<QRadioButton>(d, "RRelation_rightBottom")->setChecked(true); };
+  const Change firstToM = [](QWidget& d) { Child<QComboBox>(d, "cbParent1Cardinality")->setCurrentIndex(4); };
+  const struct {
+    const char* road;
+    From from;
+    Shape shape;
+    Change change;
+    bool ok;
+  } cases[] = {
+      {"child cardinality, opened on the diamond", From::Diamond, Shape::Binary, childToM, true},
+      {"child cardinality, opened on the tree node", From::Tree, Shape::Binary, childToM, true},
+      {"child cardinality, opened in the relation list", From::List, Shape::Binary, childToM, true},
+      {"self relation's corner, opened on the tree node", From::Tree, Shape::Self, toRightBottom, true},
+      {"self relation's corner, opened in the relation list", From::List, Shape::Self, toRightBottom, true},
+      {"ternary relation's cardinality, opened in its relation list", From::List, Shape::Ternary, firstToM, true},
+      {"child cardinality cancelled, opened in the relation list", From::List, Shape::Binary, childToM, false},
+      {"self relation's corner cancelled, opened on the diamond", From::Diamond, Shape::Self, toRightBottom, false},
+  };
+  const Change* change = nullptr;
+  bool ok = false;
+  auto answer = [&](RelationDialog& d) {
+    d.show();
+    (*change)(d);
+    Click(d, ok ? "BnOk" : "BnEsc");
+    EXPECT_EQ(d.result() == QDialog::Accepted, ok) << messages.texts().join("\n").toStdString();
+    return d.result() == QDialog::Accepted;
+  };
+  dialogs.relation = [&](K::CProject& p, K::CRelation& r, CEntity& parent, CEntity& child, bool isNew) {
+    TFK_RelationEinst d;
+    d.Prepare(p, r, parent, child, *p.getCounter(), isNew);
+    return answer(d);
+  };
+  dialogs.ternary = [&](K::CProject& p, K::CTernaereRelation& r, CEntity& e1, CEntity& e2, CEntity& e3) {
+    TFK_TernaereRelationEinst d;
+    d.Prepare(p, r, e1, e2, e3, *p.getCounter(), false);
+    return answer(d);
+  };
+  pane.resize(1200, 700);
+  QWidget& viewport = *pane.getView()->viewport();
+  auto painted = [&viewport] { return viewport.grab().toImage(); };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.road);
+    pane.NewProject();
+    project().setNotation(3);  // Martin: the ends show the cardinalities
+    CEntity* kunde = entity("KUNDE", 150, 100);
+    K::CRelationBase* r = nullptr;
+    if (c.shape == Shape::Ternary) {
+      K::CTernaereRelation* t =
+          ktest::AddTernary(project(), "LIEFERT", kunde, entity("AUFTRAG", 150, 600), entity("ARTIKEL", 450, 350));
+      for (int k = 1; k <= 3; ++k) t->setCardinality(k, 2);
+      t->setTop(300);
+      t->setLeft(350);
+      r = t;
+    } else {
+      K::CRelation* b = relation("ERTEILT", kunde, c.shape == Shape::Self ? kunde : entity("AUFTRAG", 150, 600),
+                                 c.shape == Shape::Self ? 400 : 150, c.shape == Shape::Self ? 450 : 350);
+      b->setRelationsnameERM("ERTEILT");
+      b->setFKRelationsnameERM("FK_ERTEILT");
+      b->setParentCardinality(1);
+      b->setChildCardinality(2);
+      r = b;
+    }
+    r->setLabelname("erteilt");
+    pane.Neuzeichnen();
+    ASSERT_FALSE(pane.getLayoutTimer()->isActive());
+    const QImage before = painted();
+
+    change = &c.change;
+    ok = c.ok;
+    switch (c.from) {
+      case From::Diamond:
+        pane.diamondOf(r)->MnEigenschaftenClick();
+        break;
+      case From::Tree:
+        pane.getTree()->setCurrentItem(pane.findNode(r->getTyp(), r->getObject_ID()));
+        pane.TreeDblClick();
+        break;
+      case From::List: {
+        std::unique_ptr<TFK_DBS_Menue> list;
+        if (c.shape == Shape::Ternary) {
+          list = std::make_unique<TFK_DBS_TernaerRelation_Menue>();
+        } else {
+          list = std::make_unique<TFK_DBS_Relation_Menue>();
+        }
+        list->Prepare(*project().getModell());
+        Child<QListWidget>(*list, "List")->setCurrentRow(0);
+        Click(*list, "BnEdit");
+        break;
+      }
+    }
+    if (c.ok) {
+      EXPECT_TRUE(TimerSetTo(pane.getLayoutTimer(), 0, true, true));
+    }
+    // The diamond and the tree node ask for a layout after every dialog; a cancelled one changes nothing.
+    if (pane.getLayoutTimer()->isActive()) ExpireTimer(pane.getLayoutTimer());
+    const QImage shown = painted();
+    EXPECT_EQ(shown != before, c.ok);
+    pane.Neuzeichnen();
+    EXPECT_TRUE(painted() == shown);
   }
 }
 

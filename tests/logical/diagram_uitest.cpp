@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
@@ -23,6 +25,8 @@
 #include "logical/diagram/ui/L_GUI_Entity.h"
 #include "logical/diagram/ui/L_PEntity.h"
 #include "logical/dialogs/TFL_ProjectEinst.h"
+#include "logical/dialogs/L_UiDialogService.h"
+#include "logical/dialogs/TFL_DBS_Menue.h"
 #include "logical/dialogs/TFL_RelationEinst.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_Project.h"
@@ -760,6 +764,94 @@ TEST_F(PaneTest, TheLinesIntoABoxFollowItsNewWidth) {
     EXPECT_TRUE(TimerSetTo(pane.getLayoutTimer(), 0, true, c.narrows));
     if (pane.getLayoutTimer()->isActive()) ExpireTimer(pane.getLayoutTimer());
     EXPECT_EQ(leftEnd(line), rightEdge(bestellung));
+  }
+}
+
+// A relation confirmed in its dialog is drawn as it now is once the one layout it asked for has
+// run, whether the dialog was opened on its tree node or in the list of relations: the diagram
+// then shows what a full redraw shows. A cancelled dialog asks for no layout and leaves the drawing.
+TEST_F(PaneTest, ARelationConfirmedInItsDialogIsDrawnAnewWhereverItWasOpened) {
+  enum class From { Tree, List };
+  using Change = std::function<void(QWidget&)>;
+  const Change parentToExakt = [](QWidget& d) { Child<QComboBox>(d, "cbParentCardinality")->setCurrentIndex(2); };
+  const Change childToM = [](QWidget& d) { Child<QComboBox>(d, "cbChildCardinality")->setCurrentIndex(4); };
+  const Change toRightBottom = [](QWidget& d) { Child<QRadioButton>(d, "RRelation_rightBottom")->setChecked(true); };
+  const Change madeWeak = [](QWidget& d) { Child<QRadioButton>(d, "RWeakRelation")->setChecked(true); };
+  const struct {
+    const char* road;
+    From from;
+    bool self;
+    Change change;
+    bool ok;
+  } cases[] = {
+      {"parent C to Exakt, opened on the tree node", From::Tree, false, parentToExakt, true},
+      {"child CM to M, opened in the relation list", From::List, false, childToM, true},
+      {"made weak, opened on the tree node", From::Tree, false, madeWeak, true},
+      {"self relation's corner, opened on the tree node", From::Tree, true, toRightBottom, true},
+      {"self relation's corner, opened in the relation list", From::List, true, toRightBottom, true},
+      {"parent C to Exakt cancelled, opened on the tree node", From::Tree, false, parentToExakt, false},
+      {"self relation's corner cancelled, opened in the relation list", From::List, true, toRightBottom, false},
+  };
+  const Change* change = nullptr;
+  bool ok = false;
+  dialogs.relation = [&](L::CProject& p, L::CRelation& r, CEntity* parent, CEntity* child, CCounter& c, bool isNew) {
+    TFL_RelationEinst d;
+    d.Prepare(p, r, *parent, *child, c, isNew);
+    d.show();
+    (*change)(d);
+    Click(d, ok ? "BnOk" : "BnEsc");
+    EXPECT_EQ(d.getAccepted(), ok) << messages.texts().join("\n").toStdString();
+    return d.getAccepted();
+  };
+  auto column = [&](CEntity* t, const char* name, bool key) {
+    auto a = std::make_unique<L::CAttrib>(project().getDataBase_TypListe(), name, project().getCounter());
+    a->setDBS_DataTyp("INTEGER", 0, 0);
+    a->setPrimaryKey(key);
+    return t->addAttrib(std::move(a));
+  };
+  pane.resize(1200, 700);
+  QWidget& viewport = *pane.getView()->viewport();
+  auto painted = [&viewport] { return viewport.grab().toImage(); };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.road);
+    pane.NewProject(DefDir + "interbase.def");
+    project().setNotation(3);  // Martin: the ends show the cardinalities
+    CEntity* kunde = table("KUNDE", 150, 150);
+    CEntity* auftrag = c.self ? kunde : table("AUFTRAG", 150, 600);
+    L::CAttrib* knr = column(kunde, "KNR", true);
+    L::CAttrib* fk = column(auftrag, c.self ? "WERBER_KNR" : "KNR", false);
+    L::CRelation* r = relation(kunde, auftrag);
+    r->setFK_Name("FK_" + r->getName());
+    r->setParentCardinality(0);
+    r->setChildCardinality(2);
+    r->add_Attrib_ID(knr->getObject_ID(), fk->getObject_ID());
+    fk->setForeignKey(true);
+    fk->setRelation_ID(r->getObject_ID());
+    pane.Neuzeichnen();
+    ASSERT_FALSE(pane.getLayoutTimer()->isActive());
+    const QImage before = painted();
+
+    change = &c.change;
+    ok = c.ok;
+    switch (c.from) {
+      case From::Tree:
+        pane.getTree()->setCurrentItem(pane.findNode(L::kTypRelation, r->getObject_ID()));
+        pane.TreeDblClick();
+        break;
+      case From::List: {
+        const auto list = L::UiDialogService::MakeList(L::ListDialog::Relations);
+        list->Prepare(*project().getModell(), &pane);
+        Child<QListWidget>(*list, "List")->setCurrentRow(0);
+        Click(*list, "BnEdit");
+        break;
+      }
+    }
+    EXPECT_TRUE(TimerSetTo(pane.getLayoutTimer(), 0, true, c.ok));
+    if (pane.getLayoutTimer()->isActive()) ExpireTimer(pane.getLayoutTimer());
+    const QImage shown = painted();
+    EXPECT_EQ(shown != before, c.ok);
+    pane.Neuzeichnen();
+    EXPECT_TRUE(painted() == shown);
   }
 }
 
