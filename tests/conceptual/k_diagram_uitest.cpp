@@ -581,11 +581,7 @@ TEST_F(KPaneTest, EachColourPresetOfTheItemMenusMarksTheProjectModified) {
       SCOPED_TRACE(entry.toStdString() + (at.x() < 300 ? " on the box" : " on the diamond"));
       project().SaveFile();
       ASSERT_FALSE(project().isModified());
-      ViewContextMenu(view, at);
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      ASSERT_NE(menu, nullptr);
-      MenuEntry(*menu, entry)->trigger();
-      menu->close();
+      ASSERT_TRUE(PickPopupEntry(view, at, entry));
       EXPECT_TRUE(project().isModified());
       messages.clear();
       messages.answerYesNoCancel(kIdCancel);

@@ -368,16 +368,22 @@ TEST_F(WindowTransfer, ANeverSavedDiagramLendsTheModelNoName) {
   EXPECT_EQ(scripts.join("|").toStdString(), (TestEnvironment::Root() + "Versand.sql").toStdString());
 }
 
-// In the window the boxes are measured with the program's fonts; the table of a multi-valued
-// attribute, put beside its entity, moves clear of the entity's box there too.
-TEST_F(WindowTransfer, ATableTheTransferPlacesCoversNoBoxInTheWindow) {
-  K::CProject source;
+// KUNDE with the multi-valued TELEFON, whose table the transfer places beside KUNDE.
+K::CEntity* KundeWithTelefons(K::CProject& source) {
   K::CEntity* kunde =
       ktest::AddEntity(source, "KUNDE", {"*KNR:INTEGER", "NAME", "STRASSE", "ORT", "PLZ", "LAND", "TELEFON"});
   K::CAttrib* telefon = kunde->getAttrib(6);
   telefon->setMultiAttribut(true);
   telefon->setMultiAttributEntityName("KUNDE_TELEFON");
   telefon->setMultiAttributRelationName("HAT_TELEFON");
+  return kunde;
+}
+
+// In the window the boxes are measured with the program's fonts; the table of a multi-valued
+// attribute, put beside its entity, moves clear of the entity's box there too.
+TEST_F(WindowTransfer, ATableTheTransferPlacesCoversNoBoxInTheWindow) {
+  K::CProject source;
+  K::CEntity* kunde = KundeWithTelefons(source);
 
   source.ERMTransfer();
   settle();
@@ -397,12 +403,7 @@ TEST_F(WindowTransfer, ATableTheTransferPlacesCoversNoBoxInTheWindow) {
 // boxes with all their columns, so no placed table covers another once all columns show.
 TEST_F(WindowTransfer, ThePlacesOfPlacedTablesDoNotHangOnTheViewLists) {
   K::CProject source;
-  K::CEntity* kunde =
-      ktest::AddEntity(source, "KUNDE", {"*KNR:INTEGER", "NAME", "STRASSE", "ORT", "PLZ", "LAND", "TELEFON"});
-  K::CAttrib* telefon = kunde->getAttrib(6);
-  telefon->setMultiAttribut(true);
-  telefon->setMultiAttributEntityName("KUNDE_TELEFON");
-  telefon->setMultiAttributRelationName("HAT_TELEFON");
+  KundeWithTelefons(source);
   auto* option = main->findChild<QComboBox*>("cShowEntityOption");
   std::optional<std::int32_t> placedTop;
   for (int chosen = 0; chosen < option->count(); ++chosen) {

@@ -513,11 +513,7 @@ TEST_F(PaneTest, EachColourEntryOfTheBoxMenuMarksTheProjectModified) {
     QString saved;
     ASSERT_TRUE(project().SaveFile(saved));
     ASSERT_FALSE(project().isModified());
-    ViewContextMenu(view, {110, 110});
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    MenuEntry(*menu, entry)->trigger();
-    menu->close();
+    ASSERT_TRUE(PickPopupEntry(view, {110, 110}, entry));
     EXPECT_TRUE(project().isModified());
     messages.clear();
     messages.answerYesNoCancel(kIdCancel);

@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "support/MenuText.h"
+
 inline void ViewMouse(QGraphicsView& view, QEvent::Type type, QPointF scenePos, Qt::MouseButton button,
                       Qt::MouseButtons held) {
   const QPoint at = view.mapFromScene(scenePos);
@@ -22,6 +24,18 @@ inline void ViewContextMenu(QGraphicsView& view, QPointF scenePos) {
   const QPoint at = view.mapFromScene(scenePos);
   QContextMenuEvent e(QContextMenuEvent::Mouse, at, view.viewport()->mapToGlobal(at));
   QApplication::sendEvent(view.viewport(), &e);
+}
+
+// Picks an entry of the pop-up menu that a right click at a scene point opens, submenus
+// searched; false when no menu opened or it has no such entry.
+inline bool PickPopupEntry(QGraphicsView& view, QPointF scenePos, const QString& caption) {
+  ViewContextMenu(view, scenePos);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!menu) return false;
+  QAction* entry = MenuEntry(*menu, caption);
+  if (entry) entry->trigger();
+  menu->close();
+  return entry != nullptr;
 }
 
 // Closes the pop-up menu that is open with Escape; false when none is open.
