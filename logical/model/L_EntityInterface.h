@@ -26,7 +26,7 @@ class EntityInterface {
   // True while a table box is dragged: relation lines are not drawn meanwhile.
   virtual void setMoving(bool moving) = 0;
   // The table's box as the pane measures it with all its columns, whatever its boxes show now;
-  // none where the pane does not measure boxes.
+  // none where the pane does not measure boxes or its boxes show every column already.
   virtual std::optional<EntityBoxSize> FullBoxSize(const CEntity& table) const {
     (void)table;
     return std::nullopt;

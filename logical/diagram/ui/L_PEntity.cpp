@@ -219,6 +219,8 @@ void TL_PEntity::Relayout() {
 void TL_PEntity::RepaintDiagram() { Relayout(); }
 
 std::optional<EntityBoxSize> TL_PEntity::FullBoxSize(const CEntity& table) const {
+  // Boxes that show every column were measured so already.
+  if (Show.ShowOption == 1) return std::nullopt;
   return MeasureEntityBox(MakeBoxContent(table, TEntityShow{1, Show.NameLength, table.getZoom()}), *Measurer);
 }
 
