@@ -3,6 +3,7 @@
 
 #include "catalog/K_DataBase_TypListe.h"
 #include "catalog/L_DataBase_TypListe.h"
+#include "catalog/TypedName.h"
 #include "frame/ModelFileValues.h"
 #include "platform/RecordingMessageService.h"
 #include "support/ByteBuilder.h"
@@ -132,6 +133,36 @@ TEST(CheckNameLength, GenericAtTheLimitAndOnePast) {
   EXPECT_EQ(messages.entries(),
             QList<Entry>({{"warning", "Prüfung der Namenslänge",
                            "Der Attribut-Name darf maximal 30 Zeichen lang sein\r\nName: " + at + "y\r\nName: " + at}}));
+}
+
+TEST(TakeTypedName, TrimsCleansAndMeasuresOnBothSides) {
+  struct Case {
+    QString in;
+    TypedName result;
+    QString out;
+    int boxes;
+  };
+  const QString tooLong = "kunde " + QString(30, QLatin1Char('x'));
+  const std::initializer_list<Case> cases = {
+      {"kunde ", TypedName::Taken, "KUNDE", 0},
+      {"  ch knr ", TypedName::Taken, "CH_KNR", 0},
+      {" 1abc", TypedName::Invalid, " 1abc", 0},
+      {"", TypedName::Invalid, "", 0},
+      {"select ", TypedName::Invalid, "select ", 1},
+      {tooLong, TypedName::TooLong, tooLong, 1},
+  };
+  const auto l = Logical(false, "", "", 31, {"SELECT"});
+  const auto k = Generic(30, {"SELECT"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in.toStdString());
+    RecordingMessageService messages;
+    QString ln = c.in, kn = c.in;
+    EXPECT_EQ(TakeTypedName(l, ln, "Entity"), c.result);
+    EXPECT_EQ(TakeTypedName(k, kn, "Attribut"), c.result);
+    EXPECT_EQ(ln, c.out);
+    EXPECT_EQ(kn, c.out);
+    EXPECT_EQ(messages.entries().size(), 2 * c.boxes);
+  }
 }
 
 TEST(CheckNameLength, NewCataloguesRefuseEveryNonEmptyName) {
