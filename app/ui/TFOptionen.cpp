@@ -42,7 +42,7 @@ TFOptionen::TFOptionen(QWidget* parent) : QDialog(parent) {
     label->setStyleSheet(QStringLiteral("color: palette(window-text);"));
     auto* edit = new QLineEdit(GroupBox1);
     edit->setObjectName(editName);
-    edit->setReadOnly(readOnly);
+    if (readOnly) MakeReadOnlyField(edit);
     grid->addWidget(label, row, 0);
     grid->addWidget(edit, row, 1);
     return edit;

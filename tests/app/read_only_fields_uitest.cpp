@@ -1,4 +1,4 @@
-// The fields of the model windows' dialogs that only show a value: they take no typing and are
+// The fields of the program's dialogs that only show a value: they take no typing and are
 // painted grey, beside an editable field of the same dialog that is painted white.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <QTest>
 #include <functional>
 
+#include "app/ui/TFOptionen.h"
 #include "catalog/L_DataBase_TypListe.h"
 #include "conceptual/conceptual_fixtures.h"
 #include "conceptual/dialogs/TFK_CEntityEinst.h"
@@ -95,6 +96,8 @@ const struct DialogCase {
      },
      {"EName"},
      "EKurzName"},
+    {"options", [](ReadOnlyFields&) { return std::unique_ptr<QDialog>(std::make_unique<TFOptionen>()); },
+     {"E_Defpath", "E_Programmpfad"}, "E_Datapath"},
 };
 
 void ShowPageOf(QDialog& d, const QWidget* w) {
