@@ -135,17 +135,11 @@ TFK_RelationEinst::TFK_RelationEinst(QWidget* parent) : RelationDialog(parent, "
   RRelation[1]->setChecked(true);
   auto* sketchRow = new QHBoxLayout;
   sketchRow->addWidget(corner);
-  auto* sketch = new QGridLayout;
-  sketch->addWidget(new QLabel(QStringLiteral("Links / Oben"), p3), 0, 0);
-  sketch->addWidget(new QLabel(QStringLiteral("Rechts / Oben"), p3), 0, 2);
   auto* entity = new QGroupBox(QStringLiteral("Entity"), p3);
   auto* le = new QVBoxLayout(entity);
   for (const char* line : {"1. Attributname", "2. Attributname", "3. Attributname"})
     le->addWidget(new QLabel(QString::fromLatin1(line), entity));
-  sketch->addWidget(entity, 1, 1);
-  sketch->addWidget(new QLabel(QStringLiteral("Links / Unten"), p3), 2, 0);
-  sketch->addWidget(new QLabel(QStringLiteral("Rechts / Unten"), p3), 2, 2);
-  sketchRow->addLayout(sketch);
+  sketchRow->addWidget(BuildCornerSketch(p3, entity));
   l3->addLayout(sketchRow);
   l3->addStretch(1);
 

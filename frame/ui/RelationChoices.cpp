@@ -1,6 +1,8 @@
 #include "frame/ui/RelationChoices.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -57,4 +59,19 @@ std::int32_t CheckedCorner(QRadioButton* const (&corners)[5]) {
 
 void CheckCorner(QRadioButton* const (&corners)[5], std::int32_t code) {
   if (code >= 1 && code <= 4) corners[code]->setChecked(true);
+}
+
+QWidget* BuildCornerSketch(QWidget* parent, QWidget* box) {
+  auto* sketch = new QWidget(parent);
+  sketch->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+  auto* grid = new QGridLayout(sketch);
+  grid->setContentsMargins(0, 0, 0, 0);
+  const struct {
+    const char* caption;
+    int row;
+    int column;
+  } corners[] = {{"Links / Oben", 0, 0}, {"Rechts / Oben", 0, 2}, {"Links / Unten", 2, 0}, {"Rechts / Unten", 2, 2}};
+  for (const auto& c : corners) grid->addWidget(new QLabel(QString::fromLatin1(c.caption), sketch), c.row, c.column);
+  grid->addWidget(box, 1, 1);
+  return sketch;
 }

@@ -18,3 +18,6 @@ void BuildCornerButtons(QGroupBox* group, QRadioButton* (&corners)[5]);
 std::int32_t CheckedCorner(QRadioButton* const (&corners)[5]);
 // Checks the corner of that code; other codes change nothing.
 void CheckCorner(QRadioButton* const (&corners)[5], std::int32_t code);
+// The sketch beside the corner buttons: box (reparented) with "Links / Oben", "Rechts / Oben",
+// "Links / Unten" and "Rechts / Unten" outside its corners, so each button's corner can be told.
+QWidget* BuildCornerSketch(QWidget* parent, QWidget* box);

@@ -216,10 +216,10 @@ TFL_RelationEinst::TFL_RelationEinst(QWidget* parent) : QDialog(parent) {
   auto* l4 = new QVBoxLayout(p4);
   l4->addWidget(TextLabel(p4, "Eine Beziehung eines Entity mit sich selbst wird an einer Ecke des Entity "
                               "gezeichnet. Hier legen Sie die Ecke fest."));
-  auto* sketch = new QFrame(p4);
-  sketch->setFrameShape(QFrame::Box);
-  sketch->setFixedSize(120, 60);
-  l4->addWidget(sketch);
+  auto* box = new QFrame(p4);
+  box->setFrameShape(QFrame::Box);
+  box->setFixedSize(120, 60);
+  l4->addWidget(BuildCornerSketch(p4, box));
   GroupBox_SelfRelation = Named<QGroupBox>(p4, "GroupBox_SelfRelation");
   GroupBox_SelfRelation->setTitle(kSelfCaption);
   BuildCornerButtons(GroupBox_SelfRelation, RRelation);
