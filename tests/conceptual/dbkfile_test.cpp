@@ -244,7 +244,7 @@ TEST_F(DbkFileTest, OlderFilesReadWithTheirDefaultsAndSaveAsTheNewest) {
   };
   const Case cases[] = {
       {"file 4", 4, "DBK", 4, 1}, {"file 5, old magic", 5, "JVK", 4, 1}, {"model 3", 6, "DBK", 3, 1},
-      {"model 1", 6, "DBK", 1, 1}, {"primary-key type 0", 6, "DBK", 4, 0},
+      {"model 2", 6, "DBK", 2, 1}, {"model 1", 6, "DBK", 1, 1}, {"primary-key type 0", 6, "DBK", 4, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

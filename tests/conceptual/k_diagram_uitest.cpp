@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <climits>
+#include <optional>
 
 #include "conceptual/conceptual_fixtures.h"
 #include "conceptual/dbkfile_builders.h"
@@ -35,6 +36,7 @@
 #include "frame/ui/TOroGrid.h"
 #include "platform/Guard.h"
 #include "platform/RecordingMessageService.h"
+#include "platform/ui/ChoiceDialogs.h"
 #include "platform/ui/ColorConv.h"
 #include "platform/ui/QtTextMeasurer.h"
 #include "support/DialogChildren.h"
@@ -591,9 +593,9 @@ TEST_F(KPaneTest, EachColourPresetOfTheItemMenusMarksTheProjectModified) {
   }
 }
 
-// "An alle Entities" and "An alle Relationen" colour every box and every diamond while the
-// project dialog is open; the screen shows the colours once the dialog is closed, cancelled as
-// well as confirmed.
+// "An alle Entities" and "An alle Relationen" colour every box and every diamond, fill and label,
+// while the project dialog is open; the screen shows the colours once the dialog is closed,
+// cancelled as well as confirmed.
 TEST_F(KPaneTest, ColoursSentToAllBoxesAndDiamondsShowWhenTheProjectDialogCloses) {
   pane.resize(1000, 600);
   pane.show();
@@ -604,6 +606,8 @@ TEST_F(KPaneTest, ColoursSentToAllBoxesAndDiamondsShowWhenTheProjectDialogCloses
   const QList<const QGraphicsItem*> boxes{pane.boxOf(a), pane.boxOf(b), pane.boxOf(c)};
   K::CRelation* ab = relation("A_B", a, b, 50, 350);
   K::CRelation* ac = relation("A_C", a, c, 300, 350);
+  for (K::CRelation* r : {ab, ac}) r->setLabelname("hat");
+  pane.Neuzeichnen();  // the diamonds measured anew for their labels
   const QList<const QGraphicsItem*> diamonds{pane.diamondOf(ab), pane.diamondOf(ac)};
   // A point of the fill clear of frame and text: the left edge of a box at half its height, the
   // upper quarter of a diamond on its axis.
@@ -617,37 +621,76 @@ TEST_F(KPaneTest, ColoursSentToAllBoxesAndDiamondsShowWhenTheProjectDialogCloses
     }
     return colours;
   };
-  ASSERT_EQ(shown(boxes, false), QStringList(3, ToQColor(clr::White).name()));
-  ASSERT_EQ(shown(diamonds, true), QStringList(2, ToQColor(ab->getBox().BackColor).name()));
+  // Whether some pixel of each diamond, its label's included, shows the colour.
+  auto anywhere = [&](const QList<const QGraphicsItem*>& items, TColor colour) {
+    const QImage screen = ShownOnScreen(*view.viewport());
+    QList<bool> found;
+    for (const QGraphicsItem* item : items) {
+      const QRect r = view.mapFromScene(item->mapToScene(item->boundingRect())).boundingRect();
+      bool seen = false;
+      for (int y = r.top(); y <= r.bottom() && !seen; ++y)
+        for (int x = r.left(); x <= r.right() && !seen; ++x) seen = screen.pixelColor(x, y) == ToQColor(colour);
+      found << seen;
+    }
+    return found;
+  };
+  TColor boxFill = clr::White, diamondFill = ab->getBox().BackColor;
+  ASSERT_EQ(shown(boxes, false), QStringList(3, ToQColor(boxFill).name()));
+  ASSERT_EQ(shown(diamonds, true), QStringList(2, ToQColor(diamondFill).name()));
 
+  // Only the colours a case names are chosen and sent.
   const struct {
+    const char* road;
+    std::optional<TColor> box, diamond, label;
     const char* close;
-    TColor box, diamond;
-  } cases[] = {{"BnEsc", 0xFF00FF, 0x00FFFF}, {"BnOk", 0x00FF00, 0x808000}};
+  } cases[] = {
+      {"fills, cancelled", 0xFF00FF, 0x00FFFF, {}, "BnEsc"},
+      {"fills, confirmed", 0x00FF00, 0x808000, {}, "BnOk"},
+      {"the relations' font colour alone, cancelled", {}, {}, 0x0000FF, "BnEsc"},
+  };
   for (const auto& k : cases) {
-    SCOPED_TRACE(k.close);
+    SCOPED_TRACE(k.road);
+    if (k.label) {
+      ASSERT_EQ(anywhere(diamonds, *k.label), QList<bool>(2, false));
+    }
     dialogs.project = [&k](K::CProject& p) {
       TFK_ProjectEinst dialog;
       dialog.Prepare(p);
       dialog.show();
-      dialog.chooseColor = [&k](QWidget*, TColor& colour) {
-        colour = k.box;
-        return true;
+      auto choose = [&dialog](TColor chosen) {
+        dialog.chooseColor = [chosen](QWidget*, TColor& colour) {
+          colour = chosen;
+          return true;
+        };
       };
-      Click(dialog, "BnEntityBackColor");
-      Click(dialog, "BnUpdateEntities");
-      dialog.chooseColor = [&k](QWidget*, TColor& colour) {
-        colour = k.diamond;
-        return true;
-      };
-      Click(dialog, "BnRelationBackColor");
-      Click(dialog, "BnUpdateRelationen");
+      if (k.box) {
+        choose(*k.box);
+        Click(dialog, "BnEntityBackColor");
+        Click(dialog, "BnUpdateEntities");
+      }
+      if (k.diamond) {
+        choose(*k.diamond);
+        Click(dialog, "BnRelationBackColor");
+      }
+      if (k.label) {
+        dialog.chooseFont = [&k](QWidget*, FontChoice& font) {
+          font.color = *k.label;
+          return true;
+        };
+        Click(dialog, "BnHeaderFontRelation");
+      }
+      if (k.diamond || k.label) Click(dialog, "BnUpdateRelationen");
       Click(dialog, k.close);
       return dialog.getAccepted();
     };
     pane.ShowProjectEinst();
-    EXPECT_EQ(shown(boxes, false), QStringList(3, ToQColor(k.box).name()));
-    EXPECT_EQ(shown(diamonds, true), QStringList(2, ToQColor(k.diamond).name()));
+    boxFill = k.box.value_or(boxFill);
+    diamondFill = k.diamond.value_or(diamondFill);
+    EXPECT_EQ(shown(boxes, false), QStringList(3, ToQColor(boxFill).name()));
+    EXPECT_EQ(shown(diamonds, true), QStringList(2, ToQColor(diamondFill).name()));
+    if (k.label) {
+      EXPECT_EQ(anywhere(diamonds, *k.label), QList<bool>(2, true));
+    }
   }
 }
 

@@ -74,6 +74,18 @@ TEST_F(KModelDialog, GeneralTypeNamesOnTheConceptualSide) {
   EXPECT_EQ(Child<SpinEdit>(dialog, "EMaxChar")->Value(), 40);
 }
 
+TEST_F(KModelDialog, NameLengthsOutsideTheSpinLimits) {
+  for (auto [stored, shown] : {std::pair{3, 5}, {2000, 1000}, {5, 5}, {1000, 1000}}) {
+    ByteBuilder b;
+    b.i32(1).i32(stored).i32(0).i32(0).i32(0).i32(0);
+    BinReader r(b.bytes());
+    model().getDataBase_TypListe()->LoadFromFile(r);
+    TFK_ModellEinst dialog;
+    dialog.Prepare(model());
+    EXPECT_EQ(Child<SpinEdit>(dialog, "EMaxChar")->Value(), shown) << stored;
+  }
+}
+
 TEST_F(KModelDialog, OkAndCancelChangeNothing) {
   model().LoadDefFile();
   const K::CDataBase_TypListe before = *model().getDataBase_TypListe();

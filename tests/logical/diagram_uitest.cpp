@@ -529,24 +529,33 @@ TEST_F(PaneTest, ColoursSentToAllTablesShowOnTheBoxesWhenTheProjectDialogCloses)
   pane.show();
   QGraphicsView& view = *pane.getView();
   const QList<CEntity*> tables{table("A", 50, 50), table("B", 50, 400)};
-  auto shownBacks = [&] {
+  // At half the box's height: x 0 is on the frame's left edge, x 3 on the fill beside it.
+  auto shownAt = [&](int x) {
     const QImage shown = ShownOnScreen(*view.viewport());
-    QStringList backs;
+    QStringList colours;
     for (CEntity* t : tables) {
       const L::C_GUI_Entity* box = pane.boxOf(t);
-      backs << shown.pixelColor(view.mapFromScene(box->mapToScene(QPointF(3, box->getSize().Height / 2)))).name();
+      colours << shown.pixelColor(view.mapFromScene(box->mapToScene(QPointF(x, box->getSize().Height / 2)))).name();
     }
-    return backs;
+    return colours;
   };
-  ASSERT_EQ(shownBacks(), QStringList(2, ToQColor(clr::White).name()));
+  ASSERT_EQ(shownAt(3), QStringList(2, ToQColor(clr::White).name()));
+  ASSERT_EQ(shownAt(0), QStringList(2, ToQColor(clr::Black).name()));
 
   const struct {
-    const char* close;
+    const char* road;
+    const char* colourButton;
+    int x;
     const char* sendButton;  // both pages carry the command
+    const char* close;
     TColor colour;
-  } cases[] = {{"BnEsc", "BnUpdateEntities", 0xFF00FF}, {"BnOk", "BitBtn1", 0x00FF00}};
+  } cases[] = {
+      {"background, cancelled", "BnEntityColor", 3, "BnUpdateEntities", "BnEsc", 0xFF00FF},
+      {"background, confirmed", "BnEntityColor", 3, "BitBtn1", "BnOk", 0x00FF00},
+      {"line colour, cancelled", "BnEntityLinieColor", 0, "BnUpdateEntities", "BnEsc", 0xFF0000},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.close);
+    SCOPED_TRACE(c.road);
     dialogs.project = [&c](L::CProject& p) {
       TFL_ProjectEinst dialog;
       dialog.chooseColor = [&c](QWidget*, TColor& colour) {
@@ -555,11 +564,11 @@ TEST_F(PaneTest, ColoursSentToAllTablesShowOnTheBoxesWhenTheProjectDialogCloses)
       };
       dialog.Prepare(p);
       dialog.show();
-      for (const char* button : {"BnEntityColor", c.sendButton, c.close}) Click(dialog, button);
+      for (const char* button : {c.colourButton, c.sendButton, c.close}) Click(dialog, button);
       return dialog.getAccepted();
     };
     pane.ShowProjectEinst();
-    EXPECT_EQ(shownBacks(), QStringList(2, ToQColor(c.colour).name()));
+    EXPECT_EQ(shownAt(c.x), QStringList(2, ToQColor(c.colour).name()));
   }
 }
 
@@ -766,6 +775,8 @@ TEST_F(PaneTest, TheLinesIntoABoxFollowItsNewWidth) {
 // A relation confirmed in its dialog is drawn as it now is once the one layout it asked for has
 // run, whether the dialog was opened on its tree node or in the list of relations: the diagram
 // then shows what a full redraw shows. A cancelled dialog asks for no layout and leaves the drawing.
+// A child already weak through another relation keeps its box when this one is made weak too:
+// only the line's colour tells the change.
 TEST_F(PaneTest, ARelationConfirmedInItsDialogIsDrawnAnewWhereverItWasOpened) {
   enum class From { Tree, List };
   using Change = std::function<void(QWidget&)>;
@@ -779,10 +790,12 @@ TEST_F(PaneTest, ARelationConfirmedInItsDialogIsDrawnAnewWhereverItWasOpened) {
     bool self;
     Change change;
     bool ok;
+    bool childWeakElsewhere = false;
   } cases[] = {
       {"parent C to Exakt, opened on the tree node", From::Tree, false, parentToExakt, true},
       {"child CM to M, opened in the relation list", From::List, false, childToM, true},
       {"made weak, opened on the tree node", From::Tree, false, madeWeak, true},
+      {"made weak into a child weak under another relation", From::Tree, false, madeWeak, true, true},
       {"self relation's corner, opened on the tree node", From::Tree, true, toRightBottom, true},
       {"self relation's corner, opened in the relation list", From::List, true, toRightBottom, true},
       {"parent C to Exakt cancelled, opened on the tree node", From::Tree, false, parentToExakt, false},
@@ -818,14 +831,30 @@ TEST_F(PaneTest, ARelationConfirmedInItsDialogIsDrawnAnewWhereverItWasOpened) {
     L::CAttrib* fk = column(auftrag, c.self ? "WERBER_KNR" : "KNR", false);
     L::CRelation* r = relation(kunde, auftrag);
     r->setFK_Name("FK_" + r->getName());
-    r->setParentCardinality(0);
+    // Exakt to CM, as ticking the weak choice sets them: there only the weak flag changes.
+    r->setParentCardinality(c.childWeakElsewhere ? 1 : 0);
     r->setChildCardinality(2);
     r->add_Attrib_ID(knr->getObject_ID(), fk->getObject_ID());
     fk->setForeignKey(true);
     fk->setRelation_ID(r->getObject_ID());
+    if (c.childWeakElsewhere) {
+      CEntity* lager = table("LAGER", 450, 600);
+      L::CAttrib* lnr = column(lager, "LNR", true);
+      L::CAttrib* key = column(auftrag, "LNR", true);
+      L::CRelation* owner = relation(lager, auftrag);
+      owner->setFK_Name("FK_" + owner->getName());
+      owner->setParentCardinality(1);
+      owner->setChildCardinality(2);
+      owner->add_Attrib_ID(lnr->getObject_ID(), key->getObject_ID());
+      owner->setWeakRelation(true);
+      key->setForeignKey(true);
+      key->setRelation_ID(owner->getObject_ID());
+      auftrag->setWeakByRelation(true);
+    }
     pane.Neuzeichnen();
     ASSERT_FALSE(pane.getLayoutTimer()->isActive());
     const QImage before = painted();
+    const int width = auftrag->getWidth(), height = auftrag->getHeight();
 
     change = &c.change;
     ok = c.ok;
@@ -846,6 +875,19 @@ TEST_F(PaneTest, ARelationConfirmedInItsDialogIsDrawnAnewWhereverItWasOpened) {
     if (pane.getLayoutTimer()->isActive()) ExpireTimer(pane.getLayoutTimer());
     const QImage shown = painted();
     EXPECT_EQ(shown != before, c.ok);
+    if (c.childWeakElsewhere) {
+      EXPECT_EQ(QSize(auftrag->getWidth(), auftrag->getHeight()), QSize(width, height));
+      // The line's longest stroke, dashed or not, shows in blue.
+      const auto length = [](const TRelationGraphicRec& g) { return std::abs(g.x2 - g.x1) + std::abs(g.y2 - g.y1); };
+      TRelationGraphicRec longest{};
+      for (const TRelationGraphicRec& s : r->getSegments())
+        if (!s.circle && length(s) > length(longest)) longest = s;
+      const QPointF from(longest.x1, longest.y1), to(longest.x2, longest.y2);
+      bool blue = false;
+      for (int i = 0; i <= 100 && !blue; ++i)
+        blue = shown.pixelColor(pane.getView()->mapFromScene(from + (to - from) * i / 100)) == ToQColor(clr::Blue);
+      EXPECT_TRUE(blue);
+    }
     pane.Neuzeichnen();
     EXPECT_TRUE(painted() == shown);
   }

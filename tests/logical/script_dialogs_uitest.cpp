@@ -103,6 +103,27 @@ TEST_F(CreateDBTest, StatesAndTextsAfterInit) {
   EXPECT_EQ(o.selection, defaults.selection);
 }
 
+// Generators and sequences are two options: either ticked alone writes its own section only.
+TEST_F(CreateDBTest, GeneratorsAndSequencesAreChosenEachByItsOwnBox) {
+  smodel::AddGenerator(t.p(), "G", 1);
+  smodel::AddSequenz(t.p(), "S");
+  const struct {
+    const char* box;
+    bool generators, sequences;
+  } cases[] = {{"CBGeneratoren", true, false}, {"CBSequenzen", false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    TFL_CreateDB fresh;
+    fresh.Prepare("Shop", TestEnvironment::Root() + "tmp/shop.sql", t.model());
+    Child<QCheckBox>(fresh, c.box)->setChecked(true);
+    Click(fresh, "BnOk");
+    ASSERT_TRUE(fresh.getConfirmed());
+    const QString script = t.script(fresh.getOptions());
+    EXPECT_EQ(script.contains("CREATE GENERATOR G;"), c.generators);
+    EXPECT_EQ(script.contains("CREATE SEQUENCE S;"), c.sequences);
+  }
+}
+
 TEST_F(CreateDBTest, BlankScriptNameProposesTheDataFolder) {
   dialog.Prepare("Shop", "  ", t.model());
   EXPECT_EQ(Child<QLineEdit>(dialog, "EFileName")->text(), DBSDir + "Shop.sql");
