@@ -43,6 +43,13 @@ class CAttrib : public CObject, public AttribDefaults {
   void setRelation_ID(std::int32_t id) { Relation_ID = id; }
   std::int32_t getLinkedRelation_ID() const { return LinkedRelation_ID; }
   void setLinkedRelation_ID(std::int32_t id) { LinkedRelation_ID = id; }
+  // No foreign key any more: the flag goes, and with it the parent column it referred to, which
+  // may be gone.
+  void DropForeignKey() {
+    ForeignKey = false;
+    ForeignKey_Attrib_ID = 0;
+    ForeignKey_Entity_ID = 0;
+  }
 
   // ---- data type
   // Finds the type by its upper-cased name, NUMERIC falling back to the first numeric type;

@@ -217,7 +217,7 @@ void CModell::DeleteRelation(CRelation* relation, bool withTreeNode) {
         // Only the columns this relation linked by hand; another relation's links stay.
         if (relation->hasChildAttrib_ID(a->getObject_ID())) {
           a->setRelation_ID(0);
-          a->setForeignKey(false);
+          a->DropForeignKey();
           ++changed;
         }
       } else if (a->getRelation_ID() == relationId) {
@@ -226,7 +226,7 @@ void CModell::DeleteRelation(CRelation* relation, bool withTreeNode) {
         ++changed;
       } else if (a->getLinkedRelation_ID() == relationId) {
         a->setLinkedRelation_ID(0);
-        a->setForeignKey(false);
+        a->DropForeignKey();
         ++changed;
       }
     }
@@ -240,80 +240,54 @@ void CModell::DeleteRelation(CRelation* relation, bool withTreeNode) {
 
 void CModell::ColumnsLeft(std::int32_t tableId, const QList<std::int32_t>& columnIds) {
   if (columnIds.isEmpty()) return;
-  struct Left {
-    std::int32_t table;
-    QList<std::int32_t> columns;
-  };
-  QList<Left> queue{{tableId, columnIds}};
-  // The relations that join a table. One pass over the list serves the first table; only a loss
-  // that reaches further tables pays for the map, so a long chain is not a pass per table.
-  QMultiHash<std::int32_t, CRelation*> joins;
-  auto joining = [&](std::int32_t table, bool first) {
-    QList<CRelation*> found;
-    if (first) {
-      for (CRelation* r : Relations) {
-        if (r->getParentEntity_ID() == table || r->getChildEntity_ID() == table) found.append(r);
-      }
-      return found;
-    }
-    if (joins.isEmpty()) {
-      joins.reserve(Relations.size() * 2);
-      for (CRelation* r : Relations) {
-        joins.insert(r->getParentEntity_ID(), r);
-        if (r->getChildEntity_ID() != r->getParentEntity_ID()) joins.insert(r->getChildEntity_ID(), r);
-      }
-    }
-    return joins.values(table);
-  };
+  const QHash<std::int32_t, QSet<std::int32_t>> leaving = ColumnsLeavingWith(tableId, columnIds);
   QList<CEntity*> redraw;
   QSet<const CEntity*> redrawn;
-  for (qsizetype next = 0; next < queue.size(); ++next) {
-    const std::int32_t table = queue.at(next).table;
-    const QList<std::int32_t> columns = queue.at(next).columns;
-    for (CRelation* r : joining(table, next == 0)) {
-      const std::int32_t relationId = r->getObject_ID();
-      CEntity* child = nullptr;
-      QList<std::int32_t> childLeft;
-      for (std::int32_t i = r->getAttrib_ID_Count() - 1; i >= 0; --i) {
-        const std::int32_t parentColumn = r->getParent_Attrib_ID(i);
-        const std::int32_t childColumn = r->getChild_Attrib_ID(i);
-        const bool parentLeft = r->getParentEntity_ID() == table && columns.contains(parentColumn);
-        const bool childGone = r->getChildEntity_ID() == table && columns.contains(childColumn);
-        if (!parentLeft && !childGone) continue;
-        r->delete_Attrib_ID(i);
-        setModified();
-        // Without a pair the relation is as "DisConnect" leaves it: its dialog can link it again.
-        if (r->getAttrib_ID_Count() == 0) r->setPKTransfer(false);
-        if (childGone) continue;
-        if (!child) child = findCEntity_Object_ID(r->getChildEntity_ID());
-        if (!child) continue;
-        CAttrib* a = child->findCAttrib_Object_ID(childColumn);
-        if (!a) continue;
-        if (a->getRelation_ID() == relationId) {
-          for (std::int32_t k = child->getAttribCount() - 1; k >= 0; --k) {
-            if (child->getAttrib(k) == a) {
-              child->DeleteAttrib(k, false);
-              break;
-            }
-          }
-          childLeft.append(childColumn);
-        } else if (r->hasChildAttrib_ID(childColumn)) {
-          continue;
-        } else if (a->getRelation_ID() == CAttrib::kHandLinked) {
-          a->setRelation_ID(0);
-          a->setForeignKey(false);
-        } else if (a->getLinkedRelation_ID() == relationId) {
-          a->setLinkedRelation_ID(0);
-          a->setForeignKey(false);
-        } else {
-          continue;
-        }
-        if (!redrawn.contains(child)) {
-          redrawn.insert(child);
-          redraw.append(child);
-        }
+  auto drawAgain = [&](CEntity* t) {
+    if (redrawn.contains(t)) return;
+    redrawn.insert(t);
+    redraw.append(t);
+  };
+  for (CRelation* r : Relations) {
+    const auto parentSide = leaving.constFind(r->getParentEntity_ID());
+    const auto childSide = leaving.constFind(r->getChildEntity_ID());
+    if (parentSide == leaving.constEnd() && childSide == leaving.constEnd()) continue;
+    const std::int32_t relationId = r->getObject_ID();
+    CEntity* child = nullptr;
+    for (std::int32_t i = r->getAttrib_ID_Count() - 1; i >= 0; --i) {
+      const std::int32_t parentColumn = r->getParent_Attrib_ID(i);
+      const std::int32_t childColumn = r->getChild_Attrib_ID(i);
+      const bool parentLeft = parentSide != leaving.constEnd() && parentSide->contains(parentColumn);
+      const bool childGone = childSide != leaving.constEnd() && childSide->contains(childColumn);
+      if (!parentLeft && !childGone) continue;
+      r->delete_Attrib_ID(i);
+      setModified();
+      // Without a pair the relation is as "DisConnect" leaves it: its dialog can link it again.
+      if (r->getAttrib_ID_Count() == 0) r->setPKTransfer(false);
+      if (childGone) continue;
+      if (!child) child = findCEntity_Object_ID(r->getChildEntity_ID());
+      if (!child) continue;
+      CAttrib* a = child->findCAttrib_Object_ID(childColumn);
+      // A column the relation made leaves with its parent column (below); one it only linked stays.
+      if (!a || r->hasChildAttrib_ID(childColumn)) continue;
+      if (a->getRelation_ID() == CAttrib::kHandLinked) {
+        a->setRelation_ID(0);
+      } else if (a->getLinkedRelation_ID() == relationId) {
+        a->setLinkedRelation_ID(0);
+      } else {
+        continue;
       }
-      if (!childLeft.isEmpty()) queue.append({child->getObject_ID(), childLeft});
+      a->DropForeignKey();
+      drawAgain(child);
+    }
+  }
+  for (auto it = leaving.constBegin(); it != leaving.constEnd(); ++it) {
+    CEntity* t = findCEntity_Object_ID(it.key());
+    if (!t) continue;
+    for (std::int32_t k = t->getAttribCount() - 1; k >= 0; --k) {
+      if (!it->contains(t->getAttrib(k)->getObject_ID())) continue;
+      t->DeleteAttrib(k, false);
+      drawAgain(t);
     }
   }
   for (CEntity* t : redraw) {
@@ -322,6 +296,62 @@ void CModell::ColumnsLeft(std::int32_t tableId, const QList<std::int32_t>& colum
   if (!redraw.isEmpty()) {
     if (EntityInterface* p = pane()) p->RepaintDiagram();
   }
+}
+
+QHash<std::int32_t, QSet<std::int32_t>> CModell::ColumnsLeavingWith(std::int32_t tableId,
+                                                                    const QList<std::int32_t>& columnIds,
+                                                                    std::int32_t exceptRelation) const {
+  QHash<std::int32_t, QSet<std::int32_t>> leaving;
+  if (columnIds.isEmpty()) return leaving;
+  leaving.insert(tableId, QSet<std::int32_t>(columnIds.begin(), columnIds.end()));
+  // A table comes again when more of its columns leave after it was seen.
+  QList<std::int32_t> queue{tableId};
+  QSet<std::int32_t> queued{tableId};
+  // The relations from a table. One pass over the list serves the first table; only a loss that
+  // reaches further tables pays for the map, so a long chain is not a pass per table.
+  QMultiHash<std::int32_t, const CRelation*> from;
+  auto relationsFrom = [&](std::int32_t table, bool first) {
+    QList<const CRelation*> found;
+    if (first) {
+      for (const CRelation* r : Relations) {
+        if (r->getParentEntity_ID() == table) found.append(r);
+      }
+      return found;
+    }
+    if (from.isEmpty()) {
+      from.reserve(Relations.size());
+      for (const CRelation* r : Relations) from.insert(r->getParentEntity_ID(), r);
+    }
+    return from.values(table);
+  };
+  for (qsizetype next = 0; next < queue.size(); ++next) {
+    const std::int32_t table = queue.at(next);
+    queued.remove(table);
+    const QSet<std::int32_t> columns = leaving.value(table);
+    for (const CRelation* r : relationsFrom(table, next == 0)) {
+      if (r->getObject_ID() == exceptRelation) continue;
+      const std::int32_t childId = r->getChildEntity_ID();
+      const CEntity* child = nullptr;
+      bool grew = false;
+      for (std::int32_t i = 0; i < r->getAttrib_ID_Count(); ++i) {
+        if (!columns.contains(r->getParent_Attrib_ID(i))) continue;
+        const std::int32_t childColumn = r->getChild_Attrib_ID(i);
+        if (leaving.value(childId).contains(childColumn)) continue;
+        if (!child) child = findCEntity_Object_ID(childId);
+        if (!child) break;
+        // Only a column the relation made leaves with its parent column.
+        const CAttrib* a = child->findCAttrib_Object_ID(childColumn);
+        if (!a || a->getRelation_ID() != r->getObject_ID()) continue;
+        leaving[childId].insert(childColumn);
+        grew = true;
+      }
+      if (grew && !queued.contains(childId)) {
+        queued.insert(childId);
+        queue.append(childId);
+      }
+    }
+  }
+  return leaving;
 }
 
 void CModell::TakeEdited(CEntity& table, const CEntity& edited) {
@@ -354,8 +384,9 @@ void CModell::UnmarkUnpairedColumns(CEntity& table, const CRelation& confirmed) 
     // The relation's number alone marks no foreign key: the columns of a relation's own
     // attributes carry it, pair with nothing and go with the relation.
     const bool handLinked = a->getRelation_ID() == CAttrib::kHandLinked;
-    if (!handLinked && !a->getForeignKey()) continue;
-    a->setForeignKey(false);
+    const bool refers = a->getForeignKey_Entity_ID() > 0 || a->getForeignKey_Attrib_ID() > 0;
+    if (!handLinked && !a->getForeignKey() && !refers) continue;
+    a->DropForeignKey();
     if (handLinked || a->getRelation_ID() == relationId) a->setRelation_ID(0);
     changed = true;
   }

@@ -2,7 +2,9 @@
 // One logical model: tables, foreign-key relations, generators and sequences together with the
 // complete definition of its target database system. Objects refer to one another by number;
 // the model finds a table by its number through an index, in constant time.
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -94,11 +96,16 @@ class CModell : public ModelBase {
   // too, and so on down a chain of weak tables; a child column it only linked stays and is a
   // foreign key no more. Tables that lost or unlinked a column are drawn again.
   void ColumnsLeft(std::int32_t tableId, const QList<std::int32_t>& columnIds);
+  // What ColumnsLeft would take, changing nothing: by table number, these columns and every
+  // column a relation made from one that leaves, down the chain; the relation of number
+  // exceptRelation (one whose pairs a dialog is replacing) is left out.
+  QHash<std::int32_t, QSet<std::int32_t>> ColumnsLeavingWith(std::int32_t tableId, const QList<std::int32_t>& columnIds,
+                                                             std::int32_t exceptRelation = 0) const;
   // The table takes over the edited working copy (Assign); its columns the copy lacks have left it.
   void TakeEdited(CEntity& table, const CEntity& edited);
   // After a relation into the table was confirmed (filed or not yet): a column marked as a foreign
-  // key (its FK flag or a hand link) that no pair of a relation into the table names loses every
-  // mark, the confirmed relation's number included.
+  // key (its FK flag, a hand link or the parent column it refers to) that no pair of a relation
+  // into the table names loses every mark, the confirmed relation's number included.
   void UnmarkUnpairedColumns(CEntity& table, const CRelation& confirmed);
   // Whether a weak relation other than except has the table of that number as child.
   bool HasWeakRelationTo(std::int32_t childId, const CRelation* except = nullptr) const;

@@ -25,6 +25,11 @@ const QString kHinweis = QStringLiteral("Hinweis");
 const QString kFehler = QStringLiteral("Fehler");
 const QString kAlreadyInChild = QStringLiteral("Das Fremdschlüssel-Attribut ist schon im Child-Entity\r\nProblem-Attribut: ");
 
+void ShowLeavingParentColumn(const CAttrib& column) {
+  ShowWarningBox(kHinweis, QStringLiteral("Das Parent-Attribut ") + column.getName() +
+                               QStringLiteral(" wird mit dem entfernten Fremdschlüssel gelöscht"));
+}
+
 QString LengthText(const CAttrib& a) {
   return QStringLiteral("    Länge: (") + QString::number(a.getDatentypLen1()) + QStringLiteral(" , ") +
          QString::number(a.getDatentypLen2()) + QStringLiteral(" )");
@@ -37,6 +42,7 @@ RelationLinks::RelationLinks(CProject& project, const CRelation& relation, const
     : Project(project),
       Catalogue(project.getDataBase_TypListe()),
       Counter(counter),
+      Child(child),
       RelationId(relation.getObject_ID()),
       ParentName(parent.getName()),
       ChildName(child.getName()),
@@ -104,6 +110,11 @@ bool RelationLinks::Connect(std::int32_t p, std::int32_t c, bool pendingMark) {
   }
   CAttrib* pa = ParentCopy->getAttrib(p);
   CAttrib* ca = ChildCopy->getAttrib(c);
+  // OK would take the pair out again with the column.
+  if (ParentColumnsLeaving().contains(pa->getObject_ID())) {
+    ShowLeavingParentColumn(*pa);
+    return false;
+  }
   if (!TypesMatch(*pa, *ca)) return false;
   if (ChildFK[c]) {
     ShowWarningBox(kHinweis, QStringLiteral("Das Child-Attribut ") + ca->getName() +
@@ -146,7 +157,7 @@ bool RelationLinks::DisconnectLink(std::int32_t r) {
   ChildNr[link.childIndex] = 0;
   ChildFK[link.childIndex] = false;
   CAttrib* ca = ChildCopy->getAttrib(link.childIndex);
-  ca->setForeignKey(false);
+  ca->DropForeignKey();
   if (ca->getRelation_ID() == CAttrib::kHandLinked) ca->setRelation_ID(0);
   if (r - 1 < static_cast<std::int32_t>(Pairs.size())) Pairs.erase(Pairs.begin() + (r - 1));
   Links.erase(Links.begin() + (r - 1));
@@ -161,7 +172,7 @@ bool RelationLinks::DisconnectTransferred() {
   for (const Link& link : Links) {
     CAttrib* ca = ChildCopy->getAttrib(link.childIndex);
     if (ca->getRelation_ID() == RelationId) continue;
-    ca->setForeignKey(false);
+    ca->DropForeignKey();
     if (ca->getRelation_ID() == CAttrib::kHandLinked) ca->setRelation_ID(0);
   }
   // Only the foreign keys leave: a column of the relation's own attributes carries its number
@@ -190,6 +201,21 @@ QSet<std::int32_t> RelationLinks::ColumnsPairedElsewhere() const {
     for (std::int32_t i = 0; i < r->getAttrib_ID_Count(); ++i) ids.insert(r->getChild_Attrib_ID(i));
   }
   return ids;
+}
+
+QSet<std::int32_t> RelationLinks::ParentColumnsLeaving() const {
+  QSet<std::int32_t> kept;
+  for (std::int32_t i = 0; i < ChildCopy->getAttribCount(); ++i) kept.insert(ChildCopy->getAttrib(i)->getObject_ID());
+  QList<std::int32_t> removed;
+  for (std::int32_t i = 0; i < Child.getAttribCount(); ++i) {
+    const std::int32_t id = Child.getAttrib(i)->getObject_ID();
+    if (!kept.contains(id)) removed.append(id);
+  }
+  if (removed.isEmpty()) return {};
+  // This relation's pairs are the links at OK, so its stored pairs take nothing along.
+  return Project.getModell()
+      ->ColumnsLeavingWith(Child.getObject_ID(), removed, RelationId)
+      .value(ParentCopy->getObject_ID());
 }
 
 bool RelationLinks::isSelf() const { return ParentCopy->getObject_ID() == ChildCopy->getObject_ID(); }
@@ -236,6 +262,13 @@ RelationLinks::Transfer RelationLinks::TransferPrimaryKeys() {
   const QList<const CAttrib*> keys = KeyColumns(*ParentCopy);
   // Nothing to copy: the dialog stays as it was, so Connect links by hand.
   if (keys.isEmpty()) return Transfer::Nothing;
+  // A key column that leaves at OK with a column taken out of the child could not stay linked.
+  const QSet<std::int32_t> leaving = ParentColumnsLeaving();
+  for (const CAttrib* key : keys) {
+    if (!leaving.contains(key->getObject_ID())) continue;
+    ShowLeavingParentColumn(*key);
+    return Transfer::Refused;
+  }
   // A table related with itself always has its key's names, and so has a child that another
   // relation gave the same key's copies (the second relation into a self link table): such a
   // copy proposes a free name. A column of the child's own of that name refuses the transfer.

@@ -49,8 +49,9 @@ class RelationLinks {
   // any link the transfer flag is cleared, as "DisConnect" clears it.
   void LinkPairs();
   // Links parent column p with child column c (positions in the copies); true when linked.
-  // Refuses columns already used, a child column already marked "FK" and types that differ;
-  // pendingMark marks the child column as linked by hand.
+  // Refuses columns already used, a parent column that leaves at OK with a column taken out of
+  // the child, a child column already marked "FK" and types that differ; pendingMark marks the
+  // child column as linked by hand.
   bool Connect(std::int32_t p, std::int32_t c, bool pendingMark);
   // Undoes link row r (from 1); false when r names no link.
   bool DisconnectLink(std::int32_t r);
@@ -63,7 +64,8 @@ class RelationLinks {
   // copies made so far out again and leaves the transfer undone; so does a name the child
   // already has for a copy whose key column's name was taken (a relation of a table with
   // itself, or another relation's foreign key of that name in the child). A parent without a
-  // key gives Nothing and leaves everything as it was.
+  // key gives Nothing and leaves everything as it was; a key column that leaves at OK with a
+  // column taken out of the child refuses the transfer.
   Transfer TransferPrimaryKeys();
   // The question on the first visit of the link page while nothing is linked; true when the
   // user wants the transfer.
@@ -88,6 +90,9 @@ class RelationLinks {
   bool getChildChanged() const { return ChildChanged; }
   // A relation of a table with itself.
   bool isSelf() const;
+  // The parent's columns that leave at OK with the child's columns the copy no longer has: copies
+  // other relations made of them. A link from one would be lost.
+  QSet<std::int32_t> ParentColumnsLeaving() const;
 
  private:
   // The name the user gives a copy; with takenEnds a name the child has ends the transfer,
@@ -102,6 +107,7 @@ class RelationLinks {
   CProject& Project;
   CDataBase_TypListe* Catalogue;
   CCounter& Counter;
+  const CEntity& Child;
   std::int32_t RelationId;
   QString ParentName;
   QString ChildName;

@@ -1,6 +1,7 @@
 // Seeded sequences of ordinary edits on small built and transferred models. After each edit every
-// relation's tables and paired columns exist, every column marked as a foreign key is named by a
-// pair of a relation into its table and every pair's child column is marked, a relation without
+// relation's tables and paired columns exist, every column marked as a foreign key (or referring
+// to a parent column) is named by a pair of a relation into its table and every pair's child
+// column is marked, a relation without
 // a pair has no transfer flag, no table has two columns of one name, a relation dialog confirmed
 // without a change leaves the model as it was, a relation dialog's OK keeps every link it showed
 // and its "DisConnect" took no column that was no foreign key, each key transfer in a dialog did

@@ -615,7 +615,11 @@ class Session {
       for (std::int32_t i = 0; i < columnsBefore; ++i) before << cc.getAttrib(i)->getObject_ID();
       const std::int32_t linksBefore = links.linkCount();
       const bool flagBefore = links.getPKTransfer();
-      const bool open = linksBefore == 0 && keys > 0 && Clash().isEmpty();
+      // A key column that leaves at OK with a column "DisConnect" took out refuses the transfer.
+      const QSet<std::int32_t> leaving = links.ParentColumnsLeaving();
+      const bool keyLeaves = std::any_of(keyColumns.begin(), keyColumns.end(),
+                                         [&](const L::CAttrib* key) { return leaving.contains(key->getObject_ID()); });
+      const bool open = linksBefore == 0 && keys > 0 && Clash().isEmpty() && !keyLeaves;
       const qsizetype shownBefore = s.messages.entries().size();
       QStringList given;
       QString taken;

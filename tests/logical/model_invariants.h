@@ -1,8 +1,8 @@
 #pragma once
 // What every logical model holds, however it was made (edited in the dialogs or transferred): every
 // relation's tables exist, a relation without a pair has no transfer flag, every pair names
-// columns its tables have, every column marked as a foreign key (or linked by hand) is named by a
-// pair of a relation into its table, every pair's child column is marked as a foreign key, and no
+// columns its tables have, every column marked as a foreign key (or linked by hand, or referring
+// to a parent column) is named by a pair of a relation into its table, every pair's child column is marked as a foreign key, and no
 // table has two columns of one name.
 #include <QSet>
 #include <QString>
@@ -69,6 +69,9 @@ inline Finding Broken(const L::CModell& m) {
       QStringList marks;
       if (a->getForeignKey()) marks << "FK";
       if (rel == L::CAttrib::kHandLinked) marks << "linked by hand";
+      if (a->getForeignKey_Entity_ID() > 0 || a->getForeignKey_Attrib_ID() > 0) {
+        marks << "refers to " + Named(m, a->getForeignKey_Entity_ID(), a->getForeignKey_Attrib_ID());
+      }
       // A relation's number alone marks no foreign key: the transfer gives it to the columns of a
       // relation's own attributes, which go with the relation and pair with nothing.
       if (rel > 0 && relations.contains(rel) && !marks.isEmpty()) marks << QString("made by relation %1").arg(rel);

@@ -28,7 +28,9 @@
 #include "logical/model/L_Modell.h"
 #include "logical/model/L_Project.h"
 #include "logical/model/L_RelationLinks.h"
+#include "logical/model_invariants.h"
 #include "logical/object_catalog.h"
+#include "logical/script_support.h"
 #include "platform/RecordingMessageService.h"
 #include "platform/ui/PagedPanels.h"
 #include "platform/ui/SegmentPaintBox.h"
@@ -905,8 +907,8 @@ TEST_F(RelationDialog, NoColumnStaysAForeignKeyWithoutAPair) {
   }
 }
 
-// Files of earlier versions keep foreign-key marks on columns no pair names. OK on the relation,
-// even unchanged, takes them off; a column of the relation's own attributes is no foreign key and
+// Files of earlier versions keep foreign-key marks on columns no pair names, also the parent column
+// a column no longer linked referred to. OK on the relation, even unchanged, takes them off; a column of the relation's own attributes is no foreign key and
 // keeps the relation's number, so it goes with the relation as the column the relation made.
 TEST_F(RelationDialog, OkUnchangedUnmarksUnpairedColumnsAndKeepsTheRelationsOwn) {
   enum Mark { kNone, kR, kO, kHand };  // the column's relation number: none, R's, O's, hand link
@@ -914,16 +916,19 @@ TEST_F(RelationDialog, OkUnchangedUnmarksUnpairedColumnsAndKeepsTheRelationsOwn)
     const char* name;
     bool foreignKey;
     Mark relation;
+    bool refers;  // to the parent's key column
     bool foreignKeyAfter;
     Mark relationAfter;
+    bool refersAfter;
     bool staysWithoutR;
   } columns[] = {
-      {"P_ID", true, kR, true, kR, false},         // the pair R made
-      {"Q_NR", true, kO, true, kO, true},          // the pair of another relation into the child
-      {"ALT_R", true, kR, false, kNone, true},     // unpaired, R's number
-      {"ALT_HAND", true, kHand, false, kNone, true},
-      {"ALT_O", true, kO, false, kO, true},        // unpaired, another relation's number
-      {"MENGE", false, kR, false, kR, false},      // R's own attribute
+      {"P_ID", true, kR, true, true, kR, true, false},         // the pair R made
+      {"Q_NR", true, kO, true, true, kO, true, true},          // the pair of another relation into the child
+      {"ALT_R", true, kR, true, false, kNone, false, true},    // unpaired, R's number
+      {"ALT_HAND", true, kHand, true, false, kNone, false, true},
+      {"ALT_O", true, kO, true, false, kO, false, true},       // unpaired, another relation's number
+      {"ALT_REF", false, kNone, true, false, kNone, false, true},  // a link undone, its reference kept
+      {"MENGE", false, kR, false, false, kR, false, false},    // R's own attribute
   };
   CEntity* p = table("P");
   CAttrib* id = column(p, "ID", "INTEGER", true);
@@ -943,6 +948,10 @@ TEST_F(RelationDialog, OkUnchangedUnmarksUnpairedColumnsAndKeepsTheRelationsOwn)
     CAttrib* a = column(c, k.name);
     a->setForeignKey(k.foreignKey);
     a->setRelation_ID(number(k.relation));
+    if (k.refers) {
+      a->setForeignKey_Entity_ID((k.relation == kO ? q : p)->getObject_ID());
+      a->setForeignKey_Attrib_ID((k.relation == kO ? qnr : id)->getObject_ID());
+    }
   }
   auto find = [&](const char* name) -> CAttrib* {
     for (int i = 0; i < c->getAttribCount(); ++i) {
@@ -964,6 +973,7 @@ TEST_F(RelationDialog, OkUnchangedUnmarksUnpairedColumnsAndKeepsTheRelationsOwn)
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->getForeignKey(), k.foreignKeyAfter);
     EXPECT_EQ(a->getRelation_ID(), number(k.relationAfter));
+    EXPECT_EQ(a->getForeignKey_Entity_ID() > 0 && a->getForeignKey_Attrib_ID() > 0, k.refersAfter);
   }
 
   // As the relation list deletes it.
@@ -1505,6 +1515,145 @@ TEST_F(RelationDialog, AWeakChainKeepsNoPairOfAColumnThatLeft) {
       open(*p, chain::Relation(m, "HALLE_PLATZ"), chain::Table(m, "HALLE"), chain::Table(m, "PLATZ"), false);
       EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join("|").toStdString();
       dialog.reset();
+    }
+  }
+}
+
+// GEBAEUDE (key PLZ, NR) -FUEHRT-> FILIALE (key PREIS; NAME), weak, drawn with this dialog, the key
+// transferred as GEBAEUDE_PLZ and NR; FILIALE -FILIALE_GEBAEUDE-> GEBAEUDE copies FILIALE's whole
+// key back as PREIS, GEBAEUDE_PLZ and FILIALE_NR. "DisConnect" in FUEHRT's dialog takes FILIALE's
+// copies out, and OK takes GEBAEUDE's copies of them along: a link from one is refused with a
+// notice naming it, and OK stores every link the list shows, also through save and reopen.
+TEST_F(RelationDialog, NoLinkFromAParentColumnThatGoesWithTheRemovedForeignKey) {
+  const struct {
+    const char* what;
+    bool backWeak;          // FILIALE_GEBAEUDE weak: GEBAEUDE's key holds the copies
+    bool transferFirst;     // "Primärschlüssel übertragen" tried before Connect
+    const char* refused;    // the parent column Connect tries with NAME first
+  } cases[] = {
+      {"FILIALE_NR linked to NAME", false, false, "FILIALE_NR"},
+      {"GEBAEUDE_PLZ linked to NAME", false, false, "GEBAEUDE_PLZ"},
+      {"the key transferred with the copies in it, then FILIALE_NR linked", true, true, "FILIALE_NR"},
+  };
+  const auto leaving = [](const char* column) {
+    return Warning(QStringLiteral("Das Parent-Attribut %1 wird mit dem entfernten Fremdschlüssel gelöscht")
+                       .arg(QString::fromUtf8(column)));
+  };
+  ScopedDefDir defs;
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    sscript::Target target("postgre_sql.def");
+    L::CProject* p = &target.p();
+    auto table = [p](const char* name, std::initializer_list<std::pair<const char*, bool>> columns) {
+      CEntity* t = p->AddEntity(std::make_unique<CEntity>(name, true, p, p->getCounter()));
+      t->setPKName(QString("PK_") + name);
+      for (const auto& [column, key] : columns) {
+        auto a = std::make_unique<CAttrib>(p->getDataBase_TypListe(), column, p->getCounter());
+        a->setDBS_DataTyp("INTEGER", 0, 0);
+        a->setPrimaryKey(key);
+        a->setNotNull(key);
+        t->addAttrib(std::move(a));
+      }
+      return t;
+    };
+    CEntity* gebaeude = table("GEBAEUDE", {{"PLZ", true}, {"NR", true}});
+    CEntity* filiale = table("FILIALE", {{"PREIS", true}, {"NAME", false}});
+    {
+      auto fuehrt = std::make_unique<CRelation>(p, "FUEHRT", p->getCounter());
+      fuehrt->setFK_Name("FK_FUEHRT");
+      fuehrt->setParentEntity_ID(gebaeude->getObject_ID());
+      fuehrt->setChildEntity_ID(filiale->getObject_ID());
+      open(*p, fuehrt.get(), gebaeude, filiale, true);
+      get<QRadioButton>("RWeakRelation")->setChecked(true);
+      messages.answerText("GEBAEUDE_PLZ");
+      messages.answerText("NR");
+      transfer();
+      click("BnOk");
+      ASSERT_TRUE(dialog->getAccepted()) << messages.texts().join("|").toStdString();
+      p->AddRelation(std::move(fuehrt));
+    }
+    QStringList filialeKey;
+    for (const CAttrib* a : L::KeyColumns(*filiale)) filialeKey << a->getName();
+    ASSERT_EQ(filialeKey, QStringList({"PREIS", "GEBAEUDE_PLZ", "NR"}));
+    {
+      // The copies as the key transfer makes them; GEBAEUDE's own NR takes FILIALE_NR for its name.
+      auto back = std::make_unique<CRelation>(p, "FILIALE_GEBAEUDE", p->getCounter());
+      back->setFK_Name("FK_FILIALE_GEBAEUDE");
+      back->setParentEntity_ID(filiale->getObject_ID());
+      back->setChildEntity_ID(gebaeude->getObject_ID());
+      back->setWeakRelation(k.backWeak);
+      gebaeude->setWeakByRelation(k.backWeak);
+      const QStringList copyNames{"PREIS", "GEBAEUDE_PLZ", "FILIALE_NR"};
+      qsizetype i = 0;
+      for (const CAttrib* key : L::KeyColumns(*filiale)) {
+        auto copy = std::make_unique<CAttrib>(p->getDataBase_TypListe(), copyNames[i++], p->getCounter());
+        const QString name = copy->getName();
+        copy->Assign(*key);
+        copy->setObject_ID(p->getCounter()->getNext());
+        copy->setName(name);
+        L::MakeKeyCopy(*p->getDataBase_TypListe(), *copy, *key, filiale->getObject_ID(), back->getObject_ID(), false);
+        back->add_Attrib_ID(key->getObject_ID(), copy->getObject_ID());
+        gebaeude->addAttrib(std::move(copy));
+      }
+      back->setPKTransfer(true);
+      p->AddRelation(std::move(back));
+    }
+    L::CModell& m = *p->getModell();
+    ASSERT_EQ(chain::Pairs(m), "FUEHRT: NR>NR PLZ>GEBAEUDE_PLZ | FILIALE_GEBAEUDE: GEBAEUDE_PLZ>GEBAEUDE_PLZ "
+                               "NR>FILIALE_NR PREIS>PREIS");
+    ASSERT_EQ(invariants::Broken(m).what, "");
+
+    messages.clear();
+    open(*p, chain::Relation(m, "FUEHRT"), gebaeude, filiale, false);
+    panel(3);
+    messages.answerYesNo(true);
+    click("BnDisConnect");
+    EXPECT_EQ(messages.entries(), QList<Entry>({Question("Wollen Sie wirklich alle Fremdschlüssel entfernen?")}));
+    const QStringList parentRows{"PLZ", "NR", "PREIS", "GEBAEUDE_PLZ", "FILIALE_NR"};
+    ASSERT_EQ(cells("GrdParent_Attrib", 3), parentRows);
+    ASSERT_EQ(cells("GrdChild_Attrib", 4), QStringList({"PREIS", "NAME"}));
+    if (k.transferFirst) {
+      messages.clear();
+      transfer();
+      EXPECT_EQ(messages.entries(), QList<Entry>({leaving("GEBAEUDE_PLZ")}));
+      EXPECT_EQ(cells("GrdChild_Attrib", 4), QStringList({"PREIS", "NAME"}));
+      EXPECT_FALSE(dialog->links()->getPKTransfer());
+    }
+    messages.clear();
+    connectRows(static_cast<int>(parentRows.indexOf(k.refused)) + 1, 2);
+    EXPECT_EQ(messages.entries(), QList<Entry>({leaving(k.refused)}));
+    EXPECT_EQ(cells("Grid", 1), QStringList({""}));
+    EXPECT_EQ(cells("GrdChild_Attrib", 0), QStringList({"", ""}));
+    EXPECT_EQ(cells("GrdChild_Attrib", 2), QStringList({"", ""}));
+    // GEBAEUDE's own key column stays: its link is taken.
+    messages.clear();
+    connectRows(1, 2);
+    EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(cells("Grid", 1), QStringList({"PLZ"}));
+    EXPECT_EQ(cells("Grid", 2), QStringList({"NAME"}));
+    click("BnOk");
+    ASSERT_TRUE(dialog->getAccepted()) << messages.texts().join("|").toStdString();
+    dialog.reset();
+
+    const std::int32_t plz = gebaeude->getAttrib(0)->getObject_ID();
+    const std::int32_t gebaeudeId = gebaeude->getObject_ID();
+    for (const bool reopened : {false, true}) {
+      SCOPED_TRACE(reopened ? "saved and reopened" : "after OK");
+      if (reopened) target.reopen(TestEnvironment::Root() + "fuehrt-relinked.dbl");
+      L::CModell& now = target.model();
+      // A file keeps the relations in an order of its own.
+      QStringList relations = QString::fromStdString(chain::Pairs(now)).split(" | ");
+      relations.sort();
+      EXPECT_EQ(relations, QStringList({"FILIALE_GEBAEUDE: PREIS>PREIS", "FUEHRT: PLZ>NAME"}));
+      EXPECT_EQ(names(chain::Table(now, "GEBAEUDE")), QStringList({"PLZ", "NR", "PREIS"}));
+      const CEntity* f = chain::Table(now, "FILIALE");
+      ASSERT_EQ(names(f), QStringList({"PREIS", "NAME"}));
+      const CAttrib* name = f->getAttrib(1);
+      EXPECT_TRUE(name->getForeignKey());
+      EXPECT_EQ(name->getForeignKey_Entity_ID(), gebaeudeId);
+      EXPECT_EQ(name->getForeignKey_Attrib_ID(), plz);
+      const invariants::Finding broken = invariants::Broken(now);
+      EXPECT_EQ(broken.kind + ": " + broken.what, ": ");
     }
   }
 }
