@@ -14,7 +14,6 @@
 #include <memory>
 
 #include "frame/EntityBoxShape.h"
-#include "frame/Messages.h"
 #include "frame/ui/EntityBoxPane.h"
 
 class DiagramView;
@@ -163,20 +162,6 @@ class DiagramPaneBase : public QSplitter, public EntityBoxPane {
   void CreateDiagramPopup(const std::function<void(QMenu& insert)>& kindInserts);
   // An item whose object is gone leaves the scene and is deleted once its event is done.
   static void ReleaseItem(QGraphicsObject* item);
-
-  // Asks for a new entity's name until the catalogue takes it; empty when cancelled.
-  template <typename Catalogue>
-  static QString AskNewEntityName(const Catalogue& types) {
-    for (;;) {
-      QString name = InputName(QStringLiteral("Bitte den Namen eingeben"), QStringLiteral("Entity-Namen"), QString());
-      if (name.isEmpty()) return name;
-      if (!types.MakeValidName(name)) {
-        ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Der Entity-Name muss mit einem Buchstaben beginnen"));
-        continue;
-      }
-      if (types.CheckNameLength(true, QStringLiteral("Entity"), name)) return name;
-    }
-  }
 
   std::unique_ptr<TextMeasurer> Measurer;
   QTreeWidget* Tree;

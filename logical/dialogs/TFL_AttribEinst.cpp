@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "catalog/L_DataBase_TypListe.h"
+#include "catalog/TypedName.h"
 #include "frame/Messages.h"
 #include "frame/ModelNames.h"
 #include "frame/ui/TOroGrid.h"
@@ -469,7 +470,8 @@ void TFL_AttribEinst::ENameChange() {
 
 bool TFL_AttribEinst::ENameExit() {
   if (isCancelled() || !catalogue_) return true;
-  QString name = EName->text();
+  // Blanks at the ends would become "_".
+  QString name = EName->text().trimmed();
   if (!catalogue_->MakeValidName(name)) {
     // The guard brings back page 0 and the focus.
     ShowErrorBox(QStringLiteral("Fehler"), InvalidNameText());
@@ -491,9 +493,12 @@ void TFL_AttribEinst::refuse(int page, QWidget* focus, const QString& text) {
 
 void TFL_AttribEinst::BnOkClick() {
   if (!catalogue_ || !attrib_ || !table_) return;
-  QString name = EName->text().trimmed();
-  if (!catalogue_->MakeValidName(name)) return refuse(0, EName, InvalidNameText());
-  if (!catalogue_->CheckNameLength(true, QStringLiteral("Attribut"), name)) return Maintab->setCurrentPage(0);
+  QString name = EName->text();
+  switch (TakeTypedName(*catalogue_, name, QStringLiteral("Attribut"))) {
+    case TypedName::Invalid: return refuse(0, EName, InvalidNameText());
+    case TypedName::TooLong: return Maintab->setCurrentPage(0);
+    case TypedName::Taken: break;
+  }
 
   const bool check = cbCheckAttribute->isChecked();
   QString checkName;
@@ -501,10 +506,12 @@ void TFL_AttribEinst::BnOkClick() {
     if (ECheckName->text().trimmed().isEmpty())
       return refuse(2, ECheckName, QStringLiteral("Der Name der Check-Bedingung muss gesetzt werden"));
     checkName = ECheckName->text();
-    if (!catalogue_->MakeValidName(checkName))
-      return refuse(2, nullptr, QStringLiteral("Der Name der Check-Bedingung muss mit einem Buchstaben beginnen"));
-    if (!catalogue_->CheckNameLength(true, QStringLiteral("Check-Bedingungs"), checkName))
-      return Maintab->setCurrentPage(2);
+    switch (TakeTypedName(*catalogue_, checkName, QStringLiteral("Check-Bedingungs"))) {
+      case TypedName::Invalid:
+        return refuse(2, nullptr, QStringLiteral("Der Name der Check-Bedingung muss mit einem Buchstaben beginnen"));
+      case TypedName::TooLong: return Maintab->setCurrentPage(2);
+      case TypedName::Taken: break;
+    }
   }
   if (L::AttribNameTaken(*table_, position_, name)) {
     refuse(0, EName, QStringLiteral("Der Attribname ist schon vergeben!"));

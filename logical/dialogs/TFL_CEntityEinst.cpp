@@ -479,6 +479,7 @@ void TFL_CEntityEinst::BnOkClick() {
   const L::EntityNameField failed = L::CheckEntityNames(*catalogue_, names, *table_, tables_, hasKey);
   if (EName->text() != names.Name) EName->setText(names.Name);
   if (EKurzName->text() != names.KurzName) EKurzName->setText(names.KurzName);
+  if (EPKName->text() != names.PKName) EPKName->setText(names.PKName);
   if (failed != L::EntityNameField::None) {
     Maintab->setCurrentPage(0);
     QWidget* focus = failed == L::EntityNameField::Name       ? static_cast<QWidget*>(EName)

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "catalog/L_DataBase_TypListe.h"
+#include "catalog/TypedName.h"
 #include "frame/Messages.h"
 #include "frame/ModelNames.h"
 #include "frame/Records.h"
@@ -169,11 +170,11 @@ void TFL_DomainEinst::BnOkClick() {
     return;
   }
   QString name = EName->text();
-  if (!catalogue_->MakeValidName(name)) {
-    refuse(InvalidNameText());
-    return;
+  switch (TakeTypedName(*catalogue_, name, QStringLiteral("Domäne"))) {
+    case TypedName::Invalid: refuse(InvalidNameText()); return;
+    case TypedName::TooLong: return;
+    case TypedName::Taken: break;
   }
-  if (!catalogue_->CheckNameLength(true, QStringLiteral("Domäne"), name)) return;
   domain_->setName(name);
   domain_->setBeschreibung(MemoText(MBeschreibung));
   domain_->setToDo(MemoText(MemoToDo));

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 
 #include "catalog/L_DataBase_TypListe.h"
+#include "catalog/TypedName.h"
 #include "frame/Messages.h"
 #include "frame/ModelNames.h"
 #include "logical/model/L_CGenerator.h"
@@ -54,14 +55,13 @@ void TFL_GeneratorEinst::BnOkClick() {
     ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Der Name des Generator muss gesetzt werden"));
     return;
   }
-  if (!catalogue_->MakeValidName(name)) {
-    refuse(EName);
-    ShowErrorBox(QStringLiteral("Fehler"), InvalidNameText());
-    return;
-  }
-  if (!catalogue_->CheckNameLength(true, QStringLiteral("Generator"), name)) {
-    refuse(nullptr);
-    return;
+  switch (TakeTypedName(*catalogue_, name, QStringLiteral("Generator"))) {
+    case TypedName::Invalid:
+      refuse(EName);
+      ShowErrorBox(QStringLiteral("Fehler"), InvalidNameText());
+      return;
+    case TypedName::TooLong: refuse(nullptr); return;
+    case TypedName::Taken: break;
   }
   generator_->setName(name);
   generator_->setStart(SpedStart->Value());

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "catalog/L_DataBase_TypListe.h"
+#include "catalog/TypedName.h"
 #include "frame/Messages.h"
 #include "logical/model/L_CSequenz.h"
 #include "logical/model/L_SequenzFields.h"
@@ -139,14 +140,13 @@ void TFL_SequenzenEinst::BnOkClick() {
     ShowErrorBox(fehler, QStringLiteral("Der Name der Sequenz muss gesetzt werden"));
     return;
   }
-  if (!catalogue_->MakeValidName(name)) {
-    refuse(EName);
-    ShowErrorBox(fehler, QStringLiteral("Der Sequenz-Name muss mit einem Buchstaben beginnen"));
-    return;
-  }
-  if (!catalogue_->CheckNameLength(true, QStringLiteral("Sequenz"), name)) {
-    refuse(EName);
-    return;
+  switch (TakeTypedName(*catalogue_, name, QStringLiteral("Sequenz"))) {
+    case TypedName::Invalid:
+      refuse(EName);
+      ShowErrorBox(fehler, QStringLiteral("Der Sequenz-Name muss mit einem Buchstaben beginnen"));
+      return;
+    case TypedName::TooLong: refuse(EName); return;
+    case TypedName::Taken: break;
   }
   std::int32_t max = -1;
   if (cbMax->isChecked()) {

@@ -1,6 +1,7 @@
 #include "logical/model/L_EntityEinstRules.h"
 
 #include "catalog/L_DataBase_TypListe.h"
+#include "catalog/TypedName.h"
 #include "frame/Messages.h"
 #include "frame/ModelNames.h"
 #include "logical/model/L_CAttrib.h"
@@ -18,6 +19,13 @@ QString KeyText(const CAttrib& a) {
   if (a.getPrimaryKey()) return QStringLiteral("PK");
   if (a.getForeignKey()) return QStringLiteral("FK");
   return QString();
+}
+
+// A name refused as invalid gets the invalid-name box; one too long has had the catalogue's notice.
+bool TakesName(const CDataBase_TypListe& catalogue, QString& name, const QString& kind) {
+  const TypedName taken = TakeTypedName(catalogue, name, kind);
+  if (taken == TypedName::Invalid) ShowErrorBox(QStringLiteral("Fehler"), InvalidNameText());
+  return taken == TypedName::Taken;
 }
 
 }  // namespace
@@ -49,10 +57,7 @@ EntityNameField CheckEntityNames(const CDataBase_TypListe& catalogue, TEntityNam
     ShowErrorBox(QStringLiteral("Fehler"), QStringLiteral("Bitte eine Bezeichnung eingeben"));
     return EntityNameField::Name;
   }
-  if (!catalogue.MakeValidName(name)) {
-    ShowErrorBox(QStringLiteral("Fehler"), InvalidNameText());
-    return EntityNameField::Name;
-  }
+  if (!TakesName(catalogue, name, QStringLiteral("Entity"))) return EntityNameField::Name;
   names.Name = name;
 
   QString kurz = names.KurzName.trimmed();
@@ -81,10 +86,18 @@ EntityNameField CheckEntityNames(const CDataBase_TypListe& catalogue, TEntityNam
     }
   }
 
-  if (hasPrimaryKey && names.PKName.trimmed().isEmpty()) {
-    ShowWarningBox(QStringLiteral("Primary-Key"), QStringLiteral("Bitte tragen Sie einen Namen für die Primary-Key Contraint ein"));
+  // The key's constraint name is written into the script like the table's; it may stay empty.
+  QString pkName = names.PKName.trimmed();
+  if (pkName.isEmpty()) {
+    if (hasPrimaryKey) {
+      ShowWarningBox(QStringLiteral("Primary-Key"),
+                     QStringLiteral("Bitte tragen Sie einen Namen für die Primary-Key Contraint ein"));
+      return EntityNameField::PKName;
+    }
+  } else if (!TakesName(catalogue, pkName, QStringLiteral("Primary-Key"))) {
     return EntityNameField::PKName;
   }
+  names.PKName = pkName;
   return EntityNameField::None;
 }
 

@@ -29,7 +29,8 @@ struct TEntityNames {
 enum class EntityNameField { None, Name, KurzName, PKName };
 
 // The checks in their order; the first refusal shows its box and names the field that gets the
-// focus. Name and short name take their valid forms once they pass; a name that another table
+// focus. Name, short name and key name take their valid forms once they pass (an empty key name
+// stays allowed where the table has no key column); a name that another table
 // of the list carries, in any case, is put back to the table's own. The table itself may stand
 // in the list: it is known by identity, so a second table of the same name still counts.
 EntityNameField CheckEntityNames(const CDataBase_TypListe& catalogue, TEntityNames& names, const CEntity& table,

@@ -3,6 +3,7 @@
 
 #include "catalog/K_DataBase_TypListe.h"
 #include "catalog/L_DataBase_TypListe.h"
+#include "catalog/NewEntityName.h"
 #include "catalog/TypedName.h"
 #include "frame/ModelFileValues.h"
 #include "platform/RecordingMessageService.h"
@@ -163,6 +164,24 @@ TEST(TakeTypedName, TrimsCleansAndMeasuresOnBothSides) {
     EXPECT_EQ(kn, c.out);
     EXPECT_EQ(messages.entries().size(), 2 * c.boxes);
   }
+}
+
+// A new entity's name is asked for again until the catalogue takes it, on both sides.
+TEST(AskNewEntityName, AskedAgainUntilTheCatalogueTakesTheName) {
+  const auto check = [](const auto& catalogue) {
+    RecordingMessageService messages;
+    for (const char* answer : {"1abc", "kundenkartei", " kunde "}) messages.answerText(answer);
+    EXPECT_EQ(AskNewEntityName(catalogue), "KUNDE");
+    const QList<Entry> asked = messages.entries();
+    ASSERT_EQ(asked.size(), 5);
+    for (int i : {0, 2, 4}) EXPECT_EQ(asked[i], (Entry{"name", "Entity-Namen", "Bitte den Namen eingeben"}));
+    EXPECT_EQ(asked[1], (Entry{"error", "Fehler", "Der Entity-Name muss mit einem Buchstaben beginnen"}));
+    EXPECT_EQ(asked[3].caption, "Prüfung der Namenslänge");
+    messages.clear();
+    EXPECT_EQ(AskNewEntityName(catalogue), "");  // cancelled
+  };
+  check(Logical(false, "", "", 5, {}));
+  check(Generic(5, {}));
 }
 
 TEST(CheckNameLength, NewCataloguesRefuseEveryNonEmptyName) {

@@ -20,6 +20,7 @@
 #include "frame/ModelNames.h"
 #include "frame/Records.h"
 #include "logical/model/L_Modell.h"
+#include "logical/model/L_EntityEinstRules.h"
 #include "logical/model/L_RelationLinks.h"
 #include "logical/model/L_SequenzFields.h"
 #include "logical/model/L_TransferReceiver.h"
@@ -120,17 +121,19 @@ enum Kind {
   kProposedNames, kDescendingSequences, kBackslashDefaults, kQuotedWords,
   // keys the primary-key transfer and the conceptual transfer make
   kTransferredKeys, kErmTransfer,
+  // names as typed into the table dialog
+  kTableDialogNames,
 };
 inline const char* KindName(Kind k) {
   static const char* names[] = {"types", "defaults", "keys", "sequences", "names", "names_over_maximum",
                                 "proposed_names", "descending_sequences", "backslash_defaults", "quoted_words",
-                                "transferred_keys", "erm_transfer"};
+                                "transferred_keys", "erm_transfer", "table_dialog_names"};
   return names[k];
 }
 inline const QList<Kind>& Kinds() {
   static const QList<Kind> list = {kTypes, kDefaults, kKeys, kSequences, kNames, kNamesOverMaximum,
                                    kProposedNames, kDescendingSequences, kBackslashDefaults, kQuotedWords,
-                                   kTransferredKeys, kErmTransfer};
+                                   kTransferredKeys, kErmTransfer, kTableDialogNames};
   return list;
 }
 // Kinds a definition cannot give the engine here: none.
@@ -621,6 +624,42 @@ inline void ErmKeys(L::CProject& p, const QString& def) {
 
 }  // namespace transferred
 
+// ---- names as the table dialog takes them from what the user typed
+
+namespace typed {
+
+// A keyed table whose name, short name and key name were typed into the table dialog: stored in
+// the form its OK makes of them.
+inline L::CEntity* Table(L::CProject& p, const QString& name, const QString& kurz, const QString& pkName,
+                         const QString& key) {
+  L::CEntity* t = smodel::AddTable(p, "NEU", "", {{key, "INTEGER", 0, 0, true}});
+  L::TEntityNames names{name, kurz, pkName};
+  RecordingMessageService boxes;
+  EXPECT_EQ(L::CheckEntityNames(*p.getDataBase_TypListe(), names, *t, p.getEntityList().toList(), true),
+            L::EntityNameField::None)
+      << boxes.texts().join("|").toStdString();
+  t->setName(names.Name);
+  t->setKurzName(names.KurzName);
+  t->setPKName(names.PKName);
+  return t;
+}
+
+// KUNDE keyed by the constraint typed "PK KUNDE", and a table named as long as the system takes;
+// both the parents of an order's foreign keys.
+inline void TableDialogNames(L::CProject& p) {
+  const int max = p.getDataBase_TypListe()->getMaxNameLength();
+  L::CEntity* kunde = Table(p, "kunde ", "kunde", "PK KUNDE", "KNR");
+  EXPECT_EQ(kunde->getPKName(), "PK_KUNDE");
+  const QString longest = "filiale nord " + QString(max - 13, 'n') + " ";
+  L::CEntity* filiale = Table(p, longest, "filiale", "pk filiale", "FNR");
+  EXPECT_EQ(filiale->getName().size(), max);
+  L::CEntity* auftrag = Table(p, "auftrag", "auftrag", "pk auftrag", "ANR");
+  transferred::DialogTransfer(p, "ERTEILT", kunde, auftrag, {"KNR"});
+  transferred::DialogTransfer(p, "FUEHRT", filiale, auftrag, {"FNR"});
+}
+
+}  // namespace typed
+
 inline void Build(L::CProject& p, const QString& def, Kind kind) {
   switch (kind) {
     case kTypes: detail::Types(p, def); break;
@@ -635,6 +674,7 @@ inline void Build(L::CProject& p, const QString& def, Kind kind) {
     case kQuotedWords: detail::QuotedWords(p, def); break;
     case kTransferredKeys: transferred::DialogKeys(p, def); break;
     case kErmTransfer: transferred::ErmKeys(p, def); break;
+    case kTableDialogNames: typed::TableDialogNames(p); break;
   }
 }
 

@@ -45,7 +45,6 @@ class BarePane final : public DiagramPaneBase {
 
   using DiagramPaneBase::addObjectNode;
   using DiagramPaneBase::addRoots;
-  using DiagramPaneBase::AskNewEntityName;
   using DiagramPaneBase::renameObjectNode;
   using DiagramPaneBase::takeObjectNode;
 
@@ -236,30 +235,5 @@ TEST(DiagramPaneBase, DiagramSettingsApplyOnlyOnOkAndABoxMarksTheProjectModified
     pane.markProjectModified();
     EXPECT_TRUE(pane.Project.isModified());
   }
-}
-
-namespace {
-
-// Refuses a name that does not start with a letter, takes the rest in upper case, up to five
-// characters long.
-struct FiveLetters {
-  bool MakeValidName(QString& name) const {
-    if (!name.at(0).isLetter()) return false;
-    name = name.toUpper();
-    return true;
-  }
-  bool CheckNameLength(bool, const QString&, const QString& name) const { return name.size() <= 5; }
-};
-
-}  // namespace
-
-TEST(DiagramPaneBase, ANewEntitysNameIsAskedForUntilTheCatalogueTakesIt) {
-  RecordingMessageService messages;
-  for (const char* answer : {"1abc", "kundenkartei", "kunde"}) messages.answerText(answer);
-  EXPECT_EQ(BarePane::AskNewEntityName(FiveLetters()), "KUNDE");
-  EXPECT_EQ(messages.texts(), QStringList({"Bitte den Namen eingeben", "Der Entity-Name muss mit einem Buchstaben beginnen",
-                                           "Bitte den Namen eingeben", "Bitte den Namen eingeben"}));
-  messages.clear();
-  EXPECT_EQ(BarePane::AskNewEntityName(FiveLetters()), "");  // cancelled
 }
 

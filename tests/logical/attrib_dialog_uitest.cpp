@@ -398,6 +398,42 @@ TEST_F(AttribDialog, LeavingTheNameFieldChecksItOnlyInsideTheDialog) {
   EXPECT_TRUE(messages.entries().isEmpty());
 }
 
+// Blanks at the ends of a typed name are dropped before it is made valid, whether the name field
+// was left before OK or not.
+TEST_F(AttribDialog, TypedNamesAreStoredWithoutTheirOuterBlanks) {
+  const struct {
+    const char* name;
+    bool leave;
+    const char* check;
+    const char* stored;
+    const char* storedCheck;
+  } cases[] = {
+      {"knr ", true, "ch knr ", "KNR", "CH_KNR"},
+      {" kunden nr ", false, " ch kunden nr", "KUNDEN_NR", "CH_KUNDEN_NR"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages.clear();
+    fresh = std::make_unique<CAttrib>(catalogue.get(), QStringLiteral("NEU"), &counter);
+    openNew();
+    activate();
+    edit("EName")->setFocus();
+    edit("EName")->setText(QString::fromLatin1(c.name));
+    if (c.leave) {
+      box("cNotNull")->setFocus();
+      EXPECT_EQ(edit("EName")->text(), QString::fromLatin1(c.stored));
+    }
+    box("cbCheckAttribute")->click();
+    edit("ECheckName")->setText(QString::fromLatin1(c.check));
+    memo("ECheckMemo")->setPlainText("CHECK (X > 0)");
+    ok();
+    EXPECT_EQ(messages.entries(), QList<Entry>());
+    ASSERT_TRUE(dialog->getAccepted());
+    EXPECT_EQ(fresh->getName(), QString::fromLatin1(c.stored));
+    EXPECT_EQ(fresh->getCheckName(), QString::fromLatin1(c.storedCheck));
+  }
+}
+
 TEST_F(AttribDialog, CancelLeavesWithABadNameAndChangesNothing) {
   const struct {
     const char* how;

@@ -178,7 +178,7 @@ TEST_F(PaneTest, TreePopupAndNeuFollowTheSelectedNode) {
 
 TEST_F(PaneTest, InsertEntityAsksUntilTheNameIsValid) {
   messages.answerText("1abc");
-  messages.answerText("kunde");
+  messages.answerText("kunde ");  // the blank is dropped, not made a "_"
   int edits = 0;
   dialogs.entity = [&](L::CProject&, CEntity&, const QList<CEntity*>&, CCounter&) {
     ++edits;

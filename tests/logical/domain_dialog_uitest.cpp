@@ -94,17 +94,22 @@ TEST_F(DomainDialog, CheckBoxFillsEmptyFieldsAndKeepsTheirTextsWhenUnchecked) {
 
 TEST_F(DomainDialog, OkStoresTheValidNameAndTextsOnlyAndMarksTheProject) {
   const std::int32_t typeIndex = domain.getDataTypIndex();
-  open();
-  edit("EName")->setText(QStringLiteral("Währung"));
-  Child<QComboBox>(dialog, "cbDataTypen")->setCurrentIndex(2);
-  memo("MemoToDo")->setPlainText(QStringLiteral("a\nb"));
-  ok();
-  EXPECT_TRUE(messages.entries().isEmpty());
-  EXPECT_TRUE(dialog.getAccepted());
-  EXPECT_EQ(domain.getName(), QStringLiteral("WAEHRUNG"));
-  EXPECT_EQ(domain.getToDo(), QStringLiteral("a\r\nb"));
-  EXPECT_EQ(domain.getDataTypIndex(), typeIndex);
-  EXPECT_TRUE(project.isModified());
+  // Blanks at the ends are dropped, not turned into "_".
+  for (const auto& [typed, stored] :
+       {std::pair<const char*, const char*>{"Währung", "WAEHRUNG"}, {" kunde ", "KUNDE"}}) {
+    SCOPED_TRACE(typed);
+    open();
+    edit("EName")->setText(QString::fromUtf8(typed));
+    Child<QComboBox>(dialog, "cbDataTypen")->setCurrentIndex(2);
+    memo("MemoToDo")->setPlainText(QStringLiteral("a\nb"));
+    ok();
+    EXPECT_TRUE(messages.entries().isEmpty());
+    EXPECT_TRUE(dialog.getAccepted());
+    EXPECT_EQ(domain.getName(), QString::fromUtf8(stored));
+    EXPECT_EQ(domain.getToDo(), QStringLiteral("a\r\nb"));
+    EXPECT_EQ(domain.getDataTypIndex(), typeIndex);
+    EXPECT_TRUE(project.isModified());
+  }
 }
 
 TEST_F(DomainDialog, RefusalsKeepTheDialogTheDomainAndTheProject) {
@@ -117,7 +122,6 @@ TEST_F(DomainDialog, RefusalsKeepTheDialogTheDomainAndTheProject) {
   } cases[] = {
       {"   ", {{"error", "Fehler", "Der Name der Domäne muss gesetzt werden"}}},
       {"9X", {{"error", "Fehler", rule}}},
-      {" KUNDE", {{"error", "Fehler", rule}}},  // the untrimmed name: the blank turns into "_"
       {"SELECT",
        {{"error", "Fehler",
          "Fehler in der Namensgebung,\r\nder gewählte Name wird intern in der Datenbank verwendet\r\nSELECT"},

@@ -242,6 +242,23 @@ TEST_F(TableDialog, OkRefusesInOrderWithItsBoxesAndFocus) {
       {"A", "k", "  ", true,
        {{"warning", "Primary-Key", "Bitte tragen Sie einen Namen für die Primary-Key Contraint ein"}}, "EPKName", "A",
        "k"},
+      {"KUNDEN_STAMMDATEN_DER_FILIALE_NORD", "k", "PK", false,
+       {{"warning", "Prüfung der Namenslänge",
+         "Der Entity-Name darf maximal 31 Zeichen lang sein:\r\nOriginal  Name: KUNDEN_STAMMDATEN_DER_FILIALE_NORD"
+         "\r\ngekürzter Name: KUNDEN_STAMMDATEN_DER_FILIALE_N"}},
+       "EName", "KUNDEN_STAMMDATEN_DER_FILIALE_NORD", "k"},
+      {"A", "k", "1ABC", true, {{"error", "Fehler", kRule}}, "EPKName", "A", "k"},
+      {"A", "k", "1ABC", false, {{"error", "Fehler", kRule}}, "EPKName", "A", "k"},
+      {"A", "k", "ORDER", true,
+       {{"error", "Fehler",
+         "Fehler in der Namensgebung,\r\nder gewählte Name wird intern in der Datenbank verwendet\r\nORDER"},
+        {"error", "Fehler", kRule}},
+       "EPKName", "A", "k"},
+      {"A", "k", "PK_A234567890123456789012345678X", true,
+       {{"warning", "Prüfung der Namenslänge",
+         "Der Primary-Key-Name darf maximal 31 Zeichen lang sein:\r\nOriginal  Name: PK_A234567890123456789012345678X"
+         "\r\ngekürzter Name: PK_A234567890123456789012345678"}},
+       "EPKName", "A", "k"},
   };
   for (const auto& c : cases) {
     table->Assign(CEntity(QStringLiteral("clone"), false, &project, project.getCounter()));
@@ -304,7 +321,7 @@ TEST_F(TableDialog, OkHandsBackTheEditedCopyAndMovesOnlyByTopAndLeft) {
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->getName(), QStringLiteral("BESTELLUNG_AE"));
     EXPECT_EQ(result->getKurzName(), QStringLiteral("bestae"));
-    EXPECT_EQ(result->getPKName(), QStringLiteral("PK_B "));
+    EXPECT_EQ(result->getPKName(), QStringLiteral("PK_B"));
     EXPECT_EQ(result->getBeschreibung(), QStringLiteral("a\r\nb"));
     EXPECT_EQ(result->getToDo(), QStringLiteral("tun"));
     EXPECT_EQ(result->getScriptStart(), QStringLiteral("-- 1\r\n-- 2"));
@@ -316,6 +333,42 @@ TEST_F(TableDialog, OkHandsBackTheEditedCopyAndMovesOnlyByTopAndLeft) {
     EXPECT_EQ(result->getStoredTop(), c.wantTop) << c.top;
     EXPECT_EQ(table->getWidth(), 120);
     EXPECT_EQ(table->getHeight(), 80);
+  }
+}
+
+// The table and key names are stored trimmed and made valid, as the script writes them; a name
+// as long as the system takes passes, and without a key column the key name may stay empty.
+TEST_F(TableDialog, OkStoresTheNamesInTheirValidForm) {
+  const struct {
+    const char* name;
+    const char* pk;
+    bool key;
+    const char* storedName;
+    const char* storedPK;
+  } cases[] = {
+      {"KUNDE", "PK KUNDE", true, "KUNDE", "PK_KUNDE"},
+      {" kunde ", " pk kunde ", true, "KUNDE", "PK_KUNDE"},
+      {"Größe", "PK Größe", true, "GROESSE", "PK_GROESSE"},
+      {" kunden stammdaten der filiale n ", "PK_KUNDEN", true, "KUNDEN_STAMMDATEN_DER_FILIALE_N", "PK_KUNDEN"},
+      {"KUNDE", "  ", false, "KUNDE", ""},
+      {"KUNDE", "", false, "KUNDE", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name + std::string("/") + c.pk);
+    table->Assign(CEntity(QStringLiteral("clone"), false, &project, project.getCounter()));
+    if (c.key) addAttrib(table, QStringLiteral("KNR"), true);
+    messages.clear();
+    open();
+    edit("EName")->setText(QString::fromUtf8(c.name));
+    edit("EKurzName")->setText(QStringLiteral("k"));
+    edit("EPKName")->setText(QString::fromUtf8(c.pk));
+    ok();
+    EXPECT_EQ(messages.entries(), QList<Entry>());
+    ASSERT_TRUE(dialog->getConfirmed());
+    EXPECT_EQ(edit("EPKName")->text(), QString::fromUtf8(c.storedPK));
+    std::unique_ptr<CEntity> result = dialog->takeResult();
+    EXPECT_EQ(result->getName(), QString::fromUtf8(c.storedName));
+    EXPECT_EQ(result->getPKName(), QString::fromUtf8(c.storedPK));
   }
 }
 

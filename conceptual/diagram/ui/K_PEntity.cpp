@@ -8,6 +8,7 @@
 #include <climits>
 
 #include "catalog/K_DataBase_TypListe.h"
+#include "catalog/NewEntityName.h"
 #include "conceptual/diagram/K_EntityBoxContent.h"
 #include "conceptual/diagram/ui/K_GUI_Entity.h"
 #include "conceptual/diagram/ui/K_GUI_RelationLines.h"

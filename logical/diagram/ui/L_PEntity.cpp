@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalog/L_DataBase_TypListe.h"
+#include "catalog/NewEntityName.h"
 #include "frame/DiagramZoom.h"
 #include "frame/MessageBatch.h"
 #include "frame/Messages.h"
