@@ -264,7 +264,10 @@ void TFK_AttribEinst::cbCheckAttributeClick() {
   const bool on = cbCheckAttribute->isChecked();
   ECHECKNAME->setEnabled(on);
   ECheckMemo->setEnabled(on);
-  if (on) ProposeCheck(ECHECKNAME, ECheckMemo, EName->text(), attrib_ ? attrib_->getName() : QString());
+  if (on && typListe_) {
+    ProposeCheck(ECHECKNAME, ECheckMemo, EName->text(), attrib_ ? attrib_->getName() : QString(),
+                 typListe_->getMaxNameLength());
+  }
 }
 
 void TFK_AttribEinst::cbDefaultwertAnClick() { Defaults.defaultBoxClicked(); }

@@ -420,6 +420,16 @@ TEST_F(KAttribDialog, CheckAndMultiValuedProposals) {
   edit("EName")->clear();
   box("cbCheckAttribute")->click();
   EXPECT_EQ(edit("ECHECKNAME")->text(), "CH_MENGE");
+
+  // The proposal for a name of the longest length is cut to that length, so OK takes it.
+  auto c = fresh("POSITIONSNUMMERDESAUFTRAGES_ID");
+  open(*c, false, "");
+  box("cbCheckAttribute")->click();
+  EXPECT_EQ(edit("ECHECKNAME")->text(), "CH_POSITIONSNUMMERDESAUFTRAGES");
+  click("BnOk");
+  EXPECT_TRUE(messages.entries().isEmpty());
+  EXPECT_TRUE(dialog->getAccepted());
+  EXPECT_EQ(c->getCheckName(), "CH_POSITIONSNUMMERDESAUFTRAGES");
 }
 
 TEST_F(KAttribDialog, FillingShowsTheStoredValuesOverTheProposals) {

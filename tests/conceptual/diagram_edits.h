@@ -184,7 +184,7 @@ class AttribDialog {
     check = !check;
     if (check) {
       const QString n = name.trimmed().isEmpty() ? a_.getName() : name.trimmed();
-      if (checkName.trimmed().isEmpty()) checkName = CheckNameProposal(n);
+      if (checkName.trimmed().isEmpty()) checkName = CheckNameProposal(n, types_.getMaxNameLength());
       if (checkText.trimmed().isEmpty()) checkText = CheckTextProposal(n);
     }
     return check ? QStringLiteral("check ticked") : QStringLiteral("check unticked");

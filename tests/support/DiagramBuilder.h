@@ -110,7 +110,8 @@ class Builder {
     }
     a->setCheckAttribute(given.check);
     if (given.check) {
-      QString checkName = given.checkName.isEmpty() ? fitted(CheckNameProposal(name)) : given.checkName;
+      QString checkName =
+          given.checkName.isEmpty() ? CheckNameProposal(name, types().getMaxNameLength()) : given.checkName;
       types().MakeValidName(checkName);
       a->setCheckName(checkName);
       a->setCheckBedingung(given.checkText.isEmpty() ? CheckTextProposal(name).trimmed() : given.checkText);
