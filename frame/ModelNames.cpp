@@ -46,7 +46,9 @@ QString ProposeKurzName(const QString& name) {
 
 QString UniqueNameProposal(const QString& attribName) { return QStringLiteral("UNIQUE_") + attribName; }
 
-QString CheckNameProposal(const QString& name) { return QStringLiteral("CH_") + name; }
+QString CheckNameProposal(const QString& name, std::int32_t maxLength) {
+  return CutName(QStringLiteral("CH_") + name, maxLength);
+}
 
 QString CheckTextProposal(const QString& name) { return QStringLiteral("CHECK (\r\n  ") + name + QStringLiteral(" >0\r\n)"); }
 

@@ -13,9 +13,10 @@ QString CutName(const QString& name, std::int32_t maxLength);
 // What goes before "_" and the number n in a numbered name: the name, cut to leave room.
 QString NumberStem(const QString& name, std::int32_t n, std::int32_t maxLength);
 
-// The constraint texts both attribute dialogs propose for an attribute name.
+// The constraint texts both attribute dialogs propose for an attribute name. The check name is
+// cut as CutName cuts, so that the dialog's own OK takes it.
 QString UniqueNameProposal(const QString& attribName);
-QString CheckNameProposal(const QString& name);
+QString CheckNameProposal(const QString& name, std::int32_t maxLength);
 // The three lines of the proposed check, with CR LF.
 QString CheckTextProposal(const QString& name);
 // The refusal of a name that the catalogue cannot make valid.

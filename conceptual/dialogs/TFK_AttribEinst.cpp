@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "catalog/K_DataBase_TypListe.h"
+#include "catalog/TypedName.h"
 #include "conceptual/model/K_AttribRules.h"
 #include "conceptual/model/K_CAttribliste.h"
 #include "frame/Messages.h"
@@ -264,7 +265,10 @@ void TFK_AttribEinst::cbCheckAttributeClick() {
   const bool on = cbCheckAttribute->isChecked();
   ECHECKNAME->setEnabled(on);
   ECheckMemo->setEnabled(on);
-  if (on) ProposeCheck(ECHECKNAME, ECheckMemo, EName->text(), attrib_ ? attrib_->getName() : QString());
+  if (on && typListe_) {
+    ProposeCheck(ECHECKNAME, ECheckMemo, EName->text(), attrib_ ? attrib_->getName() : QString(),
+                 typListe_->getMaxNameLength());
+  }
 }
 
 void TFK_AttribEinst::cbDefaultwertAnClick() { Defaults.defaultBoxClicked(); }
@@ -273,10 +277,14 @@ void TFK_AttribEinst::cbMultiAttributClick() {
   const bool on = cbMultiAttribut->isChecked();
   EMultiAttributEntityName->setEnabled(on);
   if (!on) return;
-  const QString tail = ownerName_ + QLatin1Char('_') + EName->text();
-  if (EMultiAttributEntityName->text().trimmed().isEmpty()) EMultiAttributEntityName->setText(tail);
-  if (EMultiAttributRelationName->text().trimmed().isEmpty())
-    EMultiAttributRelationName->setText(QStringLiteral("Rel_") + tail);
+  for (const K::MultiName which : {K::MultiName::Entity, K::MultiName::Relation}) {
+    QLineEdit* field = multiNameField(which);
+    if (field->text().trimmed().isEmpty()) field->setText(K::MultiNameProposal(which, ownerName_, EName->text()));
+  }
+}
+
+QLineEdit* TFK_AttribEinst::multiNameField(K::MultiName which) const {
+  return which == K::MultiName::Entity ? EMultiAttributEntityName : EMultiAttributRelationName;
 }
 
 void TFK_AttribEinst::ENameChange() {
@@ -287,7 +295,8 @@ void TFK_AttribEinst::ENameChange() {
 
 bool TFK_AttribEinst::ENameExit() {
   if (nameExit_->isCancelled() || !typListe_) return true;
-  QString name = EName->text();
+  // Blanks at the ends would become "_".
+  QString name = EName->text().trimmed();
   if (!typListe_->MakeValidName(name)) {
     // The guard brings back page 0 and the focus.
     ShowErrorBox(QStringLiteral("Fehler"), InvalidNameText());
@@ -314,13 +323,10 @@ void TFK_AttribEinst::refuse(int page, QWidget* focus, const QString& text) {
 void TFK_AttribEinst::BnOkClick() {
   if (!attrib_) return;
   QString name = EName->text();
-  if (!typListe_->MakeValidName(name)) {
-    refuse(kPageAllgemein, EName, InvalidNameText());
-    return;
-  }
-  if (!typListe_->CheckNameLength(true, QStringLiteral("Attribut"), name)) {
-    refuse(kPageAllgemein, nullptr, QString());
-    return;
+  switch (TakeTypedName(*typListe_, name, QStringLiteral("Attribut"))) {
+    case TypedName::Taken: break;
+    case TypedName::Invalid: return refuse(kPageAllgemein, EName, InvalidNameText());
+    case TypedName::TooLong: return refuse(kPageAllgemein, nullptr, QString());
   }
   const auto& items = list_->items();
   for (std::int32_t i = 0; i < list_->getAttribCount(); ++i) {
@@ -328,6 +334,18 @@ void TFK_AttribEinst::BnOkClick() {
     refuse(kPageAllgemein, EName, QStringLiteral("Der Attribname ist schon vergeben!"));
     EName->setText(index_ >= 0 ? items.at(index_)->getName() : attrib_->getName());
     return;
+  }
+  // A multi-valued attribute's names become a table's and a relation's of the logical model.
+  QString multiNames[2] = {EMultiAttributEntityName->text(), EMultiAttributRelationName->text()};
+  if (cbMultiAttribut->isChecked()) {
+    for (const K::MultiName which : {K::MultiName::Entity, K::MultiName::Relation}) {
+      QString& typed = multiNames[static_cast<int>(which)];
+      const TypedName taken = K::TakeMultiName(*typListe_, which, ownerName_, name, typed);
+      if (taken == TypedName::Taken) continue;
+      // An empty field shows the name it was given.
+      multiNameField(which)->setText(typed);
+      return refuse(kPageAllgemein, multiNameField(which), taken == TypedName::Invalid ? InvalidNameText() : QString());
+    }
   }
   const bool check = cbCheckAttribute->isChecked();
   const QString condition = MemoText(ECheckMemo).trimmed();
@@ -341,13 +359,11 @@ void TFK_AttribEinst::BnOkClick() {
       refuse(kPageChecks, ECHECKNAME, QStringLiteral("Der Name der Check-Bedingung muss gesetzt werden"));
       return;
     }
-    if (!typListe_->MakeValidName(checkName)) {
-      refuse(kPageChecks, ECHECKNAME, QStringLiteral("Der Name der Check-Bedingung muss mit einem Buchstaben beginnen"));
-      return;
-    }
-    if (!typListe_->CheckNameLength(true, QStringLiteral("Name der Check"), checkName)) {
-      refuse(kPageChecks, ECHECKNAME, QString());
-      return;
+    switch (TakeTypedName(*typListe_, checkName, QStringLiteral("Name der Check"))) {
+      case TypedName::Taken: break;
+      case TypedName::Invalid:
+        return refuse(kPageChecks, ECHECKNAME, QStringLiteral("Der Name der Check-Bedingung muss mit einem Buchstaben beginnen"));
+      case TypedName::TooLong: return refuse(kPageChecks, ECHECKNAME, QString());
     }
   }
   DefaultEntry value;
@@ -367,8 +383,8 @@ void TFK_AttribEinst::BnOkClick() {
   a.setPrimaryKey(cPrimaryKey->isChecked());
   a.setNotNull(cNotNull->isChecked());
   a.setMultiAttribut(cbMultiAttribut->isChecked());
-  a.setMultiAttributEntityName(EMultiAttributEntityName->text());
-  a.setMultiAttributRelationName(EMultiAttributRelationName->text());
+  a.setMultiAttributEntityName(multiNames[0]);
+  a.setMultiAttributRelationName(multiNames[1]);
   a.setCheckAttribute(check);
   a.setCheckName(check ? checkName : QString());
   a.setCheckBedingung(condition);

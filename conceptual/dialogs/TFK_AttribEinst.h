@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <cstdint>
 
+#include "conceptual/model/K_AttribRules.h"
 #include "frame/ui/AttribBoxes.h"
 
 class NameExitGuard;
@@ -64,6 +65,7 @@ class TFK_AttribEinst : public QDialog {
   // The first item whose text, upper-cased, equals the name; -1 when none.
   int itemUpperCased(const QString& name) const;
   void refuse(int page, QWidget* focus, const QString& text);
+  QLineEdit* multiNameField(K::MultiName which) const;
 
   K::CAttrib* attrib_ = nullptr;
   const K::CAttribliste* list_ = nullptr;

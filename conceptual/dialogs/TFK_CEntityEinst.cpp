@@ -14,9 +14,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "catalog/TypedName.h"
 #include "conceptual/diagram/K_EntityBoxContent.h"
 #include "conceptual/dialogs/TFK_AttribEinst.h"
 #include "conceptual/model/K_CAttrib.h"
+#include "conceptual/model/K_EntityEinstRules.h"
 #include "conceptual/model/K_Project.h"
 #include "frame/Messages.h"
 #include "frame/ModelNames.h"
@@ -379,13 +381,13 @@ void TFK_CEntityEinst::BnOkClick() {
     return Refuse(EName);
   }
   if (!typListe_->CheckNameLength(true, kNameKind, name)) return Refuse(EName);
-  QString clean = name;
-  if (!typListe_->MakeValidName(clean)) {
-    ShowErrorBox(QStringLiteral("Fehler"), InvalidNameText());
-    return Refuse(EName);
-  }
   // Umlauts grow when cleaned; the stored name must fit as well.
-  if (clean != name && !typListe_->CheckNameLength(true, kNameKind, clean)) return Refuse(EName);
+  QString clean = name;
+  switch (TakeTypedName(*typListe_, clean, kNameKind)) {
+    case TypedName::Taken: break;
+    case TypedName::Invalid: ShowErrorBox(QStringLiteral("Fehler"), InvalidNameText()); return Refuse(EName);
+    case TypedName::TooLong: return Refuse(EName);
+  }
   EName->setText(clean);
 
   const QString kurz = TrimControl(EKurzName->text());
@@ -400,8 +402,9 @@ void TFK_CEntityEinst::BnOkClick() {
     return Refuse(EKurzName);
   }
   EKurzName->setText(kurz);
+  // The transfer composes names of the logical model with the short name.
   QString kurzClean = kurz;
-  if (!typListe_->MakeValidName(kurzClean)) {
+  if (!K::TakeKurzName(*typListe_, kurzClean)) {
     ShowErrorBox(QStringLiteral("Fehler"), InvalidNameText());
     return Refuse(EKurzName);
   }
@@ -428,7 +431,7 @@ void TFK_CEntityEinst::BnOkClick() {
     clone_->setLeftValue(left);
   }
   clone_->setName(TrimControl(EName->text()));
-  clone_->setKurzName(TrimControl(EKurzName->text()));
+  clone_->setKurzName(kurzClean);
   if (chWeakEntity->isEnabled()) clone_->setWeakEntity(chWeakEntity->isChecked());
   clone_->setBeschreibung(MemoText(MemoBeschreibung));
   if (modelEntity_) {

@@ -1,5 +1,6 @@
 #include "conceptual/model/K_AttribRules.h"
 
+#include "catalog/K_DataBase_TypListe.h"
 #include "frame/Records.h"
 #include "platform/TextRules.h"
 
@@ -17,5 +18,17 @@ QString NameChangeTypeName(const QString& text) {
 }
 
 QStringList GuessTypeNames(const QString& name) { return TypeNamesForName(FoldAsciiCase(name)); }
+
+QString MultiNameProposal(MultiName which, const QString& owner, const QString& attribName) {
+  const QString tail = owner + QLatin1Char('_') + attribName;
+  return which == MultiName::Entity ? tail : QStringLiteral("Rel_") + tail;
+}
+
+TypedName TakeMultiName(const CDataBase_TypListe& types, MultiName which, const QString& owner,
+                        const QString& attribName, QString& name) {
+  if (name.trimmed().isEmpty()) name = MultiNameProposal(which, owner, attribName);
+  return TakeTypedName(types, name,
+                       which == MultiName::Entity ? QStringLiteral("Entity") : QStringLiteral("Relations"));
+}
 
 }  // namespace K

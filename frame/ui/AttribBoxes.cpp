@@ -87,10 +87,11 @@ void DefaultUniqueSection::uniqueBoxClicked(QCheckBox* primaryKey, QCheckBox* no
 }
 
 void ProposeCheck(QLineEdit* checkName, QPlainTextEdit* checkText, const QString& typedName,
-                  const QString& attribName, const QString& quoteBegin, const QString& quoteEnd) {
+                  const QString& attribName, std::int32_t maxNameLength, const QString& quoteBegin,
+                  const QString& quoteEnd) {
   QString name = typedName.trimmed();
   if (name.isEmpty()) name = attribName;
-  if (checkName->text().trimmed().isEmpty()) checkName->setText(CheckNameProposal(name));
+  if (checkName->text().trimmed().isEmpty()) checkName->setText(CheckNameProposal(name, maxNameLength));
   if (checkText->toPlainText().trimmed().isEmpty()) {
     SetMemoText(checkText, CheckTextProposal(quoteBegin + name + quoteEnd));
   }

@@ -2,6 +2,7 @@
 // The parts both attribute dialogs share: the default and unique groups of their
 // "Default / Unique" page, and what ticking the constraint boxes does.
 #include <QString>
+#include <cstdint>
 
 class QCheckBox;
 class QGroupBox;
@@ -35,8 +36,9 @@ struct DefaultUniqueSection {
 };
 
 // The check box's proposals for the name and condition fields that are still empty, made from
-// the trimmed typed name, or from the attribute's own name when none is typed. The condition
-// names the column in the quotes given, as the script writes names for that system.
+// the trimmed typed name, or from the attribute's own name when none is typed; the name within
+// maxNameLength. The condition names the column in the quotes given, as the script writes names
+// for that system.
 void ProposeCheck(QLineEdit* checkName, QPlainTextEdit* checkText, const QString& typedName,
-                  const QString& attribName, const QString& quoteBegin = QString(),
+                  const QString& attribName, std::int32_t maxNameLength, const QString& quoteBegin = QString(),
                   const QString& quoteEnd = QString());

@@ -439,6 +439,7 @@ void TFL_AttribEinst::cbCheckAttributeClick() {
   // Where the system quotes every name, the condition names its column in those quotes too.
   const bool quoted = catalogue_ && L::script::QuotesEveryName(*catalogue_);
   ProposeCheck(ECheckName, ECheckMemo, EName->text(), attrib_->getName(),
+               catalogue_ ? catalogue_->getMaxNameLength() : 0,
                quoted ? catalogue_->getBracketBegin() : QString(), quoted ? catalogue_->getBracketEnd() : QString());
 }
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <functional>
+#include <optional>
 
 #include "catalog/K_DataBase_TypListe.h"
 #include "conceptual/dialogs/TFK_AttribEinst.h"
@@ -234,6 +235,8 @@ TEST_F(KAttribDialog, NameExitGuessesTheTypeOnceAndOnlyForNewAttributes) {
   } cases[] = {
       {"KUNDENNR", true, &types, "KUNDENNR", "INTEGER"},
       {"kunden-nr", true, &types, "KUNDENNR", "INTEGER"},
+      {"umsatz ", true, &types, "UMSATZ", "CHAR"},
+      {" kunden nr ", true, &types, "KUNDEN_NR", "INTEGER"},
       {"VALID", true, &types, "VALID", "INTEGER"},
       {"ANZAHL", true, &types, "ANZAHL", "INTEGER"},
       {"BETRAG", true, &types, "BETRAG", "NUMERIC"},
@@ -410,7 +413,8 @@ TEST_F(KAttribDialog, CheckAndMultiValuedProposals) {
   ASSERT_TRUE(dialog->getAccepted());
   EXPECT_EQ(a->getCheckName(), "CH_PREIS");
   EXPECT_EQ(a->getCheckBedingung(), "CHECK (\r\n  PREIS >0\r\n)");
-  EXPECT_EQ(a->getMultiAttributRelationName(), "Rel_KUNDE_TELEFON");
+  EXPECT_EQ(a->getMultiAttributEntityName(), "KUNDE_TELEFON");
+  EXPECT_EQ(a->getMultiAttributRelationName(), "REL_KUNDE_TELEFON");
 
   // With the name field empty the check takes the stored name; a relation's attribute has no
   // multi-valued form.
@@ -420,6 +424,101 @@ TEST_F(KAttribDialog, CheckAndMultiValuedProposals) {
   edit("EName")->clear();
   box("cbCheckAttribute")->click();
   EXPECT_EQ(edit("ECHECKNAME")->text(), "CH_MENGE");
+
+  // The proposal for a name of the longest length is cut to that length, so OK takes it.
+  auto c = fresh("POSITIONSNUMMERDESAUFTRAGES_ID");
+  open(*c, false, "");
+  box("cbCheckAttribute")->click();
+  EXPECT_EQ(edit("ECHECKNAME")->text(), "CH_POSITIONSNUMMERDESAUFTRAGES");
+  click("BnOk");
+  EXPECT_TRUE(messages.entries().isEmpty());
+  EXPECT_TRUE(dialog->getAccepted());
+  EXPECT_EQ(c->getCheckName(), "CH_POSITIONSNUMMERDESAUFTRAGES");
+}
+
+TEST_F(KAttribDialog, OkStoresTypedNamesTrimmedAndCleaned) {
+  const struct {
+    const char* name;
+    const char* checkName;  // empty: no check
+    std::optional<QString> multiEntity, multiRelation;  // typed over the proposals; none: not multi-valued
+    const char* storedName;
+    const char* storedCheck;
+    const char* storedEntity;
+    const char* storedRelation;
+  } cases[] = {
+      {"umsatz ", "ch umsatz ", {}, {}, "UMSATZ", "CH_UMSATZ", "", ""},
+      {"TELEFON", "", "Telefon Nummer", "hat Telefon ", "TELEFON", "", "TELEFON_NUMMER", "HAT_TELEFON"},
+      // Emptied fields get the proposals again, from the owner's name as typed in its dialog.
+      {" telefon", "", "", "  ", "TELEFON", "", "KUNDE_TELEFON", "REL_KUNDE_TELEFON"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto a = fresh("ALT");
+    open(*a, false, "Kunde");
+    edit("EName")->setText(c.name);
+    if (*c.checkName) {
+      box("cbCheckAttribute")->click();
+      edit("ECHECKNAME")->setText(c.checkName);
+    }
+    if (c.multiEntity) {
+      box("cbMultiAttribut")->click();
+      edit("EMultiAttributEntityName")->setText(*c.multiEntity);
+      edit("EMultiAttributRelationName")->setText(*c.multiRelation);
+    }
+    click("BnOk");
+    EXPECT_EQ(messages.entries(), QList<Entry>());
+    ASSERT_TRUE(dialog->getAccepted());
+    EXPECT_EQ(a->getName(), c.storedName);
+    EXPECT_EQ(a->getCheckName(), c.storedCheck);
+    EXPECT_EQ(a->getMultiAttributEntityName(), c.storedEntity);
+    EXPECT_EQ(a->getMultiAttributRelationName(), c.storedRelation);
+  }
+}
+
+TEST_F(KAttribDialog, OkRefusesMultiValuedNamesTheLogicalModelCannotTake) {
+  const QString longName(31, 'R');
+  const struct {
+    const char* owner;
+    QString entity, relation;  // typed over the proposals
+    QList<Entry> boxes;
+    const char* focus;
+    QString entityShown;
+  } cases[] = {
+      {"KUNDE", "2te Mail", "HAT_MAIL", {{"error", "Fehler", kInvalidName}}, "EMultiAttributEntityName", "2te Mail"},
+      {"KUNDE", "MAIL", longName,
+       {{"warning", "Prüfung der Namenslänge",
+         "Der Relations-Name darf maximal 30 Zeichen lang sein\r\nName: " + longName + "\r\nName: " + longName.left(30)}},
+       "EMultiAttributRelationName", "MAIL"},
+      {"KUNDE", "MAIL", "select",
+       {{"error", "Fehler",
+         "Fehler in der Namensgebung,\r\nder gewählte Name wird intern in der Datenbank verwendet\r\nSELECT"},
+        {"error", "Fehler", kInvalidName}},
+       "EMultiAttributRelationName", "MAIL"},
+      // An emptied field is given the proposal, which is measured as typed names are.
+      {"KUNDENSTAMMDATEN_NORDOST", " ", "HAT_MAIL",
+       {{"warning", "Prüfung der Namenslänge",
+         "Der Entity-Name darf maximal 30 Zeichen lang sein\r\nName: KUNDENSTAMMDATEN_NORDOST_TELEFON\r\nName: "
+         "KUNDENSTAMMDATEN_NORDOST_TELEF"}},
+       "EMultiAttributEntityName", "KUNDENSTAMMDATEN_NORDOST_TELEFON"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entity.toStdString() + " / " + c.relation.toStdString());
+    auto a = fresh("TELEFON");
+    const QByteArray before = Saved(*a);
+    open(*a, false, c.owner);
+    box("cbMultiAttribut")->click();
+    edit("EMultiAttributEntityName")->setText(c.entity);
+    edit("EMultiAttributRelationName")->setText(c.relation);
+    dialog->findChild<PagedPanels*>()->setCurrentPage(4);
+    click("BnOk");
+    EXPECT_EQ(messages.entries(), c.boxes);
+    EXPECT_EQ(page(), 0);
+    EXPECT_EQ(dialog->focusWidget(), Child<QWidget>(*dialog, c.focus));
+    EXPECT_EQ(edit("EMultiAttributEntityName")->text(), c.entityShown);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->getAccepted());
+    EXPECT_EQ(Saved(*a), before);
+  }
 }
 
 TEST_F(KAttribDialog, FillingShowsTheStoredValuesOverTheProposals) {

@@ -27,11 +27,13 @@
 #include <vector>
 
 #include "catalog/K_DataBase_TypListe.h"
+#include "catalog/TypedName.h"
 #include "conceptual/model/K_AttribRules.h"
 #include "conceptual/model/K_CAttrib.h"
 #include "conceptual/model/K_CEntity.h"
 #include "conceptual/model/K_CRelation.h"
 #include "conceptual/model/K_DialogService.h"
+#include "conceptual/model/K_EntityEinstRules.h"
 #include "conceptual/model/K_Modell.h"
 #include "conceptual/model/K_Project.h"
 #include "conceptual/model/K_RelationPreview.h"
@@ -133,7 +135,7 @@ class AttribDialog {
       if (!chosen.isEmpty() && types_.getDataTypIndex(chosen) >= 0) type = types_.getDataTypIndex(chosen);
     }
     name = upper;
-    QString valid = name;
+    QString valid = name.trimmed();
     if (!types_.MakeValidName(valid)) return;
     name = valid;
     if (!guessType_) return;
@@ -174,9 +176,10 @@ class AttribDialog {
     if (!multiEnabled) return QStringLiteral("multi-valued (greyed)");
     multi = !multi;
     if (multi) {
-      const QString tail = owner_ + QLatin1Char('_') + name;
-      if (multiEntity.trimmed().isEmpty()) multiEntity = tail;
-      if (multiRelation.trimmed().isEmpty()) multiRelation = QStringLiteral("Rel_") + tail;
+      if (multiEntity.trimmed().isEmpty()) multiEntity = K::MultiNameProposal(K::MultiName::Entity, owner_, name);
+      if (multiRelation.trimmed().isEmpty()) {
+        multiRelation = K::MultiNameProposal(K::MultiName::Relation, owner_, name);
+      }
     }
     return multi ? QStringLiteral("multi-valued ticked") : QStringLiteral("multi-valued unticked");
   }
@@ -184,7 +187,7 @@ class AttribDialog {
     check = !check;
     if (check) {
       const QString n = name.trimmed().isEmpty() ? a_.getName() : name.trimmed();
-      if (checkName.trimmed().isEmpty()) checkName = CheckNameProposal(n);
+      if (checkName.trimmed().isEmpty()) checkName = CheckNameProposal(n, types_.getMaxNameLength());
       if (checkText.trimmed().isEmpty()) checkText = CheckTextProposal(n);
     }
     return check ? QStringLiteral("check ticked") : QStringLiteral("check unticked");
@@ -198,22 +201,36 @@ class AttribDialog {
   // refuses is cut by the user to the length it takes, and OK pressed again.
   QString Ok() {
     QString n = name;
-    if (!types_.MakeValidName(n)) return QStringLiteral("invalid name");
-    if (!types_.CheckNameLength(true, QStringLiteral("Attribut"), n)) {
-      n = Fitted(n, types_.getMaxNameLength());
-      name = n;
+    switch (TakeTypedName(types_, n, QStringLiteral("Attribut"))) {
+      case TypedName::Taken: break;
+      case TypedName::Invalid: return QStringLiteral("invalid name");
+      case TypedName::TooLong: n = CutTyped(n); break;
     }
+    name = n;
     for (std::int32_t i = 0; i < list_.getAttribCount(); ++i) {
       if (i != index_ && codec::AnsiUpperCase(list_.items().at(i)->getName()) == n) return "name " + n + " taken";
+    }
+    QString multiNames[2] = {multiEntity, multiRelation};
+    if (multi) {
+      for (const K::MultiName which : {K::MultiName::Entity, K::MultiName::Relation}) {
+        QString& typed = multiNames[static_cast<int>(which)];
+        switch (K::TakeMultiName(types_, which, owner_, n, typed)) {
+          case TypedName::Taken: break;
+          case TypedName::Invalid: return QStringLiteral("invalid multi-valued name");
+          case TypedName::TooLong: typed = CutTyped(typed); break;
+        }
+      }
     }
     const QString condition = checkText.trimmed();
     QString cn = checkName;
     if (check) {
       if (condition.isEmpty()) return QStringLiteral("no condition");
       if (cn.trimmed().isEmpty()) return QStringLiteral("no check name");
-      if (!types_.MakeValidName(cn)) return QStringLiteral("invalid check name");
-      if (!types_.CheckNameLength(true, QStringLiteral("Name der Check"), cn))
-        cn = Fitted(cn, types_.getMaxNameLength());
+      switch (TakeTypedName(types_, cn, QStringLiteral("Name der Check"))) {
+        case TypedName::Taken: break;
+        case TypedName::Invalid: return QStringLiteral("invalid check name");
+        case TypedName::TooLong: cn = CutTyped(cn); break;
+      }
     }
     const std::int32_t code = types_.getDataTyp(type).Typ;
     DefaultEntry value;
@@ -227,8 +244,8 @@ class AttribDialog {
     a_.setPrimaryKey(key);
     a_.setNotNull(notNull);
     a_.setMultiAttribut(multi);
-    a_.setMultiAttributEntityName(multiEntity);
-    a_.setMultiAttributRelationName(multiRelation);
+    a_.setMultiAttributEntityName(multiNames[0]);
+    a_.setMultiAttributRelationName(multiNames[1]);
     a_.setCheckAttribute(check);
     a_.setCheckName(check ? cn : QString());
     a_.setCheckBedingung(condition);
@@ -237,6 +254,13 @@ class AttribDialog {
     return QString();
   }
 
+  // A typed name the length check refused, as the user cuts it: cleaned as the notice shows it,
+  // then cut to the length the notice names.
+  QString CutTyped(QString typed) const {
+    typed = typed.trimmed();
+    types_.MakeValidName(typed);
+    return Fitted(typed, types_.getMaxNameLength());
+  }
   // A name cut to the length the dialogs take, without "_" at its end.
   static QString Fitted(const QString& name, std::int32_t maxLength) {
     QString cut = name.left(maxLength);
@@ -631,7 +655,7 @@ class Session final : public K::DialogService {
         return std::unique_ptr<K::CEntity>();
       }
       clone->setName(TrimControl(f.name));
-      clone->setKurzName(TrimControl(f.kurz));
+      clone->setKurzName(f.kurz);
       if (f.weakEnabled) clone->setWeakEntity(f.weak);
       auto result = std::make_unique<K::CEntity>(QStringLiteral("clone"), false, &p, &counter);
       result->Assign(*clone);
@@ -656,7 +680,8 @@ class Session final : public K::DialogService {
     const QString kurz = TrimControl(f.kurz);
     if (kurz.isEmpty() || kurz.size() > 8) return QStringLiteral("short name");
     QString kurzClean = kurz;
-    if (!types().MakeValidName(kurzClean)) return QStringLiteral("invalid short name");
+    if (!K::TakeKurzName(types(), kurzClean)) return QStringLiteral("invalid short name");
+    f.kurz = kurzClean;
     if (list) {
       for (const K::CEntity* other : *list) {
         if (other != &e && codec::AnsiUpperCase(other->getName()) == codec::AnsiUpperCase(clean)) {

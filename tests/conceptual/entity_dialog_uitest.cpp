@@ -249,6 +249,10 @@ TEST_F(KEntityDialog, ShortNamesOfUpToEightLettersAreTaken) {
       {"LIEFERANT", "", "lieferant",
        {{"error", "Hinweis", "Für den Kurznamen ist eine maximale Länge von 8 Buchstaben erlaubt\r\nlieferan"}}},
       {"ARTIKEL", " artikel1 ", "artikel1", {}},
+      // The transfer composes names with the short name: it is stored as a name, in lower case.
+      {"ARTIKEL", "art-nr", "artnr", {}},
+      {"KUNDE", " Kd Nr ", "kd_nr", {}},
+      {"MUELLER", "Müller", "mueller", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

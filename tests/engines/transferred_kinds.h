@@ -114,7 +114,7 @@ enum Kind {
   kWeakChainTopDown, kWeakChainBottomUp, kWeakManyToManyFirst, kWeakCompositeParent, kTernary,
   kMultiValued, kEveryType, kKeyless, kLongComposedNames, kWeakSelf, kNamesThatMeet, kCheckConditions,
   kCoveredTables, kTernaryKeylessParticipant, kThirtyCharacterNames, kWeakCycle, kQuotedConditions,
-  kKeylessMultiValued, kTernaryChoices, kKeyedSelfRelationAttribute, kKeyedRelationAttribute,
+  kKeylessMultiValued, kTernaryChoices, kKeyedSelfRelationAttribute, kKeyedRelationAttribute, kTypedNames,
 };
 inline const char* KindName(Kind k) {
   static const char* names[] = {"many_to_many", "many_to_many_attributes", "several_many_to_many",
@@ -124,7 +124,7 @@ inline const char* KindName(Kind k) {
                                 "weak_self", "names_that_meet", "check_conditions", "covered_tables",
                                 "ternary_keyless_participant", "thirty_character_names", "weak_cycle",
                                 "quoted_conditions", "keyless_multi_valued", "ternary_choices",
-                                "keyed_self_relation_attribute", "keyed_relation_attribute"};
+                                "keyed_self_relation_attribute", "keyed_relation_attribute", "typed_names"};
   return names[k];
 }
 inline const QList<Kind>& Kinds() {
@@ -134,7 +134,7 @@ inline const QList<Kind>& Kinds() {
       kTernary,         kMultiValued,          kEveryType,         kKeyless,              kLongComposedNames,
       kWeakSelf,        kNamesThatMeet,        kCheckConditions,   kCoveredTables,        kTernaryKeylessParticipant,
       kThirtyCharacterNames, kWeakCycle,       kQuotedConditions,  kKeylessMultiValued,   kTernaryChoices,
-      kKeyedSelfRelationAttribute, kKeyedRelationAttribute};
+      kKeyedSelfRelationAttribute, kKeyedRelationAttribute, kTypedNames};
   return list;
 }
 
@@ -543,6 +543,20 @@ inline void Build(diagram::Builder& b, const QString& def, Kind kind) {
       K::CEntity* posten = b.entity("Posten", {KeyOf(def, "POS")});
       b.relation(auftrag, posten, One, CM);
       b.relation(kunde, auftrag, One, CM, false, "ERTEILT", {status});
+      break;
+    }
+    case kTypedNames: {
+      // Names typed with blanks and a minus, of which the transfer makes names of the logical
+      // model: the table and relation of a multi-valued attribute, and a short name that goes
+      // before the key copies of a ternary relation's table.
+      Attr telefon = Typed(def, "TELEFON", "VCHAR", 30);
+      telefon.multi = true;
+      telefon.multiEntity = "Telefon Nummer";
+      telefon.multiRelation = "hat Telefon ";
+      K::CEntity* kunde = b.entity("Kunde", {KeyOf(def, "KNR"), telefon});
+      K::CEntity* artikel = b.entity("Artikel", {KeyOf(def, "ARTIKELNR")}, false, "art-nr");
+      K::CEntity* lieferant = b.entity("Lieferant", {KeyOf(def, "LIEFNR")});
+      b.ternary(lieferant, artikel, kunde, "liefert an", {Typed(def, "MENGE", "INTEGER")});
       break;
     }
   }

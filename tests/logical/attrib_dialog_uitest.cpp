@@ -668,6 +668,18 @@ TEST_F(AttribDialog, CheckBoxesProposeNamesAndTexts) {
     EXPECT_EQ(edit("ECheckName")->text(), QStringLiteral("CH_STUFE"));
     EXPECT_EQ(memo("ECheckMemo")->toPlainText(), QString::fromUtf8(text));
   }
+
+  // The proposal for a name of the longest length is cut to that length, so OK takes it.
+  useCatalogue(EveryCodeCatalog());
+  openNew();
+  edit("EName")->setText("LIEFERANTENNUMMER_DES_AUFTRAGES");
+  box("cbCheckAttribute")->click();
+  EXPECT_EQ(edit("ECheckName")->text(), QStringLiteral("CH_LIEFERANTENNUMMER_DES_AUFTRA"));
+  messages.clear();
+  ok();
+  EXPECT_TRUE(messages.entries().isEmpty());
+  EXPECT_TRUE(dialog->getAccepted());
+  EXPECT_EQ(fresh->getCheckName(), QStringLiteral("CH_LIEFERANTENNUMMER_DES_AUFTRA"));
 }
 
 TEST_F(AttribDialog, OkRefusesInOrderAndKeepsEverything) {

@@ -11,10 +11,12 @@
 #include <memory>
 
 #include "catalog/K_DataBase_TypListe.h"
+#include "catalog/TypedName.h"
 #include "conceptual/model/K_AttribRules.h"
 #include "conceptual/model/K_CAttrib.h"
 #include "conceptual/model/K_CEntity.h"
 #include "conceptual/model/K_CRelation.h"
+#include "conceptual/model/K_EntityEinstRules.h"
 #include "conceptual/model/K_Modell.h"
 #include "conceptual/model/K_Project.h"
 #include "frame/AttribRules.h"
@@ -41,6 +43,8 @@ struct Attr {
   bool unique = false;  // ticked: the proposed name is taken
   QString defaultText;  // typed into the default field; empty: no default
   bool multi = false;   // a multi-valued attribute (entities only)
+  QString multiEntity;    // typed into "Name des Entities"; empty: as proposed
+  QString multiRelation;  // typed into "Name der Relation"; empty: as proposed
 };
 
 inline Attr Key(const QString& name, const QString& type = QStringLiteral("INTEGER")) {
@@ -105,12 +109,18 @@ class Builder {
     a->setNotNull(given.key || given.notNull || given.unique);
     a->setMultiAttribut(multi);
     if (multi) {
-      a->setMultiAttributEntityName(owner + QLatin1Char('_') + name);
-      a->setMultiAttributRelationName(QStringLiteral("Rel_") + owner + QLatin1Char('_') + name);
+      QString typed[2] = {given.multiEntity, given.multiRelation};
+      for (const K::MultiName which : {K::MultiName::Entity, K::MultiName::Relation}) {
+        QString& n = typed[static_cast<int>(which)];
+        if (K::TakeMultiName(types(), which, owner, name, n) == TypedName::TooLong) n = fitted(validName(n));
+      }
+      a->setMultiAttributEntityName(typed[0]);
+      a->setMultiAttributRelationName(typed[1]);
     }
     a->setCheckAttribute(given.check);
     if (given.check) {
-      QString checkName = given.checkName.isEmpty() ? fitted(CheckNameProposal(name)) : given.checkName;
+      QString checkName =
+          given.checkName.isEmpty() ? CheckNameProposal(name, types().getMaxNameLength()) : given.checkName;
       types().MakeValidName(checkName);
       a->setCheckName(checkName);
       a->setCheckBedingung(given.checkText.isEmpty() ? CheckTextProposal(name).trimmed() : given.checkText);
@@ -123,12 +133,16 @@ class Builder {
   }
 
   // An entity as the entity dialog stores it: the short name proposed (letters of the name in
-  // lower case), cut to the 8 characters the dialog takes; weak is the dialog's weak-entity box.
+  // lower case), cut to the 8 characters the dialog takes, or as typed, made valid in lower case;
+  // weak is the dialog's weak-entity box.
   K::CEntity* entity(const QString& typedName, const QList<Attr>& attrs, bool weak = false,
                      const QString& shortName = QString()) {
     const QString name = validName(typedName);
     auto e = std::make_unique<K::CEntity>(name, true, &p_, p_.getCounter());
-    e->setKurzName(shortName.isEmpty() ? ProposeKurzName(name).left(8) : shortName);
+    QString kurz = shortName;
+    if (kurz.isEmpty()) kurz = ProposeKurzName(name).left(8);
+    else K::TakeKurzName(types(), kurz);
+    e->setKurzName(kurz);
     e->setWeakEntity(weak);
     for (const Attr& a : attrs) e->getAttribliste().addAttrib(attrib(a, name));
     K::CEntity* filed = p_.AddEntity(std::move(e));
