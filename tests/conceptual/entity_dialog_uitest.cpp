@@ -250,7 +250,7 @@ TEST_F(KEntityDialog, ShortNamesOfUpToEightLettersAreTaken) {
        {{"error", "Hinweis", "Für den Kurznamen ist eine maximale Länge von 8 Buchstaben erlaubt\r\nlieferan"}}},
       {"ARTIKEL", " artikel1 ", "artikel1", {}},
       // The transfer composes names with the short name: it is stored as a name, in lower case.
-      {"ARTIKEL", "art-nr", "artnr", {}},
+      {"ARTIKEL", "art-nr", "art_nr", {}},
       {"KUNDE", " Kd Nr ", "kd_nr", {}},
       {"MUELLER", "Müller", "mueller", {}},
   };
