@@ -7,6 +7,7 @@
 #include <queue>
 #include <vector>
 
+#include "catalog/K_DataBase_TypListe.h"
 #include "catalog/TypeWordLists.h"
 #include "conceptual/model/K_Project.h"
 #include "conceptual/transfer/K_TransferHost.h"
@@ -17,6 +18,7 @@
 #include "platform/CheckedInt.h"
 #include "platform/Codec.h"
 #include "platform/Guard.h"
+#include "platform/TextRules.h"
 
 namespace K {
 
@@ -53,6 +55,42 @@ TAttribRec TernaryAttribRec(const CAttrib& a, const QString& label) {
   r.UniqueName = a.getUniqueName();
   r.Beschreibung = a.getBeschreibung();
   return r;
+}
+
+// The letters a cleaned name begins with.
+bool IsNameLetter(QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); }
+
+// A name as the dialogs' name check cleans it: trimmed, the catalogue's character rules, in
+// upper case; empty where the result does not begin with a letter.
+QString CleanedName(const QString& name) {
+  const QString clean = catalog::CleanName(name.trimmed(), false);
+  return clean.isEmpty() || !IsNameLetter(clean.at(0)) ? QString() : clean;
+}
+
+// A name that becomes a table's or relation's: cleaned, and empty where it is a reserved word. A
+// name that is one already keeps its letter case, so its transfer stays as it was.
+QString ValidName(const CDataBase_TypListe& types, const QString& name) {
+  const QString clean = CleanedName(name);
+  if (clean.isEmpty() || types.getTypeWordLists().isReservedWord(clean)) return QString();
+  return clean == FoldAsciiCase(name.trimmed()) ? name.trimmed() : clean;
+}
+
+// A multi-valued attribute's table or relation name as its dialog now stores it: made a name,
+// or, where it cannot be one, the name the dialog proposes for an empty field.
+QString MultiValuedName(const CDataBase_TypListe& types, const QString& stored, const QString& proposal) {
+  const QString name = ValidName(types, stored);
+  if (!name.isEmpty()) return name;
+  const QString proposed = ValidName(types, proposal);
+  return proposed.isEmpty() ? proposal : proposed;
+}
+
+// A ternary relation's label as it goes before column names: made a name by the character rules,
+// without what stands before its first letter; empty when it has no letter.
+QString LabelPrefix(const QString& label) {
+  const QString clean = catalog::CleanName(codec::AnsiUpperCase(label), false);
+  qsizetype first = 0;
+  while (first < clean.size() && !IsNameLetter(clean.at(first))) ++first;
+  return clean.mid(first);
 }
 
 bool IsManyToMany(const CRelation& r) { return r.getParentCardinality() > 1 && r.getChildCardinality() > 1; }
@@ -238,8 +276,9 @@ std::int32_t CProject::TransferInto(L::TransferTarget* target) {
       if (a->isPrimaryKey()) pkName += a->getName();
     }
     if (!pkName.isEmpty()) pkName.prepend(QStringLiteral("PK_"));
+    // The short name goes before column names: one that cannot be made a name counts as none.
     const std::int32_t table =
-        target->AddEntity(e->getName(), codec::AnsiUpperCase(e->getKurzName()), pkName, e->getBeschreibung(),
+        target->AddEntity(e->getName(), CleanedName(e->getKurzName()), pkName, e->getBeschreibung(),
                           e->isWeakByRelation(), e->getObject_ID(), e->getTop(), e->getLeft());
     if (!tables.contains(e->getObject_ID())) {
       tables.insert(e->getObject_ID(), table);
@@ -297,23 +336,26 @@ std::int32_t CProject::TransferInto(L::TransferTarget* target) {
       ++skipped;
       continue;
     }
-    // The label goes before column names, so it is made a name first.
-    const QString label = catalog::CleanName(codec::AnsiUpperCase(t->getLabelname()), false);
+    const QString label = LabelPrefix(t->getLabelname());
     QList<TAttribRec> attribs;
     for (const CAttrib* a : t->getAttribliste().items()) attribs.append(TernaryAttribRec(*a, label));
     target->AddRelation(t->getName(), t->getEntityCount(), participants, t->getBeschreibung(), attribs);
   }
 
   // Each multi-valued attribute becomes a weak table of its own beside its entity's.
+  const CDataBase_TypListe& types = *getDataBase_TypListe();
   for (const CEntity* e : Modell->getEntityList()) {
     for (const CAttrib* a : e->getAttribliste().items()) {
       if (!a->getMultiAttribut()) continue;
-      const QString& entityName = a->getMultiAttributEntityName();
+      // An older file holds the two names as typed; the attribute dialog's proposals fill in.
+      const QString tail = e->getName() + QLatin1Char('_') + a->getName();
+      const QString entityName = MultiValuedName(types, a->getMultiAttributEntityName(), tail);
       const std::int32_t table = target->AddEntity(entityName, MakeKurzName(entityName), QString(), QString(), true,
                                                    e->getObject_ID(), CheckedAdd(e->getTop(), 50),
                                                    CheckedAdd(e->getLeft(), 50));
       AddAttribute(*target, table, *a, true, true);
-      const QString& relationName = a->getMultiAttributRelationName();
+      const QString relationName =
+          MultiValuedName(types, a->getMultiAttributRelationName(), QStringLiteral("Rel_") + tail);
       target->AddRelationEx(relationName, QStringLiteral("FK_") + relationName, 1, 2, tableOf(e->getObject_ID()),
                             table, QString(), QString(), QString(), 1, {}, true);
     }

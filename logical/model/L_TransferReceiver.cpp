@@ -333,7 +333,9 @@ void CTransferReceiver::addRelationAttribs(CEntity& table, const QList<TAttribRe
   QHash<QString, QString> columnOf;
   QList<CAttrib*> made;
   for (const TAttribRec& r : attribs) {
-    const QString wanted = prefixed ? r.RelationLabel + QLatin1Char('_') + r.Name : r.Name;
+    // A relation without a label adds nothing before the names.
+    const QString wanted =
+        prefixed && !r.RelationLabel.isEmpty() ? r.RelationLabel + QLatin1Char('_') + r.Name : r.Name;
     const QString column = freeColumnName(table, wanted, QString());
     columnOf.insert(TakenNames::folded(r.Name), column);
     auto a = std::make_unique<CAttrib>(Project.getDataBase_TypListe(), column, Project.getCounter());

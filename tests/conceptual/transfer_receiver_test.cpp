@@ -877,6 +877,15 @@ TEST_F(ReceiverTest, ComposedNamesFitTheTargetAndNeverRepeat) {
        }, {"LIEFERT:PK_LIEFERT", "KUNDE_KUNDENNUMMER_DER_HAUPTFIL PK FK", "FILIALE_KUNDENNUMMER_DER_HAUPTF PK FK",
            "lager_LNR PK FK", "LIEFERT_AN_DEN_GROSSHANDEL_NORD", "LIEFERT_AN_DEN_GROSSHANDEL_NO_2",
            "LIEFERT_AN_DEN_GROSSHANDEL_NO_3"}},
+      {"ternary attributes without a label", "firebird3.0.def", [&] {
+         TMultiRelation10 m;
+         InitMultiRelation10(m);
+         m[1].Entity_ID = table("KUNDE", {"KNR"});
+         m[2].Entity_ID = table("ARTIKEL", {"ANR"});
+         m[3].Entity_ID = table("LAGER", {"LNR"});
+         receiver->AddRelation("LIEFERT", 3, m, "", {Rec("MENGE"), Rec("LAGER_LNR")});
+         return lastTable();
+       }, {"LIEFERT:PK_LIEFERT", "kunde_KNR PK FK", "artikel_ANR PK FK", "lager_LNR PK FK", "MENGE", "LAGER_LNR_2"}},
       {"a key copy that meets a column of the child", "firebird3.0.def", [&] {
          const std::int32_t kunde = receiver->AddEntity("KUNDE", "KUNDENST", "", "", false, 0, 0, 0);
          column(kunde, longKey + "XY", true);
@@ -1084,6 +1093,74 @@ TEST_F(ReceiverTest, ConceptualModelBecomesALogicalProjectThatSavesAndReadsBack)
   EXPECT_EQ(after, before);
   EXPECT_TRUE(before.contains("TELEFONE(NAME,KNR)")) << before.join(' ').toStdString();
   EXPECT_TRUE(before.contains("HAT_TELEFON/FK_HAT_TELEFON weak")) << before.join(' ').toStdString();
+}
+
+// Names as an older file holds them, stored before the dialogs cleaned them: the table and
+// relation names of a multi-valued attribute and an entity's short name become names as the
+// dialogs make them (a name already valid keeps its letter case); an empty or unusable table or
+// relation name becomes the one the attribute dialog proposes, an unusable short name counts as
+// none. The names made of them fit the target and never repeat.
+TEST_F(ReceiverTest, NamesAnOlderFileHoldsBecomeValidNames) {
+  struct Case {
+    const char* what;
+    QString entityName, relationName, shortName;
+    QStringList made;  // the ternary relation's table, the multi-valued attribute's, its relation
+  };
+  const Case cases[] = {
+      {"names as typed", "Telefon Nummer", "hat Telefon", "art-nr",
+       {"LIEFERT:PK_LIEFERT(KUNDE_KNR,ARTNR_ANR,LAGER_LNR)", "TELEFON_NUMMER:PK_TELEFON_NUMMER(TELEFON,KNR)",
+        "HAT_TELEFON/FK_HAT_TELEFON"}},
+      {"names already valid, in lower case too", "Telefone", "Rel_KUNDE_TELEFON", "art_nr",
+       {"LIEFERT:PK_LIEFERT(KUNDE_KNR,ART_NR_ANR,LAGER_LNR)", "Telefone:PK_Telefone(TELEFON,KNR)",
+        "Rel_KUNDE_TELEFON/FK_REL_KUNDE_TELEFON"}},
+      {"empty names", "", "", "",
+       {"LIEFERT:PK_LIEFERT(KUNDE_KNR,artikel_ANR,LAGER_LNR)", "KUNDE_TELEFON:PK_KUNDE_TELEFON(TELEFON,KNR)",
+        "Rel_KUNDE_TELEFON/FK_REL_KUNDE_TELEFON"}},
+      {"names that cannot be made names", "  ", "2te Mail", "1a",
+       {"LIEFERT:PK_LIEFERT(KUNDE_KNR,artikel_ANR,LAGER_LNR)", "KUNDE_TELEFON:PK_KUNDE_TELEFON(TELEFON,KNR)",
+        "Rel_KUNDE_TELEFON/FK_REL_KUNDE_TELEFON"}},
+      {"reserved words, and a short name without a letter", "order", "Table", "-",
+       {"LIEFERT:PK_LIEFERT(KUNDE_KNR,artikel_ANR,LAGER_LNR)", "KUNDE_TELEFON:PK_KUNDE_TELEFON(TELEFON,KNR)",
+        "Rel_KUNDE_TELEFON/FK_REL_KUNDE_TELEFON"}},
+      {"names taken and too long", "Kunde", "hat die Telefonnummern des Kunden", "größe",
+       {"LIEFERT:PK_LIEFERT(KUNDE_KNR,GROESSE_ANR,LAGER_LNR)", "Kunde_2:PK_Kunde_2(TELEFON,KNR)",
+        "HAT_DIE_TELEFONNUMMERN_DES_KUND/FK_HAT_DIE_TELEFONNUMMERN_DES_K"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LogicalHost host;
+    host.def = "firebird3.0.def";
+    K::CProject source;
+    K::CEntity* kunde = ktest::AddEntity(source, "KUNDE", {"*KNR:INTEGER", "TELEFON"});
+    K::CAttrib* telefon = kunde->getAttrib(1);
+    telefon->setMultiAttribut(true);
+    telefon->setMultiAttributEntityName(c.entityName);
+    telefon->setMultiAttributRelationName(c.relationName);
+    K::CEntity* artikel = ktest::AddEntity(source, "ARTIKEL", {"*ANR:INTEGER"});
+    artikel->setKurzName(c.shortName);
+    K::CEntity* lager = ktest::AddEntity(source, "LAGER", {"*LNR:INTEGER"});
+    ktest::AddTernary(source, "LIEFERT", kunde, artikel, lager);
+    messages.clear();
+
+    source.ERMTransfer();
+    ASSERT_EQ(host.models.size(), 1u);
+    EXPECT_EQ(messages.texts(), QStringList{"Das ERM-Modell wurde erfolgreich portiert"});
+    L::CProject& logical = *host.models[0]->project;
+    ASSERT_EQ(logical.getEntityCount(), 5);
+    QStringList made;
+    for (std::int32_t i = 3; i < 5; ++i) {
+      const L::CEntity* t = logical.getTEntity(i);
+      QStringList cols;
+      for (std::int32_t k = 0; k < t->getAttribCount(); ++k) cols << t->getAttrib(k)->getName();
+      made << t->getName() + ":" + t->getPKName() + "(" + cols.join(',') + ")";
+    }
+    const L::CRelation* last = logical.getRelationList().last();
+    made << last->getName() + "/" + last->getFK_Name();
+    EXPECT_EQ(made, c.made);
+    ExpectNamesFitAndDiffer(logical);
+    messages.clear();
+    EXPECT_TRUE(logical.CheckModell()) << messages.texts().join('|').toStdString();
+  }
 }
 
 // The diagrams a user draws, stored as the conceptual dialogs store them, transferred for each

@@ -549,13 +549,15 @@ TEST_F(TransferTest, OnlyTheRelationsThatIdentifyAWeakChildAreHandedOverWeak) {
   }
 }
 
-// The ternary relation's label stands before its attributes' names, so it is made a name; each
-// record carries the attribute's type code, by which the column is typed.
+// The ternary relation's label stands before its attributes' names, so it is made a name and
+// loses what stands before its first letter (no column begins with a digit or "_"); each record
+// carries the attribute's type code, by which the column is typed.
 TEST_F(TransferTest, TernaryLabelsBecomeNamesAndRecordsCarryTheirTypeCode) {
   const struct {
     QString label;
     QString prefix;
-  } cases[] = {{"liefert an", "LIEFERT_AN"}, {"Größe & Maß", "GROESSE_MASS"}, {"Liefert", "LIEFERT"}, {"", ""}};
+  } cases[] = {{"liefert an", "LIEFERT_AN"}, {"Größe & Maß", "GROESSE_MASS"}, {"Liefert", "LIEFERT"}, {"", ""},
+                 {"1. Wahl", "WAHL"}, {"_2 x", "X"}, {"2.", ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label.toStdString());
     project.Init();

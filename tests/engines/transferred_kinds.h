@@ -114,7 +114,7 @@ enum Kind {
   kWeakChainTopDown, kWeakChainBottomUp, kWeakManyToManyFirst, kWeakCompositeParent, kTernary,
   kMultiValued, kEveryType, kKeyless, kLongComposedNames, kWeakSelf, kNamesThatMeet, kCheckConditions,
   kCoveredTables, kTernaryKeylessParticipant, kThirtyCharacterNames, kWeakCycle, kQuotedConditions,
-  kKeylessMultiValued, kTernaryChoices, kKeyedSelfRelationAttribute, kKeyedRelationAttribute, kTypedNames,
+  kKeylessMultiValued, kTernaryChoices, kKeyedSelfRelationAttribute, kKeyedRelationAttribute, kTypedNames, kOlderFileNames,
 };
 inline const char* KindName(Kind k) {
   static const char* names[] = {"many_to_many", "many_to_many_attributes", "several_many_to_many",
@@ -124,7 +124,7 @@ inline const char* KindName(Kind k) {
                                 "weak_self", "names_that_meet", "check_conditions", "covered_tables",
                                 "ternary_keyless_participant", "thirty_character_names", "weak_cycle",
                                 "quoted_conditions", "keyless_multi_valued", "ternary_choices",
-                                "keyed_self_relation_attribute", "keyed_relation_attribute", "typed_names"};
+                                "keyed_self_relation_attribute", "keyed_relation_attribute", "typed_names", "older_file_names"};
   return names[k];
 }
 inline const QList<Kind>& Kinds() {
@@ -134,7 +134,7 @@ inline const QList<Kind>& Kinds() {
       kTernary,         kMultiValued,          kEveryType,         kKeyless,              kLongComposedNames,
       kWeakSelf,        kNamesThatMeet,        kCheckConditions,   kCoveredTables,        kTernaryKeylessParticipant,
       kThirtyCharacterNames, kWeakCycle,       kQuotedConditions,  kKeylessMultiValued,   kTernaryChoices,
-      kKeyedSelfRelationAttribute, kKeyedRelationAttribute, kTypedNames};
+      kKeyedSelfRelationAttribute, kKeyedRelationAttribute, kTypedNames, kOlderFileNames};
   return list;
 }
 
@@ -557,6 +557,31 @@ inline void Build(diagram::Builder& b, const QString& def, Kind kind) {
       K::CEntity* artikel = b.entity("Artikel", {KeyOf(def, "ARTIKELNR")}, false, "art-nr");
       K::CEntity* lieferant = b.entity("Lieferant", {KeyOf(def, "LIEFNR")});
       b.ternary(lieferant, artikel, kunde, "liefert an", {Typed(def, "MENGE", "INTEGER")});
+      break;
+    }
+    case kOlderFileNames: {
+      // Names as an older file holds them, stored before the dialogs cleaned them: the
+      // multi-valued attributes' table and relation names as typed, emptied, unusable or too
+      // long, a short name with a minus, ternary labels that begin with a digit or have no letter.
+      const QString multiNames[4][2] = {{"Telefon Nummer", "hat Telefon"},
+                                        {"", ""},
+                                        {"2te Mail", "order"},
+                                        {"Faxnummern der Kunden im Aussendienst", "hat Faxnummern im Aussendienst"}};
+      QList<Attr> attrs = {KeyOf(def, "KUNDENNR")};
+      for (const char* name : {"TELEFON", "MAIL", "FAX", "FAX_AUSSENDIENST"}) {
+        attrs << Typed(def, name, "VCHAR", 40);
+        attrs.last().multi = true;
+      }
+      K::CEntity* kunde = b.entity("Kunde", attrs);
+      for (int k = 0; k < 4; ++k) {
+        kunde->getAttrib(k + 1)->setMultiAttributEntityName(multiNames[k][0]);
+        kunde->getAttrib(k + 1)->setMultiAttributRelationName(multiNames[k][1]);
+      }
+      K::CEntity* lieferant = b.entity("Lieferant", {KeyOf(def, "LIEFNR")});
+      K::CEntity* artikel = b.entity("Artikel", {KeyOf(def, "ARTIKELNR")});
+      artikel->setKurzName("art-nr");
+      b.ternary(lieferant, artikel, kunde, "1. Wahl", {Typed(def, "MENGE", "INTEGER")});
+      b.ternary(lieferant, artikel, kunde, "2.", {Typed(def, "MENGE", "INTEGER")}, "Liefert");
       break;
     }
   }
