@@ -314,6 +314,19 @@ TEST_F(SequenceDialog, NumbersBeyondTheRangeAreStoredAsTheNearerEnd) {
   }
 }
 
+// OK refuses the start as read while the field keeps the focus: the field shows what was read.
+TEST_F(SequenceDialog, EnterShowsTheStartAsReadWhenOkRefusesIt) {
+  open();
+  check("cbMax")->setChecked(true);
+  edit("EMax")->setText(QStringLiteral("100"));
+  TypeAndOk(dialog, spin("SpedStart"), "9999999999", Leave::Enter);
+  EXPECT_EQ(messages.entries(), QList<Entry>({{"warning", "Fehler", kStartOutside}}));
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_TRUE(spin("SpedStart")->hasFocus());
+  EXPECT_EQ(spin("SpedStart")->text(), QStringLiteral("2147483647"));
+  EXPECT_EQ(seq.getStart(), 0);
+}
+
 TEST_F(SequenceDialog, CancelChangesNothing) {
   open();
   edit("EName")->setText(QStringLiteral("ANDERS"));
