@@ -23,7 +23,7 @@ LengthFields LengthFieldsFor(std::int32_t code, std::int32_t stringLimit) {
   }
 }
 
-DefaultEntry ReadDefaultEntry(std::int32_t code, std::int32_t scale, const QString& text) {
+DefaultEntry ReadDefaultEntry(std::int32_t code, std::int32_t total, std::int32_t scale, const QString& text) {
   DefaultEntry e;
   const QString t = text.trimmed();
   switch (code) {
@@ -38,7 +38,7 @@ DefaultEntry ReadDefaultEntry(std::int32_t code, std::int32_t scale, const QStri
       break;
     case T_NUMERIC:
       e.slot = DefaultEntry::Numeric;
-      e.ok = ReadNumericDefault(t, scale, e.number);
+      e.ok = ReadNumericDefault(t, total, scale, e.number);
       break;
     case T_BLOB:
     case T_COMPUTED_BY:

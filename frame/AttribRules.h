@@ -20,7 +20,7 @@ struct LengthFields {
 };
 LengthFields LengthFieldsFor(std::int32_t code, std::int32_t stringLimit);
 
-// A default typed for an attribute of the given type code and scale.
+// A default typed for an attribute of the given type code, total digits (length) and scale.
 struct DefaultEntry {
   // Clear, the slot of a default-made entry: the default box is not ticked. Keep: the type takes
   // no default, the old one stays.
@@ -37,9 +37,10 @@ struct DefaultEntry {
   // The error text for an entry that failed; empty otherwise.
   QString Refusal() const;
 };
-// Whole numbers are read strictly; a NUMERIC at scale 0 takes a whole number only; the text
-// codes take the trimmed text; the large objects keep the default; other codes are BadCode.
-DefaultEntry ReadDefaultEntry(std::int32_t code, std::int32_t scale, const QString& text);
+// Whole numbers are read strictly; a NUMERIC at scale 0 takes a whole number only, and at any
+// scale no more digits before the point than the column holds; the text codes take the trimmed
+// text; the large objects keep the default; other codes are BadCode.
+DefaultEntry ReadDefaultEntry(std::int32_t code, std::int32_t total, std::int32_t scale, const QString& text);
 
 // The type names an upper-cased attribute name suggests, best first: INTEGER for a counter-like
 // name, NUMERIC for an amount, DATE for a date.

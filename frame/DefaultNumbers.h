@@ -7,5 +7,6 @@
 bool ReadWholeDefault(const QString& text, std::int32_t& value);
 // A float default; "." or "," as decimal point.
 bool ReadFloatDefault(const QString& text, double& value);
-// A numeric default: a whole number at scale 0, else a float.
-bool ReadNumericDefault(const QString& text, std::int32_t scale, double& value);
+// A numeric default: a whole number at scale 0, else a float. Refused with more digits before the
+// point than the column holds there (total less scale): no engine can store it.
+bool ReadNumericDefault(const QString& text, std::int32_t total, std::int32_t scale, double& value);

@@ -87,6 +87,14 @@ bool TryStrToInt32(const QString& text, std::int32_t& value) { return IntRead(te
 
 bool TryStrToInt32Strict(const QString& text, std::int32_t& value) { return IntRead(text, value, true); }
 
+bool TryStrToInt32Clamped(const QString& text, std::int32_t& value) {
+  if (IntRead(text, value, false)) return true;
+  const Scanned sc = ScanNumber(TrimControl(text));
+  if (!sc.ok || !sc.plainInteger) return false;
+  value = sc.negative ? INT32_MIN : INT32_MAX;
+  return true;
+}
+
 bool TryStrToFloatDot(const QString& text, double& value) {
   QString t = TrimControl(text);
   if (t.isEmpty()) return false;

@@ -5,6 +5,8 @@
 
 bool TryStrToInt32(const QString& text, std::int32_t& value);
 bool TryStrToInt32Strict(const QString& text, std::int32_t& value);
+// As TryStrToInt32, but a whole number beyond the 32-bit range reads as the nearer end of it.
+bool TryStrToInt32Clamped(const QString& text, std::int32_t& value);
 bool TryStrToFloatDot(const QString& text, double& value);
 QString CommaToPoint(const QString& text);
 QString PadRight(const QString& text, int n);

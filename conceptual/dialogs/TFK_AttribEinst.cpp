@@ -369,7 +369,7 @@ void TFK_AttribEinst::BnOkClick() {
   DefaultEntry value;
   if (Defaults.DefaultBox->isChecked()) {
     const std::int32_t code = typListe_->getDataTyp(cbDataTypen->currentIndex()).Typ;
-    value = K::ReadAttribDefault(code, sped_Nachkomma->Value(), Defaults.Value->text());
+    value = K::ReadAttribDefault(code, sped_Gesamt_kommastellen->Value(), sped_Nachkomma->Value(), Defaults.Value->text());
     if (!value.ok) {
       refuse(kPageDefault, value.slot == DefaultEntry::BadCode ? nullptr : Defaults.Value, value.Refusal());
       return;

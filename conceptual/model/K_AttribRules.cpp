@@ -6,9 +6,9 @@
 
 namespace K {
 
-DefaultEntry ReadAttribDefault(std::int32_t code, std::int32_t scale, const QString& text) {
+DefaultEntry ReadAttribDefault(std::int32_t code, std::int32_t total, std::int32_t scale, const QString& text) {
   // Integer(N) is read by the logical dialog only.
-  return ReadDefaultEntry(code == T_INT_N ? 0 : code, scale, text);
+  return ReadDefaultEntry(code == T_INT_N ? 0 : code, total, scale, text);
 }
 
 QString NameChangeTypeName(const QString& text) {

@@ -14,7 +14,7 @@ namespace K {
 class CDataBase_TypListe;
 
 // A default text read for a type code. Integer(N) has no default rule here and gives BadCode.
-DefaultEntry ReadAttribDefault(std::int32_t code, std::int32_t scale, const QString& text);
+DefaultEntry ReadAttribDefault(std::int32_t code, std::int32_t total, std::int32_t scale, const QString& text);
 
 // The type name a typed name selects at once: "DATE" for DATUM and DATE, "VCHAR" for NAME;
 // empty for every other text.

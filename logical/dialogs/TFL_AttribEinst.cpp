@@ -528,7 +528,7 @@ void TFL_AttribEinst::BnOkClick() {
     return refuse(2, ECheckMemo, QStringLiteral("Bitte Programmcode in das Checkfeld eintragen"));
   DefaultEntry defaultEntry;
   if (Defaults.DefaultBox->isChecked()) {
-    defaultEntry = ReadDefaultEntry(code, sped_Nachkomma->Value(), Defaults.Value->text());
+    defaultEntry = ReadDefaultEntry(code, sped_Gesamt_kommastellen->Value(), sped_Nachkomma->Value(), Defaults.Value->text());
     if (!defaultEntry.ok)
       return refuse(1, defaultEntry.slot == DefaultEntry::BadCode ? nullptr : Defaults.Value, defaultEntry.Refusal());
   }

@@ -1,5 +1,6 @@
 #include "platform/ui/SpinEdit.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -14,7 +15,7 @@ SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
 
 std::int32_t SpinEdit::Value() const {
   std::int32_t v = 0;
-  return TryStrToInt32(text(), v) ? v : minValue_;
+  return TryStrToInt32Clamped(text(), v) ? v : minValue_;
 }
 
 void SpinEdit::setValue(std::int32_t value) { lineEdit()->setText(QString::number(CheckValue(value))); }
@@ -50,6 +51,18 @@ QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const {
 
 void SpinEdit::focusOutEvent(QFocusEvent* event) {
   QAbstractSpinBox::focusOutEvent(event);
+  settle();
+}
+
+// Enter may press the dialog's OK while the field keeps the focus.
+void SpinEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) settle();
+  QAbstractSpinBox::keyPressEvent(event);
+}
+
+void SpinEdit::settle() {
   const std::int32_t v = Value();
-  if (CheckValue(v) != v) setValue(v);
+  std::int32_t typed = 0;
+  const bool beyond = !TryStrToInt32(text(), typed) && TryStrToInt32Clamped(text(), typed);
+  if (beyond || CheckValue(v) != v) setValue(v);
 }

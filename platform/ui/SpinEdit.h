@@ -1,8 +1,10 @@
 #pragma once
 // The number field of the dialogs. Its rules: a lower and an upper limit, none when both are 0;
-// a value outside them is set to the nearer limit when the program puts it into the field and
-// when the field loses the focus; a text that is not a whole number reads as the lower limit.
-// Typing accepts digits and signs only.
+// a text that is not a whole number reads as the lower limit, and a whole number beyond the 32-bit
+// range as the nearer end of that range. A value outside the limits is set to the nearer limit
+// when the program puts it into the field; when the field loses the focus or Enter is pressed in
+// it (which may press a dialog's OK), so is one outside the range, so that OK stores what the
+// field shows. Typing accepts digits and signs only.
 #include <QAbstractSpinBox>
 #include <cstdint>
 
@@ -34,9 +36,13 @@ class SpinEdit : public QAbstractSpinBox {
  protected:
   StepEnabled stepEnabled() const override;
   void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   std::int32_t minValue_ = 0;
   std::int32_t maxValue_ = 0;
   std::int32_t increment_ = 1;
+
+  // Shows the value the text reads as where that is not the typed number.
+  void settle();
 };

@@ -149,6 +149,7 @@ TEST_F(KAttribDialog, DefaultTextsTakenKeptAndRefusedByType) {
     Slot slot;
     double value;
     const char* str;
+    int length = 7;
   } cases[] = {
       {"INTEGER", 0, "12", Int, 12, ""},          {"INTEGER", 0, "12.5", Refused, 0, ""},
       {"INTEGER", 0, "1e3", Refused, 0, ""},      {"INTEGER", 0, "", Refused, 0, ""},
@@ -159,10 +160,15 @@ TEST_F(KAttribDialog, DefaultTextsTakenKeptAndRefusedByType) {
       {"BLOB", 0, "neu", Kept, 0, "alt"},         {"COMPUTED", 0, "neu", Kept, 0, "alt"},
       {"INTN", 0, "5", CaseIndex, 0, ""},         {"COUNTER", 0, "5", CaseIndex, 0, ""},
       {"ODD", 0, "5", CaseIndex, 0, ""},
+      // No more digits before the point than the attribute holds there.
+      {"NUMERIC", 2, "99999.99", Numeric, 99999.99, ""}, {"NUMERIC", 2, "1e5", Refused, 0, ""},
+      {"NUMERIC", 2, "-1E5", Refused, 0, ""},            {"NUMERIC", 2, "-99999,99", Numeric, -99999.99, ""},
+      {"NUMERIC", 0, "99999", Numeric, 99999, "", 5},   {"NUMERIC", 0, "100000", Refused, 0, "", 5},
+      {"NUMERIC", 3, "0.999", Numeric, 0.999, "", 3},   {"NUMERIC", 3, "1", Refused, 0, "", 3},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(QString("%1 %2 '%3'").arg(c.type).arg(c.scale).arg(c.text).toStdString());
-    auto a = fresh("MENGE", c.type, 7, c.scale);
+    SCOPED_TRACE(QString("%1 %2,%3 '%4'").arg(c.type).arg(c.length).arg(c.scale).arg(c.text).toStdString());
+    auto a = fresh("MENGE", c.type, c.length, c.scale);
     a->setDefaultStr("alt");
     open(*a, true);
     edit("EDefaultValue")->setText(c.text);

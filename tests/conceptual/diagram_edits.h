@@ -235,7 +235,7 @@ class AttribDialog {
     const std::int32_t code = types_.getDataTyp(type).Typ;
     DefaultEntry value;
     if (hasDefault) {
-      value = K::ReadAttribDefault(code, scale, defaultText);
+      value = K::ReadAttribDefault(code, length, scale, defaultText);
       if (!value.ok) return "default '" + defaultText + "' refused";
     }
     a_.setDefault(value.AppliedTo(a_.getDefault()));

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "catalog/BuiltInDefinitions.h"
+#include "frame/AttribRules.h"
 #include "conceptual/model/K_Project.h"
 #include "engines/transfer_host.h"
 #include "frame/ModelNames.h"
@@ -28,6 +29,7 @@
 #include "logical/script/L_ScriptParts.h"
 #include "logical/script_models.h"
 #include "platform/Codec.h"
+#include "platform/NumberText.h"
 #include "platform/RecordingMessageService.h"
 #include "support/DiagramBuilder.h"
 #include "support/ScopedDefDir.h"
@@ -118,7 +120,7 @@ inline bool WordsTested(const QString& def) { return def != "interbase.def"; }
 enum Kind {
   kTypes, kDefaults, kKeys, kSequences, kNames, kNamesOverMaximum,
   // what the sequence, generator and attribute dialogs make
-  kProposedNames, kDescendingSequences, kBackslashDefaults, kQuotedWords,
+  kProposedNames, kDescendingSequences, kBackslashDefaults, kQuotedWords, kEdgeNumbers,
   // keys the primary-key transfer and the conceptual transfer make
   kTransferredKeys, kErmTransfer,
   // names as typed into the table dialog
@@ -127,13 +129,13 @@ enum Kind {
 inline const char* KindName(Kind k) {
   static const char* names[] = {"types", "defaults", "keys", "sequences", "names", "names_over_maximum",
                                 "proposed_names", "descending_sequences", "backslash_defaults", "quoted_words",
-                                "transferred_keys", "erm_transfer", "table_dialog_names"};
+                                "edge_numbers", "transferred_keys", "erm_transfer", "table_dialog_names"};
   return names[k];
 }
 inline const QList<Kind>& Kinds() {
   static const QList<Kind> list = {kTypes, kDefaults, kKeys, kSequences, kNames, kNamesOverMaximum,
                                    kProposedNames, kDescendingSequences, kBackslashDefaults, kQuotedWords,
-                                   kTransferredKeys, kErmTransfer, kTableDialogNames};
+                                   kEdgeNumbers, kTransferredKeys, kErmTransfer, kTableDialogNames};
   return list;
 }
 // Kinds a definition cannot give the engine here: none.
@@ -492,6 +494,48 @@ inline void QuotedWords(L::CProject& p, const QString& def) {
   }
 }
 
+// The numbers at the edges of what the dialogs store, read as their fields read them: generators
+// and sequences started from a number field into which 9999999999 and -9999999999 were typed;
+// NUMERIC columns with the largest and smallest defaults the attribute dialog takes for them. The
+// additional statements insert a row that takes every default, then one whose OK is 1 only when
+// each default came back as the model holds it, which the check on OK requires.
+inline void EdgeNumbers(L::CProject& p) {
+  const L::CDataBase_TypListe& cat = *p.getDataBase_TypListe();
+  std::int32_t top = 0;
+  std::int32_t bottom = 0;
+  EXPECT_TRUE(TryStrToInt32Clamped("9999999999", top));
+  EXPECT_TRUE(TryStrToInt32Clamped("-9999999999", bottom));
+  if (cat.getGenerator()) {
+    smodel::AddGenerator(p, "GEN_TOP", top);
+    smodel::AddGenerator(p, "GEN_BOTTOM", bottom);
+  }
+  if (cat.getSequenz() >= 1) {
+    smodel::AddSequenz(p, "SEQ_TOP")->setStart(top);
+    smodel::AddSequenz(p, "SEQ_BOTTOM")->setStart(bottom);
+  }
+  const QString numeric = cat.getDataTyp(cat.getFirstDataTypIndexOfCode(T_NUMERIC)).Name;
+  L::CEntity* t = AddTable(p, "ZAHLEN", "PK_ZAHLEN", {{"ID", "INTEGER", 0, 0, true}});
+  const struct {
+    std::int32_t total, scale;
+    const char* typed;
+  } defaults[] = {{7, 2, "99999.99"}, {7, 2, "-99999,99"}, {7, 2, "9.999999E4"}, {5, 0, "99999"},
+                  {5, 0, "-99999"},   {2, 2, "0.99"},      {2, 2, "-0.99"}};
+  QStringList equal;
+  int i = 0;
+  for (const auto& d : defaults) {
+    const DefaultEntry entry = ReadDefaultEntry(T_NUMERIC, d.total, d.scale, d.typed);
+    EXPECT_TRUE(entry.ok) << d.typed;
+    L::CAttrib* a = AddColumn(p, t, {QString("N%1").arg(i), numeric, d.total, d.scale});
+    a->setDefault(entry.AppliedTo(a->getDefault()));
+    equal << QString("N%1 = %2").arg(i++).arg(a->getDefaultString(true));
+  }
+  L::CAttrib* ok = AddColumn(p, t, {"OK", "INTEGER"});
+  ok->setDefaultInt(1);
+  Check(ok, "CH_OK", "CHECK (OK = 1)");
+  p.setSQL_Orders(1, "INSERT INTO ZAHLEN (ID) VALUES (1);\r\nINSERT INTO ZAHLEN (ID, OK) SELECT 2, CASE WHEN " +
+                         equal.join(" AND ") + " THEN 1 ELSE 0 END FROM ZAHLEN;\r\n");
+}
+
 }  // namespace detail
 
 
@@ -672,6 +716,7 @@ inline void Build(L::CProject& p, const QString& def, Kind kind) {
     case kDescendingSequences: detail::DescendingSequences(p); break;
     case kBackslashDefaults: detail::BackslashDefaults(p, def); break;
     case kQuotedWords: detail::QuotedWords(p, def); break;
+    case kEdgeNumbers: detail::EdgeNumbers(p); break;
     case kTransferredKeys: transferred::DialogKeys(p, def); break;
     case kErmTransfer: transferred::ErmKeys(p, def); break;
     case kTableDialogNames: typed::TableDialogNames(p); break;

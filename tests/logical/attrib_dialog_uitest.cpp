@@ -229,6 +229,7 @@ TEST_F(AttribDialog, DefaultsAreReadByTheTypeCode) {
     Slot slot;
     double value;
     const char* str;
+    std::int32_t total = -1;  // -1: as the type sets it
   } cases[] = {
       {"INTEGER", -1, "12", Int, 12, ""},
       {"INTEGER", -1, "12.5", Refused, 0, ""},
@@ -240,6 +241,16 @@ TEST_F(AttribDialog, DefaultsAreReadByTheTypeCode) {
       {"NUMERIC", 0, "12", Numeric, 12, ""},
       {"NUMERIC", 0, "12,5", Refused, 0, ""},
       {"NUMERIC", 2, "12,5", Numeric, 12.5, ""},
+      // No more digits before the point than the column holds there.
+      {"NUMERIC", 2, "99999.99", Numeric, 99999.99, "", 7},
+      {"NUMERIC", 2, "-99999,99", Numeric, -99999.99, "", 7},
+      {"NUMERIC", 2, "9.9e4", Numeric, 99000, "", 7},
+      {"NUMERIC", 2, "1e5", Refused, 0, "", 7},
+      {"NUMERIC", 2, "-100000", Refused, 0, "", 7},
+      {"NUMERIC", 0, "99999", Numeric, 99999, "", 5},
+      {"NUMERIC", 0, "100000", Refused, 0, "", 5},
+      {"NUMERIC", 2, "-0,99", Numeric, -0.99, "", 2},
+      {"NUMERIC", 2, "1", Refused, 0, "", 2},
       {"CHAR", -1, " abc ", Str, 0, "abc"},
       {"VARCHAR", -1, "x y", Str, 0, "x y"},
       {"DATE", -1, "01.01.2000", Str, 0, "01.01.2000"},
@@ -256,7 +267,8 @@ TEST_F(AttribDialog, DefaultsAreReadByTheTypeCode) {
       {"STRANGE", -1, "1", BadCode, 0, ""},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.type) + " '" + c.text + "'");
+    SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.total) + "," + std::to_string(c.scale) + " '" + c.text +
+                 "'");
     messages.clear();
     fresh = std::make_unique<CAttrib>(catalogue.get(), QStringLiteral("WERT"), &counter);
     fresh->setDefaultStr(QStringLiteral("alt"));
@@ -264,6 +276,7 @@ TEST_F(AttribDialog, DefaultsAreReadByTheTypeCode) {
     openNew();
     choose(c.type);
     if (c.scale >= 0) spin("sped_Nachkomma")->setValue(c.scale);
+    if (c.total >= 0) spin("sped_Gesamt_kommastellen")->setValue(c.total);
     if (std::string(c.type) == "COMPUTED BY") edit("EFormel")->setText("A + B");
     ASSERT_TRUE(box("cbDefaultwertAn")->isChecked());
     edit("EDefaultValue")->setText(QString::fromUtf8(c.text));

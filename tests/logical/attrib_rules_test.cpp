@@ -43,7 +43,7 @@ TEST(AttribRules, LengthFieldsAndDefaultSlotsCoverEveryCode) {
       EXPECT_EQ(f.total, c.total);
       EXPECT_EQ(f.scale, c.scale);
     }
-    EXPECT_EQ(ReadDefaultEntry(c.code, 0, QStringLiteral("1")).slot, c.slot);
+    EXPECT_EQ(ReadDefaultEntry(c.code, 10, 0, QStringLiteral("1")).slot, c.slot);
   }
   EXPECT_EQ(LengthFieldsFor(T_VSTRING, L::kComputedStringLengthLimit).totalLimit, 10000);
   EXPECT_EQ(LengthFieldsFor(T_NUMERIC, L::kStringLengthLimit).totalLimit, 100);

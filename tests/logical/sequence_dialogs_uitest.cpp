@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -34,6 +35,30 @@ const QString kStartOutside = QStringLiteral("Der Startwert muss zwischen Minima
 const QString kMinNotBelowMax = QStringLiteral("Der Minimalwert muss kleiner als der Maximalwert sein");
 const QString kReserved = QStringLiteral(
     "Fehler in der Namensgebung,\r\nder gewählte Name wird intern in der Datenbank verwendet\r\nSELECT");
+
+// How the user reaches OK after typing into a number field.
+enum class Leave { TabThenClick, ClickWithFocus, Enter };
+const Leave kLeaves[] = {Leave::TabThenClick, Leave::ClickWithFocus, Leave::Enter};
+const char* LeaveName(Leave how) {
+  return how == Leave::TabThenClick ? "Tab, click" : how == Leave::ClickWithFocus ? "click" : "Enter";
+}
+
+// Types into a number field of a shown dialog, as the user does, and reaches OK.
+void TypeAndOk(QDialog& dialog, SpinEdit* field, const char* typed, Leave how) {
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  field->setFocus();
+  auto* edit = field->findChild<QLineEdit*>();
+  edit->clear();
+  QTest::keyClicks(edit, typed);
+  ASSERT_EQ(field->text(), typed);
+  if (how == Leave::TabThenClick) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  if (how == Leave::Enter) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  } else {
+    Click(dialog, "BnOk");
+  }
+}
 
 struct SequenceDialog : ::testing::Test {
   RecordingMessageService messages;
@@ -251,6 +276,57 @@ TEST_F(SequenceDialog, StartOnItsLimitsOrWithoutLimitsPasses) {
   }
 }
 
+// Each number field stores a typed number beyond the 32-bit range as the nearer end of it, and
+// shows what it stored, however OK is reached.
+TEST_F(SequenceDialog, NumbersBeyondTheRangeAreStoredAsTheNearerEnd) {
+  const struct {
+    const char* field;
+    const char* typed;
+    std::int32_t start, step, min;  // as stored
+    Leave how;
+  } cases[] = {
+      {"SpedStart", "9999999999", INT32_MAX, 1, -1, Leave::TabThenClick},
+      {"SpedStart", "-9999999999", INT32_MIN, 1, -1, Leave::ClickWithFocus},
+      {"SpedStart", "2147483648", INT32_MAX, 1, -1, Leave::Enter},
+      {"SpedStart", "-2147483648", INT32_MIN, 1, -1, Leave::Enter},
+      {"SpedStep", "99999999999", 0, INT32_MAX, -1, Leave::Enter},
+      {"SpedStep", "-2147483649", 0, INT32_MIN, -1, Leave::ClickWithFocus},
+      {"SpedMin", "-9999999999", 0, 1, INT32_MIN, Leave::Enter},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + c.typed + ", " + LeaveName(c.how));
+    messages.clear();
+    seq.setStart(0);
+    seq.setStep(1);
+    seq.setMin(-1);
+    open();
+    check("cbStep")->setChecked(true);
+    if (std::string(c.field) == "SpedMin") check("cbMin")->setChecked(true);
+    TypeAndOk(dialog, spin(c.field), c.typed, c.how);
+    EXPECT_TRUE(messages.entries().isEmpty()) << messages.texts().join("|").toStdString();
+    EXPECT_TRUE(dialog.getAccepted());
+    EXPECT_EQ(seq.getStart(), c.start);
+    EXPECT_EQ(seq.getStep(), c.step);
+    EXPECT_EQ(seq.getMin(), c.min);
+    const std::string field = c.field;
+    EXPECT_EQ(spin(c.field)->text(), QString::number(field == "SpedStart" ? c.start : field == "SpedStep" ? c.step : c.min));
+    dialog.hide();
+  }
+}
+
+// OK refuses the start as read while the field keeps the focus: the field shows what was read.
+TEST_F(SequenceDialog, EnterShowsTheStartAsReadWhenOkRefusesIt) {
+  open();
+  check("cbMax")->setChecked(true);
+  edit("EMax")->setText(QStringLiteral("100"));
+  TypeAndOk(dialog, spin("SpedStart"), "9999999999", Leave::Enter);
+  EXPECT_EQ(messages.entries(), QList<Entry>({{"warning", "Fehler", kStartOutside}}));
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_TRUE(spin("SpedStart")->hasFocus());
+  EXPECT_EQ(spin("SpedStart")->text(), QStringLiteral("2147483647"));
+  EXPECT_EQ(seq.getStart(), 0);
+}
+
 TEST_F(SequenceDialog, CancelChangesNothing) {
   open();
   edit("EName")->setText(QStringLiteral("ANDERS"));
@@ -317,6 +393,34 @@ TEST(GeneratorDialog, RefusalsKeepTheDialogAndTheGenerator) {
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(gen.getName(), QStringLiteral("GEN_A"));
     EXPECT_EQ(gen.getStart(), 0);
+  }
+}
+
+// A start typed beyond the 32-bit range is stored as the nearer end of it, however OK is reached,
+// and the field shows what was stored; a start on either end is kept.
+TEST(GeneratorDialog, AStartBeyondTheRangeIsStoredAsTheNearerEnd) {
+  const struct {
+    const char* typed;
+    std::int32_t stored;
+  } cases[] = {{"9999999999", INT32_MAX},  {"2147483648", INT32_MAX},  {"2147483647", INT32_MAX},
+               {"-2147483648", INT32_MIN}, {"-9999999999", INT32_MIN}, {"-2147483647", -2147483647}};
+  auto catalogue = Catalog(0);
+  for (const Leave how : kLeaves) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.typed) + ", " + LeaveName(how));
+      RecordingMessageService messages;
+      CCounter counter;
+      L::CGenerator gen(QStringLiteral("GEN_A"), nullptr, &counter);
+      TFL_GeneratorEinst dialog;
+      dialog.Prepare(gen, false, *catalogue);
+      dialog.show();
+      auto* start = Child<SpinEdit>(dialog, "SpedStart");
+      TypeAndOk(dialog, start, c.typed, how);
+      EXPECT_TRUE(messages.entries().isEmpty());
+      EXPECT_TRUE(dialog.getAccepted());
+      EXPECT_EQ(gen.getStart(), c.stored);
+      EXPECT_EQ(start->text(), QString::number(c.stored));
+    }
   }
 }
 

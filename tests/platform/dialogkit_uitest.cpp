@@ -52,6 +52,52 @@ TEST(SpinEditRules, TypedTextReadsAsItStandsUntilTheFocusLeaves) {
   EXPECT_EQ(e.Value(), 3000);  // 47 lies below the limit
 }
 
+// A whole number the 32-bit field cannot hold reads as the nearer end of the range, never as the
+// lower limit, and the field shows what it reads once the focus leaves or Enter is pressed.
+TEST(SpinEditRules, TypedNumbersBeyondTheRangeReadAsItsNearerEnd) {
+  const struct {
+    int min, max;
+    const char* typed;
+    int read;  // before the field is left
+    const char* shown;
+  } cases[] = {
+      {0, 0, "9999999999", 2147483647, "2147483647"},
+      {0, 0, "2147483648", 2147483647, "2147483647"},
+      {0, 0, "2147483647", 2147483647, "2147483647"},
+      {0, 0, "-2147483648", INT32_MIN, "-2147483648"},
+      {0, 0, "-2147483649", INT32_MIN, "-2147483648"},
+      {0, 0, "+00000000000000000000099999999999999999999", 2147483647, "2147483647"},
+      {0, 0, "007", 7, "007"},
+      {0, 0, "-", 0, "-"},
+      {3000, 5000, "9999999999", 2147483647, "5000"},
+      {3000, 5000, "-9999999999", INT32_MIN, "3000"},
+      {-10, 10, "4-", -10, "4-"},
+  };
+  for (const Qt::Key leave : {Qt::Key_Tab, Qt::Key_Return}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.typed) + (leave == Qt::Key_Tab ? " Tab" : " Enter"));
+      QWidget window;
+      auto* e = new SpinEdit(&window);
+      new QLineEdit(&window);  // takes the focus on Tab
+      e->setMinValue(c.min);
+      e->setMaxValue(c.max);
+      window.show();
+      window.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+      e->setFocus();
+      auto* edit = e->findChild<QLineEdit*>();
+      edit->clear();
+      QTest::keyClicks(edit, c.typed);
+      EXPECT_EQ(e->text(), c.typed);
+      EXPECT_EQ(e->Value(), c.read);
+      QTest::keyClick(QApplication::focusWidget(), leave);
+      EXPECT_EQ(e->hasFocus(), leave == Qt::Key_Return);
+      EXPECT_EQ(e->text(), c.shown);
+      EXPECT_EQ(e->Value(), e->CheckValue(c.read));
+    }
+  }
+}
+
 TEST(PagedDialog, PanelsChooseTheirPagesAndShowWhichIsPressed) {
   PagedPanels pages("MainTab");
   pages.addPage("PanelBn1", "Schrift");

@@ -99,7 +99,7 @@ class Builder {
     if (given.length >= 0) length = given.length;
     if (given.scale >= 0) scale = given.scale;
     if (!given.defaultText.isEmpty()) {
-      const DefaultEntry value = K::ReadAttribDefault(code, scale, given.defaultText);
+      const DefaultEntry value = K::ReadAttribDefault(code, length, scale, given.defaultText);
       a->setDefault(value.AppliedTo(a->getDefault()));
     }
     a->setDataTyp(given.type, length, scale);
