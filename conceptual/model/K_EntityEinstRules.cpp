@@ -5,9 +5,10 @@
 
 namespace K {
 
+QString KurzNameText(const QString& kurz) { return kurz.trimmed().replace(QLatin1Char('-'), QLatin1Char('_')); }
+
 bool TakeKurzName(const CDataBase_TypListe& types, QString& kurz) {
-  // A hyphen separates the parts of a short name as a blank does (art-nr is art_nr).
-  QString clean = kurz.trimmed().replace(QLatin1Char('-'), QLatin1Char('_'));
+  QString clean = KurzNameText(kurz);
   if (!types.MakeValidName(clean)) return false;
   kurz = codec::AnsiLowerCase(clean);
   return true;

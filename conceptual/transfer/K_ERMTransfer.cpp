@@ -9,6 +9,8 @@
 
 #include "catalog/K_DataBase_TypListe.h"
 #include "catalog/TypeWordLists.h"
+#include "conceptual/model/K_AttribRules.h"
+#include "conceptual/model/K_EntityEinstRules.h"
 #include "conceptual/model/K_Project.h"
 #include "conceptual/transfer/K_TransferHost.h"
 #include "frame/Helpers.h"
@@ -278,7 +280,7 @@ std::int32_t CProject::TransferInto(L::TransferTarget* target) {
     if (!pkName.isEmpty()) pkName.prepend(QStringLiteral("PK_"));
     // The short name goes before column names: one that cannot be made a name counts as none.
     const std::int32_t table =
-        target->AddEntity(e->getName(), CleanedName(e->getKurzName()), pkName, e->getBeschreibung(),
+        target->AddEntity(e->getName(), CleanedName(KurzNameText(e->getKurzName())), pkName, e->getBeschreibung(),
                           e->isWeakByRelation(), e->getObject_ID(), e->getTop(), e->getLeft());
     if (!tables.contains(e->getObject_ID())) {
       tables.insert(e->getObject_ID(), table);
@@ -348,14 +350,15 @@ std::int32_t CProject::TransferInto(L::TransferTarget* target) {
     for (const CAttrib* a : e->getAttribliste().items()) {
       if (!a->getMultiAttribut()) continue;
       // An older file holds the two names as typed; the attribute dialog's proposals fill in.
-      const QString tail = e->getName() + QLatin1Char('_') + a->getName();
-      const QString entityName = MultiValuedName(types, a->getMultiAttributEntityName(), tail);
+      const QString entityName = MultiValuedName(types, a->getMultiAttributEntityName(),
+                                                 MultiNameProposal(MultiName::Entity, e->getName(), a->getName()));
       const std::int32_t table = target->AddEntity(entityName, MakeKurzName(entityName), QString(), QString(), true,
                                                    e->getObject_ID(), CheckedAdd(e->getTop(), 50),
                                                    CheckedAdd(e->getLeft(), 50));
       AddAttribute(*target, table, *a, true, true);
       const QString relationName =
-          MultiValuedName(types, a->getMultiAttributRelationName(), QStringLiteral("Rel_") + tail);
+          MultiValuedName(types, a->getMultiAttributRelationName(),
+                          MultiNameProposal(MultiName::Relation, e->getName(), a->getName()));
       target->AddRelationEx(relationName, QStringLiteral("FK_") + relationName, 1, 2, tableOf(e->getObject_ID()),
                             table, QString(), QString(), QString(), 1, {}, true);
     }

@@ -1108,7 +1108,7 @@ TEST_F(ReceiverTest, NamesAnOlderFileHoldsBecomeValidNames) {
   };
   const Case cases[] = {
       {"names as typed", "Telefon Nummer", "hat Telefon", "art-nr",
-       {"LIEFERT:PK_LIEFERT(KUNDE_KNR,ARTNR_ANR,LAGER_LNR)", "TELEFON_NUMMER:PK_TELEFON_NUMMER(TELEFON,KNR)",
+       {"LIEFERT:PK_LIEFERT(KUNDE_KNR,ART_NR_ANR,LAGER_LNR)", "TELEFON_NUMMER:PK_TELEFON_NUMMER(TELEFON,KNR)",
         "HAT_TELEFON/FK_HAT_TELEFON"}},
       {"names already valid, in lower case too", "Telefone", "Rel_KUNDE_TELEFON", "art_nr",
        {"LIEFERT:PK_LIEFERT(KUNDE_KNR,ART_NR_ANR,LAGER_LNR)", "Telefone:PK_Telefone(TELEFON,KNR)",
