@@ -419,6 +419,7 @@ TEST_F(KPaneTest, ARelationConfirmedInItsDialogIsDrawnAnewWhereverItWasOpened) {
   struct Change {
     std::function<void(RelationDialog&)> make;
     bool keptOnCancel;  // an attribute command: done on the relation at once
+    bool onOneAttrib = false;  // the relation starts with one attribute
   };
   const Change childToM{[](RelationDialog& d) { Child<QComboBox>(d, "cbChildCardinality")->setCurrentIndex(4); },
                         false};
@@ -432,7 +433,7 @@ TEST_F(KPaneTest, ARelationConfirmedInItsDialogIsDrawnAnewWhereverItWasOpened) {
                                   messages.answerYesNo(true);
                                   Click(d, "BnAttrib_Delete");
                                 },
-                                true};
+                                true, true};
   const Change addAnAttribute{[](RelationDialog& d) {
                                 d.editAttrib = [](QWidget*, K::CAttrib& a, auto&&...) {
                                   a.setName("MENGE");
@@ -512,7 +513,7 @@ TEST_F(KPaneTest, ARelationConfirmedInItsDialogIsDrawnAnewWhereverItWasOpened) {
       b->setFKRelationsnameERM("FK_ERTEILT");
       b->setParentCardinality(1);
       b->setChildCardinality(2);
-      if (&c.change == &dropTheAttribute) {
+      if (c.change.onOneAttrib) {
         b->getAttribliste().addAttrib(
             std::make_unique<K::CAttrib>(project().getDataBase_TypListe(), "DATUM", project().getCounter()));
       }
@@ -550,7 +551,8 @@ TEST_F(KPaneTest, ARelationConfirmedInItsDialogIsDrawnAnewWhereverItWasOpened) {
     if (drawnAnew) {
       EXPECT_TRUE(TimerSetTo(pane.getLayoutTimer(), 0, true, true));
     }
-    // The diamond asks for a layout after every dialog; a cancelled one that kept nothing changes nothing.
+    // The diamond and the tree node ask for a layout after every dialog; a cancelled one that kept
+    // nothing changes nothing.
     if (pane.getLayoutTimer()->isActive()) ExpireTimer(pane.getLayoutTimer());
     const QImage shown = painted();
     EXPECT_EQ(shown != before, drawnAnew);
