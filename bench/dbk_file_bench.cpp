@@ -28,7 +28,8 @@ void BM_SaveDbk(benchmark::State& state) {
   FixedName dialog;
   dialog.path = TheFolder().file(n);
   K::InstallDialogService(&dialog);
-  project->SaveAs();  // names the project
+  QString saved;
+  project->SaveAs(saved);  // names the project
   for (auto _ : state) project->SaveFile();
   K::InstallDialogService(nullptr);
   state.counters["entities"] = n;
@@ -41,7 +42,8 @@ void BM_LoadDbk(benchmark::State& state) {
     FixedName dialog;
     dialog.path = path;
     K::InstallDialogService(&dialog);
-    BuildConceptualModel(n)->SaveAs();
+    QString saved;
+    BuildConceptualModel(n)->SaveAs(saved);
     K::InstallDialogService(nullptr);
   }
   for (auto _ : state) {

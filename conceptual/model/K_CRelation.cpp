@@ -110,6 +110,10 @@ void CRelationBase::showConfirmed() {
   View->Neuzeichnen();
 }
 
+void CRelationBase::showKept(bool hadAttribs) {
+  if (View && (getAttribCount() > 0) != hadAttribs) View->Neuzeichnen();
+}
+
 // ---- binary relation
 
 CRelation::CRelation(CProject* project, bool withBox, const QString& name, CCounter* counter,
@@ -124,7 +128,11 @@ void CRelation::Edit() {
   // Without both ends there is nothing the dialog could show.
   if (!parent || !child) return;
   const QString oldName = getName();
-  if (!dialogs->EditRelation(*Project, *this, parent, child, *Counter, false)) return;
+  const bool hadAttribs = getAttribCount() > 0;
+  if (!dialogs->EditRelation(*Project, *this, parent, child, *Counter, false)) {
+    showKept(hadAttribs);
+    return;
+  }
   Project->getModell()->UpdateWeakByRelation(child);
   renameNode(oldName);
   showConfirmed();
@@ -202,7 +210,11 @@ void CTernaereRelation::Edit() {
   CEntity* e3 = Project->getCEntity_Object_ID(Participants[3].Entity_ID);
   if (!e1 || !e2 || !e3) return;
   const QString oldName = getName();
-  if (!dialogs->EditTernaereRelation(*Project, *this, e1, e2, e3, *Counter, false)) return;
+  const bool hadAttribs = getAttribCount() > 0;
+  if (!dialogs->EditTernaereRelation(*Project, *this, e1, e2, e3, *Counter, false)) {
+    showKept(hadAttribs);
+    return;
+  }
   renameNode(oldName);
   showConfirmed();
 }

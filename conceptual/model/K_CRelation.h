@@ -87,6 +87,9 @@ class CRelationBase : public CObject {
   void afterDiamondRead();
   // After OK in the dialog: modified, and the diamond and the lines drawn anew.
   void showConfirmed();
+  // After Cancel: the attribute commands the dialog carried out stay, so a diamond whose label
+  // gained or lost its brackets with them is drawn anew with its lines.
+  void showKept(bool hadAttribs);
   // Tells the pane's object tree about a new name.
   void renameNode(const QString& oldName);
 

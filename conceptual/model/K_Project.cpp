@@ -89,16 +89,19 @@ QString CProject::SaveFile() {
   return FileName;
 }
 
-QString CProject::SaveAs() {
+bool CProject::SaveAs(QString& outName) {
   SaveDialogRequest request = saveRequest();
   request.fileName = FileName;
   request.saveAsOptions = true;
   QString target;
   DialogService* dialogs = CurrentDialogService();
-  if (!dialogs || !ChooseFileToWrite(request, ChooseWith(*dialogs), target))
-    return NoName ? QString() : FileName;
+  if (!dialogs || !ChooseFileToWrite(request, ChooseWith(*dialogs), target)) {
+    outName = NoName ? QString() : FileName;
+    return false;
+  }
   SaveUnderName(target);
-  return FileName;
+  outName = FileName;
+  return true;
 }
 
 void CProject::SaveUnderName(const QString& name) {

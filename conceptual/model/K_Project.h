@@ -56,9 +56,10 @@ class CProject : public ProjectProperties {
   // "Speichern": asks for a name when the project never had one; gives the chosen name after a
   // dialog, else ''.
   QString SaveFile();
-  // "Speichern unter": always asks; gives the new name, or after Cancel '' for a project
-  // without name and the current name otherwise.
-  QString SaveAs();
+  // "Speichern unter": always asks. True when written; outName is the project's file name
+  // afterwards: the new one, or after Cancel '' for a project without name and the current one
+  // otherwise.
+  bool SaveAs(QString& outName);
   // The whole file under the project's file name; write failures raise and leave the old file.
   void SaveToFile();
   // True when read; a missing file or a wrong header is reported and leaves the project alone.

@@ -134,6 +134,11 @@ void TModelWindow::ShowSavedAs(const QString& fileName) {
   setWindowTitle(kCaptionPrefix + fileName);
 }
 
+void TModelWindow::MnSpeichernUnterClick() {
+  QString chosen;
+  if (SaveProjectAs(chosen)) ShowSavedAs(chosen);
+}
+
 void TModelWindow::MnCloseProjectClick() {
   if (!MayClose()) return;
   setCloseAgreed(true);

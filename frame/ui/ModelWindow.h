@@ -26,7 +26,8 @@ class TModelWindow : public TSubForm {
   // Menu commands, named after their components.
   void MnCloseProjectClick();
   virtual void MnSpeichernClick() = 0;
-  virtual void MnSpeichernUnterClick() = 0;
+  // A cancelled save dialog changes nothing, the caption included.
+  void MnSpeichernUnterClick();
   void MnExportalsBildClick();
   void Timer1Timer();
 
@@ -51,6 +52,8 @@ class TModelWindow : public TSubForm {
   virtual bool isNoName() const = 0;
 
   // What the shared menus ask of the window's pane and project.
+  // The project's "Speichern unter": true when it saved, under fileName.
+  virtual bool SaveProjectAs(QString& fileName) = 0;
   virtual void ShowProjectProperties() = 0;
   virtual void ExportPicture() = 0;
   virtual void ExportNachWinword() = 0;

@@ -75,7 +75,8 @@ class DbkLayoutTool : public ::testing::Test {
     chooser.answer = file;
     RecordingMessageService replace;
     replace.answerYesNo(true);
-    ASSERT_FALSE(project.SaveAs().isEmpty());
+    QString saved;
+    ASSERT_TRUE(project.SaveAs(saved));
   }
   QString id(const K::CObject* o) const { return QString::number(o->getObject_ID()); }
 };

@@ -406,7 +406,9 @@ TEST_F(DbkFileTest, SaveAsKeepsAChosenExtensionInAnySpelling) {
   ktest::SaveChooser chooser;
   for (const auto& [typed, stored] : cases) {
     chooser.answer = dir + typed;
-    EXPECT_EQ(project.SaveAs(), dir + stored);
+    QString saved;
+    EXPECT_TRUE(project.SaveAs(saved));
+    EXPECT_EQ(saved, dir + stored);
     EXPECT_TRUE(QFile::exists(dir + stored)) << typed.toStdString();
     EXPECT_EQ(chooser.requests.last().filter, "Konzeptionelles Modell *.DBK|*.DBK|Alle Dateien *.*|*.*|");
     EXPECT_TRUE(chooser.requests.last().saveAsOptions);
@@ -451,7 +453,11 @@ TEST_F(DbkFileTest, ASaveThatWouldReplaceAFileAsksAboutTheFileItWrites) {
     RecordingMessageService asked;
     asked.answerYesNo(c.yes);
 
-    const QString saved = c.command == Save ? p.SaveFile() : p.SaveAs();
+    QString saved;
+    if (c.command == Save)
+      saved = p.SaveFile();
+    else
+      EXPECT_EQ(p.SaveAs(saved), !c.asked || c.yes);
 
     QList<RecordingMessageService::Entry> question;
     if (c.asked)
@@ -477,7 +483,9 @@ TEST_F(DbkFileTest, CancelledSavesLeaveTheModifiedFlag) {
   project.setModified(true);
   EXPECT_EQ(project.SaveFile(), "");
   EXPECT_EQ(chooser.requests.last().fileName, "Projekt HS-Zorv.DBK");
-  EXPECT_EQ(project.SaveAs(), "");
+  QString kept;
+  EXPECT_FALSE(project.SaveAs(kept));
+  EXPECT_EQ(kept, "");
   EXPECT_TRUE(project.isModified());
   EXPECT_TRUE(project.getNoName());
   chooser.answer = dir + "named.dbk";
@@ -485,17 +493,19 @@ TEST_F(DbkFileTest, CancelledSavesLeaveTheModifiedFlag) {
   EXPECT_FALSE(project.isModified());
   project.setModified(true);
   chooser.answer.clear();
-  EXPECT_EQ(project.SaveAs(), dir + "named.dbk");
+  EXPECT_FALSE(project.SaveAs(kept));
+  EXPECT_EQ(kept, dir + "named.dbk");
   EXPECT_TRUE(project.isModified());
 }
 
 TEST_F(DbkFileTest, FailedSaveKeepsTheOldFileAndName) {
   ktest::SaveChooser chooser;
   chooser.answer = dir + "keep.dbk";
-  project.SaveAs();
+  QString saved;
+  project.SaveAs(saved);
   const QByteArray before = content(dir + "keep.dbk");
   chooser.answer = dir + "missing/folder/x.dbk";
-  EXPECT_THROW(project.SaveAs(), IOError);
+  EXPECT_THROW(project.SaveAs(saved), IOError);
   EXPECT_EQ(project.getFileName(), dir + "keep.dbk");
   EXPECT_EQ(content(dir + "keep.dbk"), before);
 }
@@ -509,7 +519,8 @@ TEST_F(DbkFileTest, WrittenAndReadBackKeepsObjectsNumbersAndCounter) {
   project.addFurtherModel()->setName("Dritt");
   ktest::SaveChooser chooser;
   chooser.answer = dir + "round.dbk";
-  project.SaveAs();
+  QString saved;
+  project.SaveAs(saved);
   CProject back;
   ASSERT_TRUE(back.OpenFile(dir + "round.dbk"));
   EXPECT_EQ(back.getCounter()->getValue(), project.getCounter()->getValue());

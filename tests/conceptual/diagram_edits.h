@@ -406,7 +406,8 @@ class Session final : public K::DialogService {
   void SaveAs(K::CProject& p, const QString& file) {
     QFile::remove(file);
     saveAnswer_ = file;
-    p.SaveAs();
+    QString saved;
+    p.SaveAs(saved);
     saveAnswer_.reset();
   }
 

@@ -412,19 +412,44 @@ TEST_F(KPaneTest, TheLinesOfAnEntityFollowItsNewWidth) {
 
 // A relation confirmed in its dialog is drawn as it now is once the layout it asked for has run,
 // whether the dialog was opened on its diamond, on its tree node or in the list of relations; the
-// diagram then shows what a full redraw shows. A cancelled dialog leaves the drawing as it was.
+// diagram then shows what a full redraw shows. A cancelled dialog leaves the drawing as it was,
+// but for the attribute commands it carried out, which stay: a diamond that gained its first
+// attribute or lost its last one shows its label in brackets or without them.
 TEST_F(KPaneTest, ARelationConfirmedInItsDialogIsDrawnAnewWhereverItWasOpened) {
   enum class From { Diamond, Tree, List };
   enum class Shape { Binary, Self, Ternary };
-  using Change = std::function<void(QWidget&)>;
-  const Change childToM = [](QWidget& d) { Child<QComboBox>(d, "cbChildCardinality")->setCurrentIndex(4); };
-  const Change toRightBottom = [](QWidget& d) { Child<QRadioButton>(d, "RRelation_rightBottom")->setChecked(true); };
-  const Change firstToM = [](QWidget& d) { Child<QComboBox>(d, "cbParent1Cardinality")->setCurrentIndex(4); };
+  struct Change {
+    std::function<void(RelationDialog&)> make;
+    bool keptOnCancel;  // an attribute command: done on the relation at once
+    bool onOneAttrib = false;  // the relation starts with one attribute
+  };
+  const Change childToM{[](RelationDialog& d) { Child<QComboBox>(d, "cbChildCardinality")->setCurrentIndex(4); },
+                        false};
+  const Change toRightBottom{
+      [](RelationDialog& d) { Child<QRadioButton>(d, "RRelation_rightBottom")->setChecked(true); }, false};
+  const Change firstToM{[](RelationDialog& d) { Child<QComboBox>(d, "cbParent1Cardinality")->setCurrentIndex(4); },
+                        false};
+  const Change dropTheAttribute{[this](RelationDialog& d) {
+                                  Click(d, "PanelBn4");
+                                  Child<TOroGrid>(d, "GridAttrib")->setRow(1);
+                                  messages.answerYesNo(true);
+                                  Click(d, "BnAttrib_Delete");
+                                },
+                                true, true};
+  const Change addAnAttribute{[](RelationDialog& d) {
+                                d.editAttrib = [](QWidget*, K::CAttrib& a, auto&&...) {
+                                  a.setName("MENGE");
+                                  return true;
+                                };
+                                Click(d, "PanelBn2");
+                                Click(d, "BnAttrib_Add");
+                              },
+                              true};
   const struct {
     const char* road;
     From from;
     Shape shape;
-    Change change;
+    const Change& change;
     bool ok;
   } cases[] = {
       {"child cardinality, opened on the diamond", From::Diamond, Shape::Binary, childToM, true},
@@ -435,12 +460,23 @@ TEST_F(KPaneTest, ARelationConfirmedInItsDialogIsDrawnAnewWhereverItWasOpened) {
       {"ternary relation's cardinality, opened in its relation list", From::List, Shape::Ternary, firstToM, true},
       {"child cardinality cancelled, opened in the relation list", From::List, Shape::Binary, childToM, false},
       {"self relation's corner cancelled, opened on the diamond", From::Diamond, Shape::Self, toRightBottom, false},
+      {"the only attribute deleted, opened in the relation list", From::List, Shape::Binary, dropTheAttribute, true},
+      {"the only attribute deleted, cancelled, opened in the relation list", From::List, Shape::Binary,
+       dropTheAttribute, false},
+      {"the only attribute deleted, cancelled, opened on the tree node", From::Tree, Shape::Binary, dropTheAttribute,
+       false},
+      {"the only attribute deleted, cancelled, opened on the diamond", From::Diamond, Shape::Binary,
+       dropTheAttribute, false},
+      {"ternary relation's first attribute, cancelled, opened in its relation list", From::List, Shape::Ternary,
+       addAnAttribute, false},
+      {"ternary relation's first attribute, cancelled, opened on its tree node", From::Tree, Shape::Ternary,
+       addAnAttribute, false},
   };
   const Change* change = nullptr;
   bool ok = false;
   auto answer = [&](RelationDialog& d) {
     d.show();
-    (*change)(d);
+    change->make(d);
     Click(d, ok ? "BnOk" : "BnEsc");
     EXPECT_EQ(d.result() == QDialog::Accepted, ok) << messages.texts().join("\n").toStdString();
     return d.result() == QDialog::Accepted;
@@ -456,8 +492,9 @@ TEST_F(KPaneTest, ARelationConfirmedInItsDialogIsDrawnAnewWhereverItWasOpened) {
     return answer(d);
   };
   pane.resize(1200, 700);
+  pane.show();
   QWidget& viewport = *pane.getView()->viewport();
-  auto painted = [&viewport] { return viewport.grab().toImage(); };
+  auto painted = [&viewport] { return ShownOnScreen(viewport); };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.road);
     pane.NewProject();
@@ -478,6 +515,10 @@ TEST_F(KPaneTest, ARelationConfirmedInItsDialogIsDrawnAnewWhereverItWasOpened) {
       b->setFKRelationsnameERM("FK_ERTEILT");
       b->setParentCardinality(1);
       b->setChildCardinality(2);
+      if (c.change.onOneAttrib) {
+        b->getAttribliste().addAttrib(
+            std::make_unique<K::CAttrib>(project().getDataBase_TypListe(), "DATUM", project().getCounter()));
+      }
       r = b;
     }
     r->setLabelname("erteilt");
@@ -508,13 +549,15 @@ TEST_F(KPaneTest, ARelationConfirmedInItsDialogIsDrawnAnewWhereverItWasOpened) {
         break;
       }
     }
-    if (c.ok) {
+    const bool drawnAnew = c.ok || c.change.keptOnCancel;
+    if (drawnAnew) {
       EXPECT_TRUE(TimerSetTo(pane.getLayoutTimer(), 0, true, true));
     }
-    // The diamond and the tree node ask for a layout after every dialog; a cancelled one changes nothing.
+    // The diamond and the tree node ask for a layout after every dialog; a cancelled one that kept
+    // nothing changes nothing.
     if (pane.getLayoutTimer()->isActive()) ExpireTimer(pane.getLayoutTimer());
     const QImage shown = painted();
-    EXPECT_EQ(shown != before, c.ok);
+    EXPECT_EQ(shown != before, drawnAnew);
     pane.Neuzeichnen();
     EXPECT_TRUE(painted() == shown);
   }

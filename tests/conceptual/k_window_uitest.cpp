@@ -141,6 +141,21 @@ TEST_F(KWindowTest, CaptionsForNewOpenedAndSavedProjects) {
   opened->getProject()->setModified(true);
   action(*opened, "MnSpeichern")->trigger();
   EXPECT_EQ(opened->windowTitle(), file);
+
+  // A cancelled "speichern unter" changes nothing, the caption included; a save under another
+  // name shows that name.
+  opened->getProject()->setModified(true);
+  saves.answer.clear();
+  action(*opened, "MnSpeichernUnter")->trigger();
+  EXPECT_EQ(opened->windowTitle(), file);
+  EXPECT_EQ(opened->getFileName(), file);
+  EXPECT_TRUE(opened->getProject()->isModified());
+  const QString other = defDir.path("Plan.dbk");
+  saves.answer = other;
+  action(*opened, "MnSpeichernUnter")->trigger();
+  EXPECT_EQ(opened->windowTitle(), "Entwicklung einer Datenbank: " + other);
+  EXPECT_EQ(opened->getFileName(), other);
+  EXPECT_FALSE(opened->getProject()->isModified());
 }
 
 TEST_F(KWindowTest, Timer1RedrawsOnce200msAfterInit) {

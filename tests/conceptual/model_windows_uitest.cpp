@@ -561,7 +561,9 @@ TEST_F(ModelWindows, EveryWindowShowsItsBoxesAsTheViewListsSay) {
       EXPECT_TRUE(l->getProject()->SaveFile(chosen));
     } else {
       conceptualDialogs.answer = file;
-      EXPECT_EQ(qobject_cast<K::TFMainKonzept*>(made)->getProject()->SaveAs(), file);
+      QString chosen;
+      EXPECT_TRUE(qobject_cast<K::TFMainKonzept*>(made)->getProject()->SaveAs(chosen));
+      EXPECT_EQ(chosen, file);
     }
     made->Discard();
     Settle();

@@ -327,7 +327,8 @@ TEST_F(TransferTest, NameProblemsDoNotStopTheCheck) {
 TEST_F(TransferTest, TransferHandsOverEveryObjectInOrder) {
   ktest::SaveChooser chooser;
   chooser.answer = TestEnvironment::Root() + "Shop.DBK";
-  project.SaveAs();
+  QString saved;
+  project.SaveAs(saved);
   CEntity* kunde = AddEntity(project, "KUNDE", {"*KUNDENNR:INTEGER", "*FILIALE:INTEGER", "NAME"});
   K::CAttrib* telefon = attrib(kunde, "TELEFON");
   telefon->setMultiAttribut(true);

@@ -84,7 +84,9 @@ TEST_F(WindowTransfer, TransferFillsOneNewLogicalWindowAndTheCheckLeavesNoWindow
   K::CEntity* kunde = ktest::AddEntity(source, "KUNDE", {"*KNR:INTEGER", "NAME"});
   K::CEntity* bestellung = ktest::AddEntity(source, "BESTELLUNG", {"*BNR:INTEGER"});
   ktest::AddRelation(source, "gibt_auf", kunde, bestellung)->setChildCardinality(2);
-  ASSERT_EQ(source.SaveAs(), saveAs.answer);
+  QString saved;
+  ASSERT_TRUE(source.SaveAs(saved));
+  ASSERT_EQ(saved, saveAs.answer);
   ASSERT_FALSE(source.isModified());
   const int observers = OldFiles().observerCount();
 
@@ -502,7 +504,9 @@ TEST_F(WindowTransfer, OnlyTheTransferSavedUnderTheProposedNameNamesIt) {
     K::CEntity* kunde = ktest::AddEntity(source, "KUNDE", {"*KNR:INTEGER"});
     K::CEntity* bestellung = ktest::AddEntity(source, "BESTELLUNG", {"*BNR:INTEGER"});
     ktest::AddRelation(source, "gibt_auf", kunde, bestellung)->setChildCardinality(2);
-    ASSERT_EQ(source.SaveAs(), saveAs.answer);
+    QString saved;
+    ASSERT_TRUE(source.SaveAs(saved));
+    ASSERT_EQ(saved, saveAs.answer);
   }
   const QString proposed = TestEnvironment::Root() + "Laden.DBL";
   QFile::remove(proposed);

@@ -159,11 +159,7 @@ void TFMainKonzept::MnSpeichernClick() {
   ShowSavedAs(chosen);
 }
 
-void TFMainKonzept::MnSpeichernUnterClick() {
-  const QString chosen = getProject()->SaveAs();
-  if (chosen.isEmpty()) return;
-  ShowSavedAs(chosen);
-}
+bool TFMainKonzept::SaveProjectAs(QString& fileName) { return getProject()->SaveAs(fileName); }
 
 void TFMainKonzept::MnInsertEntityFromClipboardClick() {
   const QClipboard* clipboard = QGuiApplication::clipboard();

@@ -37,7 +37,6 @@ class TFMainKonzept : public TModelWindow {
 
   // Menu commands, named after their components.
   void MnSpeichernClick() override;
-  void MnSpeichernUnterClick() override;
   void MnInsertEntityFromClipboardClick();
   void MnModellEigenschaftenClick();
   // One of the ten relation size steps.
@@ -45,6 +44,7 @@ class TFMainKonzept : public TModelWindow {
 
  protected:
   bool isNoName() const override;
+  bool SaveProjectAs(QString& fileName) override;
   void ShowProjectProperties() override;
   void ExportPicture() override;
   void ExportNachWinword() override;

@@ -178,14 +178,7 @@ void TFMainLogisches::MnSpeichernClick() {
   ShowSavedAs(chosen);
 }
 
-void TFMainLogisches::MnSpeichernUnterClick() {
-  QString chosen;
-  if (!getProject()->SaveAs(chosen)) return;  // cancelled: the modified flag stays as it was
-  FileName = chosen;
-  if (chosen.isEmpty()) return;
-  getProject()->setModified(false);
-  ShowSavedAs(chosen);
-}
+bool TFMainLogisches::SaveProjectAs(QString& fileName) { return getProject()->SaveAs(fileName); }
 
 void TFMainLogisches::MnKopierenAllerEntitiesClick() {
   QStringList files;

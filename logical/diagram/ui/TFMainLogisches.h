@@ -54,7 +54,6 @@ class TFMainLogisches : public TModelWindow, public TransferTarget {
 
   // Menu commands, named after their components.
   void MnSpeichernClick() override;
-  void MnSpeichernUnterClick() override;
   void MnKopierenAllerEntitiesClick();
   void MnInsertEntityFromClipboardClick();
   void MnModellEigenschaftenClick();
@@ -64,6 +63,7 @@ class TFMainLogisches : public TModelWindow, public TransferTarget {
 
  protected:
   bool isNoName() const override;
+  bool SaveProjectAs(QString& fileName) override;
   void ShowProjectProperties() override;
   void ExportPicture() override;
   void ExportNachWinword() override;
