@@ -759,6 +759,8 @@ TEST_F(KPaneTest, PictureExtentAndRefusals) {
     const QImage image = QGuiApplication::clipboard()->image();
     EXPECT_EQ(image.size(), c.size) << c.left;
     EXPECT_EQ(messages.texts(), QStringList({"Rand in Pixel", "Rand in Pixel", "Das Bild ist in der Zwischenablage"}));
+    EXPECT_EQ(messages.entries()[0].caption, "Rand für eine Seite");
+    EXPECT_EQ(messages.proposals(), QStringList({"10", "10"}));
     if (c.left == 100) {
       EXPECT_EQ(image.pixelColor(15, 10), ToQColor(e->getBox().LinieColor));  // the frame's top edge at 10,10
       EXPECT_EQ(image.pixelColor(5, 5), ToQColor(project().getDiagrammColor()));
@@ -772,6 +774,57 @@ TEST_F(KPaneTest, PictureExtentAndRefusals) {
   pane.ExportPicture();
   EXPECT_EQ(messages.texts().last(), "Das Bild kann nicht erzeugt werden");
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+}
+
+TEST_F(KPaneTest, ThePictureTakesInEveryDiamondBeyondTheEntities) {
+  CEntity* a = entity("A", 50, 100);
+  CEntity* b = entity("B", 50, 300);
+  CEntity* c = entity("C", 200, 100);
+  for (CEntity* e : {a, b, c}) e->setBoxSize(120, 80);
+  enum class Kind { Binary, Ternary };
+  const struct Case {
+    const char* what;
+    Kind kind;
+    int top, left;
+  } cases[] = {
+      {"a relation's diamond right of and below every entity", Kind::Binary, 400, 600},
+      {"a ternary relation's diamond right of and below every entity", Kind::Ternary, 400, 600},
+      {"a ternary relation's diamond left of and above every entity", Kind::Ternary, 20, 30},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    K::CRelationBase* r = nullptr;
+    if (k.kind == Kind::Binary) {
+      r = relation("A_B", a, b, k.top, k.left);
+    } else {
+      r = ktest::AddTernary(project(), "A_B_C", a, b, c);
+      r->setTop(k.top);
+      r->setLeft(k.left);
+    }
+    pane.Relayout();
+    const K::TStationBox d = K::ModelPositions().Diamond(*r);
+    ASSERT_GT(d.Width, 20);
+    const std::int64_t left = std::min<std::int64_t>(d.Left, 100) - 10, top = std::min<std::int64_t>(d.Top, 50) - 10;
+    const std::int64_t right = std::max<std::int64_t>(d.Right(), 420) + 10;
+    const std::int64_t bottom = std::max<std::int64_t>(d.Bottom(), 280) + 10;
+    messages.clear();
+    messages.answerText("10");
+    QGuiApplication::clipboard()->clear();
+    pane.ExportPicture();
+    const QImage image = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(image.size(), QSize(static_cast<int>(right - left), static_cast<int>(bottom - top)));
+    // The diamond's fill 10 px inside its right and its bottom corner (3 px above the box's), off the label.
+    const QColor fill = ToQColor(r->getBox().BackColor);
+    ASSERT_NE(fill, ToQColor(project().getDiagrammColor()));
+    const std::int64_t middleX = d.Left + d.Width / 2, middleY = d.Top + (d.Height - 3) / 2;
+    EXPECT_EQ(image.pixelColor(static_cast<int>(d.Right() - 10 - left), static_cast<int>(middleY - top)), fill);
+    EXPECT_EQ(image.pixelColor(static_cast<int>(middleX - left), static_cast<int>(d.Bottom() - 13 - top)), fill);
+    if (k.kind == Kind::Binary) {
+      project().DeleteRelation(static_cast<K::CRelation*>(r));
+    } else {
+      project().DeleteTernaereRelation(static_cast<K::CTernaereRelation*>(r));
+    }
+  }
 }
 
 TEST_F(KPaneTest, ZoomKeepsStoredPositionsOfBoxesAndDiamonds) {

@@ -303,6 +303,12 @@ TEST_F(TransferTest, NameChecksReportTheFirstProblemOnly) {
          AddRelation(p, QString(31, 'r'), a, a);
        },
        QString("Der Relations-Name darf maximal 30 Zeichen lang sein\r\nName: %1\r\nName: %2").arg(QString(31, 'R'), QString(30, 'R'))},
+      {"long foreign-key name of a relation whose own name fits",
+       [](CProject& p) {
+         CEntity* a = AddEntity(p, "A");
+         AddRelation(p, QString(28, 'r'), a, a);
+       },
+       QString("Der Relations-Name darf maximal 30 Zeichen lang sein\r\nName: FK_%1\r\nName: FK_%2").arg(QString(28, 'R'), QString(27, 'R'))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -311,9 +311,39 @@ TEST_F(PaneTest, PictureExportCoversTheBoxesWithTheMargin) {
   EXPECT_EQ(image.pixelColor(15, 10), ToQColor(t->getLinieColor()));  // the frame's top edge
   EXPECT_EQ(image.pixelColor(5, 5), ToQColor(project().getDiagrammColor()));
   EXPECT_EQ(messages.texts(), QStringList({"Rand in Pixel", "Rand in Pixel", "Das Bild ist in der Zwischenablage"}));
+  EXPECT_EQ(messages.entries()[0].caption, "Rand für eine Seite");
+  EXPECT_EQ(messages.proposals(), QStringList({"10", "10"}));
 
   const PictureArea far = PictureAreaOf({QRect(INT_MAX - 10, INT_MAX - 10, 5, 5)}, INT_MAX);
   EXPECT_GT(far.Right, std::int64_t{INT_MAX});  // no overflow
+}
+
+TEST_F(PaneTest, PictureExportDrawsTheRelationLinesWhereTheNotationDoes) {
+  CEntity* a = table("A", 100, 100);
+  CEntity* b = table("B", 100, 400);
+  relation(a, b);
+  // The column halfway between the boxes, in the picture: only a line crosses it.
+  const int gap = (a->getLeft() + a->getWidth() + b->getLeft()) / 2 - (a->getLeft() - 10);
+  ASSERT_GT(b->getLeft() - (a->getLeft() + a->getWidth()), 20);
+  // The notation without lines comes last: the lines routed before stay with the relation.
+  const struct {
+    int notation;
+    bool line;
+  } cases[] = {{1, true}, {2, true}, {3, true}, {0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.notation);
+    project().setNotation(c.notation);
+    pane.Relayout();
+    messages.clear();
+    messages.answerText("10");
+    QGuiApplication::clipboard()->clear();
+    pane.ExportPicture();
+    const QImage image = QGuiApplication::clipboard()->image();
+    ASSERT_GT(image.width(), gap);
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y) drawn += image.pixelColor(gap, y) == QColor(Qt::black);
+    EXPECT_EQ(drawn > 0, c.line);
+  }
 }
 
 TEST_F(PaneTest, PictureExportRefusals) {
