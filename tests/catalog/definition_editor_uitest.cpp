@@ -17,6 +17,7 @@
 #include "catalog/L_DataBase_TypListe.h"
 #include "catalog/ui/TFL_CreateDatatypes.h"
 #include "catalog/ui/TFL_EditDataTyp.h"
+#include "catalog/ui/TFSelectDataBaseTarget.h"
 #include "frame/ModelFileValues.h"
 #include "frame/ui/TOroGrid.h"
 #include "platform/Codec.h"
@@ -140,6 +141,49 @@ TEST_F(DefinitionEditor, FileNameRules) {
       EXPECT_EQ(page(), 0);
       EXPECT_TRUE(editor.isVisible());
     }
+  }
+}
+
+// A pattern loaded and saved under a name typed with its extension: the folder holds that file,
+// and the target chooser lists it so.
+TEST(DefinitionEditorSave, ANameTypedWithItsExtensionIsSavedAndListedAsTyped) {
+  const catalog::BuiltInDefinition* mysql = nullptr;
+  for (const catalog::BuiltInDefinition& def : catalog::BuiltInDefinitions())
+    if (def.fileName == QLatin1String("mySQL5.def")) mysql = &def;
+  ASSERT_NE(mysql, nullptr);
+  const struct {
+    const char* typed;
+    QStringList listed;  // the chooser's file names
+  } cases[] = {
+      {"mySQL5int.def", {"mySQL5.def", "mySQL5int.def"}},
+      {" mySQL5int.def ", {"mySQL5.def", "mySQL5int.def"}},
+      {"mySQL5int.DEF", {"mySQL5.def", "mySQL5int.DEF"}},
+      {"mySQL5int", {"mySQL5.def", "mySQL5int.def"}},
+      {"MYSQL5.Def", {"mySQL5.def"}},  // the pattern's own file, found in another case
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    RecordingMessageService messages;
+    ScopedDefDir dir;
+    dir.write(mysql->fileName, catalog::JoinDefLines(mysql->lines));
+    TFL_CreateDatatypes editor;
+    editor.Prepare();
+    editor.show();
+    editor.chooseFile = [&](QWidget*) { return dir.path(mysql->fileName); };
+    Click(editor, "BnLoadDataTypModell");
+    Child<QLineEdit>(editor, "EFileName")->setText(QString::fromUtf8(c.typed));
+    Click(editor, "BnOk");
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(dir.files(), c.listed);
+    TFSelectDataBaseTarget chooser;
+    auto* grid = Child<TOroGrid>(chooser, "Grid1");
+    QStringList listed;
+    for (int r = 1; r < grid->RowCount(); ++r) {
+      listed.append(grid->Cells(1, r));
+      EXPECT_EQ(grid->Cells(2, r), mysql->lines[1]);
+    }
+    EXPECT_EQ(listed, c.listed);
+    EXPECT_TRUE(messages.entries().isEmpty());
   }
 }
 
