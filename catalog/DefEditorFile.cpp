@@ -2,6 +2,7 @@
 
 #include "catalog/DefFolder.h"
 #include "catalog/DefText.h"
+#include "frame/Helpers.h"
 #include "frame/Messages.h"
 #include "frame/Records.h"
 #include "platform/NumberText.h"
@@ -72,7 +73,7 @@ QStringList EditorDefinitionLines(DefinitionContent d) {
 }
 
 void SaveEditorDefinition(const QString& folder, const QString& name, const DefinitionContent& content) {
-  const QString fileName = name + QStringLiteral(".def");
+  const QString fileName = SaveAsFileName(name, QStringLiteral("def"));
   WriteDefFile(DefFolderIndex(folder).pathForWrite(fileName), EditorDefinitionLines(content));
 }
 

@@ -23,8 +23,8 @@ DefinitionContent ReadEditorDefinition(const QByteArray& bytes, const QString& f
 // The file's lines: the count line with its comment, the end line of nine X and an empty line.
 QStringList EditorDefinitionLines(DefinitionContent content);
 
-// Writes the definition as name + ".def" into the definition folder in one safe step; a file of
-// that name in any case is overwritten. Raises IOError when it cannot be written.
+// Writes the definition into the definition folder in one safe step, as name + ".def", or as name
+// where it already ends in ".def" in any case; a file of that name in any case is overwritten. Raises IOError when it cannot be written.
 void SaveEditorDefinition(const QString& folder, const QString& name, const DefinitionContent& content);
 
 }  // namespace catalog

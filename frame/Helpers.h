@@ -37,7 +37,7 @@ struct SplitName {
   QString ext;   // from the last dot on, dot included
 };
 SplitName SplitFileName(const QString& fullName);
-// The file a "Speichern unter" writes for the chosen name: that very name when its extension is
+// The file a save writes for the chosen or typed name: that very name when its extension is
 // ext (without dot) in any spelling, else the name with "." + ext appended. So a save never
 // writes a second file beside the one the user chose.
 QString SaveAsFileName(const QString& chosen, const QString& ext);

@@ -104,6 +104,31 @@ TEST(DefEditorFile, SavingOverwritesANameInAnyCaseAndWritesTheEditorsLayout) {
   EXPECT_TRUE(bytes.endsWith("FROM\r\nXXXXXXXXX\r\n\r\n"));
   EXPECT_TRUE(bytes.contains("\r\n2  // Anzahl T_INT T_INT_N T_FLOAT  T_STRING T_NUMERIC T_DATE  T_TIME T_DATETIME T_BLOB\r\n"));
   EXPECT_TRUE(bytes.contains("\r\nsequenz=19\r\n"));
-  catalog::SaveEditorDefinition(DefDir, "neu.def", d);  // a name ending in .def gets a second one
-  EXPECT_TRUE(dir.exists("neu.def.def"));
+}
+
+// A name typed with its extension, in any case, gets no second one.
+TEST(DefEditorFile, ANameEndingInDefIsSavedAsItStands) {
+  RecordingMessageService messages;
+  const DefinitionContent d = Read(Lines());
+  const struct {
+    const char* name;
+    QStringList files;  // the folder after the save
+    const char* before = nullptr;  // a file the folder holds first
+  } cases[] = {
+      {"x", {"x.def"}},
+      {"x.def", {"x.def"}},
+      {"x.DEF", {"x.DEF"}},
+      {"x.Def", {"X.def"}, "X.def"},  // the file there in another case is overwritten
+      {"x.def.def", {"x.def.def"}},
+      {"x.defx", {"x.defx.def"}},
+      {"x.de", {"x.de.def"}},
+      {"mySQL5int.def", {"mySQL5int.def"}},
+  };
+  for (const auto& c : cases) {
+    ScopedDefDir dir;
+    if (c.before) dir.write(c.before, "alt");
+    catalog::SaveEditorDefinition(DefDir, c.name, d);
+    EXPECT_EQ(dir.files(), c.files) << c.name;
+    EXPECT_TRUE(dir.read(c.files.first()).startsWith("3 Version\r\nTest-DBF\r\n")) << c.name;
+  }
 }

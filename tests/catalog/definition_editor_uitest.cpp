@@ -13,10 +13,12 @@
 #include <deque>
 
 #include "catalog/BuiltInDefinitions.h"
+#include "catalog/DefEditorFile.h"
 #include "catalog/DefText.h"
 #include "catalog/L_DataBase_TypListe.h"
 #include "catalog/ui/TFL_CreateDatatypes.h"
 #include "catalog/ui/TFL_EditDataTyp.h"
+#include "catalog/ui/TFSelectDataBaseTarget.h"
 #include "frame/ModelFileValues.h"
 #include "frame/ui/TOroGrid.h"
 #include "platform/Codec.h"
@@ -143,6 +145,49 @@ TEST_F(DefinitionEditor, FileNameRules) {
   }
 }
 
+// A pattern loaded and saved under a name typed with its extension: the folder holds that file,
+// and the target chooser lists it so.
+TEST(DefinitionEditorSave, ANameTypedWithItsExtensionIsSavedAndListedAsTyped) {
+  const catalog::BuiltInDefinition* mysql = nullptr;
+  for (const catalog::BuiltInDefinition& def : catalog::BuiltInDefinitions())
+    if (def.fileName == QLatin1String("mySQL5.def")) mysql = &def;
+  ASSERT_NE(mysql, nullptr);
+  const struct {
+    const char* typed;
+    QStringList listed;  // the chooser's file names
+  } cases[] = {
+      {"mySQL5int.def", {"mySQL5.def", "mySQL5int.def"}},
+      {" mySQL5int.def ", {"mySQL5.def", "mySQL5int.def"}},
+      {"mySQL5int.DEF", {"mySQL5.def", "mySQL5int.DEF"}},
+      {"mySQL5int", {"mySQL5.def", "mySQL5int.def"}},
+      {"MYSQL5.Def", {"mySQL5.def"}},  // the pattern's own file, found in another case
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    RecordingMessageService messages;
+    ScopedDefDir dir;
+    dir.write(mysql->fileName, catalog::JoinDefLines(mysql->lines));
+    TFL_CreateDatatypes editor;
+    editor.Prepare();
+    editor.show();
+    editor.chooseFile = [&](QWidget*) { return dir.path(mysql->fileName); };
+    Click(editor, "BnLoadDataTypModell");
+    Child<QLineEdit>(editor, "EFileName")->setText(QString::fromUtf8(c.typed));
+    Click(editor, "BnOk");
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(dir.files(), c.listed);
+    TFSelectDataBaseTarget chooser;
+    auto* grid = Child<TOroGrid>(chooser, "Grid1");
+    QStringList listed;
+    for (int r = 1; r < grid->RowCount(); ++r) {
+      listed.append(grid->Cells(1, r));
+      EXPECT_EQ(grid->Cells(2, r), mysql->lines[1]);
+    }
+    EXPECT_EQ(listed, c.listed);
+    EXPECT_TRUE(messages.entries().isEmpty());
+  }
+}
+
 TEST_F(DefinitionEditor, MissingAndDamagedPatternsLeaveTheDialogAsItWas) {
   editor.LoadDefFile(dir.path("fehlt.def"));
   EXPECT_EQ(messages.entries(), QList<Entry>{(Entry{"error", "Fehler",
@@ -250,6 +295,99 @@ TEST_F(DefinitionEditor, TypeListCommands) {
   click("BnAttrib_Delete");
   EXPECT_EQ(editor.dataTypes().size(), 3);
   EXPECT_EQ(grid()->RowCount(), 4);
+}
+
+// The moved type stays selected where it now stands, so each press moves it on.
+TEST_F(DefinitionEditor, AMovedTypeStaysSelected) {
+  catalog::DefinitionContent pattern;
+  pattern.name = "Muster";
+  pattern.maxNameLength = 30;
+  pattern.types = {{"A", "T_INT"}, {"B", "T_INT"}, {"C", "T_INT"}, {"D", "T_INT"}};
+  dir.write("muster.def", catalog::JoinDefLines(catalog::ComposeDefinitionLines(pattern)));
+  const struct {
+    const char* button;
+    int row;  // selected before the first press
+    const char* moved;
+    QStringList once, twice;
+    int rowOnce, rowTwice;
+  } cases[] = {
+      {"BnAttribDown", 2, "B", {"A", "C", "B", "D"}, {"A", "C", "D", "B"}, 3, 4},
+      {"BnAttribUp", 3, "C", {"A", "C", "B", "D"}, {"C", "A", "B", "D"}, 2, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    TFL_CreateDatatypes ed;
+    ed.Prepare();
+    ed.show();
+    ed.chooseFile = [&](QWidget*) { return dir.path("muster.def"); };
+    Click(ed, "BnLoadDataTypModell");  // shows the type page
+    auto* g = Child<TOroGrid>(ed, "GridAttrib");
+    g->setRow(c.row);
+    const auto names = [&ed] {
+      QStringList n;
+      for (const TDataTyp& t : ed.dataTypes()) n.append(t.Name);
+      return n;
+    };
+    Click(ed, c.button);
+    EXPECT_EQ(names(), c.once);
+    EXPECT_EQ(g->Row(), c.rowOnce);
+    EXPECT_EQ(g->Cells(1, g->Row()), QString::fromLatin1(c.moved));
+    Click(ed, c.button);
+    EXPECT_EQ(names(), c.twice);
+    EXPECT_EQ(g->Row(), c.rowTwice);
+    EXPECT_EQ(g->Cells(1, g->Row()), QString::fromLatin1(c.moved));
+  }
+}
+
+// Start and Increment are open while IDENTITY or the numeric box is ticked; AUTOINCREMENT does
+// not count.
+TEST_F(DefinitionEditor, StartAndIncrementFollowTheIdentityAndNumericBoxes) {
+  const struct {
+    const char* box;
+    bool opens;
+  } cases[] = {
+      {"cbIntegerAutoNumberIdentity", true},
+      {"cbNumericAutoNumber", true},
+      {"cbIntegerAutoNumberAutoIncrement", false},
+  };
+  editor.findChild<PagedPanels*>()->setCurrentPage(4);
+  auto* start = Child<SpinEdit>(editor, "SpinStart");
+  auto* increment = Child<SpinEdit>(editor, "SpinIncrement");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    EXPECT_FALSE(start->isEnabled());
+    auto* box = Child<QCheckBox>(editor, c.box);
+    box->click();
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(start->isEnabled(), c.opens);
+    EXPECT_EQ(increment->isEnabled(), c.opens);
+    box->click();
+    EXPECT_FALSE(start->isEnabled());
+    EXPECT_FALSE(increment->isEnabled());
+  }
+}
+
+// The memo's lines are the words, empty lines among them included; an empty memo has none.
+TEST_F(DefinitionEditor, ReservedWordsAreSavedLineForLine) {
+  const struct {
+    const char* memo;
+    QByteArray tail;  // the saved file's end
+    QStringList words;  // as the editor reads the file again
+  } cases[] = {
+      {"", "\r\nReservedWords\r\nXXXXXXXXX\r\n\r\n", {}},
+      {"SELECT\n\nFROM", "\r\nReservedWords\r\nSELECT\r\n\r\nFROM\r\nXXXXXXXXX\r\n\r\n", {"SELECT", "", "FROM"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.memo);
+    TFL_CreateDatatypes fresh;
+    fresh.Prepare();
+    Child<QPlainTextEdit>(fresh, "MemoReservedWords")->setPlainText(QString::fromLatin1(c.memo));
+    Child<QLineEdit>(fresh, "EFileName")->setText("worte");
+    fresh.BnOkClick();
+    const QByteArray bytes = dir.read("worte.def");
+    EXPECT_TRUE(bytes.endsWith(c.tail)) << bytes.right(60).toStdString();
+    EXPECT_EQ(catalog::ReadEditorDefinition(bytes).words, c.words);
+  }
 }
 
 // Each label names the first type of its group in list order, the one a transfer takes; in these

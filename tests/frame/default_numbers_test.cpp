@@ -25,6 +25,9 @@ TEST(DefaultNumbers, WholeNumbersAreReadStrictlyNumericsByTheirScaleAndDigits) {
       {"99999", true, 99999, 0, true, 99999, 5},      {"-100000", true, -100000, 0, false, 0, 5},
       {"0.99", false, 0, 2, true, 0.99, 2},           {"-0,5", false, 0, 2, true, -0.5, 2},
       {"0", true, 0, 2, true, 0, 2},                  {"1", true, 1, 2, false, 0, 2},
+      // Scale above the total: no room before the point, so no default fits, 0 included.
+      {"0", true, 0, 2, false, 0, 1},                 {"0.05", false, 0, 2, false, 0, 1},
+      {"-0,01", false, 0, 2, false, 0, 1},
       {"2147483647", true, 2147483647, 0, true, 2147483647, 10},
       {"2147483647", true, 2147483647, 0, false, 0, 9},
   };

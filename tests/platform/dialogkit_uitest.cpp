@@ -73,9 +73,15 @@ TEST(SpinEditRules, TypedNumbersBeyondTheRangeReadAsItsNearerEnd) {
       {3000, 5000, "-9999999999", INT32_MIN, "3000"},
       {-10, 10, "4-", -10, "4-"},
   };
-  for (const Qt::Key leave : {Qt::Key_Tab, Qt::Key_Return}) {
+  // Enter of the keypad settles the field as Return does.
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* name;
+  } leaves[] = {{Qt::Key_Tab, {}, " Tab"}, {Qt::Key_Return, {}, " Return"}, {Qt::Key_Enter, Qt::KeypadModifier, " Enter"}};
+  for (const auto& leave : leaves) {
     for (const auto& c : cases) {
-      SCOPED_TRACE(std::string(c.typed) + (leave == Qt::Key_Tab ? " Tab" : " Enter"));
+      SCOPED_TRACE(std::string(c.typed) + leave.name);
       QWidget window;
       auto* e = new SpinEdit(&window);
       new QLineEdit(&window);  // takes the focus on Tab
@@ -90,8 +96,8 @@ TEST(SpinEditRules, TypedNumbersBeyondTheRangeReadAsItsNearerEnd) {
       QTest::keyClicks(edit, c.typed);
       EXPECT_EQ(e->text(), c.typed);
       EXPECT_EQ(e->Value(), c.read);
-      QTest::keyClick(QApplication::focusWidget(), leave);
-      EXPECT_EQ(e->hasFocus(), leave == Qt::Key_Return);
+      QTest::keyClick(QApplication::focusWidget(), leave.key, leave.modifiers);
+      EXPECT_EQ(e->hasFocus(), leave.key != Qt::Key_Tab);
       EXPECT_EQ(e->text(), c.shown);
       EXPECT_EQ(e->Value(), e->CheckValue(c.read));
     }
