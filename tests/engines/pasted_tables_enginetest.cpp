@@ -10,7 +10,6 @@
 
 #include "engines/engine_run.h"
 #include "engines/transferred_kinds.h"
-#include "logical/model/L_EntityEinstRules.h"
 #include "logical/script_models.h"
 #include "logical/script_support.h"
 #include "platform/RecordingMessageService.h"
@@ -28,10 +27,10 @@ QStringList CopyAll(sscript::Target& t, const QTemporaryDir& folder, const QStri
 }
 
 // A column with a check that names it.
-void Checked(L::CProject& p, L::CEntity* table, const QString& column) {
+void Checked(L::CProject& p, L::CEntity* table, const QString& column, const QString& checkName) {
   L::CAttrib* a = smodel::AddColumn(p, table, {column, "INTEGER"});
   a->setCheck(true);
-  a->setCheckName("CH_" + column);
+  a->setCheckName(checkName);
   a->setCheckText("CHECK (" + column + " > 0)");
 }
 
@@ -60,9 +59,11 @@ TEST(PastedTablesEngineTest, TablesCopiedBetweenTargetsRunOnTheirEngines) {
 
   sscript::Target postgres("postgre_sql.def");
   const QString longColumn = "LIEFERANTENBEZEICHNUNG_DER_FILIALE_NORD_";
-  L::CEntity* kunden = smodel::AddTable(postgres.p(), "KUNDENSTAMMDATEN_DER_FILIALE_NORD_WEST_AB",
-                                        "PK_KUNDENSTAMMDATEN_DER_FILIALE_NORD_WEST_AB", {{"ID", "INTEGER", 0, 0, true}});
-  Checked(postgres.p(), kunden, longColumn + "X");
+  // Key and check names short enough for Firebird: the check measures them, but not the names of
+  // tables and columns.
+  L::CEntity* kunden = smodel::AddTable(postgres.p(), "KUNDENSTAMMDATEN_DER_FILIALE_NORD_WEST_AB", "PK_KUNDEN",
+                                        {{"ID", "INTEGER", 0, 0, true}});
+  Checked(postgres.p(), kunden, longColumn + "X", "CH_LIEFERANT");
   smodel::AddColumn(postgres.p(), kunden, {longColumn + "Y", "INTEGER"});
 
   sscript::Target firebird("firebird3.0.def");
@@ -78,7 +79,7 @@ TEST(PastedTablesEngineTest, TablesCopiedBetweenTargetsRunOnTheirEngines) {
     L::CEntity* copy = firebird.p().PasteTables({once}, 100).value(0);
     ASSERT_TRUE(copy);
     // The copy keeps the key and short names of the table it copies; the check asks for its own.
-    copy->setPKName(L::ProposedPKName(copy->getName(), 31));
+    copy->setPKName(QString("PK_ALPHABET_%1").arg(i + 2));
     copy->setKurzName(QString("abc%1").arg(i + 2));
   }
   EXPECT_EQ(messages.texts(), QStringList({"Es gibt schon ein Entity mit diesem Namen",

@@ -123,7 +123,7 @@ TEST(PastedTablesTest, PastedNamesAreNamesTheReceivingTargetTakes) {
        {},
        {"KUNDE (PK_ID): ID"},
        {{"error", "Fehler", Counted(Reserved("OFFSET"), 2)}}},
-      {"names cleaned by the target's rules; the blank kept where the target takes it",
+      {"names cleaned by the target's rules, which take no blank",
        "ms_sqlserver.def",
        {{"KUNDE NR", "PK KUNDE", {{"ID"}, {"Größe", "ch größe"}}}},
        "postgre_sql.def",
