@@ -205,8 +205,7 @@ bool CDataBase_TypListe::CheckNameLength(bool useBox, const QString& kind, const
 bool CDataBase_TypListe::CheckReservedWord(const QString& name) const { return lists_.CheckReservedWord(name); }
 
 bool CDataBase_TypListe::MakeValidName(QString& name) const {
-  const bool keepBlanks = BlankEnabled && !BracketBegin.isEmpty() && !BracketEnd.isEmpty();
-  const QString clean = catalog::CleanName(name, keepBlanks);
+  const QString clean = catalog::CleanName(name, KeepsBlanks());
   if (clean.isEmpty() || clean.at(0) < QLatin1Char('A') || clean.at(0) > QLatin1Char('Z')) return false;
   name = clean;
   return CheckReservedWord(name);

@@ -94,6 +94,8 @@ class CDataBase_TypListe {
   bool CheckNameLength(bool useBox, const QString& kind, const QString& name) const;
   bool CheckReservedWord(const QString& name) const;
   bool MakeValidName(QString& name) const;
+  // Whether a valid name keeps its blanks: the system takes them in its brackets.
+  bool KeepsBlanks() const { return BlankEnabled && !BracketBegin.isEmpty() && !BracketEnd.isEmpty(); }
 
  private:
   // LoadFromDefFile; returns the path of the file read.

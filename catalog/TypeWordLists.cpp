@@ -84,6 +84,18 @@ QString CleanName(const QString& name, bool keepBlanks) {
   return collapsed;
 }
 
+QString CleanedName(const QString& name, bool keepBlanks) {
+  const QString clean = CleanName(name.trimmed(), keepBlanks);
+  return clean.isEmpty() || clean.at(0) < QLatin1Char('A') || clean.at(0) > QLatin1Char('Z') ? QString() : clean;
+}
+
+QString QuietName(const QString& name, bool keepBlanks) {
+  const QString clean = CleanedName(name, keepBlanks);
+  if (clean.isEmpty()) return clean;
+  const QString trimmed = name.trimmed();
+  return clean == FoldAsciiCase(trimmed) ? trimmed : clean;
+}
+
 void ReadDefTypePairs(DefTextReader& reader, std::int32_t count, const QString& fileName,
                       const std::function<void(const TDataTyp&)>& append) {
   for (std::int32_t i = 0; i < count && !reader.atEnd(); ++i) {

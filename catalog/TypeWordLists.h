@@ -49,6 +49,13 @@ std::int32_t CodeOfCodeName(const QString& codeName);
 // Steps 1 to 3 of the name cleaning: letters, digits and "_" kept, umlauts and ß spelled out,
 // a blank kept or turned into "_", everything else dropped; upper case (a to z); one "_" per run.
 QString CleanName(const QString& name, bool keepBlanks);
+// A name made one by those steps without a box: trimmed and cleaned; empty where the result does
+// not begin with a letter.
+QString CleanedName(const QString& name, bool keepBlanks);
+// The name a quiet cleaning takes: a name whose cleaned form differs from it in nothing but the
+// case of its letters stays as it is (trimmed), so a valid name keeps its letter case; any other
+// its cleaned form; empty where it cannot be a name. Reserved words are left to the caller.
+QString QuietName(const QString& name, bool keepBlanks);
 
 // Reads count type pairs of a definition file (name line, code line, both upper-cased and
 // trimmed) and hands each known one to append; an unknown code name is reported with fileName

@@ -156,7 +156,7 @@ CEntity* CProject::PasteEntity(const QString& fileName, std::int32_t zoom) {
   const MessageBatch messages;
   ReadPastedEntity(fileName, *entity, [](CEntity& e, BinReader& reader) { e.LoadFromFile(reader); });
   entity->setObject_ID(id);
-  entity->setName(PastedNames(getEntityList()).Take(entity->getName()));
+  entity->setName(PastedNames(getEntityList(), getDataBase_TypListe()->getMaxNameLength()).Take(entity->getName()));
   // It comes without its relations, so no relation makes it weak; its own choice stays.
   entity->setWeakByRelation(false);
   for (std::int32_t i = 0; i < entity->getAttribCount(); ++i) {

@@ -62,19 +62,11 @@ TAttribRec TernaryAttribRec(const CAttrib& a, const QString& label) {
 // The letters a cleaned name begins with.
 bool IsNameLetter(QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); }
 
-// A name as the dialogs' name check cleans it: trimmed, the catalogue's character rules, in
-// upper case; empty where the result does not begin with a letter.
-QString CleanedName(const QString& name) {
-  const QString clean = catalog::CleanName(name.trimmed(), false);
-  return clean.isEmpty() || !IsNameLetter(clean.at(0)) ? QString() : clean;
-}
-
-// A name that becomes a table's or relation's: cleaned, and empty where it is a reserved word. A
-// name that is one already keeps its letter case, so its transfer stays as it was.
+// A name that becomes a table's or relation's: made one quietly, and empty where it is a reserved
+// word. A name that is one already keeps its letter case, so its transfer stays as it was.
 QString ValidName(const CDataBase_TypListe& types, const QString& name) {
-  const QString clean = CleanedName(name);
-  if (clean.isEmpty() || types.getTypeWordLists().isReservedWord(clean)) return QString();
-  return clean == FoldAsciiCase(name.trimmed()) ? name.trimmed() : clean;
+  const QString valid = catalog::QuietName(name, false);
+  return valid.isEmpty() || types.getTypeWordLists().isReservedWord(FoldAsciiCase(valid)) ? QString() : valid;
 }
 
 // A multi-valued attribute's table or relation name as its dialog now stores it: made a name,
@@ -279,9 +271,9 @@ std::int32_t CProject::TransferInto(L::TransferTarget* target) {
     }
     if (!pkName.isEmpty()) pkName.prepend(QStringLiteral("PK_"));
     // The short name goes before column names: one that cannot be made a name counts as none.
-    const std::int32_t table =
-        target->AddEntity(e->getName(), CleanedName(KurzNameText(e->getKurzName())), pkName, e->getBeschreibung(),
-                          e->isWeakByRelation(), e->getObject_ID(), e->getTop(), e->getLeft());
+    const QString shortName = catalog::CleanedName(KurzNameText(e->getKurzName()), false);
+    const std::int32_t table = target->AddEntity(e->getName(), shortName, pkName, e->getBeschreibung(),
+                                                 e->isWeakByRelation(), e->getObject_ID(), e->getTop(), e->getLeft());
     if (!tables.contains(e->getObject_ID())) {
       tables.insert(e->getObject_ID(), table);
       if (e->isWeakByRelation()) weakEntities.insert(e->getObject_ID());

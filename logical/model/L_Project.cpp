@@ -13,6 +13,7 @@
 #include "frame/PastedNames.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_DialogService.h"
+#include "logical/model/L_PastedTable.h"
 
 namespace L {
 
@@ -189,11 +190,13 @@ QList<CEntity*> CProject::PasteTables(const QStringList& fileNames, std::int32_t
     table->setObject_ID(id);
     pasted.push_back(std::move(table));
   }
-  PastedNames names(getEntityList());
+  const CDataBase_TypListe& catalogue = *getDataBase_TypListe();
+  PastedNames names(getEntityList(), catalogue.getMaxNameLength());
   QList<CEntity*> filed;
   filed.reserve(static_cast<qsizetype>(pasted.size()));
   for (std::unique_ptr<CEntity>& table : pasted) {
-    table->setName(names.Take(table->getName()));
+    // It may come from a model of another target.
+    if (!TakePastedTableNames(catalogue, *table, names)) continue;
     // It comes without its relations, so no relation makes it weak; its own choice stays.
     table->setWeakByRelation(false);
     for (std::int32_t i = 0; i < table->getAttribCount(); ++i) table->getAttrib(i)->setObject_ID(getCounter()->getNext());

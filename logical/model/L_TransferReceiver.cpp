@@ -11,6 +11,7 @@
 #include "logical/diagram/L_EntityBoxContent.h"
 #include "logical/model/L_CAttrib.h"
 #include "logical/model/L_CGenerator.h"
+#include "logical/model/L_CheckText.h"
 #include "logical/model/L_CSequenz.h"
 #include "logical/model/L_EntityEinstRules.h"
 #include "logical/model/L_EntityInterface.h"
@@ -22,91 +23,13 @@
 
 namespace L {
 
-namespace {
-
-bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
-
-// The check condition with every word that names an attribute of the relation (case ignored)
-// replaced by the name its column got; text in apostrophes stays as typed. columnOf maps the
-// folded attribute names to the column names.
-QString RenamedInCheck(const QString& condition, const QHash<QString, QString>& columnOf) {
-  QString out;
-  out.reserve(condition.size() + 16);
-  const QStringView text(condition);
-  const qsizetype n = text.size();
-  qsizetype i = 0;
-  while (i < n) {
-    qsizetype j = i + 1;
-    if (text[i] == QLatin1Char('\'')) {
-      // A doubled apostrophe stands inside the text.
-      while (j < n) {
-        if (text[j++] != QLatin1Char('\'')) continue;
-        if (j < n && text[j] == QLatin1Char('\'')) {
-          ++j;
-          continue;
-        }
-        break;
-      }
-      out += text.mid(i, j - i);
-    } else if (IsWordChar(text[i])) {
-      while (j < n && IsWordChar(text[j])) ++j;
-      const QStringView word = text.mid(i, j - i);
-      const auto column = columnOf.constFind(FoldAsciiCase(word.toString()));
-      if (column != columnOf.constEnd()) {
-        out += *column;
-      } else {
-        out += word;
-      }
-    } else {
-      out += text[i];
-    }
-    i = j;
-  }
-  return out;
-}
-
-}  // namespace
-
 void CTransferReceiver::setProjectFileName(const QString& fileName) { Project.setFileName(fileName); }
 
 void CTransferReceiver::setProjectProperties(const TProjektRecord& record) { Project.setProjektRecord(record); }
 
-QString CTransferReceiver::TakenNames::folded(const QString& name) { return FoldAsciiCase(name); }
-
-QString CTransferReceiver::TakenNames::take(const QString& wanted, const std::function<QString(std::int32_t)>& stem,
-                                           QLatin1String separator) {
-  const QString key = folded(wanted);
-  if (!Names.contains(key)) {
-    Names.insert(key);
-    return wanted;
-  }
-  // Names are only ever taken, so the numbering of a stem goes on where its last search ended:
-  // many names cut to one stem would otherwise count up from 2 each time.
-  for (std::int32_t n = 2;;) {
-    const QString base = stem(n);
-    std::int32_t& next = Next[folded(base)];
-    if (next > n) {
-      n = next;
-      // More digits leave less room: the stem may be another one now.
-      if (stem(n) != base) continue;
-    }
-    const QString candidate = base + separator + QString::number(n);
-    const QString candidateKey = folded(candidate);
-    next = ++n;
-    if (!Names.contains(candidateKey)) {
-      Names.insert(candidateKey);
-      return candidate;
-    }
-  }
-}
-
-void CTransferReceiver::TakenNames::add(const QString& name) { Names.insert(folded(name)); }
-
-bool CTransferReceiver::TakenNames::has(const QString& name) const { return Names.contains(folded(name)); }
-
 std::int32_t CTransferReceiver::maxNameLength() const { return Project.getDataBase_TypListe()->getMaxNameLength(); }
 
-CTransferReceiver::TakenNames& CTransferReceiver::modelNames() {
+TakenNames& CTransferReceiver::modelNames() {
   if (ModelIndexed) return ModelNames;
   ModelIndexed = true;
   // The names the check's duplicate step compares with each other, all in one.
@@ -131,8 +54,7 @@ QString CTransferReceiver::freeModelName(const QString& wanted) {
   TakenNames& names = modelNames();
   if (wanted.isEmpty()) return wanted;
   const std::int32_t maxLength = maxNameLength();
-  const QString cut = CutName(wanted, maxLength);
-  return names.take(cut, [&](std::int32_t n) { return NumberStem(cut, n, maxLength); }, QLatin1String("_"));
+  return names.takeNumbered(CutName(wanted, maxLength), maxLength);
 }
 
 QString CTransferReceiver::freeShortName(const QString& wanted) {
@@ -290,7 +212,7 @@ CRelation* CTransferReceiver::fileRelation(std::unique_ptr<CRelation> relation) 
   return Project.AddRelation(std::move(relation));
 }
 
-CTransferReceiver::TakenNames& CTransferReceiver::columnsOf(const CEntity& table) {
+TakenNames& CTransferReceiver::columnsOf(const CEntity& table) {
   auto found = Columns.find(table.getObject_ID());
   if (found != Columns.end()) return *found;
   TakenNames& columns = Columns[table.getObject_ID()];
@@ -303,7 +225,7 @@ QString CTransferReceiver::freeColumnName(const CEntity& table, const QString& n
   const std::int32_t maxLength = maxNameLength();
   QString base = CutName(name, maxLength);
   if (columns.has(base) && !sourceShort.isEmpty()) base = PrefixedCopyName(name, sourceShort, maxLength);
-  return columns.take(base, [&](std::int32_t n) { return NumberStem(base, n, maxLength); }, QLatin1String("_"));
+  return columns.takeNumbered(base, maxLength);
 }
 
 void CTransferReceiver::copyKeys(const CEntity& source, CEntity& target, CRelation& relation, bool primaryKey,

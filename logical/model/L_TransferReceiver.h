@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frame/Records.h"
+#include "frame/TakenNames.h"
 
 namespace L {
 
@@ -79,22 +80,6 @@ class CTransferReceiver final : public TransferTarget {
   void TransferDone() override;
 
  private:
-  // Names of one kind the model has, compared without regard to case.
-  class TakenNames {
-   public:
-    bool has(const QString& name) const;
-    void add(const QString& name);
-    // The key a name is compared by.
-    static QString folded(const QString& name);
-    // The wanted name when nobody has it, else stem(n) + separator + n for the first free n
-    // from 2 on; taken from then on.
-    QString take(const QString& wanted, const std::function<QString(std::int32_t)>& stem, QLatin1String separator);
-
-   private:
-    QSet<QString> Names;                // folded
-    QHash<QString, std::int32_t> Next;  // per folded stem: the numbers below are taken
-  };
-
   // A table of that name and short name, filed with a tree node.
   CEntity* newTable(const QString& name, const QString& shortName);
   // A relation from parent to child, not yet filed.

@@ -3,7 +3,9 @@
 #include "catalog/K_DataBase_TypListe.h"
 #include "conceptual/conceptual_fixtures.h"
 #include "conceptual/model/K_Project.h"
+#include "frame/ModelFileValues.h"
 #include "frame/Records.h"
+#include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/RecordingMessageService.h"
 #include "support/QStringPrinter.h"
@@ -323,6 +325,40 @@ TEST_F(KModelTest, LookupByNumberFindsTheFirstInListOrder) {
   EXPECT_EQ(model().findCEntity_Object_ID(first->getObject_ID()), first);
   project->DeleteEntity(first);
   EXPECT_EQ(model().findCEntity_Object_ID(second->getObject_ID()), second);
+}
+
+// A pasted entity's name that the model has, letter case ignored, gets "_Kopie" while it is
+// taken, within the model's longest name (30): the name before "_Kopie" gives way.
+TEST_F(KModelTest, APastedEntityGetsKopieWithoutRegardToCaseWithinTheMaximum) {
+  ASSERT_EQ(project->getDataBase_TypListe()->getMaxNameLength(), 30);
+  const struct Case {
+    QStringList model;
+    QString pasted;
+    QString name;
+    int notes;
+  } cases[] = {
+      {{"Kunde"}, "Kunde", "Kunde_Kopie", 1},
+      {{"Kunde", "KUNDE_KOPIE"}, "Kunde", "Kunde_Kopie_Kopie", 2},
+      {{"KUNDE"}, "kunde", "kunde_Kopie", 1},
+      {{"POSITIONSNUMMERDESAUFTRAGES_ID"}, "POSITIONSNUMMERDESAUFTRAGES_ID", "POSITIONSNUMMERDESAUFTRA_Kopie", 1},
+      {{}, "POSITIONSNUMMERDESAUFTRAGES_ID", "POSITIONSNUMMERDESAUFTRAGES_ID", 0},
+  };
+  const QString file = defDir.path("copy.tmp");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model.join(",").toStdString() + " <- " + c.pasted.toStdString());
+    project->Init();
+    for (const QString& name : c.model) AddEntity(*project, name);
+    CEntity copied(c.pasted, true, project, project->getCounter());
+    BinWriter writer;
+    copied.SaveToFile(writer);
+    SaveFileAtomically(file, writer.data(), SaveSync::Skip);
+    messages.clear();
+    EXPECT_EQ(project->PasteEntity(file, 100)->getName(), c.name);
+    const QString note = "Es gibt schon ein Entity mit diesem Namen";
+    EXPECT_EQ(messages.texts(), c.notes == 0   ? QStringList()
+                                : c.notes == 1 ? QStringList{note}
+                                               : QStringList{note + QString("\r\n\r\n(%1-mal aufgetreten)").arg(c.notes)});
+  }
 }
 
 TEST_F(KModelTest, DeletingOneOfTwoEntitiesOfTheSameNameKeepsTheOther) {

@@ -246,7 +246,7 @@ TEST_F(PaneTest, PastedTablesAreRenamedAndOffset) {
   EXPECT_EQ(names().last(), "A_Kopie_Kopie");
   EXPECT_EQ(messages.texts(), QStringList{"Es gibt schon ein Entity mit diesem Namen\r\n\r\n(2-mal aufgetreten)"});
 
-  // A_Kopie standing before A: the walk has passed it when A is met.
+  // A_Kopie standing before A: the name is taken wherever it stands.
   TL_PEntity other;
   other.NewProject(DefDir + "interbase.def");
   auto file = [&](const QString& name) {
@@ -258,7 +258,7 @@ TEST_F(PaneTest, PastedTablesAreRenamedAndOffset) {
   other.InsertEntityFromFile(fileA);
   QStringList otherNames;
   for (CEntity* t : other.getProject()->getEntityList()) otherNames << t->getName();
-  EXPECT_EQ(otherNames, QStringList({"A_Kopie", "A", "A_Kopie"}));
+  EXPECT_EQ(otherNames, QStringList({"A_Kopie", "A", "A_Kopie_Kopie"}));
 }
 
 TEST_F(PaneTest, MayCloseAsksOnlyWhenModifiedAndKeepsTheProject) {
