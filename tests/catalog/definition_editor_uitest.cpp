@@ -58,6 +58,14 @@ struct DefinitionEditor : ::testing::Test {
   int page() { return editor.findChild<PagedPanels*>()->currentPage(); }
 };
 
+// A fresh editor shown with the pattern of that path loaded, as "Modell laden" loads it.
+void LoadPattern(TFL_CreateDatatypes& ed, const QString& path) {
+  ed.Prepare();
+  ed.show();
+  ed.chooseFile = [path](QWidget*) { return path; };
+  Click(ed, "BnLoadDataTypModell");
+}
+
 }  // namespace
 
 TEST_F(DefinitionEditor, EveryBuiltInPatternSavedUnderANewNameKeepsItsLines) {
@@ -168,10 +176,7 @@ TEST(DefinitionEditorSave, ANameTypedWithItsExtensionIsSavedAndListedAsTyped) {
     ScopedDefDir dir;
     dir.write(mysql->fileName, catalog::JoinDefLines(mysql->lines));
     TFL_CreateDatatypes editor;
-    editor.Prepare();
-    editor.show();
-    editor.chooseFile = [&](QWidget*) { return dir.path(mysql->fileName); };
-    Click(editor, "BnLoadDataTypModell");
+    LoadPattern(editor, dir.path(mysql->fileName));
     Child<QLineEdit>(editor, "EFileName")->setText(QString::fromUtf8(c.typed));
     Click(editor, "BnOk");
     EXPECT_FALSE(editor.isVisible());
@@ -317,10 +322,7 @@ TEST_F(DefinitionEditor, AMovedTypeStaysSelected) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
     TFL_CreateDatatypes ed;
-    ed.Prepare();
-    ed.show();
-    ed.chooseFile = [&](QWidget*) { return dir.path("muster.def"); };
-    Click(ed, "BnLoadDataTypModell");  // shows the type page
+    LoadPattern(ed, dir.path("muster.def"));  // shows the type page
     auto* g = Child<TOroGrid>(ed, "GridAttrib");
     g->setRow(c.row);
     const auto names = [&ed] {
@@ -443,10 +445,7 @@ TEST_F(DefinitionEditor, ARefusedNameOpensTheDialogAgainOnWhatWasTyped) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
     TFL_CreateDatatypes ed;
-    ed.Prepare();
-    ed.show();
-    ed.chooseFile = [&](QWidget*) { return dir.path("muster.def"); };
-    Click(ed, "BnLoadDataTypModell");
+    LoadPattern(ed, dir.path("muster.def"));
     Child<TOroGrid>(ed, "GridAttrib")->setRow(1);
     std::deque<Typing> typing = {c.refused, {c.unique, -1}};
     QList<TDataTyp> shown;
